@@ -1,0 +1,28 @@
+#pragma once
+/// The benchmark's figures. Each file in bench/ registers its figures with `VANTREL_FIGURE`;
+/// vantrel-bench runs them in file order and prints one "name value" line each. A figure may
+/// read another one that ran before it (ratios to `frame_ms_reference`) through `Figure`.
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+using FigureFunction = std::function<double()>;
+
+struct FigureRegistration {
+    FigureRegistration(const char* name, FigureFunction function);
+};
+
+/// The value of a figure measured earlier in this run (measured now if it has not run yet).
+double Figure(const std::string& name);
+
+}  // namespace bench
+
+#define VANTREL_FIGURE_CONCAT2(a, b) a##b
+#define VANTREL_FIGURE_CONCAT(a, b) VANTREL_FIGURE_CONCAT2(a, b)
+#define VANTREL_FIGURE(name)                                                              \
+    static double VANTREL_FIGURE_CONCAT(Figure_, name)();                                 \
+    static const ::bench::FigureRegistration VANTREL_FIGURE_CONCAT(registration_, name){ \
+        #name, &VANTREL_FIGURE_CONCAT(Figure_, name)};                                    \
+    static double VANTREL_FIGURE_CONCAT(Figure_, name)()

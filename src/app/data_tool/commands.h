@@ -1,0 +1,31 @@
+#pragma once
+/// Each stored format adds its own subcommands to vantrel-data from a file of its own in this
+/// folder, through a static `CommandRegistration`. A command reports bad input by throwing
+/// `BadInput`; the tool prints its one line and exits with code 2.
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace data_tool {
+
+class BadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using CommandSetup = std::function<void(CLI::App& root)>;
+
+std::vector<CommandSetup>& Registered();
+
+struct CommandRegistration {
+    explicit CommandRegistration(CommandSetup setup) { Registered().push_back(std::move(setup)); }
+};
+
+/// Reads a whole file or standard input ("-"); throws BadInput when it cannot.
+std::vector<unsigned char> ReadInput(const std::string& path);
+
+}  // namespace data_tool

@@ -1,0 +1,45 @@
+// vantrel-data: converts the stored formats to and from JSON or XML, for tests and support.
+// Bad input gives one line on stderr and exit code 2.
+#include "app/data_tool/commands.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace data_tool {
+
+std::vector<CommandSetup>& Registered() {
+    static std::vector<CommandSetup> setups;
+    return setups;
+}
+
+std::vector<unsigned char> ReadInput(const std::string& path) {
+    if (path == "-") {
+        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw BadInput("cannot open " + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace data_tool
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Converts Vantrel's stored formats to and from JSON or XML", "vantrel-data"};
+    cli.require_subcommand(1);
+    for (const auto& setup : data_tool::Registered()) setup(cli);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) {
+            std::cout << cli.help();
+            return 0;
+        }
+        std::cerr << "vantrel-data: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel-data: " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
