@@ -325,3 +325,24 @@ TEST_F(Physics2DScene, RaycastAllListsEachColliderOnceNearestFirst) {
 
 }  // namespace
 }  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ClonedCreatureGetsBodiesOfItsOwn) {
+    engine::Object& original = Place("Creature", {0, 0});
+    Body(original, BodyType2D::Kinematic);
+    engine::Object& part = Place("Part", {1, 0}, &original);
+    Circle(part, 0.25f, true);
+
+    engine::Object& copy = engine::Instantiate(original);
+    copy.transform.SetPosition({10, 0, 0});
+    auto copiedCircle = copy.Find("Part")->GetComponent<engine::CircleCollider2D>();
+    ASSERT_TRUE(copiedCircle);
+    EXPECT_EQ(copiedCircle->AttachedRigidbody().TryGet(), copy.GetComponent<engine::Rigidbody2D>().TryGet());
+    EXPECT_EQ(physics.OverlapPoint({11, 0}).TryGet(), copiedCircle.TryGet());
+    EXPECT_EQ(physics.OverlapPoint({1, 0}).TryGet(), part.GetComponent<engine::CircleCollider2D>().TryGet());
+}
+
+}  // namespace
+}  // namespace physics2d_test
