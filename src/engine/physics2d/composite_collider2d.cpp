@@ -41,6 +41,12 @@ void CompositeCollider2D::GenerateGeometry() {
     ShapeChanged();
 }
 
+void CompositeCollider2D::OnEnable() {
+    Collider2D::OnEnable();
+    // Parts that started before the composite are taken in now.
+    if (generation_ == CompositeGeneration2D::Synchronous) GenerateGeometry();
+}
+
 void CompositeCollider2D::PartChanged() {
     if (generation_ == CompositeGeneration2D::Synchronous && Running()) GenerateGeometry();
 }

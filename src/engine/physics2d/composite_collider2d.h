@@ -35,6 +35,7 @@ public:
     std::vector<Ref<Collider2D>> Parts() const;
 
     void BuildShapes(const PlanarAffine& toSpace, PlanarShapes& out) const override;
+    void OnEnable() override;
 
 private:
     friend class Collider2D;

@@ -523,7 +523,7 @@ void Physics2DWorld::AddNonDynamicPairs(std::vector<ContactPair>& pairs) {
                 b2Body* otherBody = other->GetBody();
                 if (otherBody == mover || otherBody->GetType() == b2_dynamicBody) return true;
                 // Two kinematic bodies: the pair is found from the one that comes first.
-                if (otherBody->GetType() == b2_kinematicBody && otherBody < mover) return true;
+                if (otherBody->GetType() == b2_kinematicBody && std::less<const b2Body*>{}(otherBody, mover)) return true;
                 if (!layers_.Collides(LayerOf(piece), LayerOf(other))) return true;
                 if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, mover->GetTransform(), otherBody->GetTransform())) return true;
                 ContactPair pair{IdOf(piece), IdOf(other), piece->IsSensor() || other->IsSensor(), {}};
