@@ -63,6 +63,12 @@ World::World(FrameTime& time) : time_(time), tasks_(time) {}
 World::~World() { DestroyAll(); }
 
 Object& World::CreateObject(std::string name, Object* parent) {
+    if (parent != nullptr && parent->destroying_) {
+        // A child made while its parent is being destroyed would outlive it with no parent.
+        platform::LogError("engine", "'" + name + "' made under '" + parent->Path() +
+                                         "', which is being destroyed; it is made as a root instead");
+        parent = nullptr;
+    }
     auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& created = *object;
     created.storageIndex_ = objects_.size();
@@ -179,12 +185,17 @@ void World::DestroyAll() {
 }
 
 Ref<Object> World::Find(std::string_view nameOrPath) const {
+    bool isPath = nameOrPath.find('/') != std::string_view::npos;
     std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
     for (Object* root : roots_) {
         if (root->name_ != first || root->destroying_) continue;
-        if (first.size() == nameOrPath.size()) return Ref<Object>(root);
+        if (!isPath) return Ref<Object>(root);
         if (auto found = root->Find(nameOrPath.substr(first.size() + 1))) return found;
     }
+    if (isPath) return {};
+    // A plain name may name any object: roots first, then each root's tree.
+    for (Object* root : roots_)
+        if (auto found = root->Find(nameOrPath)) return found;
     return {};
 }
 
