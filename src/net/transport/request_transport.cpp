@@ -391,7 +391,8 @@ void RequestCore::GetMessageFragment(std::span<std::uint8_t> packet, const Relia
         return;
     }
     const auto part = packet.subspan(reader.Offset());
-    const std::array<std::uint8_t, 7> ack = {kMessageFragmentAcknowledgement, packet[1], packet[2], packet[3], packet[4], packet[5], packet[6]};
+    const std::array<std::uint8_t, 7> ack = {kMessageFragmentAcknowledgement, packet[1], packet[2], packet[3], packet[4],
+                                             packet[5 + kChecksumSize], packet[6 + kChecksumSize]};
     const std::uint32_t now = Now();
     const auto key = KeyOf(from.address.Endpoint(), id);
     Bytes rebuilt;
