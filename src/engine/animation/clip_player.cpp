@@ -37,17 +37,15 @@ void ClipPlayer::AdvanceForward(float distance, const EventHandler& onEvent) {
     // round is bounded, so a huge step costs at most a couple of passes.
     int rounds = 0;
     while (distance > 0.0f) {
-        float end = time + distance;
-        float segmentEnd = std::fmin(end, length);
+        const float from = time;
+        const float segmentEnd = std::fmin(from + distance, length);
         for (const AnimationEvent& event : clip->events) {
-            if (event.time <= time || event.time > segmentEnd) continue;
+            if (event.time <= from || event.time > segmentEnd) continue;
+            time = event.time;  // handlers see the clip at the event
             if (onEvent) onEvent(event);
-            if (speed != startSpeed && speed == 0.0f) {
-                time = event.time;  // the pose holds exactly at the event
-                return;
-            }
+            if (speed != startSpeed && speed == 0.0f) return;  // the pose holds exactly here
         }
-        distance -= segmentEnd - time;
+        distance -= segmentEnd - from;
         time = segmentEnd;
         if (time < length) break;
         if (clip->wrap == WrapMode::Once) {

@@ -29,7 +29,8 @@ public:
     /// A one-shot clip that reached its end.
     bool Finished() const { return finished; }
 
-    /// Moves on by `deltaSeconds` of game time, calling `onEvent` for each event passed.
+    /// Moves on by `deltaSeconds` of game time, calling `onEvent` for each event passed; during
+    /// the call `Time()` is the event's time.
     void Advance(float deltaSeconds, const EventHandler& onEvent);
 
 private:
