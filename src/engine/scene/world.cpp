@@ -179,12 +179,17 @@ void World::DestroyAll() {
 }
 
 Ref<Object> World::Find(std::string_view nameOrPath) const {
+    bool isPath = nameOrPath.find('/') != std::string_view::npos;
     std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
     for (Object* root : roots_) {
         if (root->name_ != first || root->destroying_) continue;
-        if (first.size() == nameOrPath.size()) return Ref<Object>(root);
+        if (!isPath) return Ref<Object>(root);
         if (auto found = root->Find(nameOrPath.substr(first.size() + 1))) return found;
     }
+    if (isPath) return {};
+    // A plain name may name any object: roots first, then each root's tree.
+    for (Object* root : roots_)
+        if (auto found = root->Find(nameOrPath)) return found;
     return {};
 }
 

@@ -38,7 +38,8 @@ public:
     void DestroyImmediate(Object& object);
     void DestroyImmediate(Component& component);
 
-    /// A root object by name, or by a path from a root ("Canvas/Panel/Button").
+    /// An object by name (a root first, then anywhere, depth first), or by a path from a
+    /// root ("Canvas/Panel/Button").
     Ref<Object> Find(std::string_view nameOrPath) const;
     std::span<Object* const> Roots() const { return roots_; }
     std::size_t ObjectCount() const { return objects_.size(); }

@@ -1,5 +1,6 @@
 // Deep clone, find by name and re-parenting.
 #include "engine/scene/world.h"
+#include "engine/scene/callback.h"
 #include "engine/scene/object.h"
 #include "support/runtime_fixture.h"
 
@@ -60,6 +61,34 @@ TEST_F(RuntimeFixture, AClonesRefsPointIntoTheCloneAndRefsOutsideStay) {
     EXPECT_EQ(copied->created, 2) << "the copy takes the original's fields and is then created once itself";
 }
 
+/// A button that calls back whatever it was wired to.
+class Button : public engine::Component {
+public:
+    engine::Callback<int> onPress;
+};
+class Panel : public engine::Component {
+public:
+    int pressed = 0;
+    void Press(int times) { pressed += times; }
+};
+
+TEST_F(RuntimeFixture, ACallbackInACloneCallsTheClonesComponentAndNothingOnceItIsGone) {
+    Object& original = world().CreateObject("panel");
+    auto& panel = original.AddComponent<Panel>();
+    auto& button = world().CreateObject("button", &original).AddComponent<Button>();
+    button.onPress = engine::Callback<int>(Ref<Panel>(panel), &Panel::Press);
+
+    Object& copy = engine::Instantiate(original);
+    auto copiedButton = copy.GetComponentInChildren<Button>();
+    ASSERT_TRUE(copiedButton);
+    EXPECT_TRUE(copiedButton->onPress(2));
+    EXPECT_EQ(copy.GetComponent<Panel>()->pressed, 2);
+    EXPECT_EQ(panel.pressed, 0);
+
+    engine::DestroyImmediate(*copy.GetComponent<Panel>());
+    EXPECT_FALSE(copiedButton->onPress(1));
+}
+
 TEST_F(RuntimeFixture, AnInactiveTemplateIsNotCreatedButItsCopyIs) {
     Object& prototype = world().CreateObject("template");
     prototype.SetActive(false);
@@ -92,7 +121,8 @@ TEST_F(RuntimeFixture, FindsByNameAndByPath) {
     EXPECT_TRUE(canvas.Find("Panel/Button") == Ref<Object>(button));
     EXPECT_TRUE(panel.Find("Button") == Ref<Object>(button));
     EXPECT_FALSE(canvas.Find("Panel/Missing"));
-    EXPECT_FALSE(world().Find("Panel"));
+    EXPECT_TRUE(world().Find("Panel") == Ref<Object>(panel));
+    EXPECT_FALSE(world().Find("Panel/Button")) << "a path starts at a root";
     EXPECT_EQ(button.Path(), "Canvas/Panel/Button");
 }
 
