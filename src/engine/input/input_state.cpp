@@ -38,7 +38,8 @@ void InputState::BeginFrame() {
     pressed.clear();
     std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
     for (Touch& touch : touches) {
-        touch.phase = TouchPhase::Stationary;
+        touch.phase = touch.endsNextFrame ? TouchPhase::Ended : TouchPhase::Stationary;
+        touch.endsNextFrame = false;
         touch.beganThisFrame = false;
         touch.delta = {0.0f, 0.0f};
     }
@@ -88,7 +89,11 @@ void InputState::HandleFinger(const SDL_Event& event) {
     if (event.type == SDL_FINGERMOTION) {
         if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
     } else {
-        touch->phase = TouchPhase::Ended;
+        if (touch->beganThisFrame) {
+            touch->endsNextFrame = true;
+        } else {
+            touch->phase = TouchPhase::Ended;
+        }
         fingerIds.erase(known);
     }
 }

@@ -25,7 +25,10 @@ struct Touch {
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};
     TouchPhase phase = TouchPhase::Began;
-    bool beganThisFrame = true;  ///< also true for a finger that went down and up in one frame
+    bool beganThisFrame = true;
+    /// Lifted in the frame it went down: it ends at the start of the next frame, so that every
+    /// touch is seen in the began phase once and in the ended phase once.
+    bool endsNextFrame = false;
 };
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
@@ -37,20 +40,32 @@ enum class PadButton {
 };
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
-/// Held / went down / went up, for one set of buttons.
+/// Held / went down / went up, for one set of buttons. A button pressed and released within one
+/// frame reads as pressed in that frame and released in the next, so that whoever saw it go down
+/// also sees it come up.
 template <size_t N>
 struct ButtonSet {
-    std::bitset<N> held, down, up;
+    std::bitset<N> held, down, up, pendingUp;
 
     void Press(size_t i) {
         if (!held[i]) down[i] = true;
         held[i] = true;
+        pendingUp[i] = false;
     }
     void Release(size_t i) {
+        if (down[i]) {
+            pendingUp[i] = held[i];
+            return;
+        }
         if (held[i]) up[i] = true;
         held[i] = false;
     }
-    void NewFrame() { down.reset(), up.reset(); }
+    void NewFrame() {
+        down.reset();
+        up = pendingUp;
+        held &= ~pendingUp;
+        pendingUp.reset();
+    }
 };
 
 /// A button that went down this frame, in event order; what key capture listens to.

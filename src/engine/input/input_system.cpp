@@ -66,6 +66,7 @@ void InputSystem::CloseController(int instance) {
 
 void InputSystem::Update() {
     state.BeginFrame();
+    ++frameNumber;
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstInputEvent, kLastInputEvent) > 0) {
@@ -114,6 +115,8 @@ InputSystem::ButtonListener& InputSystem::ButtonListener::operator=(ButtonListen
 void InputSystem::ButtonListener::Dispose() { slot.reset(); }
 
 bool InputSystem::ButtonListener::Active() const { return slot && *slot; }
+
+void InputSystem::SetTouchesPoseAsMouse(bool on) { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, on ? "1" : "0"); }
 
 void InputSystem::SetTextInput(bool on) {
     if (on) {

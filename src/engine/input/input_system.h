@@ -31,6 +31,9 @@ public:
     /// the any-button listeners and the after-update hooks.
     void Update();
 
+    /// Counts the updates: answers cached for "this frame" are keyed by it.
+    unsigned long long FrameNumber() const { return frameNumber; }
+
     InputState& State() { return state; }
     const InputState& State() const { return state; }
 
@@ -54,6 +57,9 @@ public:
     };
     ButtonListener CallOnceOnAnyButtonPress(std::function<void(const ButtonControl&)> listener);
 
+    /// Whether SDL also reports touches as mouse clicks (on by default in SDL). Process-wide.
+    static void SetTouchesPoseAsMouse(bool on);
+
     /// Switches SDL's text input (and the IME) on or off, for text fields.
     void SetTextInput(bool on);
 
@@ -65,6 +71,7 @@ private:
     void RunListeners();
 
     InputState state;
+    unsigned long long frameNumber = 0;
     std::vector<SDL_GameController*> controllers;
     std::vector<std::function<void()>> hooks;
     std::vector<std::weak_ptr<std::function<void(const ButtonControl&)>>> listeners;

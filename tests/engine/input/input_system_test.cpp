@@ -70,11 +70,14 @@ TEST_F(InputSystemTest, FingersGetSmallIdsAndMoveThroughTheirPhases) {
     EXPECT_EQ(state.FindTouch(1)->phase, TouchPhase::Stationary);
 
     Finger(SDL_FINGERDOWN, 6, 0.3f, 0.3f);
-    Finger(SDL_FINGERUP, 6, 0.3f, 0.3f);  // a tap within one frame is still seen going down
+    Finger(SDL_FINGERUP, 6, 0.3f, 0.3f);  // a tap within one frame: down now, up in the next frame
     input->Update();
     ASSERT_NE(state.FindTouch(2), nullptr);
-    EXPECT_TRUE(state.FindTouch(2)->beganThisFrame);
+    EXPECT_EQ(state.FindTouch(2)->phase, TouchPhase::Began);
+    input->Update();
     EXPECT_EQ(state.FindTouch(2)->phase, TouchPhase::Ended);
+    input->Update();
+    EXPECT_EQ(state.FindTouch(2), nullptr);
 }
 
 TEST_F(InputSystemTest, MouseButtonsWheelAndTouchCopiesOfTheMouse) {
@@ -100,6 +103,15 @@ TEST_F(InputSystemTest, MouseButtonsWheelAndTouchCopiesOfTheMouse) {
     EXPECT_FALSE(state.MouseDown(MouseButton::Left));
     EXPECT_TRUE(state.MouseUp(MouseButton::Left));
     EXPECT_FLOAT_EQ(state.Wheel().y, 0.0f);
+
+    MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);  // a click within one frame
+    MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 1);
+    input->Update();
+    EXPECT_TRUE(state.MouseDown(MouseButton::Right));
+    EXPECT_FALSE(state.MouseUp(MouseButton::Right));
+    input->Update();
+    EXPECT_TRUE(state.MouseUp(MouseButton::Right));
+    EXPECT_FALSE(state.MouseHeld(MouseButton::Right));
 }
 
 TEST_F(InputSystemTest, KeysTextAndTheKeyboardAxes) {
