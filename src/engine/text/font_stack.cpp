@@ -26,8 +26,7 @@ void FontStack::RemoveEmptyFallbacks() {
     ++revision;
 }
 
-bool FontStack::HasFamily(std::string_view family) const {
-    if (main && main->FamilyName() == family) return true;
+bool FontStack::HasFallbackFamily(std::string_view family) const {
     return std::any_of(fallbacks.begin(), fallbacks.end(),
                        [&](const auto& font) { return font && font->FamilyName() == family; });
 }

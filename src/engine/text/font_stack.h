@@ -26,8 +26,8 @@ public:
     void AddFallback(std::shared_ptr<Font> font);
     /// Drops the empty entries of the fallback list.
     void RemoveEmptyFallbacks();
-    /// Whether the main font or a fallback has this family name.
-    bool HasFamily(std::string_view family) const;
+    /// Whether a font of the fallback list has this family name.
+    bool HasFallbackFamily(std::string_view family) const;
 
     /// The font that draws `codePoint`: the first with a glyph, else the main font (whose
     /// missing-glyph box then shows).

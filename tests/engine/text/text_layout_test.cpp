@@ -78,7 +78,7 @@ TEST_F(TextLayoutTest, FallbackFontsAddedAtRunTimeFillMissingGlyphs) {
     const unsigned revision = latinOnly.Revision();
     latinOnly.AddFallback(Font::FromFamily("Noto Sans CJK KR"));
     EXPECT_NE(latinOnly.Revision(), revision);
-    EXPECT_TRUE(latinOnly.HasFamily("Noto Sans CJK KR"));
+    EXPECT_TRUE(latinOnly.HasFallbackFamily("Noto Sans CJK KR"));
     EXPECT_EQ(LayoutText("你好 안녕", settings, latinOnly, atlas).missingGlyphs, 0);
 }
 
