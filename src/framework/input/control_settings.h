@@ -6,7 +6,7 @@
 namespace MyFramework {
 
 struct ControlSettings {
-    static inline bool JoyContrl = true;
+    static inline bool JoyContrl = false;
     static inline bool useRealJoy = false;
 };
 

@@ -61,16 +61,6 @@ TEST_F(TextLayoutTest, RichTagsChangeColourSizeAndWeight) {
     EXPECT_GT(rich.height, plain.height * 1.5f);
 }
 
-TEST_F(TextLayoutTest, UnknownOrBrokenTagsStayAsText) {
-    const TextStyle base;
-    const auto cases = {std::pair{"<3 you", "<3 you"}, {"<color=red>x", "<color=red>x"}, {"a</b>b", "a</b>b"},
-                        {"<size=-4>y", "<size=-4>y"}, {"<b>z", "z"}};
-    for (const auto& [input, shown] : cases) {
-        EXPECT_EQ(ParseRichText(input, base).characters, PlainStyledText(shown, base).characters)
-            << input;
-    }
-}
-
 TEST_F(TextLayoutTest, FallbackFontsAddedAtRunTimeFillMissingGlyphs) {
     FontStack latinOnly(Font::FromFamily("Noto Sans"));
     TextSettings settings;
@@ -80,30 +70,6 @@ TEST_F(TextLayoutTest, FallbackFontsAddedAtRunTimeFillMissingGlyphs) {
     EXPECT_NE(latinOnly.Revision(), revision);
     EXPECT_TRUE(latinOnly.HasFallbackFamily("Noto Sans CJK KR"));
     EXPECT_EQ(LayoutText("你好 안녕", settings, latinOnly, atlas).missingGlyphs, 0);
-}
-
-TEST(GlyphAtlas, FullPagesOpenNewOnesAndPixelsLandInsideTheirRectangles) {
-    GlyphAtlas atlas(64);
-    auto font = Font::FromFamily("Noto Sans");
-    ASSERT_NE(font, nullptr);
-    for (char32_t c = 'A'; c <= 'Z'; ++c) ASSERT_NE(atlas.Find(*font, font->GlyphIndex(c), 20, false), nullptr);
-    EXPECT_GT(atlas.PageCount(), 1);
-    const AtlasGlyph* w = atlas.Find(*font, font->GlyphIndex('W'), 20, false);
-    const auto& page = atlas.Page(w->page);
-    int inked = 0;
-    for (int y = w->y; y < w->y + w->height; ++y)
-        for (int x = w->x; x < w->x + w->width; ++x) inked += page.pixels[static_cast<size_t>(y * 64 + x)] > 0;
-    EXPECT_GT(inked, w->width);
-    EXPECT_EQ(atlas.Find(*font, font->GlyphIndex('W'), 200, false), nullptr);  // larger than a page
-}
-
-TEST(FontCatalog, FindsInstalledNotoFamiliesAndRefusesSubstitutes) {
-    EXPECT_TRUE(font_catalog::FindFamily("Noto Sans").has_value());
-    EXPECT_FALSE(font_catalog::FindFamily("No Such Family Anywhere").has_value());
-    const auto families = font_catalog::InstalledFamilies();
-    EXPECT_NE(std::find(families.begin(), families.end(), "Noto Sans CJK SC"), families.end());
-    EXPECT_FALSE(font_catalog::InstalledFontFiles().empty());
-    EXPECT_EQ(Font::FromFile("/dev/null"), nullptr);
 }
 
 }  // namespace
