@@ -63,6 +63,12 @@ World::World(FrameTime& time) : time_(time), tasks_(time) {}
 World::~World() { DestroyAll(); }
 
 Object& World::CreateObject(std::string name, Object* parent) {
+    if (parent != nullptr && parent->destroying_) {
+        // A child made while its parent is being destroyed would outlive it with no parent.
+        platform::LogError("engine", "'" + name + "' made under '" + parent->Path() +
+                                         "', which is being destroyed; it is made as a root instead");
+        parent = nullptr;
+    }
     auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& created = *object;
     created.storageIndex_ = objects_.size();
