@@ -2,6 +2,7 @@
 
 #include "platform/log/log_sink.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -19,8 +20,19 @@ void SetDataFolder(const std::filesystem::path& folder) {
     dataFolder = folder;
 }
 
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "vantrel";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".local" / "share" / "vantrel";
+    }
+    return std::filesystem::temp_directory_path() / "vantrel";
+}
+
 std::filesystem::path DataFolder() {
     std::lock_guard lock(folderMutex);
+    if (dataFolder.empty()) dataFolder = DefaultDataFolder();
     return dataFolder;
 }
 

@@ -13,8 +13,9 @@ namespace platform {
 
 /// Set once at start by the program, before any file is touched.
 void SetDataFolder(const std::filesystem::path& folder);
-/// Empty until set.
+/// The folder set, or the XDG default ($XDG_DATA_HOME/vantrel, ~/.local/share/vantrel).
 std::filesystem::path DataFolder();
+std::filesystem::path DefaultDataFolder();
 
 /// A name usable as one component of a path: not empty, not "." , no "..", no "/" or "\",
 /// no NUL and no other control character.

@@ -23,7 +23,7 @@ NamedThread::~NamedThread() { Join(); }
 
 void NamedThread::Start() {
     if (started_) throw std::logic_error("thread " + name_ + " started twice");
-    thread_ = std::thread([name = name_, body = body_] {
+    thread_ = std::thread([name = name_, body = body_, finished = finished_] {
         SetCurrentThreadName(name);
         // A body that lets an exception out would end the process; report it and let the thread end.
         try {
@@ -33,12 +33,19 @@ void NamedThread::Start() {
         } catch (...) {
             LogError("threads", name + " ended by an unknown exception");
         }
+        finished->store(true);
     });
     started_ = true;
 }
 
 void NamedThread::Join() {
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    if (!thread_.joinable()) return;
+    // A thread cannot wait for itself; when its own body drops it, it simply runs to its end.
+    if (thread_.get_id() == std::this_thread::get_id()) {
+        thread_.detach();
+        return;
+    }
+    thread_.join();
 }
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 /// that goes away waits for its thread's loop to end: the owner must first clear whatever that
 /// loop polls. Not thread-safe itself: one owner thread starts, joins and destroys it.
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,8 @@ public:
     /// std::logic_error when already started.
     void Start();
     bool Started() const { return started_; }
+    /// The body has returned (or ended by an exception); joining now does not wait.
+    bool Finished() const { return finished_->load(); }
     /// Waits for the body to end; nothing when not started or already joined. Never call it
     /// from the thread itself.
     void Join();
@@ -31,6 +35,7 @@ private:
     std::function<void()> body_;
     std::thread thread_;
     bool started_ = false;
+    std::shared_ptr<std::atomic<bool>> finished_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 /// Names the calling thread (the system keeps the first 15 bytes).
