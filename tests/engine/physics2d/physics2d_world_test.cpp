@@ -1,8 +1,10 @@
 #include "engine/physics2d/physics2d_world.h"
 
 #include "engine/physics2d/area_effector2d.h"
+#include "engine/physics2d/polygon_collider2d.h"
 #include "physics2d_test_scene.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace physics2d_test {
@@ -342,6 +344,43 @@ TEST_F(Physics2DScene, ClonedCreatureGetsBodiesOfItsOwn) {
     EXPECT_EQ(copiedCircle->AttachedRigidbody().TryGet(), copy.GetComponent<engine::Rigidbody2D>().TryGet());
     EXPECT_EQ(physics.OverlapPoint({11, 0}).TryGet(), copiedCircle.TryGet());
     EXPECT_EQ(physics.OverlapPoint({1, 0}).TryGet(), part.GetComponent<engine::CircleCollider2D>().TryGet());
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ConcavePolygonKeepsItsNotchOpen) {
+    engine::Object& rock = Place("Rock", {0, 0});
+    auto& polygon = rock.AddComponent<engine::PolygonCollider2D>();
+    polygon.SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});  // an L, clockwise or not
+    EXPECT_EQ(physics.OverlapPoint({2.5f, 0.5f}).TryGet(), &polygon);
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 2.5f}).TryGet(), &polygon);
+    EXPECT_FALSE(physics.OverlapPoint({2, 2}));
+}
+
+TEST_F(Physics2DScene, BodyOutOfSimulationEndsItsPairsAndStandsStill) {
+    engine::Object& zone = Place("Zone", {0, 0});
+    Circle(zone, 2, true);
+    ContactLog& zoneLog = Log(zone);
+    engine::Object& swimmer = Place("Swimmer", {0, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetVelocity({1, 0});
+    const engine::Ref<engine::Collider2D> own(&Circle(swimmer, 0.5f));
+    Steps(1);
+    body.SetSimulated(false);
+    const float x = At(swimmer).x;
+    Steps(1);
+    EXPECT_EQ(zoneLog.triggerExits, 1);
+    EXPECT_EQ(At(swimmer).x, x);
+    const auto seen = physics.OverlapCircleAll({x, 0}, 0.1f);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), own), 0);  // queries pass it by
+    EXPECT_EQ(seen.size(), 1u);
+    body.SetSimulated(true);
+    Steps(1);
+    EXPECT_EQ(zoneLog.triggerEnters, 2);
 }
 
 }  // namespace
