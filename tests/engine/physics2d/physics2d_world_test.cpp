@@ -5,7 +5,9 @@
 #include "physics2d_test_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace physics2d_test {
 namespace {
@@ -381,6 +383,27 @@ TEST_F(Physics2DScene, BodyOutOfSimulationEndsItsPairsAndStandsStill) {
     body.SetSimulated(true);
     Steps(1);
     EXPECT_EQ(zoneLog.triggerEnters, 2);
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ValuesThatAreNotNumbersLeaveTheSimulationWhole) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    engine::Object& swimmer = Place("Swimmer", {1, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    Circle(swimmer, 0.5f);
+    body.SetVelocity({2, 0});
+    body.SetVelocity({nan, 0});
+    body.AddForce({0, nan});
+    swimmer.transform.SetPosition({nan, 0, 0});
+    Steps(2);
+    EXPECT_EQ(body.Velocity(), glm::vec2(2, 0));
+    EXPECT_NEAR(body.Position().x, 1.4f, 1e-4f);
+    EXPECT_TRUE(std::isfinite(At(swimmer).x));  // written back from the body
 }
 
 }  // namespace
