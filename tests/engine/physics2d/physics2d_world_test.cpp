@@ -408,3 +408,28 @@ TEST_F(Physics2DScene, ValuesThatAreNotNumbersLeaveTheSimulationWhole) {
 
 }  // namespace
 }  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+// A jaw zone on a child object: the jaw and the creature both hear of the food, each once.
+TEST_F(Physics2DScene, ChildColliderReportsToItsObjectAndItsBody) {
+    engine::Object& creature = Place("Creature", {0, 0});
+    Body(creature, BodyType2D::Kinematic);
+    Circle(creature, 0.5f);
+    ContactLog& creatureLog = Log(creature);
+    engine::Object& jaw = Place("Jaw", {2, 0}, &creature);
+    Circle(jaw, 0.5f, true);
+    ContactLog& jawLog = Log(jaw);
+    engine::Object& food = Place("Food", {2.5f, 0});
+    Circle(food, 0.3f);
+    ContactLog& foodLog = Log(food);
+
+    Steps(1);
+    EXPECT_EQ(jawLog.triggerEnters, 1);
+    EXPECT_EQ(creatureLog.triggerEnters, 1);
+    EXPECT_EQ(foodLog.triggerEnters, 1);
+}
+
+}  // namespace
+}  // namespace physics2d_test
