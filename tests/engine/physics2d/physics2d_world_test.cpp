@@ -433,3 +433,25 @@ TEST_F(Physics2DScene, ChildColliderReportsToItsObjectAndItsBody) {
 
 }  // namespace
 }  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, GameCodeMovingAnInterpolatedBodyWinsOverTheDrawnPose) {
+    engine::Object& swimmer = Place("Swimmer", {0, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetInterpolation(engine::Interpolation2D::Interpolate);
+    body.SetVelocity({6, 0});
+    Circle(swimmer, 0.5f);
+    Frames(9);
+    swimmer.transform.SetPosition({50, 0, 0});  // a respawn far away
+    Frames(1);
+    EXPECT_EQ(At(swimmer).x, 50.0f);
+    Frames(6);  // a step takes the body there; drawing goes on from the new place
+    EXPECT_GE(body.Position().x, 50.0f);
+    EXPECT_GE(At(swimmer).x, 50.0f);
+    EXPECT_LE(At(swimmer).x, body.Position().x + 1e-4f);
+}
+
+}  // namespace
+}  // namespace physics2d_test
