@@ -72,7 +72,7 @@ TEST_F(DataTool, LedgerBlocksAndDocumentsRoundTrip) {
     block[84] = 42;
     std::ofstream(In("ledger.bin"), std::ios::binary) << block;
     ASSERT_EQ(RunTool("ledger decode " + In("ledger.bin") + " > " + In("ledger.json"), folder).exitCode, 0);
-    EXPECT_NE(ReadFile(In("ledger.json")).find("\"bd\": 42"), std::string::npos);
+    EXPECT_NE(ReadFile(In("ledger.json")).find("\"bd\": 42"), std::string::npos) << ReadFile(In("ledger.json"));
     ASSERT_EQ(RunTool("ledger encode " + In("ledger.json") + " > " + In("again.bin"), folder).exitCode, 0);
     EXPECT_EQ(ReadFile(In("again.bin")), block);
 

@@ -7,9 +7,9 @@
 
 #include "storage/saves/account_ledger.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
+
 #include <iostream>
-#include <map>
 #include <memory>
 
 namespace data_tool {
@@ -46,107 +46,44 @@ const Fields& LedgerFields() {
 }
 
 std::string ToJson(MainData& ledger) {
-    std::string json = "{\n";
-    for (const auto& [name, field] : LedgerFields().ints) json += "  \"" + name + "\": " + std::to_string(ledger.*field) + ",\n";
-    const auto& arrays = LedgerFields().arrays;
-    for (std::size_t a = 0; a < arrays.size(); ++a) {
-        json += "  \"" + arrays[a].first + "\": [";
-        const auto values = arrays[a].second(ledger);
-        for (std::size_t i = 0; i < values.size(); ++i) json += (i ? ", " : "") + std::to_string(values[i]);
-        json += a + 1 < arrays.size() ? "],\n" : "]\n";
+    nlohmann::ordered_json json;
+    for (const auto& [name, field] : LedgerFields().ints) json[name] = ledger.*field;
+    for (const auto& [name, access] : LedgerFields().arrays) {
+        const auto values = access(ledger);
+        json[name] = std::vector<std::int32_t>(values.begin(), values.end());
     }
-    return json + "}";
+    return json.dump(2);
 }
 
-/// A reader for the one JSON shape the tool writes: {"name": int | [int, ...], ...}.
-class FlatJson {
-public:
-    explicit FlatJson(std::string_view text) : text_(text) {}
-
-    std::map<std::string, std::vector<std::int64_t>> Parse() {
-        std::map<std::string, std::vector<std::int64_t>> values;
-        Expect('{');
-        if (Peek() == '}') return ++pos_, values;
-        for (;;) {
-            std::string key = String();
-            Expect(':');
-            auto& entry = values[key];
-            if (Peek() == '[') {
-                ++pos_;
-                if (Peek() == ']') {
-                    ++pos_;
-                } else {
-                    for (entry.push_back(Number()); Peek() == ','; entry.push_back(Number())) ++pos_;
-                    Expect(']');
-                }
-            } else {
-                entry.push_back(Number());
-            }
-            if (Peek() == ',') { ++pos_; continue; }
-            Expect('}');
-            break;
-        }
-        if (Peek() != '\0') throw BadInput("JSON: text after the object");
-        return values;
-    }
-
-private:
-    char Peek() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t')) ++pos_;
-        return pos_ < text_.size() ? text_[pos_] : '\0';
-    }
-    void Expect(char c) {
-        if (Peek() != c) throw BadInput(std::string("JSON: expected '") + c + "' at offset " + std::to_string(pos_));
-        ++pos_;
-    }
-    std::string String() {
-        Expect('"');
-        const std::size_t end = text_.find('"', pos_);
-        if (end == std::string_view::npos) throw BadInput("JSON: unterminated name");
-        std::string value(text_.substr(pos_, end - pos_));
-        pos_ = end + 1;
-        return value;
-    }
-    std::int64_t Number() {
-        Peek();
-        std::int64_t value = 0;
-        const auto result = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), value);
-        if (result.ec != std::errc()) throw BadInput("JSON: expected an integer at offset " + std::to_string(pos_));
-        pos_ = static_cast<std::size_t>(result.ptr - text_.data());
-        return value;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-std::int32_t CheckedInt(const std::string& name, std::int64_t value) {
-    if (value < INT32_MIN || value > INT32_MAX) throw BadInput(name + " does not fit a 32-bit integer");
-    return static_cast<std::int32_t>(value);
+std::int32_t CheckedInt(const std::string& name, const nlohmann::json& value) {
+    if (!value.is_number_integer()) throw BadInput(name + " must be an integer");
+    const auto wide = value.get<std::int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) throw BadInput(name + " does not fit a 32-bit integer");
+    return static_cast<std::int32_t>(wide);
 }
 
+/// Fields left out keep their new-ledger values; unknown fields are refused.
 MainData FromJson(std::string_view text) {
-    auto values = FlatJson(text).Parse();
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw BadInput("not a JSON object");
     MainData ledger;
-    values.erase("length");  // written for the reader's benefit; the block always has 992 bytes
+    std::size_t known = json.contains("length") ? 1 : 0;  // the block always has 992 bytes
     for (const auto& [name, field] : LedgerFields().ints) {
-        auto found = values.find(name);
-        if (found == values.end()) continue;
-        if (found->second.size() != 1) throw BadInput(name + " must be one integer");
-        ledger.*field = CheckedInt(name, found->second[0]);
-        values.erase(found);
+        if (!json.contains(name)) continue;
+        ledger.*field = CheckedInt(name, json.at(name));
+        ++known;
     }
     for (const auto& [name, access] : LedgerFields().arrays) {
-        auto found = values.find(name);
-        if (found == values.end()) continue;
+        if (!json.contains(name)) continue;
+        const auto& values = json.at(name);
         auto target = access(ledger);
-        if (found->second.size() != target.size()) {
+        if (!values.is_array() || values.size() != target.size()) {
             throw BadInput(name + " must hold " + std::to_string(target.size()) + " integers");
         }
-        for (std::size_t i = 0; i < target.size(); ++i) target[i] = CheckedInt(name, found->second[i]);
-        values.erase(found);
+        for (std::size_t i = 0; i < target.size(); ++i) target[i] = CheckedInt(name, values[i]);
+        ++known;
     }
-    if (!values.empty()) throw BadInput("unknown ledger field " + values.begin()->first);
+    if (known != json.size()) throw BadInput("the JSON holds a field the ledger does not have");
     return ledger;
 }
 
