@@ -1,5 +1,7 @@
 #include "storage/saves/settings_record.h"
 
+#include "creature/model/correction_settings.h"
+
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/saves/share_image.h"
 #include "storage/scratch_store.h"
@@ -57,11 +59,13 @@ TEST_F(SettingsRecord, SettersStoreUnderTheirKeysAndSurviveARestart) {
 TEST_F(SettingsRecord, TunedValuesAndExtraAddressesLoadUpToTheFirstGap) {
     MyPlayerPrefs::SetInt(ObfuscatedKeys::wsgyjxcgfgjk, 4);
     MyPlayerPrefs::SetFloat("PoisonController.maxDamage", 7.5f);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::sdfgklfddcfj, 11);
     for (int n : {0, 1, 3}) MyPlayerPrefs::SetString("PingToServers.advIp" + std::to_string(n), "10.0.0." + std::to_string(n));
     SettingsParam settings("en");
     EXPECT_EQ(settings.tuned().dartRecharge, 4);
     EXPECT_EQ(settings.tuned().poisonMaxDamage, 7.5f);
     EXPECT_EQ(settings.tuned().spikeRecharge, 6);
+    EXPECT_EQ(CorrectionSettings::Current().targetCountPartHvost, 11);
     EXPECT_EQ(settings.tuned().advIp, (std::vector<std::string>{"10.0.0.0", "10.0.0.1"}));
     for (int n = 0; n < 150; ++n) MyPlayerPrefs::SetString("PingToServers.advIp" + std::to_string(n), "1.1.1.1");
     EXPECT_EQ(SettingsParam("en").tuned().advIp.size(), 100u);
