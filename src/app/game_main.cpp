@@ -1,12 +1,24 @@
-// The game: options, then the engine's window and the first scene.
+// The game: options, then the engine's frame loop in the game's window (or headless).
+#include "app/common/game_host.h"
 #include "app/common/options.h"
+#include "app/common/stop_signals.h"
+#include "engine/runtime/runtime.h"
+#include "engine/time/clock.h"
 
 #include <iostream>
+
+namespace {
+
+constexpr double kHeadlessFramesPerSecond = 60.0;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
     app::CommonOptions options;
+    bool headless = false;
     app::AddCommonOptions(cli, options);
+    cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     try {
         app::ResolveDataDir(options);
@@ -14,5 +26,21 @@ int main(int argc, char** argv) {
         std::cerr << "vantrel: " << error.what() << "\n";
         return 1;
     }
-    return 0;
+
+    std::unique_ptr<app::GameHost> host;
+    if (headless) {
+        host = app::MakeHeadlessHost(kHeadlessFramesPerSecond);
+    } else {
+        std::string reason;
+        host = app::OpenWindowHost(reason);
+        if (!host) {
+            std::cerr << "vantrel: " << reason << "\n";
+            return 1;
+        }
+    }
+
+    app::StopSignals signals;
+    engine::SteadyClock clock;
+    engine::Runtime runtime(clock);
+    return host->Run(runtime, app::StopSignals::Flag());
 }

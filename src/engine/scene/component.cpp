@@ -1,0 +1,35 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+Ref<Object> Component::ObjectRef() const { return Ref<Object>(object_); }
+
+World& Component::GetWorld() const { return object_->GetWorld(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    GetWorld().Refresh(*this);
+}
+
+std::string Component::TypeName() const { return type_ ? type_->name : ReadableTypeName(typeid(*this)); }
+
+TaskHandle Component::StartTask(Task task) {
+    return GetWorld().Tasks().Start(std::move(task), this, TypeName() + " on '" + object_->Path() + "'");
+}
+
+TaskHandle Component::Invoke(double seconds, std::function<void()> action) {
+    return StartTask(DelayedCall(seconds, std::move(action)));
+}
+
+Task Component::DelayedCall(double seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    action();
+}
+
+void Component::StopAllTasks() { GetWorld().Tasks().StopOwnedBy(this); }
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kGimbalLimit = 0.9999995f;
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped = 0.0f;  // -tiny + 360 rounds up to 360
+    return wrapped;
+}
+
+glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
+    glm::vec3 result;
+    for (int axis = 0; axis < 3; ++axis) result[axis] = by[axis] != 0.0f ? value[axis] / by[axis] : 0.0f;
+    return result;
+}
+
+}  // namespace
+
+glm::quat EulerToRotation(glm::vec3 degrees) {
+    glm::vec3 radians = glm::radians(degrees);
+    glm::quat aboutY = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
+    glm::quat aboutX = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+    glm::quat aboutZ = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+    return aboutY * aboutX * aboutZ;
+}
+
+glm::vec3 RotationToEuler(const glm::quat& rotation) {
+    // With R = Ry * Rx * Rz, row 1 column 2 of R is -sin(x); glm stores matrices column first.
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y;
+    float z;
+    if (std::fabs(sinX) < kGimbalLimit) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: y and z turn about the same axis; put it all in y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+}
+
+const Transform* Transform::ParentTransform() const {
+    const Object* parent = owner_.Parent();
+    return parent ? &parent->transform : nullptr;
+}
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    const Transform* parent = ParentTransform();
+    return parent ? parent->LocalToWorld() * local : local;
+}
+
+glm::vec3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+}
+
+glm::vec3 Transform::LossyScale() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->LossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(glm::vec3 position) {
+    const Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    const Transform* parent = ParentTransform();
+    localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale) {
+    const Transform* parent = ParentTransform();
+    SetPosition(position);
+    SetRotation(rotation);
+    localScale_ = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
+}
+
+void Transform::CopyLocal(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+}
+
+}  // namespace engine

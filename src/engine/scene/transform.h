@@ -1,0 +1,73 @@
+#pragma once
+/// Where an object is: position, rotation and scale relative to its parent, and the world pose
+/// that follows from the chain of parents. Space is left-handed with y up; cameras look along
+/// +z. Euler angles are in degrees, applied z first, then x, then y, and read back in [0, 360).
+/// Lengths are in world units. Every object has exactly one transform, owned by the object.
+/// Main thread only.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class Object;
+
+/// The rotation of the Euler angles (degrees, applied z, x, y).
+glm::quat EulerToRotation(glm::vec3 degrees);
+/// Euler angles of a rotation, each in [0, 360).
+glm::vec3 RotationToEuler(const glm::quat& rotation);
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    // Relative to the parent.
+    glm::vec3 LocalPosition() const { return localPosition_; }
+    glm::quat LocalRotation() const { return localRotation_; }
+    glm::vec3 LocalScale() const { return localScale_; }
+    glm::vec3 LocalEulerAngles() const { return RotationToEuler(localRotation_); }
+    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToRotation(degrees); }
+
+    // In the world.
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+    /// The world scale, taken axis by axis along the chain (exact unless a parent is both
+    /// rotated and scaled unevenly).
+    glm::vec3 LossyScale() const;
+    glm::vec3 EulerAngles() const { return RotationToEuler(Rotation()); }
+    void SetPosition(glm::vec3 position);
+    void SetRotation(const glm::quat& rotation);
+    void SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToRotation(degrees)); }
+
+    /// The matrix from this object's space to the world.
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f)); }
+    /// A direction turned by the world rotation (not scaled).
+    glm::vec3 TransformDirection(glm::vec3 local) const { return Rotation() * local; }
+
+    glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 Forward() const { return TransformDirection({0, 0, 1}); }
+
+    /// Sets the local values so that the world pose becomes the one given.
+    void SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale);
+    /// Copies the local values of another transform.
+    void CopyLocal(const Transform& other);
+
+private:
+    const Transform* ParentTransform() const;
+
+    Object& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

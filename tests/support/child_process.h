@@ -1,0 +1,58 @@
+#pragma once
+/// Runs one of the built programs as a child process with its output captured, for tests that
+/// check a whole program: start it, read a line, send it a signal, wait (bounded) for its end.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace test_support {
+
+/// The folder of the built programs: VANTREL_BUILD_DIR if set, else the one above the test
+/// program's own folder.
+std::string BuildDir();
+
+/// A scratch folder, made fresh under the system's temporary folder; removed when it goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class ChildProcess {
+public:
+    /// Starts `program` (a path) with `arguments`; stdout and stderr are captured.
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    /// Kills the child if it is still running, and reaps it.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// The next line of stdout, or nothing if none came within `timeout`.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
+    void Signal(int signal);
+    /// The exit code, or nothing if it did not end within `timeout` (or ended by a signal).
+    std::optional<int> Wait(std::chrono::milliseconds timeout);
+    /// All of stderr (after Wait).
+    std::string Errors();
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    bool reaped_ = false;
+    std::string outBuffer_;
+};
+
+/// A UDP port on the loopback address that was free a moment ago.
+int FreeUdpPort();
+
+}  // namespace test_support
