@@ -9,7 +9,6 @@ uniform vec4 _DeepColor;        // the depth, at the bottom
 uniform vec4 _CausticColor;
 uniform vec4 _Drift;            // world offset of the view, so the water moves with the camera
 uniform float _CausticScale;    // caustic cells across the screen's height
-uniform float _AspectK;         // screen width / height (set by the framework)
 
 #ifdef VERTEX
 out vec2 v_Uv;
@@ -23,7 +22,7 @@ void main() {
 in vec2 v_Uv;
 out vec4 fragColour;
 void main() {
-    float aspect = _AspectK > 0.0 ? _AspectK : _ScreenParams.x * _ScreenParams.w;
+    float aspect = _ScreenParams.x * _ScreenParams.w;  // of this target, so nothing stretches
     vec2 screen = vec2(v_Uv.x * aspect, v_Uv.y);
     float t = _Time.x;
 

@@ -112,7 +112,7 @@ Water MakeWater(const WaterPalette& palette, std::uint32_t seed) {
     material.SetColour("_ShallowColor", palette.shallow);
     material.SetColour("_DeepColor", palette.deep);
     material.SetColour("_CausticColor", palette.caustic);
-    material.SetFloat("_CausticScale", 3.0f);
+    material.SetFloat("_CausticScale", 2.2f);
     material.SetVector("_Drift", glm::vec4(0.0f));
     material.SetTexture("_CausticTex", CachedCaustics(seed));
     material.SetTexture("_SpeckTex", std::make_shared<engine::Texture>(SpeckImage(kSpeckSize, seed), engine::TextureWrap::Repeat));
