@@ -166,6 +166,12 @@ glm::vec3 InputManager::GetTouchPositionInWorld(int id, int maskTouch) {
     return picker->ScreenToWorld(screen);
 }
 
+std::optional<PointerPicker::Hit> InputManager::PickForRouting(glm::vec2 screen, float maxDistance) {
+    const auto& picker = State().picker;
+    if (!picker) return std::nullopt;
+    return picker->First3D(screen, maxDistance, kAllLayers);
+}
+
 engine::Ref<engine::Object> InputManager::GetGameObject(glm::vec2 screen, int maskTouch) {
     const auto& picker = State().picker;
     if (!picker) return nullptr;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -80,6 +81,10 @@ public:
     static glm::vec3 GetTouchPositionInWorld(int id, int maskTouch);
     /// The object hit by the main camera's ray through `screen` within 40 units, if any.
     static engine::Ref<engine::Object> GetGameObject(glm::vec2 screen, int maskTouch);
+
+    /// The first 3D hit under `screen` within `maxDistance`, on every layer, for routing
+    /// pointers to the objects they touch; nullopt without a hit or a picker.
+    static std::optional<PointerPicker::Hit> PickForRouting(glm::vec2 screen, float maxDistance);
 
 private:
     static const std::vector<int>& DownCache();

@@ -16,7 +16,8 @@ namespace MyFramework {
 class PointerPicker {
 public:
     struct Hit {
-        engine::Ref<engine::Object> object;
+        engine::Ref<engine::Object> object;  ///< the collider's object
+        engine::Ref<engine::Object> body;    ///< the rigid body's object, when the collider has one
         glm::vec3 point{0.0f};
     };
 

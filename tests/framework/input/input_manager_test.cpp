@@ -22,7 +22,7 @@ public:
     std::optional<Hit> First3D(glm::vec2 screen, float, int mask) override {
         ++picks;
         if (screen.x >= 400 || (mask & (1 << 4)) == 0) return std::nullopt;
-        return Hit{water, {screen.x, screen.y, 7}};
+        return Hit{water, nullptr, {screen.x, screen.y, 7}};
     }
     glm::vec3 ScreenToWorld(glm::vec2 screen) override { return {screen.x, screen.y, 0}; }
 
