@@ -1,6 +1,7 @@
 #include "framework/text/xml_io.h"
 
 #include "framework/text/shipped_tables.h"
+#include "platform/files/data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,27 @@ TEST(ShippedTables, EveryLanguageHasTheTextsOfEveryPartAndAchievement) {
     }
     EXPECT_FLOAT_EQ(XmlIO::ReadValue("Опыт", "value", 0), 15);
     XmlIO::SetLanguageSource(nullptr);
+}
+
+}  // namespace
+}  // namespace MyFramework
+
+namespace MyFramework {
+namespace {
+
+TEST(XmlIODirectories, FoldersLiveInTheDataFolderAndNamesStayInside) {
+    const auto data = std::filesystem::temp_directory_path() / ("xmlio-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    platform::SetDataFolder(data);
+    const auto files = XmlIO::GetFilesDirectory();
+    EXPECT_EQ(files.filename(), "Vantrel2");
+    EXPECT_TRUE(XmlIO::Exists(files));
+    EXPECT_EQ(XmlIO::GetFilesDirectoryFile("123"), files / "123");
+    EXPECT_FALSE(XmlIO::GetFilesDirectoryFile("../escape"));
+    EXPECT_EQ(XmlIO::GetExists(data / "nowhere"), XmlIO::GetSavesDirectory());
+    EXPECT_FALSE(XmlIO::Exists(data / "nowhere"));
+    EXPECT_EQ(XmlIO::GetSubDirectory(files, "Pictures"), files / "Pictures");
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
