@@ -94,16 +94,20 @@ void CreateCreature::CreateNewCreature(Creature& creature, bool simple, Creature
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].status != Status::OnlyViewOnClient) continue;
         mainOf[i] = ResolveMainPart(parts, i);
-        if (mainOf[i] < 0) parts[i].status = Status::FullActive;
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!IsMain(parts[i].status)) continue;
+        bool orphan = parts[i].status == Status::OnlyViewOnClient && mainOf[i] < 0;
+        if (!IsMain(parts[i].status) && !orphan) continue;
+        // An orphan is built as status 0; the record keeps its own status.
+        Status saved = parts[i].status;
+        if (orphan) parts[i].status = Status::FullActive;
         auto built = AddChast(parts[i], needSync, fastMode, usedParts);
+        parts[i].status = saved;
         for (BuiltPart* part : built)
             if (part) builtPerEntry[i].push_back(engine::Ref<BuiltPart>(part));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].status != Status::OnlyViewOnClient) continue;
+        if (parts[i].status != Status::OnlyViewOnClient || mainOf[i] < 0) continue;
         auto built = AddChast(parts[i], needSync, fastMode, usedParts);
         for (BuiltPart* part : built) {
             if (!part) continue;

@@ -55,6 +55,9 @@ engine::Object* PartShelf::Template(std::int32_t id) {
     } else {
         platform::LogWarning("creature assembly", "no part models installed; parts are built without a look");
     }
+    // The marker at the part's root, whose height picks the bone the part hangs on.
+    engine::Ref<engine::Object> marker = part.Find("RootPosition");
+    built.rootPosition = marker ? marker : GetWorld().CreateObject("RootPosition", &part).SelfRef();
     built.renderers = part.GetComponent<Renderers>();
     if (!built.renderers) built.renderers = engine::Ref<Renderers>(&part.AddComponent<Renderers>());
     for (auto& collider : part.GetComponentsInChildren<engine::CircleCollider2D>(true)) built.colliders.push_back(collider);
