@@ -191,6 +191,18 @@ TEST_F(Controller, AOneShotEffectLetsItsParticlesFadeBeforeItGoes) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(Controller, AnEffectSwitchedOffBeforeItsEndGoesWhenSwitchedOnAgain) {
+    engine::Object& bubbles = content::BuildBubbleEffect(world());
+    engine::Ref<engine::Object> handle = bubbles.SelfRef();
+    Frames(2);
+    bubbles.SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(handle);
+    bubbles.SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(handle);
+}
+
 TEST(CreatureSounds, TheEatingAndHurtSoundsAreSoftAndShort) {
     for (auto clip : {content::EatSound(1), content::DamageSound(1)}) {
         SCOPED_TRACE(clip->name);
