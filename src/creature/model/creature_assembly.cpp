@@ -1,5 +1,6 @@
 #include "creature/model/creature_assembly.h"
 
+#include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_materials.h"
 #include "creature/model/creature_assembly_part_models.h"
 #include "creature/model/part_catalogue.h"
@@ -155,6 +156,7 @@ void CreateCreature::Dlina(float d, bool final, CreatureTeloData& creatureTeloDa
         box->SetSize({box->Size().x, d + d + 1.1f});
     }
     bodyAnimationState = "telo" + std::to_string(BodyStateNumber(d));
+    if (bodyAnimation) bodyAnimation->SetAnimatorState(bodyAnimationState);
 }
 
 void CreateCreature::CreateTelo(TeloParameters& teloParam, bool simple, CreatureTeloData& creatureTeloData) {
@@ -297,6 +299,10 @@ void CreateCreature::ControllColliders(BuiltPart& part) {
 void CreateCreature::ConfigCreature(bool decorBot) {
     (void)decorBot;  // the visibility reset it guards belongs to the pooled-object base
     if (skelet) GetWorld().DestroyImmediate(*skelet);
+    // The body swims from the start; the creature's movement sets the pace once it runs.
+    if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);
+    for (auto& blinking : GetObject().GetComponentsInChildren<Blinking>(true))
+        blinking->SetColor(teloParametr.material.mainColor, materialCache, false);
     if (telo) {
         meshToDestroy = telo->q;
         GetWorld().DestroyImmediate(*telo);
