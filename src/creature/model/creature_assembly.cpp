@@ -4,6 +4,7 @@
 #include "creature/materials/creature_materials.h"
 #include "creature/model/creature_assembly_part_models.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/parts/visible_control.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -297,7 +298,6 @@ void CreateCreature::ControllColliders(BuiltPart& part) {
 }
 
 void CreateCreature::ConfigCreature(bool decorBot) {
-    (void)decorBot;  // the visibility reset it guards belongs to the pooled-object base
     if (skelet) GetWorld().DestroyImmediate(*skelet);
     // The body swims from the start; the creature's movement sets the pace once it runs.
     if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);
@@ -308,6 +308,9 @@ void CreateCreature::ConfigCreature(bool decorBot) {
         GetWorld().DestroyImmediate(*telo);
     }
     SetEnabled(false);
+    // The parts are all there now: the visibility watch collects their renderers again.
+    if (!decorBot)
+        if (auto visibility = GetObject().GetComponentInChildren<VisibleControl>()) visibility->Reset();
 }
 
 void CreateCreature::OnDestroyed() {
