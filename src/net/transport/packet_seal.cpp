@@ -1,0 +1,94 @@
+#include "net/transport/packet_seal.h"
+
+#include <array>
+
+namespace MyFramework::Network {
+namespace {
+
+// Primes just below powers of two, used in a cycle so that a byte moved to another position, or
+// two bytes swapped, change the sum.
+constexpr std::array<std::uint64_t, 7> kWeights = {251, 509, 1021, 2039, 4093, 8191, 16381};
+constexpr std::size_t kFirstShiftedByte = 3;
+
+std::uint64_t WeightedSum(std::span<const std::uint8_t> bytes) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) sum += bytes[i] * kWeights[i % kWeights.size()];
+    return sum;
+}
+
+void WriteChecksum(std::span<std::uint8_t> packet, std::size_t offset, std::uint64_t value) {
+    for (std::size_t i = 0; i < kChecksumSize; ++i) packet[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t TakeChecksum(std::span<std::uint8_t> packet, std::size_t offset) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < kChecksumSize; ++i) {
+        value |= static_cast<std::uint64_t>(packet[offset + i]) << (8 * i);
+        packet[offset + i] = 0;
+    }
+    return value;
+}
+
+std::uint8_t Key(std::span<const std::uint8_t> packet) {
+    return static_cast<std::uint8_t>((31u * packet[1] + 17u * packet[2] + packet.size()) % 255u);
+}
+
+std::uint8_t HeadShift(std::size_t length, std::size_t factor) {
+    return static_cast<std::uint8_t>(1u + (factor * length) % 255u);
+}
+
+std::uint8_t BodyShift(std::uint8_t key, std::size_t position) {
+    return static_cast<std::uint8_t>(1u + (key + 37u * position) % 255u);
+}
+
+void Scramble(std::span<std::uint8_t> packet) {
+    const std::uint8_t key = Key(packet);
+    packet[1] = static_cast<std::uint8_t>(packet[1] + HeadShift(packet.size(), 3));
+    packet[2] = static_cast<std::uint8_t>(packet[2] + HeadShift(packet.size(), 7));
+    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) {
+        packet[i] = static_cast<std::uint8_t>(packet[i] + BodyShift(key, i));
+    }
+}
+
+void Unscramble(std::span<std::uint8_t> packet) {
+    packet[1] = static_cast<std::uint8_t>(packet[1] - HeadShift(packet.size(), 3));
+    packet[2] = static_cast<std::uint8_t>(packet[2] - HeadShift(packet.size(), 7));
+    const std::uint8_t key = Key(packet);
+    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) {
+        packet[i] = static_cast<std::uint8_t>(packet[i] - BodyShift(key, i));
+    }
+}
+
+std::uint64_t RequestChecksum(std::span<const std::uint8_t> packet, std::size_t idSize) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 1; i <= idSize; ++i) sum += packet[i];
+    return sum + WeightedSum(packet.subspan(1 + idSize + kChecksumSize));
+}
+
+}  // namespace
+
+void SealSessionPacket(std::span<std::uint8_t> packet, std::size_t checksumOffset) {
+    WriteChecksum(packet, checksumOffset, WeightedSum(packet));
+    Scramble(packet);
+}
+
+bool UnsealSessionPacket(std::span<std::uint8_t> packet, std::size_t checksumOffset) {
+    if (checksumOffset < kFirstShiftedByte || packet.size() < checksumOffset + kChecksumSize) return false;
+    Unscramble(packet);
+    const std::uint64_t received = TakeChecksum(packet, checksumOffset);
+    return received == WeightedSum(packet);
+}
+
+void SealRequestPacket(std::span<std::uint8_t> packet, std::size_t idSize) {
+    WriteChecksum(packet, 1 + idSize, RequestChecksum(packet, idSize));
+    Scramble(packet);
+}
+
+bool UnsealRequestPacket(std::span<std::uint8_t> packet, std::size_t idSize) {
+    if (idSize < 2 || packet.size() < 1 + idSize + kChecksumSize) return false;
+    Unscramble(packet);
+    const std::uint64_t received = TakeChecksum(packet, 1 + idSize);
+    return received == RequestChecksum(packet, idSize);
+}
+
+}  // namespace MyFramework::Network

@@ -1,0 +1,67 @@
+#pragma once
+/// The shared state of one session transport: socket, flags, connection list, callbacks. The
+/// transport object, its threads and its connections each hold it, so whichever lets go last frees
+/// it. Internal to the transport's .cpp files.
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "net/transport/id_allocator.h"
+#include "net/transport/session_transport.h"
+#include "platform/net/udp_socket.h"
+
+namespace MyFramework::Network::detail {
+
+struct SessionCore {
+    using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
+
+    SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options, platform::UdpSocket socket);
+
+    ReliableUdpClient_OLD::Callbacks callbacks;
+    ReliableUdpClient_OLD::Options options;
+    const NetClock& clock;
+    platform::UdpSocket socket;
+    std::mutex lockUdpClient;  // around every send and the close of the socket
+    std::atomic<bool> active{true};
+    std::atomic<bool> softActive{true};
+    std::atomic<bool> crypt{false};
+
+    mutable std::mutex connectionsLock;
+    std::vector<ConnectionPtr> connections;
+    IdObjectSave connectionId;
+
+    std::atomic<std::uint8_t> connectionAnswer{0};
+    mutable std::mutex targetLock;
+    std::optional<platform::UdpAddress> connectTarget;
+    std::mutex connectThreadLock;
+    std::thread connectThread;
+
+    std::mutex wakeLock;
+    std::condition_variable wake;
+
+    std::uint32_t Now() const { return clock.RealtimeMilliseconds(); }
+    /// Sleeps up to `milliseconds` of real time; returns early, with false, once inactive.
+    bool Nap(std::uint32_t milliseconds);
+    void WakeAll();
+
+    /// Sends to any endpoint under the socket lock; skipped once soft-closed. False on failure.
+    bool SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+
+    std::vector<ConnectionPtr> Snapshot() const;
+    ConnectionPtr Find(const platform::UdpAddress& sender) const;
+    bool Remove(const ConnectionPtr& connection);
+    void Add(const ConnectionPtr& connection);
+    std::optional<platform::UdpAddress> Target() const;
+
+    /// The disconnect sequence: mark ended, unlist, report, release, tell the peer (when asked),
+    /// then soft-close a client.
+    void Disconnect(const ConnectionPtr& connection, std::uint8_t type1, std::uint8_t type2, bool tellPeer);
+    void ReportDisconnect(const ConnectionPtr& connection, std::uint8_t type1, std::uint8_t type2);
+    void SoftClose();
+};
+
+}  // namespace MyFramework::Network::detail

@@ -1,0 +1,382 @@
+// The session transport: construction, the receive dispatch, the connect hand-shake, the
+// disconnect sequence and the shutdown. The reliable channel of each peer is in
+// session_connection.cpp.
+#include "net/transport/session_transport.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <exception>
+#include <string>
+
+#include "net/transport/session_connection.h"
+#include "net/transport/session_core.h"
+#include "platform/bytes/byte_reader.h"
+#include "platform/log/log_sink.h"
+
+namespace MyFramework::Network {
+namespace {
+
+constexpr const char* kModule = "net";
+constexpr std::uint32_t kUpkeepPeriodMs = 100;
+constexpr std::uint32_t kConnectAttemptPeriodMs = 1000;
+constexpr int kConnectAttempts = 10;
+constexpr int kReceiveWaitMs = 50;
+constexpr std::size_t kLargestDatagram = 65536;
+
+enum PacketType : std::uint8_t {
+    kUnreliable = 0,
+    kReliable = 1,
+    kAcknowledgement = 2,
+    kPing = 3,
+    kPingAnswer = 4,
+    kDisconnectPacket = 5,
+    kConnectRequest = 6,
+    kConnectAnswer = 7,
+    kFragmentAcknowledgement = 8,
+    kFragment = 9,
+    kConnectRequestWithRegistration = 10,
+};
+
+constexpr std::uint8_t kAnswerAccepted = 1;
+constexpr std::uint8_t kAnswerWait = 2;
+
+void JoinUnlessSelf(std::thread& thread) {
+    if (!thread.joinable()) return;
+    if (thread.get_id() == std::this_thread::get_id()) thread.detach();
+    else thread.join();
+}
+
+}  // namespace
+
+namespace detail {
+
+SessionCore::SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
+                         platform::UdpSocket socket)
+    : callbacks(std::move(callbacks)),
+      options(std::move(options)),
+      clock(this->options.clock ? *this->options.clock : SystemNetClock()),
+      socket(std::move(socket)),
+      connectionId(0x7FFF, clock) {}
+
+bool SessionCore::Nap(std::uint32_t milliseconds) {
+    std::unique_lock guard(wakeLock);
+    wake.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return !active.load(); });
+    return active.load();
+}
+
+void SessionCore::WakeAll() {
+    std::lock_guard guard(wakeLock);
+    wake.notify_all();
+}
+
+bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    std::lock_guard guard(lockUdpClient);
+    if (!softActive.load()) return true;
+    return socket.Send(target, datagram);
+}
+
+std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
+    std::lock_guard guard(connectionsLock);
+    return connections;
+}
+
+SessionCore::ConnectionPtr SessionCore::Find(const platform::UdpAddress& sender) const {
+    std::lock_guard guard(connectionsLock);
+    for (const auto& connection : connections) {
+        if (connection->Address() == sender) return connection;
+    }
+    return nullptr;
+}
+
+bool SessionCore::Remove(const ConnectionPtr& connection) {
+    std::lock_guard guard(connectionsLock);
+    auto found = std::find(connections.begin(), connections.end(), connection);
+    if (found == connections.end()) return false;
+    connections.erase(found);
+    return true;
+}
+
+void SessionCore::Add(const ConnectionPtr& connection) {
+    std::lock_guard guard(connectionsLock);
+    connections.push_back(connection);
+}
+
+std::optional<platform::UdpAddress> SessionCore::Target() const {
+    std::lock_guard guard(targetLock);
+    return connectTarget;
+}
+
+void SessionCore::ReportDisconnect(const ConnectionPtr& connection, std::uint8_t type1, std::uint8_t type2) {
+    if (callbacks.disconnect) callbacks.disconnect(connection, type1, type2);
+}
+
+void SessionCore::Disconnect(const ConnectionPtr& connection, std::uint8_t type1, std::uint8_t type2, bool tellPeer) {
+    if (!connection->Deactivate()) return;
+    Remove(connection);
+    if (options.isServer) connectionId.GiveBack(connection->ConnectionId());
+    ReportDisconnect(connection, type1, type2);
+    connection->Destroy();
+    if (tellPeer) {
+        // The connection is already marked ended, so this one packet bypasses that check; on a
+        // client it must leave before the socket closes.
+        const std::array<std::uint8_t, 3> packet = {kDisconnectPacket, type1, type2};
+        try {
+            connection->Send(packet, true);
+        } catch (const std::exception& error) {
+            platform::LogWarning(kModule, std::string("disconnect packet not sent: ") + error.what());
+        }
+    }
+    SoftClose();
+}
+
+void SessionCore::SoftClose() {
+    if (options.isServer) return;
+    std::lock_guard guard(lockUdpClient);
+    if (!softActive.exchange(false)) return;
+    socket.Close();
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::SessionCore;
+using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
+
+void AnswerPing(SessionCore& core, std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
+    if (datagram.size() < 2) return;
+    const std::array<std::uint8_t, 2> answer = {kPingAnswer, datagram[1]};
+    core.SendTo(sender, answer);
+}
+
+void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t answer) {
+    platform::ByteWriter writer;
+    writer.U8(kConnectAnswer);
+    writer.I16(connection->ConnectionId());
+    writer.U8(answer);
+    connection->Send(writer.Data());
+}
+
+void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
+                         const platform::UdpAddress& sender) {
+    platform::ByteReader reader(datagram);
+    reader.Skip(1);
+    const std::int32_t version = reader.I32();
+    if (version != core->options.netVersion) {
+        const std::array<std::uint8_t, 3> refusal = {kDisconnectPacket, DisconnectCodes::kWrongVersion, 0};
+        core->SendTo(sender, refusal);
+        return;
+    }
+    auto userId = reader.CopyBytes(reader.Remaining());
+    const std::int16_t id = core->connectionId.GetId();
+    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(
+        core, sender, id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()), std::move(userId));
+    core->Add(connection);
+    if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
+    SendAnswerToConnectionReqest(connection, kAnswerAccepted);
+}
+
+void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
+                         const platform::UdpAddress& sender) {
+    platform::ByteReader reader(datagram);
+    reader.Skip(1);
+    const std::int16_t id = reader.I16();
+    const std::uint8_t answer = reader.U8();
+    core->connectionAnswer = answer;
+    if (answer == kAnswerWait) return;
+    if (answer != kAnswerAccepted) {
+        core->ReportDisconnect(nullptr, DisconnectCodes::kRefused, 0);
+        return;
+    }
+    if (core->Find(sender)) return;
+    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, id, std::vector<std::uint8_t>{},
+                                                                         std::vector<std::uint8_t>{});
+    core->Add(connection);
+    if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
+}
+
+void DispatchFromConnection(SessionCore& core, const ConnectionPtr& connection, std::span<std::uint8_t> datagram) {
+    connection->Touch(core.Now());
+    switch (datagram[0]) {
+        case kUnreliable:
+            if (core.callbacks.getData) core.callbacks.getData(datagram, 1, connection);
+            break;
+        case kReliable: connection->GetReliableData(datagram); break;
+        case kAcknowledgement: connection->GetPackageId(datagram); break;
+        case kPing:
+            if (datagram.size() >= 2) {
+                const std::array<std::uint8_t, 2> answer = {kPingAnswer, datagram[1]};
+                connection->Send(answer);
+            }
+            break;
+        case kPingAnswer: connection->GetPingAnswer(datagram); break;
+        case kDisconnectPacket: {
+            if (datagram.size() < 3) throw ReceiveFailure("short disconnect packet");
+            core.Disconnect(connection, datagram[1], datagram[2], false);
+            break;
+        }
+        case kConnectRequest:
+        case kConnectRequestWithRegistration: SendAnswerToConnectionReqest(connection, kAnswerAccepted); break;
+        case kFragmentAcknowledgement: connection->GetCutPackageId(datagram); break;
+        case kFragment: connection->GetReliableCutData(datagram); break;
+        default: break;
+    }
+}
+
+void DispatchConnectionless(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
+                            const platform::UdpAddress& sender) {
+    const bool fromTarget = !core->options.isServer && core->Target() == sender;
+    switch (datagram[0]) {
+        case kPing: AnswerPing(*core, datagram, sender); break;
+        case kConnectRequest:
+            if (core->options.isServer && datagram.size() >= 5) GetConnectionReqest(core, datagram, sender);
+            break;
+        case kConnectAnswer:
+            if (fromTarget && datagram.size() >= 4) GetConnectionAnswer(core, datagram, sender);
+            break;
+        case kDisconnectPacket:
+            if (fromTarget && datagram.size() >= 3) {
+                core->ReportDisconnect(nullptr, datagram[1], datagram[2]);
+                core->SoftClose();
+            }
+            break;
+        default: break;
+    }
+}
+
+void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
+                    const platform::UdpAddress& sender) {
+    ConnectionPtr connection = core->Find(sender);
+    const std::uint8_t type = datagram[0];
+    try {
+        if (connection) DispatchFromConnection(*core, connection, datagram);
+        else DispatchConnectionless(core, datagram, sender);
+    } catch (const std::exception& error) {
+        if (connection) {
+            platform::LogWarning(kModule, std::string("error and disconnect ") + sender.ToString() + ": " + error.what());
+            core->Disconnect(connection, DisconnectCodes::kReceiveFailure, type, true);
+        } else {
+            platform::LogWarning(kModule, std::string("dropped datagram from ") + sender.ToString() + ": " + error.what());
+        }
+    }
+}
+
+void ReceiveLoop(std::shared_ptr<SessionCore> core) {
+    std::vector<std::uint8_t> buffer(kLargestDatagram);
+    while (core->active.load() && core->softActive.load()) {
+        auto received = core->socket.Receive(buffer, kReceiveWaitMs);
+        using Status = platform::UdpSocket::ReceiveStatus;
+        if (received.status == Status::TimedOut) continue;
+        if (received.status == Status::Closed) break;
+        if (received.status == Status::Failed) {
+            if (!core->active.load()) break;
+            platform::LogError(kModule, "receive failed: " + core->socket.LastError());
+            core->SoftClose();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        if (received.size == 0) continue;
+        HandleDatagram(core, std::span(buffer.data(), received.size), received.sender);
+    }
+}
+
+void UpkeepLoop(std::shared_ptr<SessionCore> core) {
+    while (core->active.load()) {
+        for (const auto& connection : core->Snapshot()) {
+            try {
+                connection->Update();
+            } catch (const std::exception& error) {
+                platform::LogWarning(kModule, std::string("upkeep: ") + error.what());
+                break;
+            }
+        }
+        core->Nap(kUpkeepPeriodMs);
+    }
+}
+
+bool ConnectedTo(const SessionCore& core, const platform::UdpAddress& target) { return core.Find(target) != nullptr; }
+
+void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
+    for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+        if (!core->active.load() || ConnectedTo(*core, target)) return;
+        if (core->connectionAnswer.load() == 0 && !core->SendTo(target, request)) {
+            platform::LogWarning(kModule, "connect request not sent: " + core->socket.LastError());
+        }
+        // The pause follows the transport's clock, so a test clock can move through the attempts.
+        const std::uint32_t started = core->Now();
+        while (core->active.load() && Elapsed(core->Now(), started) < kConnectAttemptPeriodMs) {
+            if (ConnectedTo(*core, target)) return;
+            core->Nap(10);
+        }
+    }
+    if (!core->active.load() || ConnectedTo(*core, target) || core->connectionAnswer.load() != 0) return;
+    core->ReportDisconnect(nullptr, DisconnectCodes::kTimeOut, 0);
+}
+
+}  // namespace
+
+ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
+    auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
+    if (!socket) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(*socket));
+    receiveThread_ = std::thread(ReceiveLoop, core_);
+    upkeepThread_ = std::thread(UpkeepLoop, core_);
+}
+
+ReliableUdpClient_OLD::~ReliableUdpClient_OLD() { Close(); }
+
+void ReliableUdpClient_OLD::SetCrypt(bool crypt) { core_->crypt = crypt; }
+bool ReliableUdpClient_OLD::Crypt() const { return core_->crypt.load(); }
+std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->socket.Port(); }
+bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
+bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
+bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
+std::vector<ReliableUdpClient_OLD::ConnectionPtr> ReliableUdpClient_OLD::Connections() const { return core_->Snapshot(); }
+
+void ReliableUdpClient_OLD::ConnectTo(const platform::UdpAddress& target, std::vector<std::uint8_t> connectData,
+                                      bool registration) {
+    if (core_->options.isServer || !core_->active.load()) return;
+    core_->connectionAnswer = 0;
+    {
+        std::lock_guard guard(core_->targetLock);
+        core_->connectTarget = target;
+    }
+    platform::ByteWriter request;
+    request.U8(registration ? kConnectRequestWithRegistration : kConnectRequest);
+    request.I32(core_->options.netVersion);
+    request.Bytes(connectData);
+    std::lock_guard guard(core_->connectThreadLock);
+    JoinUnlessSelf(core_->connectThread);
+    core_->connectThread = std::thread(ConnectLoop, core_, target, request.Take());
+}
+
+void ReliableUdpClient_OLD::Close() {
+    if (core_->active.exchange(false)) {
+        core_->WakeAll();
+        const std::uint8_t code = core_->options.isServer ? DisconnectCodes::kServerClosed : DisconnectCodes::kClientClosed;
+        std::vector<ConnectionPtr> all;
+        {
+            std::lock_guard guard(core_->connectionsLock);
+            all.swap(core_->connections);
+        }
+        for (const auto& connection : all) {
+            try {
+                // Already unlisted; the sequence still reports, releases and tells the peer.
+                core_->Disconnect(connection, code, 0, true);
+            } catch (const std::exception& error) {
+                platform::LogError(kModule, std::string("close: ") + error.what());
+            }
+        }
+        {
+            std::lock_guard guard(core_->lockUdpClient);
+            core_->socket.Close();
+        }
+    }
+    JoinUnlessSelf(receiveThread_);
+    JoinUnlessSelf(upkeepThread_);
+    std::lock_guard guard(core_->connectThreadLock);
+    JoinUnlessSelf(core_->connectThread);
+}
+
+}  // namespace MyFramework::Network

@@ -1,0 +1,231 @@
+#include "net/transport/session_transport.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include "net/transport/transport_test_support.h"
+
+namespace MyFramework::Network {
+namespace {
+
+using testing::Bytes;
+using testing::RecordingEndpoint;
+using testing::WaitFor;
+
+/// A bare socket that plays a server by hand.
+struct FakePeer {
+    platform::UdpSocket socket = *platform::UdpSocket::Open(0);
+    platform::UdpAddress Address() const { return platform::UdpAddress::Loopback(socket.Port()); }
+    std::optional<std::pair<Bytes, platform::UdpAddress>> Next(int waitMs = 3000) {
+        Bytes buffer(2048);
+        auto got = socket.Receive(buffer, waitMs);
+        if (got.status != platform::UdpSocket::ReceiveStatus::Datagram) return std::nullopt;
+        buffer.resize(got.size);
+        return std::pair{buffer, got.sender};
+    }
+    /// The next datagram that is not one of the peer's own pings.
+    std::optional<std::pair<Bytes, platform::UdpAddress>> NextNotPing() {
+        for (auto next = Next(); next; next = Next()) {
+            if (next->first[0] != 3) return next;
+        }
+        return std::nullopt;
+    }
+};
+
+bool Connect(RecordingEndpoint& client, RecordingEndpoint& server) {
+    client.transport->ConnectTo(server.Address(), {9, 8, 7}, false);
+    return WaitFor([&] { return client.ConnectionCount() == 1 && server.ConnectionCount() == 1; });
+}
+
+TEST(SessionTransport, ServerKeepsTheConnectDataAndGivesAnId) {
+    RecordingEndpoint server(true);
+    RecordingEndpoint client(false);
+    ASSERT_TRUE(Connect(client, server));
+    auto onServer = server.Connection();
+    EXPECT_EQ(Bytes(onServer->UserId().begin(), onServer->UserId().end()), (Bytes{9, 8, 7}));
+    EXPECT_EQ(onServer->ConnectionData()[0], 6);
+    EXPECT_EQ(onServer->ConnectionData().size(), 8u);
+    EXPECT_EQ(client.Connection()->ConnectionId(), onServer->ConnectionId());
+    EXPECT_EQ(onServer->ConnectionId(), 1);
+}
+
+TEST(SessionTransport, EachDisconnectCodeReachesTheRightSide) {
+    struct Case {
+        const char* name;
+        std::function<void(RecordingEndpoint& client, RecordingEndpoint& server)> end;
+        std::uint8_t type1, type2;
+    };
+    const std::vector<Case> cases = {
+        {"owner kick from the server", [](auto&, auto& server) { server.Connection()->Disconnect(7, 0); }, 7, 0},
+        {"owner code from the client", [](auto& client, auto&) { client.Connection()->Disconnect(14, 3); }, 14, 3},
+        {"client closes", [](auto& client, auto&) { client.transport->Close(); }, 4, 0},
+        {"server closes", [](auto&, auto& server) { server.transport->Close(); }, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEndpoint server(true);
+        RecordingEndpoint client(false);
+        ASSERT_TRUE(Connect(client, server));
+        c.end(client, server);
+        ASSERT_TRUE(client.WaitForDisconnect());
+        ASSERT_TRUE(server.WaitForDisconnect());
+        for (auto* side : {&client, &server}) {
+            const auto events = side->Disconnects();
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_TRUE(events[0].withConnection);
+            EXPECT_EQ(events[0].type1, c.type1);
+            EXPECT_EQ(events[0].type2, c.type2);
+        }
+        // A client's socket closes after its own disconnect packet went out.
+        EXPECT_FALSE(client.transport->IsSoftActive());
+    }
+}
+
+TEST(SessionTransport, AnotherProtocolVersionIsRefusedWithNineZero) {
+    RecordingEndpoint server(true);
+    RecordingEndpoint client(false, nullptr, 20);
+    client.transport->ConnectTo(server.Address(), {1}, false);
+    ASSERT_TRUE(client.WaitForDisconnect());
+    const auto event = client.Disconnects()[0];
+    EXPECT_FALSE(event.withConnection);
+    EXPECT_EQ(event.type1, 9);
+    EXPECT_EQ(event.type2, 0);
+    EXPECT_EQ(server.ConnectionCount(), 0u);
+}
+
+TEST(SessionTransport, ConnectAnswersFromAHandPlayedServer) {
+    struct Case {
+        std::uint8_t answer;
+        bool connects;
+        bool refused;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{3, false, true}, Case{0, false, true}}) {
+        FakePeer peer;
+        RecordingEndpoint client(false);
+        client.transport->ConnectTo(peer.Address(), {5}, false);
+        auto request = peer.Next();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->first, (Bytes{6, 21, 0, 0, 0, 5}));
+        peer.socket.Send(request->second, Bytes{7, 42, 0, c.answer});
+        if (c.connects) {
+            ASSERT_TRUE(WaitFor([&] { return client.ConnectionCount() == 1; }));
+            EXPECT_EQ(client.Connection()->ConnectionId(), 42);
+        } else {
+            ASSERT_TRUE(client.WaitForDisconnect());
+            EXPECT_EQ(client.Disconnects()[0].type1, 6);
+            EXPECT_FALSE(client.Disconnects()[0].withConnection);
+        }
+    }
+}
+
+TEST(SessionTransport, AWaitAnswerStopsTheRequestsAndALaterAcceptStillConnects) {
+    ManualNetClock clock;
+    FakePeer peer;
+    RecordingEndpoint client(false, &clock);
+    client.transport->ConnectTo(peer.Address(), {}, false);
+    auto request = peer.Next();
+    ASSERT_TRUE(request);
+    peer.socket.Send(request->second, Bytes{7, 1, 0, 2});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 11; ++i) {
+        clock.Advance(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_FALSE(peer.Next(100)) << "no request after the wait answer";
+    EXPECT_TRUE(client.Disconnects().empty()) << "no time-out after a wait answer";
+    peer.socket.Send(request->second, Bytes{7, 1, 0, 1});
+    EXPECT_TRUE(WaitFor([&] { return client.ConnectionCount() == 1; }));
+}
+
+TEST(SessionTransport, NoAnswerAfterTenRequestsReportsThreeZero) {
+    ManualNetClock clock;
+    FakePeer peer;
+    RecordingEndpoint client(false, &clock);
+    client.transport->ConnectTo(peer.Address(), {}, false);
+    int requests = 0;
+    for (int i = 0; i < 12 && client.Disconnects().empty(); ++i) {
+        while (peer.Next(50)) ++requests;
+        clock.Advance(1000);
+    }
+    ASSERT_TRUE(client.WaitForDisconnect());
+    while (peer.Next(50)) ++requests;
+    EXPECT_EQ(requests, 10);
+    EXPECT_EQ(client.Disconnects()[0].type1, 3);
+    EXPECT_EQ(client.Disconnects()[0].type2, 0);
+}
+
+TEST(SessionTransport, StrangersAreIgnoredButPingsAnswered) {
+    FakePeer target;
+    FakePeer stranger;
+    RecordingEndpoint client(false);
+    client.transport->ConnectTo(target.Address(), {}, false);
+    ASSERT_TRUE(target.Next());
+    stranger.socket.Send(client.Address(), Bytes{7, 1, 0, 1});     // answer from a host not asked
+    stranger.socket.Send(client.Address(), Bytes{6, 21, 0, 0, 0});  // a client takes no requests
+    stranger.socket.Send(client.Address(), Bytes{5, 7, 0});
+    stranger.socket.Send(client.Address(), Bytes{3, 77});
+    auto answer = stranger.Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->first, (Bytes{4, 77}));
+    EXPECT_EQ(client.ConnectionCount(), 0u);
+    EXPECT_TRUE(client.Disconnects().empty());
+}
+
+TEST(SessionTransport, ARepeatedRequestIsAnsweredWithTheSameId) {
+    RecordingEndpoint server(true);
+    FakePeer peer;
+    const Bytes request = {6, 21, 0, 0, 0, 1};
+    peer.socket.Send(server.Address(), request);
+    auto first = peer.NextNotPing();
+    peer.socket.Send(server.Address(), request);
+    auto second = peer.NextNotPing();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->first, second->first);
+    EXPECT_EQ(first->first[0], 7);
+    EXPECT_EQ(first->first[3], 1);
+    EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+TEST(SessionTransport, MalformedDatagramsAreDroppedOrEndOnlyTheirConnection) {
+    RecordingEndpoint server(true);
+    FakePeer peer;
+    for (const Bytes& junk : {Bytes{6}, Bytes{6, 21}, Bytes{7}, Bytes{11, 21, 0, 0, 0}, Bytes{200}}) {
+        peer.socket.Send(server.Address(), junk);
+    }
+    peer.socket.Send(server.Address(), Bytes{6, 21, 0, 0, 0});
+    ASSERT_TRUE(peer.Next());
+    peer.socket.Send(server.Address(), Bytes{1, 0});  // a reliable packet cut short
+    ASSERT_TRUE(server.WaitForDisconnect());
+    EXPECT_EQ(server.Disconnects()[0].type1, 0);
+    EXPECT_EQ(server.Disconnects()[0].type2, 1);
+    auto told = peer.NextNotPing();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->first, (Bytes{5, 0, 1}));
+}
+
+std::size_t CountEntries(const char* folder) {
+    std::size_t count = 0;
+    DIR* dir = opendir(folder);
+    while (dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
+    closedir(dir);
+    return count;
+}
+
+TEST(SessionTransport, NoThreadOrSocketOutlivesAThousandConnectAndCloseCycles) {
+    RecordingEndpoint server(true);
+    const std::size_t threadsBefore = CountEntries("/proc/self/task");
+    const std::size_t filesBefore = CountEntries("/proc/self/fd");
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        RecordingEndpoint client(false);
+        client.transport->ConnectTo(server.Address(), {1}, false);
+        ASSERT_TRUE(WaitFor([&] { return client.ConnectionCount() == 1; })) << "cycle " << cycle;
+        client.transport->Close();
+    }
+    EXPECT_EQ(CountEntries("/proc/self/task"), threadsBefore);
+    EXPECT_EQ(CountEntries("/proc/self/fd"), filesBefore);
+    EXPECT_TRUE(WaitFor([&] { return server.transport->Connections().empty(); }));
+}
+
+}  // namespace
+}  // namespace MyFramework::Network

@@ -1,0 +1,127 @@
+#include "storage/saves/creature_store.h"
+
+#include "creature/model/creature_bytes.h"
+#include "creature/model/part_catalogue.h"
+#include "storage/saves/save_stamp.h"
+#include "storage/scratch_store.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+using MyFramework::MyPlayerPrefs;
+
+namespace {
+
+class CreatureStore : public storage_test::ScratchStore {};
+
+
+}  // namespace
+
+TEST(SaveStampTest, GrowsWithTimeAndCountsEveryMonthAsThirtyOneDays) {
+    const std::int32_t start2018 = SaveStamp({2018, 1, 1, 0, 0, 0});
+    EXPECT_GT(start2018, 0);
+    EXPECT_LT(start2018, 3'000'000);
+    EXPECT_LT(SaveStamp({2017, 1, 1, 0, 0, 0}), 0);
+    EXPECT_EQ(SaveStamp({2018, 1, 1, 0, 0, 1}), start2018 + 1);
+    EXPECT_EQ(SaveStamp({2018, 5, 1, 0, 0, 0}) - SaveStamp({2018, 4, 30, 23, 59, 59}), 86400 + 1);
+    EXPECT_GT(SaveStamp({2060, 1, 1, 0, 0, 0}), SaveStamp({2026, 1, 1, 0, 0, 0}));
+}
+
+TEST(NeedTotalDnk, GroupsDigitsByThreesWithABlank) {
+    EXPECT_EQ(SavesManager::GetNeedTotalDnk(std::nullopt, std::nullopt), "0");
+    EXPECT_EQ(SavesManager::GetNeedTotalDnk(std::nullopt, 1234567), "1 234 567");
+    EXPECT_EQ(SavesManager::GetNeedTotalDnk(3000, 500), "-2 500");
+    EXPECT_EQ(SavesManager::GetNeedTotalDnk(1, 1), "0");
+}
+
+TEST_F(CreatureStore, CreaturesLiveUnderTheirPlanetKeyAndSurviveARestart) {
+    Creature& creature = SavesManager::LoadCreature(-48213, false);
+    EXPECT_FALSE(SavesManager::HasCreature(-48213));
+    creature.SetName("Жук");
+    SavesManager::SetLevel(300, -48213);
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 44);  // the low 8 bits
+    SavesManager::SetLevel(256, -48213);
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 0);
+    SavesManager::SetLevel(7, -48213);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(-48213, false), -48213);
+    EXPECT_TRUE(SavesManager::IsLibrary(-48213));
+    EXPECT_EQ(MyPlayerPrefs::GetAllCreatureRecords(1).at(0).planet, -48213);
+    Restart();
+    EXPECT_EQ(SavesManager::GetNameCreature(-48213), "Жук");
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 7);
+    ASSERT_EQ(SavesManager::GetAllCreature(1).size(), 1u);
+    SavesManager::DeleteCreature(-48213);
+    EXPECT_FALSE(SavesManager::HasCreature(-48213));
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 1);  // the default creature again
+}
+
+TEST_F(CreatureStore, ReadingAnotherPlanetDropsUnsavedChanges) {
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(3, false), 3);
+    SavesManager::SetLevel(9, 3);
+    SavesManager::GetNameCreature(4);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(3, false), 3);
+    SavesManager::ReLoadCreature(3);
+    EXPECT_EQ(SavesManager::GetLevel(3), 1);
+}
+
+TEST_F(CreatureStore, SavingAPlanetsRecordRefreshesItsCachedCreature) {
+    Creature other = SavesManager::LoadCreature(8, false);
+    other.SetName("Other");
+    const auto bytes = creature_bytes::ToArray(other, 3, ChastiTela::Current());
+    SavesManager::LoadCreature(7, false).SetName("Cached");
+    SavesManager::SaveCreatue(bytes, 7);
+    EXPECT_EQ(SavesManager::GetNameCreature(7), "Other");
+}
+
+TEST_F(CreatureStore, SaveNowCreatureWritesOnlyAPlanetThatHasARecord) {
+    SavesManager::SetPlanet0101(5);
+    SavesManager::SaveNowCreature();
+    EXPECT_FALSE(SavesManager::HasCreature(5));
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(5, false), 5);
+    SavesManager::SaveNowCreature();
+    EXPECT_GT(SavesManager::GetTimePlanet(5), 0);  // stamped
+}
+
+TEST_F(CreatureStore, SlotChangesReadTheSlotsPlanetAndKeepRecordsApart) {
+    SavesManager::mainData().lastPlanetMulti = 12;
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(5, false), 5);
+    SavesManager::SetTypeGame(2);
+    EXPECT_TRUE(SavesManager::IsMultiplayer());
+    EXPECT_EQ(SavesManager::GetPlanet(), 12);
+    EXPECT_FALSE(SavesManager::HasCreature(5));
+    SavesManager::SetTypeGame(2);
+    EXPECT_EQ(MyPlayerPrefs::NowSaveFile(), 2);
+    Restart();
+    EXPECT_EQ(SavesManager::SaveFile(), 2);  // the slot is remembered
+}
+
+TEST_F(CreatureStore, SetPlanetStoresOnlyAChange) {
+    SavesManager::SetPlanet0101(9);
+    EXPECT_EQ(MyPlayerPrefs::GetIntFromFile(1, "Planet", 0), 9);
+    MyPlayerPrefs::SetIntFromFile(1, "Planet", 3);
+    SavesManager::SetPlanet0101(9);
+    EXPECT_EQ(MyPlayerPrefs::GetIntFromFile(1, "Planet", 0), 3);
+}
+
+TEST_F(CreatureStore, NewIdsAvoidTakenOnesAndFallBackToCounting) {
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(-1, false), -1);
+    for (int i = 0; i < 20; ++i) EXPECT_LT(SavesManager::GetPlanetToNewCreature(), 0);
+    // Every random draw collides once all of them are taken: a generator replaying one value.
+    SavesManager::IdGenerator().seed(1);
+    const std::int32_t drawn = -std::uniform_int_distribution<std::int32_t>(1, 999999)(SavesManager::IdGenerator());
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(drawn, false), drawn);
+    EXPECT_NE(SavesManager::GetPlanetToNewCreature(), -1);
+}
+
+TEST_F(CreatureStore, DnaGainsFeedTheMultiplayerBreakdownOnlyAboveTheBestTotal) {
+    SavesManager::SetTypeGame(2);
+    SavesManager::BookDnaGain(100, 3, 10, SavesManager::DnaSource::Food, 0);
+    EXPECT_EQ(SavesManager::mainData().dataD[3], 10);
+    EXPECT_EQ(SavesManager::mainData().dataC[3], 1);
+    EXPECT_EQ(SavesManager::GetMaxTotalDnk(2), 100);
+    SavesManager::BookDnaGain(90, 3, 10, SavesManager::DnaSource::Food, 0);
+    EXPECT_EQ(SavesManager::mainData().dataD[3], 10);
+    SavesManager::BookDnaGain(200, 51, 10, SavesManager::DnaSource::RewardedVideo, 0);
+    EXPECT_EQ(SavesManager::GetMaxTotalDnk(2), 200);  // level 51: no breakdown, but the best total rises
+    EXPECT_EQ(MyPlayerPrefs::GetIntsFromFile(2, "dataD", {}).at(3), 10);
+}
