@@ -97,7 +97,7 @@ private:
     friend class Object;
     friend class World;
 
-    static Task DelayedCall(double seconds, std::function<void()> action);
+    Task DelayedCall(double seconds, std::function<void()> action);
 
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;

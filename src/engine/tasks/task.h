@@ -17,8 +17,8 @@
 /// is deactivated or the owner destroyed. An exception that leaves a task ends it and is
 /// reported like one from any callback. Main thread only.
 ///
-/// Write tasks as member functions (of the component, or static ones): clang 14 cannot build a
-/// coroutine that is a free function under the sanitizer preset's function checks.
+/// Write tasks as (non-static) member functions of the component: clang 14 cannot build a
+/// coroutine that is a free or static function under the sanitizer preset's function checks.
 
 #include <coroutine>
 #include <cstdint>

@@ -2,10 +2,10 @@
 /// The framework clock's source when the engine runs: the engine's one clock for counters and
 /// time-outs, its frame time for the scaled game time, the system's wall clock for dates.
 ///
-/// The thread "MyTime" reads the monotonic time too. A clock that may be read from any thread
-/// (the engine's steady clock) is read directly; a clock that only the main thread may touch
-/// (a test's manual clock) is read on the main thread, and other threads see its last reading,
-/// at most a frame old.
+/// The thread "MyTime" reads the monotonic time too, but never touches the engine's objects: with
+/// the engine's steady clock it reads the same system clock directly; with any other clock (a
+/// test's manual clock, which only the main thread may touch) it sees the main thread's last
+/// reading, at most a frame old.
 
 #include "engine/time/clock.h"
 #include "engine/time/frame_time.h"
@@ -17,8 +17,8 @@ namespace MyFramework {
 
 class EngineTimeSource final : public TimeSource {
 public:
-    EngineTimeSource(engine::Clock& clock, const engine::FrameTime& frameTime, bool readFromAnyThread)
-        : clock_(clock), frameTime_(frameTime), readFromAnyThread_(readFromAnyThread) {}
+    EngineTimeSource(engine::Clock& clock, const engine::FrameTime& frameTime)
+        : clock_(clock), frameTime_(frameTime), steady_(dynamic_cast<engine::SteadyClock*>(&clock) != nullptr) {}
 
     std::chrono::nanoseconds Monotonic() const override;
     std::chrono::system_clock::time_point WallClock() const override { return std::chrono::system_clock::now(); }
@@ -28,7 +28,7 @@ public:
 private:
     engine::Clock& clock_;
     const engine::FrameTime& frameTime_;
-    bool readFromAnyThread_;
+    bool steady_;
     mutable std::atomic<engine::Nanoseconds> lastReading_{0};
 };
 

@@ -38,8 +38,6 @@ engine::Ref<MyCorutine> MakeHostObject(const char* name, std::shared_ptr<Dispatc
     return engine::Ref<MyCorutine>(object.AddComponent<MyCorutine>(std::move(host)));
 }
 
-std::string FunctionName(const std::source_location& caller) { return caller.function_name(); }
-
 }  // namespace
 
 engine::Ref<MyCorutine> MyCorutine::myCorutineInScene;
@@ -71,8 +69,8 @@ void MyCorutine::Init() {
 }
 
 void MyCorutine::AddActionInMainThread(std::function<void()> action, Type type, std::uint32_t milliseconds,
-                                       std::uint32_t frames, std::source_location caller) {
-    MyAction work{std::move(action), FunctionName(caller)};
+                                       std::uint32_t frames, const char* caller) {
+    MyAction work{std::move(action), caller != nullptr ? caller : "action"};
     if (milliseconds != 0 || frames != 0) {
         if (auto host = HostFor(type)) host->QueueDelayed(std::move(work), milliseconds, frames);
         return;

@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 
 namespace MyFramework {
 
@@ -49,8 +48,9 @@ public:
     /// Hands `action` to host `type`. With a delay (milliseconds or frames non-zero) it waits for
     /// both, from any thread. Without one: from a worker it runs in the host's next update; on
     /// the main thread it runs at once, inside this call, and a failure is logged, not passed on.
+    /// `caller` names the queuing function in failure lines; leave it to its default.
     static void AddActionInMainThread(std::function<void()> action, Type type = Type::All, std::uint32_t milliseconds = 0,
-                                      std::uint32_t frames = 0, std::source_location caller = std::source_location::current());
+                                      std::uint32_t frames = 0, const char* caller = __builtin_FUNCTION());
 
     /// Runs the task's first step now (its exception reaches the caller and nothing is
     /// scheduled), then schedules it on host `type` by what it yielded. Returns the task's
