@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-/// The collision world of one scene world and the colliders in it, by slot index.
+/// The collision world of one scene world and the colliders in it, by slot index. The pointers are
+/// the engine's own bookkeeping: a collider leaves when it stops running or dies, so none dangles.
 struct SceneColliders {
     physics3d::CollisionWorld world;
     std::vector<Collider*> bySlot;
