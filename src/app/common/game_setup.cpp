@@ -6,11 +6,14 @@
 #include "framework/core/my_debug.h"
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/core/preference_values.h"
+#include "framework/text/string_loader.h"
+#include "framework/text/xml_io.h"
 #include "platform/files/data_folder.h"
 #include "storage/prefs/cipher_settings.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/framework_services.h"
+#include "storage/saves/settings_record.h"
 
 #include <stdexcept>
 
@@ -56,6 +59,11 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     MyFramework::MyPlayerPrefs::Configure(std::move(prefs));
     MyFramework::PreferenceValues::Set(std::make_shared<StoredPreferenceValues>());
     vantrel::Statistic::SetStore(&vantrel::SavesManager::AchievementCounters());
+
+    // Every table follows the language of the settings record.
+    auto language = [] { return vantrel::Settings().language(); };
+    MyFramework::XmlIO::SetLanguageSource(language);
+    MyFramework::StringLoader::SetLanguageSource(language);
 
     MyFramework::MyDebug::ReadStoredLevel();
     if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);
