@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "platform/window/window.h"
@@ -18,7 +19,9 @@ public:
         if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
+            engine::InputSystem input;
             while (!stop && !runtime.QuitRequested()) {
+                input.Update();
                 if (platform::QuitRequested()) break;
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
