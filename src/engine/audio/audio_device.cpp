@@ -41,10 +41,12 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
-    if (silent) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
-    Mix_CloseAudio();
+    if (!silent) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, chunk] : chunks) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void* AudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
