@@ -166,6 +166,18 @@ TEST_F(RuntimeFixture, OnlyComponentsThatOverrideAFrameCallbackAreVisited) {
     EXPECT_EQ(inherited.frames, 3);
 }
 
+TEST_F(RuntimeFixture, AComponentSwitchedOffInItsConstructorIsCreatedButDoesNotRun) {
+    struct Shy : Recorder {
+        Shy() { SetEnabled(false); }
+    };
+    calls.clear();
+    auto& shy = world().CreateObject("shy").AddComponent<Shy>();
+    EXPECT_THROW(Shy().GetObject(), std::logic_error);
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"Created"});
+    EXPECT_FALSE(shy.Running());
+}
+
 class Thrower : public Component {
 public:
     void OnFrame() override { throw std::runtime_error("boom"); }
