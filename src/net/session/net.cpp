@@ -1,0 +1,437 @@
+// The session base: start, the transport's entry points, the shared parts of the frame step, the
+// sender thread and turning off.
+#include "net/session/net.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "platform/log/log_sink.h"
+
+namespace MyFramework::Network {
+namespace {
+
+constexpr const char* kModule = "net";
+
+std::mutex allNetLock;
+std::vector<Net*> allNetInProcess;
+
+}  // namespace
+
+Net::Net(const Net& other)
+    : engine::Component(other),
+      networkObjects(other.networkObjects),
+      serverIP(other.serverIP),
+      portServer(other.portServer),
+      maxPlayers(other.maxPlayers),
+      clock_(other.clock_),
+      post_(other.post_) {}
+
+Net::~Net() { *alive_ = false; }
+
+float Net::FrameTime() const { return static_cast<float>(GetWorld().Time().Time()); }
+
+void Net::StartConnect(std::string ip, std::uint16_t port) {
+    if (IsConnect()) return;
+    serverIP = std::move(ip);
+    StartConnect(port);
+}
+
+void Net::StartConnect(std::uint16_t port) {
+    if (IsConnect()) return;
+    try {
+        mainThread_ = std::this_thread::get_id();
+        {
+            std::lock_guard guard(allNetLock);
+            allNetInProcess.push_back(this);
+        }
+        ConfigNetworkObjects();
+        InitObjects();
+        myMonitor = std::make_unique<MyMonitor>();
+        getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
+        errorCount = 0;
+        ConnectTo(port);
+        connectionState = ConnectionState::Connect;
+        sender_ = std::thread([this] { SenderLoop(); });
+    } catch (const std::exception& error) {
+        platform::LogError(kModule, std::string("Error connect: ") + error.what());
+        CriticalError();
+    }
+}
+
+void Net::CriticalError() {
+    platform::LogError(kModule, "CriticalError");
+    try {
+        TurnOffNetwork();
+    } catch (...) {
+    }
+}
+
+void Net::ConfigNetworkObjects() {
+    for (std::size_t i = 0; i < networkObjects.size(); ++i) {
+        auto& container = networkObjects[i];
+        auto* prefab = container.objectPrefab.TryGet();
+        auto component = prefab ? prefab->GetComponent<NetworkObject>() : engine::Ref<NetworkObject>();
+        if (!component) throw std::logic_error("networked template " + std::to_string(i) + " carries no networked object");
+        component->indexInNet = static_cast<std::uint8_t>(i);
+        container.methods = &component->Calls();
+    }
+}
+
+NetworkObject* Net::CreateFromTemplate(std::uint8_t templateIndex, std::int16_t objectId, std::int16_t ownerId) {
+    auto& container = networkObjects.at(templateIndex);
+    engine::Object& copy = GetWorld().Instantiate(container.objectPrefab.Get());
+    copy.SetActive(true);
+    auto object = copy.GetComponent<NetworkObject>();
+    object->networkObjectContainer = &container;
+    object->Initialize(*this, objectId, ownerId, templateIndex);
+    return &object.Get();
+}
+
+NetworkObject* Net::Find(std::int16_t idObject) const {
+    for (const auto& ref : safeObjects_) {
+        auto* object = ref.TryGet();
+        if (object != nullptr && object->id == idObject && !object->destoyed) return object;
+    }
+    return nullptr;
+}
+
+std::vector<NetworkObject*> Net::Objects() const {
+    std::vector<NetworkObject*> live;
+    for (const auto& ref : safeObjects_) {
+        if (auto* object = ref.TryGet(); object && !object->destoyed) live.push_back(object);
+    }
+    return live;
+}
+
+void Net::Register(NetworkObject& object) {
+    safeObjects_.emplace_back(&object);
+    std::lock_guard guard(receivedLock_);
+    templates_[object.id] = object.prefab;
+}
+
+void Net::Unregister(NetworkObject& object) {
+    std::erase_if(safeObjects_, [&object](const engine::Ref<NetworkObject>& ref) { return ref.TryGet() == &object || !ref.Alive(); });
+    {
+        std::lock_guard guard(receivedLock_);
+        auto found = templates_.find(object.id);
+        if (found != templates_.end() && found->second == object.prefab) templates_.erase(found);
+    }
+    if (ServerRole() && getObjectId) getObjectId->GiveBack(object.id);
+}
+
+std::optional<std::uint8_t> Net::TemplateOf(std::int16_t objectId) const {
+    std::lock_guard guard(receivedLock_);
+    if (auto found = templates_.find(objectId); found != templates_.end()) return found->second;
+    for (const auto& creation : objectsToCreate_) {
+        if (creation->idObject == objectId) return creation->prefab;
+    }
+    return std::nullopt;
+}
+
+void Net::AddPendingCreation(const std::shared_ptr<CreateObjectRPC>& creation) {
+    std::lock_guard guard(receivedLock_);
+    objectsToCreate_.push_back(creation);
+}
+
+void Net::RemovePendingCreation(const CreateObjectRPC& creation) {
+    std::lock_guard guard(receivedLock_);
+    std::erase_if(objectsToCreate_, [&creation](const auto& pending) { return pending.get() == &creation; });
+}
+
+void Net::QueueToSend(std::shared_ptr<MethodSerialization> record, bool remember) {
+    if (remember) rememberMethodsToSend_.push_back(record);
+    methodsToSend_.push_back(std::move(record));
+}
+
+// --- the transport's side ---
+
+ReliableUdpClient_OLD::Callbacks Net::TransportCallbacks() {
+    ReliableUdpClient_OLD::Callbacks callbacks;
+    callbacks.compliteConnection = [this](const ReliableUdpClient_OLD::ConnectionPtr& c) { CompliteConnectionCallback(c); };
+    callbacks.disconnect = [this](const ReliableUdpClient_OLD::ConnectionPtr& c, std::uint8_t t1, std::uint8_t t2) { DisconnectCallback(c, t1, t2); };
+    callbacks.reconnect = [this](const ReliableUdpClient_OLD::ConnectionPtr& a, const ReliableUdpClient_OLD::ConnectionPtr& b) {
+        ReconnectConnectionCallback(a, b);
+    };
+    callbacks.getData = [this](std::span<const std::uint8_t> d, std::size_t o, const ReliableUdpClient_OLD::ConnectionPtr& c) { GetUnReliableData(d, o, c); };
+    callbacks.getReliableData = [this](std::span<const std::uint8_t> d, std::size_t o, const ReliableUdpClient_OLD::ConnectionPtr& c) {
+        GetReliableData(d, o, c);
+    };
+    return callbacks;
+}
+
+void Net::ToMainThread(MainThreadAction action) {
+    if (std::this_thread::get_id() == mainThread_) {
+        action();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    auto guarded = [alive, action = std::move(action)] {
+        if (auto still = alive.lock(); still && *still) action();
+    };
+    if (post_) {
+        post_(std::move(guarded));
+        return;
+    }
+    std::lock_guard guard(postedLock_);
+    posted_.push_back(std::move(guarded));
+}
+
+void Net::RunPostedActions() {
+    std::vector<MainThreadAction> actions;
+    {
+        std::lock_guard guard(postedLock_);
+        actions.swap(posted_);
+    }
+    for (auto& action : actions) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            platform::LogError(kModule, std::string("posted action: ") + error.what());
+        }
+    }
+}
+
+int ConnectionCount(const std::unique_ptr<ReliableUdpClient_OLD>& transport) {
+    return transport ? static_cast<int>(transport->Connections().size()) : 0;
+}
+
+void Net::CompliteConnectionCallback(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    ToMainThread([this, connection] {
+        if (connectionCallback_) connectionCallback_(connection);
+        if (connectionsCountCange_) connectionsCountCange_(ConnectionCount(reliableUdpClient));
+    });
+}
+
+void Net::ReconnectConnectionCallback(const ReliableUdpClient_OLD::ConnectionPtr& oldConnection,
+                                      const ReliableUdpClient_OLD::ConnectionPtr& newConnection) {
+    ToMainThread([this, oldConnection, newConnection] {
+        if (reconnectCallback_) reconnectCallback_(oldConnection, newConnection);
+    });
+}
+
+void Net::DisconnectCallback(const ReliableUdpClient_OLD::ConnectionPtr&, std::uint8_t type1, std::uint8_t type2) {
+    ToMainThread([this, type1, type2] {
+        if (connectionsCountCange_) connectionsCountCange_(ConnectionCount(reliableUdpClient));
+        if (disconnectCallback_) disconnectCallback_(type1, type2);
+    });
+}
+
+void Net::GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    platform::ByteReader reader(data.subspan(offset));
+    std::vector<ReceivedValues> records;
+    while (!reader.AtEnd()) {
+        ReceivedValues record;
+        record.objectId = reader.I16();
+        const std::size_t count = reader.CheckedCount(reader.U8(), 2, NetworkObject::kMaxValues);
+        record.values.resize(count);
+        for (auto& value : record.values) value = reader.I16();
+        record.senderId = connection ? connection->ConnectionId() : -1;
+        records.push_back(std::move(record));
+    }
+    std::lock_guard guard(receivedLock_);
+    for (auto& record : records) valuesIn_.push_back(std::move(record));
+}
+
+void Net::GetReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    platform::ByteReader reader(data.subspan(offset));
+    const std::int16_t connectionId = connection ? connection->ConnectionId() : -1;
+    while (!reader.AtEnd()) {
+        auto record = MethodRPC::GetMethodRPC(*this, reader, connection, connectionId);
+        if (!record) continue;
+        std::lock_guard guard(receivedLock_);
+        methodsToRun_.push_back(std::move(record));
+    }
+}
+
+// --- the frame step's parts ---
+
+void Net::RunReceivedCalls() {
+    std::vector<std::shared_ptr<MethodRPC>> copy;
+    {
+        std::lock_guard guard(receivedLock_);
+        copy = methodsToRun_;
+    }
+    const std::uint32_t start = RealtimeMilliseconds();
+    auto overBudget = [&] { return Elapsed(RealtimeMilliseconds(), start) > kRunBudgetMs; };
+    std::vector<bool> removed(copy.size(), false);
+    std::vector<std::shared_ptr<MethodRPC>> done;
+    auto remove = [&](std::size_t i) {
+        removed[i] = true;
+        done.push_back(copy[i]);
+    };
+
+    for (std::size_t i = copy.size(); i-- > 0 && !overBudget();) {
+        if (removed[i]) continue;
+        auto* call = dynamic_cast<MethodRunRPC*>(copy[i].get());
+        if (call == nullptr) continue;
+        if (call->NeedSkip()) {
+            remove(i);
+            continue;
+        }
+        if (call->isDestroy && i > 0) {
+            std::size_t creation = copy.size();
+            for (std::size_t j = 0; j < i; ++j) {
+                if (!removed[j] && copy[j]->idObject == call->idObject && dynamic_cast<CreateObjectRPC*>(copy[j].get())) {
+                    creation = j;
+                    break;
+                }
+            }
+            if (creation < copy.size()) {
+                static_cast<CreateObjectRPC*>(copy[creation].get())->SkipCreate();
+                for (std::size_t j = creation; j <= i; ++j) {
+                    if (!removed[j] && copy[j]->idObject == call->idObject) remove(j);
+                }
+                continue;
+            }
+        }
+        if (call->newReplacesOld) {
+            for (std::size_t j = 0; j < i; ++j) {
+                auto* older = dynamic_cast<MethodRunRPC*>(copy[j].get());
+                if (!removed[j] && older && older->idObject == call->idObject && older->idM == call->idM && older->newReplacesOld) remove(j);
+            }
+        }
+    }
+
+    bool creationRan = false;
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+        if (removed[i]) continue;
+        const bool isCreation = dynamic_cast<CreateObjectRPC*>(copy[i].get()) != nullptr;
+        if (overBudget() && (!creationRan || isCreation)) break;
+        try {
+            copy[i]->Invoke();
+        } catch (...) {
+            // One failing call must not hold up the rest.
+        }
+        creationRan = creationRan || isCreation;
+        done.push_back(copy[i]);
+    }
+
+    std::lock_guard guard(receivedLock_);
+    std::erase_if(methodsToRun_, [&done](const auto& entry) { return std::find(done.begin(), done.end(), entry) != done.end(); });
+}
+
+void Net::ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values, std::int16_t) {
+    if (auto* object = Find(objectId)) {
+        object->serverToClient = std::move(values);
+        object->hasDataToGet = true;
+        return;
+    }
+    auto cached = std::find_if(getDataCache_.begin(), getDataCache_.end(), [objectId](const auto& e) { return e.objectId == objectId; });
+    if (cached == getDataCache_.end()) cached = getDataCache_.insert(getDataCache_.end(), SimpleDataCache{objectId, 0, {}});
+    cached->data = std::move(values);
+    cached->time = FrameTime() + kValueCacheSeconds;
+}
+
+void Net::ApplyReceivedValues() {
+    std::vector<ReceivedValues> values;
+    {
+        std::lock_guard guard(receivedLock_);
+        values.swap(valuesIn_);
+    }
+    for (auto& record : values) ApplyValues(record.objectId, std::move(record.values), record.senderId);
+}
+
+void Net::ApplyCachedValues() {
+    const float now = FrameTime();
+    std::vector<SimpleDataCache> waiting;
+    for (auto& entry : getDataCache_) {
+        if (auto* object = Find(entry.objectId)) {
+            object->serverToClient = std::move(entry.data);
+            object->hasDataToGet = true;
+        } else if (entry.time > now) {
+            waiting.push_back(std::move(entry));
+        }
+    }
+    getDataCache_ = std::move(waiting);
+}
+
+void Net::TakeSends() {
+    for (auto& record : methodsToSend_) methodsToNowSend_.push_back(std::move(record));
+    methodsToSend_.clear();
+}
+
+void Net::WriteValuePackage(platform::ByteWriter& writer, bool asServer) {
+    for (const auto& ref : safeObjects_) {
+        auto* object = ref.TryGet();
+        if (object == nullptr || object->destoyed || !object->hasDataToSend) continue;
+        object->hasDataToSend = false;
+        const auto& values = asServer ? object->serverToClient : object->clientToServer;
+        const std::size_t count = std::min(values.size(), NetworkObject::kMaxValues);
+        writer.I16(object->id);
+        writer.U8(static_cast<std::uint8_t>(count));
+        for (std::size_t i = 0; i < count; ++i) writer.I16(values[i]);
+    }
+}
+
+void Net::SenderLoop() {
+    while (connectionState == ConnectionState::Connect) {
+        myMonitor->WaitInOther();
+        if (connectionState != ConnectionState::Connect) break;
+        try {
+            platform::ByteWriter values;
+            values.U8(0);  // the transport writes its type byte here
+            WriteValuePackage(values, ServerRole());
+            if (values.Size() > 1) {
+                auto bytes = values.Take();
+                SendData(bytes);
+            }
+            if (!methodsToNowSend_.empty()) {
+                platform::ByteWriter calls;
+                for (auto& record : methodsToNowSend_) record->ToBytes(calls);
+                if (calls.Size() > 0) SendReliableData(calls.Data());
+                methodsToNowSend_.clear();
+            }
+            SendAndControllAdvAction();
+        } catch (const std::exception& error) {
+            platform::LogError(kModule, std::string("Error SendAndControll  isServer=") + (ServerRole() ? "True " : "False ") + error.what());
+            errorCount += 99999;
+            break;
+        }
+        myMonitor->UnblockInOtherThread();
+    }
+    myMonitor->UnblockInOtherThread();
+    myMonitor->CloseInOtherThread();
+}
+
+// --- turning off ---
+
+void Net::TurnOffNetwork() {
+    if (connectionState != ConnectionState::Disconnected) {
+        connectionState = ConnectionState::Disconnected;
+        {
+            std::lock_guard guard(allNetLock);
+            std::erase(allNetInProcess, this);
+        }
+        if (reliableUdpClient) reliableUdpClient->Close();
+        if (myMonitor) myMonitor->CloseInMainThread();
+        if (sender_.joinable()) sender_.join();
+        auto objects = std::move(safeObjects_);
+        safeObjects_.clear();
+        for (const auto& ref : objects) {
+            auto* object = ref.TryGet();
+            if (object == nullptr) continue;
+            object->network = nullptr;
+            object->destoyed = true;
+            if (!object->GetObject().BeingDestroyed()) GetWorld().Destroy(object->GetObject());
+        }
+        portServer = kLobbyPort;
+        RunPostedActions();
+    }
+    DestroySelf();
+}
+
+void Net::DestroySelf() {
+    if (destroying_ || GetObject().BeingDestroyed()) return;
+    destroying_ = true;
+    GetWorld().Destroy(GetObject());
+}
+
+void Net::OnDisable() { TurnOffNetwork(); }
+void Net::OnDestroyed() {
+    destroying_ = true;
+    TurnOffNetwork();
+}
+void Net::OnQuit() { TurnOffNetwork(); }
+
+}  // namespace MyFramework::Network
