@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,7 @@ public:
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
             while (!stop && !runtime.QuitRequested()) {
+                input.Update();
                 if (platform::QuitRequested()) break;
                 input.Update();
                 runtime.RunFrame();
