@@ -2,7 +2,6 @@
 
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
-#include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "framework/core/my_screen.h"
 #include "platform/window/window.h"
@@ -32,7 +31,6 @@ public:
             while (!stop && !runtime.QuitRequested()) {
                 input.Update();
                 if (platform::QuitRequested()) break;
-                input.Update();
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
                 window_->Present();
