@@ -334,6 +334,10 @@ bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
 std::vector<ReliableUdpClient_OLD::ConnectionPtr> ReliableUdpClient_OLD::Connections() const { return core_->Snapshot(); }
 
+void ReliableUdpClient_OLD::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
+    if (!datagram.empty()) HandleDatagram(core_, datagram, sender);
+}
+
 void ReliableUdpClient_OLD::ConnectTo(const platform::UdpAddress& target, std::vector<std::uint8_t> connectData,
                                       bool registration) {
     if (core_->options.isServer || !core_->active.load()) return;

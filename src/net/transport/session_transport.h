@@ -111,6 +111,10 @@ public:
     /// A snapshot of the live connections.
     std::vector<ConnectionPtr> Connections() const;
 
+    /// Runs the receive dispatch for one datagram on the calling thread, exactly as the receive
+    /// thread does for a datagram from `sender`. For fuzzing the handlers.
+    void Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender);
+
 private:
     std::shared_ptr<detail::SessionCore> core_;
     std::thread receiveThread_;
