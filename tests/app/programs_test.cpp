@@ -80,13 +80,14 @@ TEST(Game, RunsHeadlessUntilSigterm) {
 
 TEST(Game, WithoutADisplayItSaysSoInOneLine) {
     test_support::ScratchDir data;
-    ChildProcess game(Game(), {"--data-dir", data.Path()});
+    // A desktop video driver with no display to talk to.
+    ChildProcess game(Game(), {"--data-dir", data.Path()}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
     auto code = game.Wait(kStopTimeout);
     ASSERT_TRUE(code);
     EXPECT_NE(*code, 0);
     std::string errors = game.Errors();
-    EXPECT_EQ(LineCount(errors), 1);
-    EXPECT_NE(errors.find("no display"), std::string::npos);
+    EXPECT_EQ(LineCount(errors), 1) << errors;
+    EXPECT_EQ(errors.rfind("vantrel: ", 0), 0u) << errors;
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ private:
 
 class ChildProcess {
 public:
-    /// Starts `program` (a path) with `arguments`; stdout and stderr are captured.
-    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    /// Starts `program` (a path) with `arguments`; stdout and stderr are captured. The child gets
+    /// this process's environment changed by `environment`: "NAME=value" sets, "NAME" removes.
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment = {});
     /// Kills the child if it is still running, and reaps it.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -5,15 +5,6 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
-
-Task DelayedCall(double seconds, std::function<void()> action) {
-    co_await Seconds(seconds);
-    action();
-}
-
-}  // namespace
-
 Ref<Object> Component::ObjectRef() const { return Ref<Object>(object_); }
 
 World& Component::GetWorld() const { return object_->GetWorld(); }
@@ -32,6 +23,11 @@ TaskHandle Component::StartTask(Task task) {
 
 TaskHandle Component::Invoke(double seconds, std::function<void()> action) {
     return StartTask(DelayedCall(seconds, std::move(action)));
+}
+
+Task Component::DelayedCall(double seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    action();
 }
 
 void Component::StopAllTasks() { GetWorld().Tasks().StopOwnedBy(this); }

@@ -97,6 +97,8 @@ private:
     friend class Object;
     friend class World;
 
+    Task DelayedCall(double seconds, std::function<void()> action);
+
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;

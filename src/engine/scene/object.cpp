@@ -46,6 +46,10 @@ bool Object::SetParent(Object* parent, bool keepWorldPose) {
             return false;
         }
     }
+    if (destroying_ || (parent != nullptr && parent->destroying_)) {
+        platform::LogError("engine", "cannot re-parent '" + Path() + "' while it or its new parent is being destroyed");
+        return false;
+    }
     if (parent != nullptr && &parent->world_ != &world_) {
         platform::LogError("engine", "cannot put '" + Path() + "' under an object of another world");
         return false;

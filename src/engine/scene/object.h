@@ -103,7 +103,8 @@ public:
     /// names the event in a report ("OnTriggerEnter2D"). Used by physics and rendering.
     template <class Call>
     void Broadcast(std::string_view what, Call&& call) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
+        Ref<Object> self(this);  // a handler may destroy this object at once
+        for (std::size_t i = 0; self && i < components_.size(); ++i) {
             Component* component = components_[i].get();
             if (component->running_) Notify(*component, what, [&] { call(*component); });
         }

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-void CollectPreorder(Object& root, std::vector<Object*>& out) {
+void CollectPreorder(const Object& root, std::vector<const Object*>& out) {
     out.push_back(&root);
-    for (Object* child : root.Children()) CollectPreorder(*child, out);
+    for (const Object* child : root.Children()) CollectPreorder(*child, out);
 }
 
 }  // namespace
@@ -63,6 +63,12 @@ World::World(FrameTime& time) : time_(time), tasks_(time) {}
 World::~World() { DestroyAll(); }
 
 Object& World::CreateObject(std::string name, Object* parent) {
+    if (parent != nullptr && parent->destroying_) {
+        // A child made while its parent is being destroyed would outlive it with no parent.
+        platform::LogError("engine", "'" + name + "' made under '" + parent->Path() +
+                                         "', which is being destroyed; it is made as a root instead");
+        parent = nullptr;
+    }
     auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& created = *object;
     created.storageIndex_ = objects_.size();
@@ -102,9 +108,9 @@ void World::DestroyImmediate(Component& component) {
 }
 
 void World::DestroyComponentNow(Component& component) {
+    component.destroyed_ = true;  // first: a callback below that destroys it again does nothing
     if (component.running_) StopRunning(component);
     tasks_.StopOwnedBy(&component);
-    component.destroyed_ = true;
     if (component.created_) Object::Notify(component, "OnDestroyed", [&] { component.OnDestroyed(); });
     tasks_.StopOwnedBy(&component);  // OnDestroyed may have started one
     RemoveFromCallbackLists(component);
@@ -114,9 +120,25 @@ void World::DestroyComponentNow(Component& component) {
     if (found != owned.end()) owned.erase(found);
 }
 
+void World::CollectForDestruction(Object& object, std::vector<Object*>& tree) {
+    tree.push_back(&object);
+    for (std::size_t i = 0; i < object.children_.size();) {
+        Object* child = object.children_[i];
+        if (child->destroying_) {
+            // An outer destruction already owns that subtree (a callback destroyed an ancestor
+            // of the object being destroyed): hand it over as a root so it outlives us.
+            Unlink(*child);
+            Link(*child, nullptr);
+            continue;
+        }
+        CollectForDestruction(*child, tree);
+        ++i;
+    }
+}
+
 void World::DestroyTreeNow(Object& root) {
     std::vector<Object*> tree;
-    CollectPreorder(root, tree);
+    CollectForDestruction(root, tree);
     for (Object* object : tree) object->destroying_ = true;
     // Everything stops running before anything is told it is destroyed, and everything is told
     // before anything is freed, so OnDestroyed may still look at the rest of the tree.
@@ -172,7 +194,11 @@ void World::DestroySceneObjects() {
 }
 
 void World::DestroyAll() {
-    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    std::vector<Ref<Object>> roots(roots_.begin(), roots_.end());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (Object* alive = it->TryGet()) DestroyImmediate(*alive);
+    // Objects made by the callbacks of the ones destroyed above.
+    while (!roots_.empty() && !roots_.back()->destroying_) DestroyImmediate(*roots_.back());
     objectsToDestroy_.clear();
     componentsToDestroy_.clear();
     tasks_.StopAll();
@@ -199,21 +225,25 @@ void World::UpdateActiveInHierarchy(Object& object) {
     bool active = object.activeSelf_ && (object.parent_ == nullptr || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    // Callbacks below may destroy this object or its components at once: check before each use.
+    Ref<Object> self(&object);
+    for (std::size_t i = 0; self && i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
+        Ref<Component> alive(&component);
         Refresh(component);
-        if (!active) tasks_.StopOwnedBy(&component);
+        if (!active && alive) tasks_.StopOwnedBy(&component);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) UpdateActiveInHierarchy(*object.children_[i]);
+    for (std::size_t i = 0; self && i < object.children_.size(); ++i) UpdateActiveInHierarchy(*object.children_[i]);
 }
 
 void World::Refresh(Component& component) {
+    Ref<Component> self(&component);
     Object& object = *component.object_;
     if (component.destroyed_ || object.destroying_) return;
     if (object.activeInHierarchy_ && !component.created_) {
         component.created_ = true;
         Object::Notify(component, "OnCreated", [&] { component.OnCreated(); });
-        if (component.destroyed_ || object.destroying_) return;
+        if (!self || component.destroyed_ || object.destroying_) return;
     }
     bool shouldRun = component.enabled_ && object.activeInHierarchy_;
     if (shouldRun && !component.running_) {
@@ -224,9 +254,10 @@ void World::Refresh(Component& component) {
 }
 
 void World::StartRunning(Component& component) {
+    Ref<Component> self(&component);
     component.running_ = true;
     Object::Notify(component, "OnEnable", [&] { component.OnEnable(); });
-    if (!component.running_) return;  // OnEnable switched it off again
+    if (!self || !component.running_) return;  // OnEnable destroyed it or switched it off again
     if (component.started_) {
         AddToCallbackLists(component);
     } else {
@@ -264,8 +295,9 @@ void World::RunStarts() {
         if (component == nullptr) continue;
         pendingStart_.Remove(*component);
         component->started_ = true;
+        Ref<Component> self(component);
         Object::Notify(*component, "OnStart", [&] { component->OnStart(); });
-        if (component->running_) AddToCallbackLists(*component);
+        if (self && component->running_) AddToCallbackLists(*component);
     }
     if (--pendingStart_.walking == 0) pendingStart_.Compact();
 }
@@ -305,8 +337,8 @@ void World::SendQuit() {
 // ---- cloning ----
 
 Object& World::Instantiate(const Object& original, Object* parent) {
-    std::vector<Object*> tree;
-    CollectPreorder(const_cast<Object&>(original), tree);
+    std::vector<const Object*> tree;
+    CollectPreorder(original, tree);
     for (const Object* object : tree)
         for (const auto& component : object->components_)
             if (component->type_->copy == nullptr)

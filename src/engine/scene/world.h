@@ -90,6 +90,7 @@ private:
     void RemoveFromCallbackLists(Component& component);
     void DestroyComponentNow(Component& component);
     void DestroyTreeNow(Object& root);
+    void CollectForDestruction(Object& object, std::vector<Object*>& tree);
     void Unlink(Object& object);
     void Link(Object& object, Object* parent);
     template <class Callback>

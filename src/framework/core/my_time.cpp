@@ -9,6 +9,7 @@ std::mutex sourceMutex;
 std::shared_ptr<const TimeSource> source = std::make_shared<SystemTimeSource>();
 
 std::atomic<bool> initialised{false};
+std::atomic<bool> customSource{false};
 std::atomic<std::int64_t> startNanoseconds{0};
 std::atomic<std::int64_t> lastUpdateNanoseconds{0};
 
@@ -41,10 +42,13 @@ std::atomic<std::uint32_t> MyTime::frame{0};
 
 void MyTime::SetSource(std::shared_ptr<const TimeSource> newSource) {
     std::lock_guard lock(sourceMutex);
+    customSource = newSource != nullptr;
     source = newSource ? std::move(newSource) : std::make_shared<SystemTimeSource>();
 }
 
 std::shared_ptr<const TimeSource> MyTime::Source() { return CurrentSource(); }
+
+bool MyTime::HasCustomSource() { return customSource.load(); }
 
 std::uint32_t MyTime::MillisecondsNow() {
     return WholeMillisecondsSinceStart(static_cast<std::int64_t>(CurrentSource()->Monotonic().count()));

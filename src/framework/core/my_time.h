@@ -38,6 +38,8 @@ public:
     /// used and game time stays 0.
     static void SetSource(std::shared_ptr<const TimeSource> source);
     static std::shared_ptr<const TimeSource> Source();
+    /// True once `SetSource` has put a source in place.
+    static bool HasCustomSource();
 
     /// Once per process: starts the counters and the thread "MyTime". Later calls do nothing.
     static void Init();

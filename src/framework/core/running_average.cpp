@@ -1,5 +1,7 @@
 #include "framework/core/running_average.h"
 
+#include "framework/core/checked_conversion.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -29,14 +31,6 @@ RingSummary<T> Summarise(const std::vector<T>& numbers) {
         }
     }
     return summary;
-}
-
-/// Truncation toward zero that stays defined where the float rounds past the int32 range.
-std::int32_t TruncateToInt32(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return INT32_MAX;
-    if (value < -2147483648.0f) return INT32_MIN;
-    return static_cast<std::int32_t>(value);
 }
 
 template <typename T>

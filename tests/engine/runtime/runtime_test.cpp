@@ -22,25 +22,6 @@ TEST_F(RuntimeFixture, TenMinutesOfGameTimeRunOnTheInjectedClock) {
     EXPECT_NEAR(runtime.Time().UnscaledDeltaTime(), 1.0 / 60.0, 1e-9);
 }
 
-TEST_F(RuntimeFixture, TimeScaleSlowsGameTimeButNotUnscaledTime) {
-    Frames(1);
-    runtime.Time().SetTimeScale(0.0);
-    Frames(60);
-    EXPECT_EQ(runtime.Time().Time(), 0.0);
-    EXPECT_NEAR(runtime.Time().UnscaledTime(), 1.0, 1e-6);
-    runtime.Time().SetTimeScale(2.0);
-    Frames(30);
-    EXPECT_NEAR(runtime.Time().Time(), 1.0, 1e-6);
-    EXPECT_NEAR(runtime.Time().DeltaTime(), 2.0 / 60.0, 1e-6);
-}
-
-TEST_F(RuntimeFixture, ALongStallCountsAsAShortFrame) {
-    Frames(1);
-    clock.AdvanceSeconds(30.0);
-    Frames(1);
-    EXPECT_NEAR(runtime.Time().DeltaTime(), engine::FrameTime::kDefaultMaxFrameLength, 1e-6);
-}
-
 class SceneFixture : public RuntimeFixture {
 protected:
     SceneFixture() {

@@ -157,3 +157,58 @@ TEST_F(RuntimeFixture, AnObjectCannotBecomeItsOwnAncestor) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+/// Does one rude thing from inside a callback.
+class Rude : public engine::Component {
+public:
+    std::function<void(Rude&)> onFrame;
+    std::function<void(Rude&)> onDisable;
+    std::function<void(Rude&)> onDestroyed;
+    int frames = 0;
+    void OnFrame() override {
+        ++frames;
+        if (onFrame) onFrame(*this);
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroyed() override {
+        if (onDestroyed) onDestroyed(*this);
+    }
+};
+
+TEST_F(RuntimeFixture, CallbacksMayDestroyAndMakeObjectsAtOnce) {
+    Object& victim = world().CreateObject("victim");
+    auto& victimPart = victim.AddComponent<Rude>();
+    Object& bystander = world().CreateObject("bystander");
+    auto& bystanderPart = bystander.AddComponent<Rude>();
+    Object& killer = world().CreateObject("killer");
+    auto& killerPart = killer.AddComponent<Rude>();
+    Ref<Rude> watched = victimPart;
+    Ref<Rude> watchedBystander = bystanderPart;
+    killerPart.onFrame = [&](Rude&) {
+        if (Object* target = world().Find("victim").TryGet()) engine::DestroyImmediate(*target);
+    };
+    // The victim's destruction makes a new object and destroys a bystander later in the frame.
+    victimPart.onDestroyed = [&](Rude&) {
+        world().CreateObject("heir");
+        engine::DestroyImmediate(bystander);
+    };
+    Object& parent = world().CreateObject("parent");
+    auto& child = world().CreateObject("child", &parent).AddComponent<Rude>();
+    child.onDisable = [&](Rude&) { engine::DestroyImmediate(parent); };
+    Frames(1);
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(watchedBystander);
+    EXPECT_TRUE(world().Find("heir"));
+    parent.SetActive(false);  // the child's OnDisable destroys the parent being switched off
+    Frames(1);
+    EXPECT_FALSE(world().Find("parent"));
+    EXPECT_FALSE(world().Find("child"));
+}
+
+}  // namespace
+}  // namespace engine_test

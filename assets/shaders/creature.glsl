@@ -1,0 +1,54 @@
+// The creatures' skin: soft wrapped diffuse light, a skin pattern mixed into the body colour, a
+// wet double highlight and a rim light that lifts the silhouette off the water.
+uniform sampler2D _PatternTex;  // grey marks, white = pattern colour
+uniform vec4 _Color;            // body colour
+uniform vec4 _PatternColor;     // colour of the marks (a = how strongly they show)
+uniform vec4 _RimColor;         // rgb, a = strength
+uniform vec4 _PatternScale;     // uv scale (xy)
+uniform float _Gloss;           // 0..1, how wet the skin looks
+
+const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);  // towards the light: upper left, in front
+
+#ifdef VERTEX
+out vec3 v_Normal;
+out vec3 v_World;
+out vec2 v_Uv;
+out vec4 v_Colour;
+void main() {
+    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    // Uniform scale is assumed for normals, as everything living here is scaled evenly or nearly.
+    v_Normal = mat3(_ObjectToWorld) * a_Normal;
+    v_Uv = a_Uv;
+    v_Colour = a_Colour;
+    gl_Position = _MatrixVP * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_Normal;
+in vec3 v_World;
+in vec2 v_Uv;
+in vec4 v_Colour;
+out vec4 fragColour;
+void main() {
+    vec3 n = normalize(v_Normal);
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
+    vec3 l = normalize(kLightDirection);
+
+    float mark = texture(_PatternTex, v_Uv * _PatternScale.xy).r * _PatternColor.a;
+    vec3 albedo = mix(_Color.rgb * v_Colour.rgb, _PatternColor.rgb, mark);
+
+    float wrapped = clamp((dot(n, l) + 0.45) / 1.45, 0.0, 1.0);
+    vec3 colour = albedo * (0.38 + 0.72 * wrapped);
+
+    vec3 h = normalize(l + toEye);
+    float ndoth = max(dot(n, h), 0.0);
+    float wet = pow(ndoth, 90.0) * 0.9 + pow(ndoth, 18.0) * 0.18;
+    colour += vec3(wet * _Gloss);
+
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    colour += _RimColor.rgb * rim * _RimColor.a;
+    fragColour = vec4(colour, _Color.a * v_Colour.a);
+}
+#endif

@@ -1,0 +1,32 @@
+#pragma once
+/// The water behind every planet scene: a full-screen backdrop mesh and its material (see
+/// assets/shaders/water.glsl) with the generated textures it reads: caustics, specks and the
+/// blurred shapes far below. Built on the CPU at start, drawn in the background queue with no
+/// depth, so the scene draws over it. Shared; main thread.
+
+#include "content/look/palette.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace vantrel::content {
+
+struct Water {
+    std::shared_ptr<engine::Mesh> backdrop;        ///< add with DrawList::AddBackdrop
+    std::shared_ptr<engine::Material> material;
+};
+
+/// The water in these colours; `seed` places the far shapes.
+Water MakeWater(const WaterPalette& palette, std::uint32_t seed);
+
+/// A full-screen triangle (clip-space positions, uv 0..1 across the screen).
+std::shared_ptr<engine::Mesh> FullScreenTriangle();
+
+/// Tileable soft specks in alpha.
+engine::Image SpeckImage(int size, std::uint32_t seed);
+/// Soft organic silhouettes far below: rgb the palette's far tint, alpha their strength.
+engine::Image FarShapesImage(int width, int height, glm::vec4 tint, std::uint32_t seed);
+
+}  // namespace vantrel::content

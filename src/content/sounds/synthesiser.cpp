@@ -1,0 +1,159 @@
+#include "content/sounds/synthesiser.h"
+
+#include "content/textures/seeded_hash.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace vantrel::content {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+/// A mix buffer in floats; `Finish` scales it to a peak and converts it to 16-bit.
+struct Mix {
+    std::vector<float> samples;
+    bool circular = false;
+
+    explicit Mix(float seconds, bool circular = false)
+        : samples(std::size_t(seconds * float(kSampleRate)), 0.0f), circular(circular) {}
+
+    void Add(std::size_t index, float value) {
+        if (circular) samples[index % samples.size()] += value;
+        else if (index < samples.size()) samples[index] += value;
+    }
+};
+
+std::shared_ptr<engine::AudioClip> Finish(const char* name, Mix& mix, float peak) {
+    float loudest = 0.0f;
+    for (float sample : mix.samples) loudest = std::max(loudest, std::abs(sample));
+    float gain = loudest > 0.0f ? peak / loudest : 0.0f;
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->sampleRate = kSampleRate;
+    clip->samples.reserve(mix.samples.size());
+    for (float sample : mix.samples) clip->samples.push_back(std::int16_t(std::lround(sample * gain * 32767.0f)));
+    return clip;
+}
+
+/// Attack then exponential decay; `decay` is the time to fall to about a third.
+float Envelope(float t, float attack, float decay) {
+    if (t < 0.0f) return 0.0f;
+    float rise = attack > 0.0f ? std::min(t / attack, 1.0f) : 1.0f;
+    return rise * rise * (3.0f - 2.0f * rise) * std::exp(-std::max(t - attack, 0.0f) / decay);
+}
+
+/// Noise in [-1, 1] from the hash, one value per sample.
+float Noise(std::uint32_t index, std::uint32_t seed) { return HashToUnit(Hash(index, 0x51u, seed)) * 2.0f - 1.0f; }
+
+void AddBubble(Mix& mix, std::size_t start, float baseHz, float seconds, float loudness) {
+    float phase = 0.0f;
+    std::size_t count = std::size_t(seconds * float(kSampleRate));
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = float(i) / float(kSampleRate);
+        float frequency = baseHz * (1.0f + 1.6f * t / seconds);
+        phase += kTwoPi * frequency / float(kSampleRate);
+        mix.Add(start + i, std::sin(phase) * Envelope(t, 0.004f, seconds * 0.35f) * loudness);
+    }
+}
+
+/// Noise through a one-pole low-pass whose cut-off glides from `fromHz` to `toHz`.
+void AddFilteredNoise(Mix& mix, std::size_t start, float seconds, float fromHz, float toHz, float attack, float decay,
+                      float loudness, std::uint32_t seed) {
+    std::size_t count = std::size_t(seconds * float(kSampleRate));
+    float state = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = float(i) / float(kSampleRate);
+        float cutoff = fromHz + (toHz - fromHz) * t / seconds;
+        float coefficient = 1.0f - std::exp(-kTwoPi * cutoff / float(kSampleRate));
+        state += (Noise(std::uint32_t(i), seed) - state) * coefficient;
+        mix.Add(start + i, state * Envelope(t, attack, decay) * loudness);
+    }
+}
+
+std::size_t At(float seconds) { return std::size_t(seconds * float(kSampleRate)); }
+
+float NoteHz(int semitonesFromA4) { return 440.0f * std::exp2(float(semitonesFromA4) / 12.0f); }
+
+/// A soft pad note: three slightly detuned sines, slow in, slow out.
+void AddPadNote(Mix& mix, float startSeconds, float lengthSeconds, float hz, float loudness) {
+    const float release = 1.6f;
+    std::size_t count = At(lengthSeconds + release);
+    std::size_t start = At(startSeconds);
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = float(i) / float(kSampleRate);
+        float in = std::min(t / 1.2f, 1.0f);
+        float out = t < lengthSeconds ? 1.0f : std::max(0.0f, 1.0f - (t - lengthSeconds) / release);
+        float envelope = in * in * out * out;
+        float value = std::sin(kTwoPi * hz * t) + 0.5f * std::sin(kTwoPi * hz * 1.003f * t + 1.0f) +
+                      0.25f * std::sin(kTwoPi * hz * 2.0f * t + 2.0f);
+        mix.Add(start + i, value * envelope * loudness);
+    }
+}
+
+/// A glassy bell for the melody: a sine and a quiet fifth partial, decaying.
+void AddBell(Mix& mix, float startSeconds, float hz, float loudness) {
+    std::size_t count = At(2.5f);
+    std::size_t start = At(startSeconds);
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = float(i) / float(kSampleRate);
+        float value = std::sin(kTwoPi * hz * t) + 0.2f * std::sin(kTwoPi * hz * 3.0f * t);
+        mix.Add(start + i, value * Envelope(t, 0.01f, 0.6f) * loudness);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> BubbleSound(std::uint32_t seed) {
+    Mix mix(0.25f);
+    float base = 380.0f + 260.0f * HashToUnit(Hash(seed));
+    AddBubble(mix, 0, base, 0.18f, 1.0f);
+    return Finish("bubble", mix, 0.45f);
+}
+
+std::shared_ptr<engine::AudioClip> ClickSound() {
+    Mix mix(0.06f);
+    AddFilteredNoise(mix, 0, 0.05f, 3000.0f, 800.0f, 0.001f, 0.008f, 0.6f, 7u);
+    AddBubble(mix, 0, 1400.0f, 0.04f, 0.5f);
+    return Finish("click", mix, 0.35f);
+}
+
+std::shared_ptr<engine::AudioClip> BiteSound(std::uint32_t seed) {
+    Mix mix(0.3f);
+    AddFilteredNoise(mix, 0, 0.12f, 1800.0f, 300.0f, 0.002f, 0.03f, 1.0f, seed);
+    AddFilteredNoise(mix, At(0.09f), 0.15f, 1400.0f, 200.0f, 0.002f, 0.04f, 0.8f, seed + 1u);
+    AddBubble(mix, 0, 180.0f, 0.12f, 0.5f);
+    return Finish("bite", mix, 0.5f);
+}
+
+std::shared_ptr<engine::AudioClip> SplashSound(std::uint32_t seed) {
+    Mix mix(0.9f);
+    AddFilteredNoise(mix, 0, 0.8f, 2500.0f, 300.0f, 0.02f, 0.25f, 1.0f, seed);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        std::uint32_t hash = Hash(i, 3u, seed);
+        AddBubble(mix, At(0.05f + 0.5f * HashToUnit(hash)), 300.0f + 500.0f * HashToUnit(Hash(hash)), 0.15f, 0.35f);
+    }
+    return Finish("splash", mix, 0.5f);
+}
+
+std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed) {
+    // Four chords of four seconds: Fmaj7, Am7, Dm9, Bbmaj7 (semitones from A4), slow and open.
+    const float chordSeconds = 4.0f;
+    const int chords[4][4] = {{-16, -12, -9, -5}, {-12, -9, -5, -2}, {-19, -11, -7, -4}, {-23, -14, -10, -7}};
+    const int scale[] = {-4, -2, 0, 3, 5, 8, 10, 12};  // an F major pentatonic-ish set above the pads
+    Mix mix(chordSeconds * 4.0f, true);
+    for (int chord = 0; chord < 4; ++chord)
+        for (int note : chords[chord]) AddPadNote(mix, float(chord) * chordSeconds, chordSeconds, NoteHz(note), 0.12f);
+    // A sparse bell melody, two or three notes a chord, placed by the seed on half-beats.
+    for (std::uint32_t beat = 0; beat < 32; ++beat) {
+        std::uint32_t hash = Hash(beat, 11u, seed);
+        if (HashToUnit(hash) > 0.3f) continue;
+        int note = scale[Hash(hash) % 8u];
+        AddBell(mix, float(beat) * 0.5f, NoteHz(note), 0.18f);
+    }
+    return Finish("calm-music", mix, 0.4f);
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,54 @@
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+unsigned NextMaterialId() {
+    static unsigned next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)), id(NextMaterialId()) {}
+
+Material::Material(const Material& other)
+    : renderQueue(other.renderQueue), blend(other.blend), depthWrite(other.depthWrite), depthTest(other.depthTest),
+      cullBackFaces(other.cullBackFaces), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
+      textures(other.textures), keywords(other.keywords) {}
+
+void Material::SetFloat(std::string_view name, float value) { vectors[std::string(name)] = glm::vec4(value, 0.0f, 0.0f, 0.0f); }
+
+void Material::SetColour(std::string_view name, glm::vec4 value) { vectors[std::string(name)] = value; }
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { textures[std::string(name)] = std::move(texture); }
+
+bool Material::HasProperty(std::string_view name) const {
+    return vectors.find(name) != vectors.end() || textures.find(name) != textures.end();
+}
+
+std::optional<glm::vec4> Material::GetVector(std::string_view name) const {
+    auto found = vectors.find(name);
+    if (found == vectors.end()) return std::nullopt;
+    return found->second;
+}
+
+float Material::GetFloat(std::string_view name, float fallback) const {
+    auto value = GetVector(name);
+    return value ? value->x : fallback;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
+    auto found = textures.find(name);
+    return found == textures.end() ? nullptr : found->second;
+}
+
+void Material::EnableKeyword(std::string_view keyword) { keywords.insert(std::string(keyword)); }
+
+void Material::DisableKeyword(std::string_view keyword) {
+    if (auto found = keywords.find(keyword); found != keywords.end()) keywords.erase(found);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
+
+}  // namespace engine

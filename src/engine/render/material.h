@@ -1,0 +1,71 @@
+#pragma once
+/// How a surface is drawn: a shader, its keywords, named properties (floats, colours, textures)
+/// and the render state (queue, blending, depth, culling). Properties are plain values, so
+/// materials are made, copied and animated without a context. Shared (std::shared_ptr);
+/// copying a material gives an independent one. Main thread only.
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Render queues: lower draws first. From kQueueTransparent on, draws are blended and sorted back
+/// to front.
+inline constexpr int kQueueBackground = 1000;
+inline constexpr int kQueueGeometry = 2000;
+inline constexpr int kQueueTransparent = 3000;
+inline constexpr int kQueueOverlay = 4000;
+
+enum class BlendMode { Opaque, Alpha, Additive };
+
+class Material {
+public:
+    explicit Material(std::shared_ptr<Shader> shader);
+    Material(const Material& other);
+    Material& operator=(const Material&) = delete;
+
+    const std::shared_ptr<Shader>& GetShader() const { return shader; }
+    /// Unique per material; the batcher merges draws of one material.
+    unsigned Id() const { return id; }
+
+    void SetFloat(std::string_view name, float value);
+    void SetColour(std::string_view name, glm::vec4 value);
+    void SetVector(std::string_view name, glm::vec4 value) { SetColour(name, value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+
+    bool HasProperty(std::string_view name) const;
+    /// Floats read as vectors (value, 0, 0, 0).
+    std::optional<glm::vec4> GetVector(std::string_view name) const;
+    float GetFloat(std::string_view name, float fallback = 0.0f) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
+
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    const KeywordSet& Keywords() const { return keywords; }
+
+    int renderQueue = kQueueGeometry;
+    BlendMode blend = BlendMode::Opaque;
+    bool depthWrite = true;
+    bool depthTest = true;
+    bool cullBackFaces = true;
+
+    bool IsTransparent() const { return renderQueue >= kQueueTransparent; }
+
+private:
+    std::shared_ptr<Shader> shader;
+    unsigned id;
+    std::map<std::string, glm::vec4, std::less<>> vectors;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    KeywordSet keywords;
+};
+
+}  // namespace engine

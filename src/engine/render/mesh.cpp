@@ -1,0 +1,105 @@
+#include "engine/render/mesh.h"
+
+#include "engine/render/gl.h"
+#include "platform/window/window.h"
+
+#include <glm/geometric.hpp>
+
+#include <cstddef>
+
+namespace engine {
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
+    : vertices(std::move(vertices)), indices(std::move(indices)) {}
+
+Mesh::~Mesh() { ReleaseGpu(); }
+
+std::vector<Vertex>& Mesh::EditVertices() {
+    boundsDirty = true;
+    gpuDirty = true;
+    return vertices;
+}
+
+void Mesh::SetIndices(std::vector<std::uint32_t> newIndices) {
+    indices = std::move(newIndices);
+    gpuDirty = true;
+}
+
+void Mesh::RecalculateNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = glm::vec3(0.0f);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex& a = vertices[indices[i]];
+        Vertex& b = vertices[indices[i + 1]];
+        Vertex& c = vertices[indices[i + 2]];
+        // Left-handed: clockwise triangles seen from outside face the viewer.
+        glm::vec3 faceNormal = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += faceNormal;
+        b.normal += faceNormal;
+        c.normal += faceNormal;
+    }
+    for (Vertex& vertex : vertices) {
+        float length = glm::length(vertex.normal);
+        vertex.normal = length > 0.0f ? vertex.normal / length : glm::vec3(0.0f, 0.0f, -1.0f);
+    }
+    gpuDirty = true;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (boundsDirty) {
+        bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};
+        for (const Vertex& vertex : vertices) bounds.Encapsulate(vertex.position);
+        boundsDirty = false;
+    }
+    return bounds;
+}
+
+void DescribeVertexLayout() {
+    auto attribute = [](unsigned location, int size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(kAttributePosition, 3, offsetof(Vertex, position));
+    attribute(kAttributeNormal, 3, offsetof(Vertex, normal));
+    attribute(kAttributeColour, 4, offsetof(Vertex, colour));
+    attribute(kAttributeUv, 2, offsetof(Vertex, uv));
+}
+
+void Mesh::Bind() const {
+    if (generation != platform::GraphicsContextGeneration()) {
+        vertexArray = vertexBuffer = indexBuffer = 0;
+        uploadedVertexCapacity = 0;
+        gpuDirty = true;
+        generation = platform::GraphicsContextGeneration();
+    }
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        DescribeVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    }
+    glBindVertexArray(vertexArray);
+    if (!gpuDirty) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    GLsizeiptr vertexBytes = GLsizeiptr(vertices.size() * sizeof(Vertex));
+    if (vertices.size() > uploadedVertexCapacity) {
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, vertices.data(), GL_DYNAMIC_DRAW);
+        uploadedVertexCapacity = vertices.size();
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    gpuDirty = false;
+}
+
+void Mesh::ReleaseGpu() const {
+    if (!vertexArray || !platform::HasGraphicsContext() || generation != platform::GraphicsContextGeneration()) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    vertexArray = vertexBuffer = indexBuffer = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+/// A triangle mesh whose vertices stay editable on the CPU. The GPU copy is made, and remade after
+/// an edit, only when the mesh is drawn with a context current, so meshes work without a window
+/// (the server and 3D queries read the same vertices).
+///
+/// Ownership: shared (std::shared_ptr) between the content that built it and its renderers.
+/// Main thread only.
+
+#include "engine/render/bounds.h"
+#include "engine/render/vertex.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+
+    /// Gives the vertices for editing; the bounds and the GPU copy follow at the next draw.
+    std::vector<Vertex>& EditVertices();
+    void SetIndices(std::vector<std::uint32_t> newIndices);
+
+    /// Recomputes smooth normals from the triangles (area-weighted).
+    void RecalculateNormals();
+
+    const Bounds& LocalBounds() const;
+
+    /// Binds the vertex array for drawing, uploading first if needed. Needs a GL context.
+    void Bind() const;
+    /// The number of indices drawn by `Bind` + glDrawElements.
+    std::size_t IndexCount() const { return indices.size(); }
+
+private:
+    void ReleaseGpu() const;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    mutable Bounds bounds;
+    mutable bool boundsDirty = true;
+    mutable bool gpuDirty = true;
+    mutable unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    mutable std::size_t uploadedVertexCapacity = 0;
+    mutable unsigned generation = 0;
+};
+
+/// Sets the vertex layout of `Vertex` on the bound array buffer (shared with the batcher).
+void DescribeVertexLayout();
+
+}  // namespace engine

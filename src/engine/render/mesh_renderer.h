@@ -1,0 +1,25 @@
+#pragma once
+/// Draws a mesh with a material at its object's pose. The mesh is shared and may be edited.
+
+#include "engine/render/renderer_component.h"
+
+namespace engine {
+
+class MeshRenderer : public RendererComponent {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    void AppendDraws(DrawList& list) override;
+    Sphere WorldSphere() const override;
+};
+
+/// Draws a mesh whose shader places it on the whole screen (water, backgrounds): never culled.
+class BackdropRenderer : public RendererComponent {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    void AppendDraws(DrawList& list) override;
+    Sphere WorldSphere() const override { return {glm::vec3(0.0f), -1.0f}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/render/particle_simulation.h"
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+ParticleSimulation::ParticleSimulation(ParticleSettings settings) : settings(std::move(settings)), randomState(this->settings.seed) {}
+
+float ParticleSimulation::Random01() {
+    // xorshift32: small, seeded, the same everywhere.
+    std::uint32_t x = randomState ? randomState : 0x9E3779B9u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    randomState = x;
+    return float(x >> 8) / 16777216.0f;
+}
+
+void ParticleSimulation::Restart() {
+    particles.clear();
+    cycleTime = 0.0f;
+    emissionDebt = 0.0f;
+    randomState = settings.seed;
+    emitting = true;
+}
+
+void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {
+    for (int i = 0; i < count && int(particles.size()) < settings.maxParticles; ++i) {
+        Particle particle;
+        float angle = glm::radians(90.0f + (Random01() - 0.5f) * settings.spreadDegrees);
+        glm::vec3 direction(std::cos(angle), std::sin(angle), 0.0f);
+        float startAngle = Random01() * glm::two_pi<float>();
+        float startRadius = settings.shapeRadius * std::sqrt(Random01());
+        glm::vec3 offset(std::cos(startAngle) * startRadius, std::sin(startAngle) * startRadius, 0.0f);
+        float speed = glm::mix(settings.speed.x, settings.speed.y, Random01());
+        particle.lifetime = glm::mix(settings.lifetime.x, settings.lifetime.y, Random01());
+        particle.size = glm::mix(settings.size.x, settings.size.y, Random01());
+        particle.rotation = Random01() * 360.0f;
+        particle.position = offset;
+        particle.velocity = direction * speed;
+        if (settings.space == SimulationSpace::World) {
+            particle.position = glm::vec3(emitterToWorld * glm::vec4(offset, 1.0f));
+            particle.velocity = glm::vec3(emitterToWorld * glm::vec4(particle.velocity, 0.0f));
+        }
+        particles.push_back(particle);
+    }
+}
+
+void ParticleSimulation::Step(float seconds, const glm::mat4& emitterToWorld) {
+    if (seconds <= 0.0f) return;
+    for (Particle& particle : particles) {
+        particle.age += seconds;
+        particle.velocity += settings.gravity * seconds;
+        particle.velocity *= std::max(0.0f, 1.0f - settings.drag * seconds);
+        particle.position += particle.velocity * seconds;
+    }
+    particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+                    particles.end());
+    if (!emitting) return;
+
+    float from = cycleTime, to = cycleTime + seconds;
+    for (const auto& burst : settings.bursts)
+        if (burst.time >= from && burst.time < to) Emit(burst.count, emitterToWorld);
+    emissionDebt += settings.emissionRate * seconds;
+    int whole = int(emissionDebt);
+    emissionDebt -= float(whole);
+    Emit(whole, emitterToWorld);
+    cycleTime = to;
+    if (cycleTime >= settings.duration) {
+        if (settings.looping) cycleTime = std::fmod(cycleTime, settings.duration);
+        else emitting = false;
+    }
+}
+
+glm::vec4 ParticleSimulation::ColourAt(float age01) const {
+    const auto& keys = settings.colourOverLife;
+    if (keys.empty()) return glm::vec4(1.0f);
+    if (age01 <= keys.front().age) return keys.front().colour;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (age01 > keys[i].age) continue;
+        float span = keys[i].age - keys[i - 1].age;
+        float t = span > 0.0f ? (age01 - keys[i - 1].age) / span : 1.0f;
+        return glm::mix(keys[i - 1].colour, keys[i].colour, t);
+    }
+    return keys.back().colour;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+/// A particle system component: runs a `ParticleSimulation` each frame on game time and draws its
+/// particles as quads of one sprite in the xy plane, all in one batch. Bursts such as a food
+/// splash use `Play` with looping off, or `Emit`.
+
+#include "engine/render/particle_simulation.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class ParticleSystem : public RendererComponent {
+public:
+    ParticleSimulation simulation;
+    Sprite sprite;                 ///< the picture of one particle (size comes from the particle)
+    bool playOnAwake = true;
+
+    void Play() { simulation.Restart(); playing = true; }
+    void Stop() { simulation.Stop(); }
+    void Emit(int count);
+    bool IsPlaying() const { return playing && simulation.Alive(); }
+
+    void OnStart() override;
+    void OnFrame() override;
+    void AppendDraws(DrawList& list) override;
+    Sphere WorldSphere() const override;
+
+private:
+    bool playing = false;
+    std::vector<Vertex> quads;
+};
+
+}  // namespace engine

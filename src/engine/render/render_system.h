@@ -1,0 +1,24 @@
+#pragma once
+/// Draws the scene: collects the draws of every running renderer once, then lets each running
+/// camera draw them, in order of depth, into its render texture or the window. Tells renderers'
+/// objects when a camera starts or stops seeing them. Also takes screenshots of the window's
+/// cameras at any size, through an offscreen target. Needs a GL context; main thread only.
+
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class RenderSystem {
+public:
+    /// Draws one frame into the window's surface of the given size; `time` goes to shaders.
+    static void RenderFrame(Renderer& renderer, int surfaceWidth, int surfaceHeight, float time);
+
+    /// Draws what the window's cameras see at `width` x `height` and reads it back.
+    static Image Screenshot(Renderer& renderer, int width, int height, float time);
+
+private:
+    static void DrawCameras(Renderer& renderer, const RenderTexture* windowTarget, int width, int height, float time);
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/shader_globals.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxQuadsPerUpload = 65536;
+
+void ApplyState(const Material& material) {
+    if (material.blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (material.blend == BlendMode::Alpha)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    }
+    if (material.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+    if (material.cullBackFaces) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
+}
+
+void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+    if (target) {
+        target->BindForDrawing();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, surfaceWidth, surfaceHeight);
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : white(std::make_shared<Texture>([] {
+          Image image(1, 1);
+          image.Set(0, 0, glm::vec4(1.0f));
+          return image;
+      }(), TextureWrap::Clamp, false)),
+      fullScreen({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 3, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 2}},
+                  Vertex{{3, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {2, 0}}},
+                 {0, 1, 2}) {
+    glGenVertexArrays(1, &quadArray);
+    glGenBuffers(1, &quadVertices);
+    glGenBuffers(1, &quadIndices);
+    glBindVertexArray(quadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
+    DescribeVertexLayout();
+    std::vector<std::uint32_t> indices;
+    indices.reserve(kMaxQuadsPerUpload * 6);
+    for (std::uint32_t quad = 0; quad < kMaxQuadsPerUpload; ++quad)
+        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &quadArray);
+    glDeleteBuffers(1, &quadVertices);
+    glDeleteBuffers(1, &quadIndices);
+}
+
+void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+    BindTarget(target, surfaceWidth, surfaceHeight);
+    int width = target ? target->Width() : surfaceWidth;
+    int height = target ? target->Height() : surfaceHeight;
+    int x = int(std::lround(camera.viewportRect.x * float(width)));
+    int y = int(std::lround(camera.viewportRect.y * float(height)));
+    int w = int(std::lround(camera.viewportRect.z * float(width)));
+    int h = int(std::lround(camera.viewportRect.w * float(height)));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (camera.clear != ClearFlags::Nothing) {
+        glDepthMask(GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera.clear == ClearFlags::Colour) {
+            glm::vec4 c = camera.backgroundColour;
+            glClearColor(c.r, c.g, c.b, c.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    float aspect = float(w) / float(h);
+    DrawPlan plan = PlanDraws(list, camera, aspect);
+    UploadQuads(plan.vertices);
+    glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
+    for (const auto& batch : plan.batches) DrawBatch(batch, viewProjection, camera.Position(), glm::vec2(w, h));
+    glBindVertexArray(0);
+}
+
+void Renderer::Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+    BindTarget(target, surfaceWidth, surfaceHeight);
+    glm::vec2 size(target ? target->Width() : surfaceWidth, target ? target->Height() : surfaceHeight);
+    struct DrawBatch batch{&material, &fullScreen, glm::mat4(1.0f), 0, 0};
+    DrawBatch(batch, glm::mat4(1.0f), glm::vec3(0.0f), size);
+    glBindVertexArray(0);
+}
+
+void Renderer::UploadQuads(const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
+    GLsizeiptr bytes = GLsizeiptr(vertices.size() * sizeof(Vertex));
+    if (vertices.size() > quadCapacity) {
+        quadCapacity = vertices.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCapacity * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
+void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
+    if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size)) return;
+    if (batch.mesh) {
+        batch.mesh->Bind();
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+        return;
+    }
+    glBindVertexArray(quadArray);
+    // The shared index buffer numbers quads from the start of the stream, so a run starting at
+    // quad q starts at index 6q; runs longer than the index buffer are split.
+    std::uint32_t firstQuad = batch.firstVertex / 4;
+    std::uint32_t quads = batch.vertexCount / 4;
+    while (quads > 0) {
+        std::uint32_t count = std::min<std::uint32_t>(quads, kMaxQuadsPerUpload - firstQuad % kMaxQuadsPerUpload);
+        if (firstQuad >= kMaxQuadsPerUpload) break;
+        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(firstQuad) * 6 * sizeof(std::uint32_t)));
+        ++drawCalls;
+        firstQuad += count;
+        quads -= count;
+    }
+}
+
+bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
+                           glm::vec3 eye, glm::vec2 size) {
+    if (!material.GetShader()) return false;
+    const ShaderProgram* program = material.GetShader()->Variant(material.Keywords());
+    if (!program) return false;
+    glUseProgram(program->program);
+    ApplyState(material);
+    for (const UniformSlot& slot : program->uniforms) {
+        const std::string& name = slot.name;
+        if (slot.type == GL_FLOAT_MAT4) {
+            const glm::mat4& matrix = name == "_MatrixVP" ? viewProjection : objectToWorld;
+            glUniformMatrix4fv(slot.location, 1, GL_FALSE, glm::value_ptr(matrix));
+            continue;
+        }
+        if (slot.type == GL_SAMPLER_2D) {
+            std::shared_ptr<Texture> texture = material.GetTexture(name);
+            if (!texture) texture = ShaderGlobals::GetTexture(name);
+            glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));
+            glBindTexture(GL_TEXTURE_2D, (texture ? texture : white)->Handle());
+            continue;
+        }
+        // Unset colours read as white and unset floats as zero, so a bare material draws visibly.
+        glm::vec4 value = slot.type == GL_FLOAT_VEC4 ? glm::vec4(1.0f) : glm::vec4(0.0f);
+        if (name == "_Time") value = glm::vec4(time, time / 20.0f, std::sin(time), std::cos(time));
+        else if (name == "_ScreenParams") value = glm::vec4(size, 1.0f / size.x, 1.0f / size.y);
+        else if (name == "_WorldSpaceCameraPos") value = glm::vec4(eye, 1.0f);
+        else if (auto own = material.GetVector(name)) value = *own;
+        else if (auto global = ShaderGlobals::GetVector(name)) value = *global;
+        switch (slot.type) {
+            case GL_FLOAT: glUniform1f(slot.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(slot.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(slot.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(slot.location, value.x, value.y, value.z, value.w); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+    BindTarget(target, surfaceWidth, surfaceHeight);
+    int width = target ? target->Width() : surfaceWidth;
+    int height = target ? target->Height() : surfaceHeight;
+    Image upsideDown(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
+    Image image(width, height);
+    std::size_t row = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.rgba[std::size_t(y) * row], &upsideDown.rgba[std::size_t(height - 1 - y) * row], row);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+/// Draws a planned frame with OpenGL ES: binds the target, clears, and issues one draw per batch
+/// with the material's program, properties, the shader globals and the built-in values:
+///   _ObjectToWorld (mat4), _MatrixVP (mat4), _WorldSpaceCameraPos (vec4), _Time (vec4: seconds,
+///   seconds / 20, sin, cos), _ScreenParams (vec4: width, height, 1 / width, 1 / height).
+/// Properties neither the material nor the globals set read as white (vec4) or zero.
+/// Triangles that appear clockwise on screen face the viewer.
+///
+/// Needs a GL context; one per context, main thread only.
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws what `camera` sees of `list` into `target`, or into the window's surface of
+    /// `surfaceWidth` x `surfaceHeight` pixels when target is null.
+    void Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+
+    /// Draws `material` over the whole target (or surface) with a full-screen triangle: for
+    /// post passes such as the blur. The shader reads the triangle's uv from the vertex.
+    void Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+
+    /// The seconds given to shaders as _Time.
+    void SetTime(float seconds) { time = seconds; }
+
+    /// Draw calls issued since the last `ResetStatistics`.
+    int DrawCalls() const { return drawCalls; }
+    void ResetStatistics() { drawCalls = 0; }
+
+private:
+    void DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
+    bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
+                     glm::vec3 eye, glm::vec2 size);
+    void UploadQuads(const std::vector<Vertex>& vertices);
+
+    unsigned quadArray = 0, quadVertices = 0, quadIndices = 0;
+    std::size_t quadCapacity = 0;
+    std::shared_ptr<Texture> white;
+    Mesh fullScreen;
+    float time = 0.0f;
+    int drawCalls = 0;
+};
+
+/// The pixels of `target` (or of the window's surface when null), rows from the top.
+Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/shader.h"
+
+#include "engine/render/gl.h"
+#include "platform/log/log_sink.h"
+#include "platform/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string& DirectoryOverride() {
+    static std::string directory;
+    return directory;
+}
+
+std::map<std::string, std::weak_ptr<Shader>, std::less<>>& Loaded() {
+    static std::map<std::string, std::weak_ptr<Shader>, std::less<>> shaders;
+    return shaders;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+unsigned CompileStage(GLenum stage, const std::string& text, std::string& log) {
+    unsigned shader = glCreateShader(stage);
+    const char* pointer = text.c_str();
+    glShaderSource(shader, 1, &pointer, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buffer[2048] = {};
+        glGetShaderInfoLog(shader, sizeof buffer, nullptr, buffer);
+        log = buffer;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::string KeywordKey(const KeywordSet& keywords) {
+    std::string key;
+    for (const auto& keyword : keywords) key += keyword + " ";
+    return key;
+}
+
+std::vector<UniformSlot> FindUniforms(unsigned program) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    std::vector<UniformSlot> slots;
+    int nextUnit = 0;
+    glUseProgram(program);
+    for (GLint index = 0; index < count; ++index) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, GLuint(index), sizeof name, nullptr, &size, &type, name);
+        UniformSlot slot{name, glGetUniformLocation(program, name), type, -1};
+        if (type == GL_SAMPLER_2D) {
+            slot.textureUnit = nextUnit++;
+            glUniform1i(slot.location, slot.textureUnit);
+        }
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+}  // namespace
+
+Shader::Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {}
+
+Shader::~Shader() {
+    if (!platform::HasGraphicsContext() || generation != platform::GraphicsContextGeneration()) return;
+    for (auto& [key, variant] : variants) glDeleteProgram(variant.program);
+}
+
+void Shader::SetDirectory(std::string directory) { DirectoryOverride() = std::move(directory); }
+
+std::string Shader::Directory() {
+    if (!DirectoryOverride().empty()) return DirectoryOverride();
+    if (const char* assets = std::getenv("VANTREL_ASSETS_DIR")) return std::string(assets) + "/shaders";
+    if (char* base = SDL_GetBasePath()) {
+        std::string folder = base;
+        SDL_free(base);
+        // Programs sit next to assets/; test programs one folder further down.
+        for (const char* relative : {"assets/shaders", "../assets/shaders"})
+            if (std::filesystem::exists(folder + relative + "/common.glsl")) return folder + relative;
+    }
+    if (const char* sourceDir = std::getenv("VANTREL_SOURCE_DIR")) return std::string(sourceDir) + "/assets/shaders";
+    return "assets/shaders";
+}
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(name); found != loaded.end())
+        if (auto shader = found->second.lock()) return shader;
+    std::filesystem::path directory = Directory();
+    std::string body = ReadFile(directory / (std::string(name) + ".glsl"));
+    if (body.empty()) {
+        platform::LogError("render", "no shader named " + std::string(name) + " in " + directory.string());
+        return nullptr;
+    }
+    std::string prelude = ReadFile(directory / "common.glsl");
+    auto shader = std::make_shared<Shader>(std::string(name), prelude + "\n" + body);
+    loaded[std::string(name)] = shader;
+    return shader;
+}
+
+const ShaderProgram* Shader::Variant(const KeywordSet& keywords) const {
+    if (generation != platform::GraphicsContextGeneration()) {
+        variants.clear();
+        generation = platform::GraphicsContextGeneration();
+    }
+    std::string key = KeywordKey(keywords);
+    if (auto found = variants.find(key); found != variants.end()) return &found->second;
+    if (failed.count(key)) return nullptr;
+
+    std::string defines;
+    for (const auto& keyword : keywords) defines += "#define " + keyword + "\n";
+    std::string header = "#version 300 es\nprecision highp float;\n" + defines;
+    std::string log;
+    unsigned vertex = CompileStage(GL_VERTEX_SHADER, header + "#define VERTEX\n" + source, log);
+    unsigned fragment = vertex ? CompileStage(GL_FRAGMENT_SHADER, header + "#define FRAGMENT\n" + source, log) : 0;
+    unsigned program = 0;
+    if (vertex && fragment) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char buffer[2048] = {};
+            glGetProgramInfoLog(program, sizeof buffer, nullptr, buffer);
+            log = buffer;
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    if (!program) {
+        platform::LogError("render", "shader " + name + " [" + key + "] does not build: " + log);
+        failed.insert(key);
+        return nullptr;
+    }
+    auto& variant = variants[key];
+    variant.program = program;
+    variant.uniforms = FindUniforms(program);
+    return &variant;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/scene/object.h"
+
+#include <glm/geometric.hpp>
+
+#include <map>
+
+namespace engine {
+
+std::shared_ptr<Material> DefaultSpriteMaterial(const std::shared_ptr<Texture>& texture) {
+    static std::map<const Texture*, std::pair<std::weak_ptr<Texture>, std::shared_ptr<Material>>> cache;
+    auto& entry = cache[texture.get()];
+    if (!entry.second || entry.first.lock() != texture) {
+        auto material = std::make_shared<Material>(Shader::Find("unlit"));
+        material->renderQueue = kQueueTransparent;
+        material->blend = BlendMode::Alpha;
+        material->depthWrite = false;
+        material->cullBackFaces = false;
+        material->SetTexture("_MainTex", texture);
+        entry = {texture, material};
+    }
+    return entry.second;
+}
+
+void SpriteRenderer::AppendDraws(DrawList& list) {
+    if (!sprite.texture) return;
+    if (!material) material = DefaultSpriteMaterial(sprite.texture);
+    SpriteCorners corners = CornersOf(sprite, flip);
+    glm::mat4 toWorld = GetObject().transform.LocalToWorld();
+    glm::vec3 normal = glm::normalize(glm::vec3(toWorld * glm::vec4(0, 0, -1, 0)));
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = glm::vec3(toWorld * glm::vec4(corners.position[i], 0.0f, 1.0f));
+        quad[i].normal = normal;
+        quad[i].colour = colour;
+        quad[i].uv = corners.uv[i];
+    }
+    list.AddQuads(quad, *material, GetObject().Layer(), sortingOrder);
+}
+
+Sphere SpriteRenderer::WorldSphere() const {
+    glm::mat4 toWorld = GetObject().transform.LocalToWorld();
+    glm::vec2 centre = (glm::vec2(0.5f) - sprite.pivot) * sprite.size;
+    glm::vec3 worldCentre = glm::vec3(toWorld * glm::vec4(centre, 0.0f, 1.0f));
+    glm::vec3 corner = glm::vec3(toWorld * glm::vec4(centre + sprite.size * 0.5f, 0.0f, 1.0f));
+    return {worldCentre, glm::distance(worldCentre, corner)};
+}
+
+}  // namespace engine

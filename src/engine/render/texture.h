@@ -1,0 +1,39 @@
+#pragma once
+/// A 2D texture: an `Image` on the CPU and, once drawn with a context current, its GPU copy.
+/// Linear filtering with mipmaps by default; wrap or clamp. Shared (std::shared_ptr); main thread.
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture {
+public:
+    explicit Texture(Image image, TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    virtual int Width() const { return image.width; }
+    virtual int Height() const { return image.height; }
+    const Image& Pixels() const { return image; }
+    /// Replaces the pixels; the GPU copy follows at the next draw.
+    void SetPixels(Image newImage);
+
+    /// The GL texture name, uploading first if needed. Needs a GL context.
+    virtual unsigned Handle() const;
+
+protected:
+    Texture() = default;
+
+private:
+    Image image;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = true;
+    mutable unsigned handle = 0;
+    mutable unsigned generation = 0;
+    mutable bool dirty = true;
+};
+
+}  // namespace engine

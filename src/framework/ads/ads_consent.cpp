@@ -1,0 +1,12 @@
+#include "framework/ads/ads_consent.h"
+
+#include "framework/ads/main_thread_post.h"
+
+namespace MyFramework {
+
+void AdsConsent::View(std::function<void(bool)> answer) {
+    if (!answer) return;
+    PostToMainThread([answer = std::move(answer)] { answer(true); });
+}
+
+}  // namespace MyFramework

@@ -1,0 +1,26 @@
+#include "framework/text/languages.h"
+
+#include <algorithm>
+
+namespace MyFramework {
+
+const std::vector<std::string_view>& Language::All() {
+    static const std::vector<std::string_view> codes = {zh, port, rus, esp, kor, ger, fra, eng, ukr};
+    return codes;
+}
+
+std::string Language::Correction(std::string_view lang) {
+    const auto& codes = All();
+    const bool known = std::find(codes.begin(), codes.end(), lang) != codes.end();
+    return std::string(known ? lang : eng);
+}
+
+std::string Language::FromDeviceLocales(const std::vector<engine::DeviceLocale>& locales) {
+    if (locales.empty()) return std::string(eng);
+    // The device reports ISO 639 codes, which are the game's codes for its nine languages.
+    return Correction(locales.front().language);
+}
+
+std::string Language::GetSystemLanguage() { return FromDeviceLocales(engine::PreferredDeviceLocales()); }
+
+}  // namespace MyFramework

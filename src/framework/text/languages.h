@@ -1,0 +1,39 @@
+#pragma once
+/// The nine languages of the game by their codes, which also name the language tables: "zh",
+/// "pt", "ru", "es", "ko", "de", "fr", "en", "uk". Any other code reads as "en". Any thread.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/device_language.h"
+
+namespace MyFramework {
+
+class Language {
+public:
+    static constexpr std::string_view zh = "zh";
+    static constexpr std::string_view port = "pt";
+    static constexpr std::string_view rus = "ru";
+    static constexpr std::string_view esp = "es";
+    static constexpr std::string_view kor = "ko";
+    static constexpr std::string_view ger = "de";
+    static constexpr std::string_view fra = "fr";
+    static constexpr std::string_view eng = "en";
+    static constexpr std::string_view ukr = "uk";
+
+    /// Every code, in the order above.
+    static const std::vector<std::string_view>& All();
+
+    /// `lang` when it is one of the nine codes, else "en". The settings record passes every read
+    /// of its stored language through this.
+    static std::string Correction(std::string_view lang);
+
+    /// The device's language as one of the nine codes: Chinese in any script or region is "zh";
+    /// every language the game does not speak, and an unreadable one, is "en".
+    static std::string GetSystemLanguage();
+    /// The same mapping for a given list of device locales (the first one counts).
+    static std::string FromDeviceLocales(const std::vector<engine::DeviceLocale>& locales);
+};
+
+}  // namespace MyFramework

@@ -1,0 +1,96 @@
+#include "platform/window/window.h"
+
+#include "platform/log/log_sink.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool contextCurrent = false;
+unsigned contextGeneration = 0;
+
+void RequestGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("window: no display (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    RequestGlEs3();
+    std::unique_ptr<Window> result(new Window());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    result->offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    result->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, flags);
+    if (!result->window) {
+        error = std::string("window: cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    result->context = SDL_GL_CreateContext(result->window);
+    if (!result->context) {
+        error = std::string("window: no OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(result->window, result->context);
+    if (!result->offscreen) SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    contextCurrent = true;
+    ++contextGeneration;
+    LogInfo("window", std::string("opened on ") + (driver ? driver : "?") + " driver");
+    return result;
+}
+
+Window::~Window() {
+    if (context) {
+        SDL_GL_DeleteContext(context);
+        contextCurrent = false;
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::Width() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return width;
+}
+
+int Window::Height() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return height;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+bool HasGraphicsContext() { return contextCurrent; }
+
+unsigned GraphicsContextGeneration() { return contextGeneration; }
+
+}  // namespace platform
+
+namespace platform {
+
+bool QuitRequested() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+/// The game's one window and its OpenGL ES 3.0 context, made by SDL2. The same code runs in a
+/// desktop window and on SDL's offscreen driver (SDL_VIDEODRIVER=offscreen), which gives a real
+/// ES 3 context on Mesa's software rasteriser with no display server: tests and screenshots use it.
+///
+/// Main thread only. While a Window lives its context is current, and `HasGraphicsContext()` says
+/// so: the renderer creates GPU resources only then, so everything else runs without a window.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowSettings {
+    std::string title = "Vantrel";
+    int width = 1280;   ///< in screen points
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    /// Opens the window and makes its context current. On failure (no display, no ES 3 driver)
+    /// returns null and puts one clear line into `error`.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Size of the drawable surface in pixels.
+    int Width() const;
+    int Height() const;
+
+    /// Shows what was drawn since the last call.
+    void Present();
+
+    /// True on SDL's offscreen driver (no display: nothing is shown, read-back still works).
+    bool IsOffscreen() const { return offscreen; }
+
+    SDL_Window* Handle() const { return window; }
+
+private:
+    Window() = default;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool offscreen = false;
+};
+
+/// True while a window's GL context is current on this thread.
+bool HasGraphicsContext();
+
+/// Counts the contexts opened so far. A GPU handle made under another generation died with its
+/// context and must be made again, not deleted.
+unsigned GraphicsContextGeneration();
+
+}  // namespace platform
+
+namespace platform {
+
+/// True once the user or the system asked the program to close (window closed, SIGTERM, Ctrl+C).
+/// Looks only at quit events, so the input layer still receives every other event.
+bool QuitRequested();
+
+}  // namespace platform

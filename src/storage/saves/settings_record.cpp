@@ -1,0 +1,144 @@
+#include "storage/saves/settings_record.h"
+
+#include "storage/prefs/obfuscated_keys.h"
+#include "storage/prefs/player_prefs.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace vantrel {
+namespace {
+
+using MyFramework::MyPlayerPrefs;
+using MyFramework::ObfuscatedKeys;
+
+constexpr const char* kSoundKey = "Sound";
+constexpr const char* kControlKey = "Control";
+constexpr const char* kEnergyKey = "EnergySaving";
+constexpr const char* kLanguageKey = "Language";
+constexpr const char* kConsentKey = "GDPRAnswer";
+constexpr const char* kAddressKey = "PingToServers.advIp";
+
+void StoreAndSchedule() { MyPlayerPrefs::ForceSave(0); }
+
+float StoredFloat(const char* key, float current) { return MyPlayerPrefs::GetFloat(key, current); }
+
+}  // namespace
+
+SettingsParam::SettingsParam(const std::string& systemLanguage) {
+    graficaP = MyPlayerPrefs::GetInt(ObfuscatedKeys::frtghrtyhghfg, 2);
+    difficultyP = static_cast<Difficulty>(MyPlayerPrefs::GetInt(ObfuscatedKeys::dfgdfsdsdrfjhykl, 2));
+    soundLevelP = MyPlayerPrefs::GetFloat(kSoundKey, 0.5f);
+    controllP = MyPlayerPrefs::GetBool(kControlKey, false);
+    ekonomP = MyPlayerPrefs::GetBool(kEnergyKey, false);
+    if (MyPlayerPrefs::HasKey(kLanguageKey)) {
+        languageP = MyPlayerPrefs::GetString(kLanguageKey, "en");
+    } else {
+        language(systemLanguage);
+    }
+    GDPRP = MyPlayerPrefs::GetBool(kConsentKey, false);
+    GDPRP = true;
+    GDPRInitP = true;
+    LoadTunedValues();
+}
+
+void SettingsParam::LoadTunedValues() {
+    auto& t = tuned_;
+    t.deltaPositionGlaz = StoredFloat("CheckCorrectionCreature.deltaPositionGlaz", t.deltaPositionGlaz);
+    t.deltaPosition = StoredFloat("CheckCorrectionCreature.deltaPosition", t.deltaPosition);
+    t.targetCountPartHvost = MyPlayerPrefs::GetInt(ObfuscatedKeys::sdfgklfddcfj, t.targetCountPartHvost);
+    t.targetCountPart = MyPlayerPrefs::GetInt(ObfuscatedKeys::dfdhgkxdxfhjh, t.targetCountPart);
+    t.scaleDelta = StoredFloat("CorrectionCreaturePartOfBody.scaleDelta", t.scaleDelta);
+    t.poisonMaxDamage = StoredFloat("PoisonController.maxDamage", t.poisonMaxDamage);
+    t.dischargeMaxDamage = StoredFloat("ElectricalDischargeController.maxDamage", t.dischargeMaxDamage);
+    t.dartMaxDamage = StoredFloat("DartController.maxDamage", t.dartMaxDamage);
+    t.spikeMaxDamage = StoredFloat("ShipController.maxDamage", t.spikeMaxDamage);
+    t.maxDamageRoActive = StoredFloat("maxDamageRoActive", t.maxDamageRoActive);
+    t.dischargeRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::dfgdrtgdrtdfcbcvh, t.dischargeRecharge);
+    t.dartRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::wsgyjxcgfgjk, t.dartRecharge);
+    t.spikeRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::scdrfdsfgdfg, t.spikeRecharge);
+    t.poisonRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::drgdfgdfgfd, t.poisonRecharge);
+    for (int n = 0; n < kMaxExtraAddresses; ++n) {
+        const std::string key = kAddressKey + std::to_string(n);
+        if (!MyPlayerPrefs::HasKey(key)) break;
+        t.advIp.push_back(MyPlayerPrefs::GetString(key, ""));
+    }
+}
+
+void SettingsParam::grafica(int value) {
+    graficaP = value;
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::frtghrtyhghfg, value);
+    StoreAndSchedule();
+}
+
+void SettingsParam::difficulty(Difficulty value) {
+    difficultyP = value;
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::dfgdfsdsdrfjhykl, static_cast<int>(value));
+    StoreAndSchedule();
+}
+
+void SettingsParam::soundLevel(float value) {
+    soundLevelP = value;
+    MyPlayerPrefs::SetFloat(kSoundKey, value);
+    StoreAndSchedule();
+}
+
+void SettingsParam::controll(bool value) {
+    controllP = value;
+    MyPlayerPrefs::SetBool(kControlKey, value);
+    StoreAndSchedule();
+}
+
+void SettingsParam::ekonom(bool value) {
+    ekonomP = value;
+    MyPlayerPrefs::SetBool(kEnergyKey, value);
+    StoreAndSchedule();
+}
+
+const std::string& SettingsParam::language() {
+    languageP = Correction(languageP);
+    return languageP;
+}
+
+void SettingsParam::language(const std::string& value) {
+    languageP = value;
+    MyPlayerPrefs::SetString(kLanguageKey, value);
+    StoreAndSchedule();
+}
+
+void SettingsParam::GDPR(bool value) {
+    GDPRP = value;
+    GDPRInitP = true;
+    MyPlayerPrefs::SetBool(kConsentKey, value);
+    if (!value) MyPlayerPrefs::SetInt(ObfuscatedKeys::dfghhfgddtdvj, MyPlayerPrefs::GetInt(ObfuscatedKeys::dfghhfgddtdvj, 0) + 1);
+    StoreAndSchedule();
+}
+
+bool SettingsParam::NeedsControlChoice() { return !MyPlayerPrefs::HasKey(kControlKey); }
+
+std::string SettingsParam::Correction(const std::string& lang) {
+    static constexpr std::array<std::string_view, 9> kLanguages = {"pt", "ru", "es", "ko", "de", "fr", "en", "uk", "zh"};
+    for (auto known : kLanguages) {
+        if (lang == known) return lang;
+    }
+    return "en";
+}
+
+std::string SettingsParam::GetSystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string locale(value);
+        return Correction(locale.substr(0, 2));
+    }
+    return "en";
+}
+
+SettingsParam& Settings() {
+    static std::unique_ptr<SettingsParam> settings;
+    if (!settings) settings = std::make_unique<SettingsParam>(SettingsParam::GetSystemLanguage());
+    return *settings;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+#include "engine/animation/animation.h"
+
+#include "support/runtime_fixture.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Records the events it receives with the game time they came at; can stop the clip on one.
+class EventLog : public Component, public AnimationEventReceiver {
+public:
+    struct Entry {
+        std::string name;
+        double gameTime;
+        float clipTime;
+    };
+    std::vector<Entry> entries;
+    std::string stopOn;
+
+    void OnAnimationEvent(const AnimationEvent& event) override {
+        auto animation = GetObject().GetComponent<Animation>();
+        entries.push_back({event.name, GetWorld().Time().Time(), animation->Time()});
+        if (event.name == stopOn) animation->SetSpeed(0.0f);
+    }
+};
+
+std::shared_ptr<AnimationClip> SlideClip() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "slide";
+    clip->AddCurve({"", AnimatedProperty::PositionX, "", Curve({{0.0f, 0.0f}, {1.0f, 10.0f}}, Curve::Shape::Linear)});
+    clip->AddEvent({0.4f, "Bite"});
+    clip->AddEvent({0.9f, "Open"});
+    return clip;
+}
+
+class AnimationTest : public engine_test::RuntimeFixture {
+protected:
+    Object& Animated() {
+        Object& object = world().CreateObject("Jaw");
+        object.AddComponent<Animation>().AddClip(SlideClip());
+        object.AddComponent<EventLog>();
+        return object;
+    }
+};
+
+TEST_F(AnimationTest, ClipEventsFireAtTheirTimeEveryLoopWithoutAWindow) {
+    Object& jaw = Animated();
+    Frames(31);  // the first frame starts the clip; 30 more frames are 0.5 s of clip time
+    auto& log = jaw.GetComponent<EventLog>()->entries;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].name, "Bite");
+    EXPECT_FLOAT_EQ(log[0].clipTime, 0.4f);
+    EXPECT_NEAR(log[0].gameTime, 0.4 + 1.0 / 60.0, 1.0 / 60.0);
+
+    Frames(120);  // two more loops
+    std::vector<std::string> names;
+    for (const auto& entry : log) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Bite", "Open", "Bite", "Open", "Bite"}));
+    EXPECT_NEAR(log[2].gameTime - log[0].gameTime, 1.0, 1.5 / 60.0);  // once a loop
+}
+
+TEST_F(AnimationTest, SpeedZeroSetInAnEventHoldsThePoseAtTheEvent) {
+    Object& jaw = Animated();
+    jaw.GetComponent<EventLog>()->stopOn = "Bite";
+    Frames(90);
+    auto animation = jaw.GetComponent<Animation>();
+    EXPECT_FLOAT_EQ(animation->Time(), 0.4f);
+    EXPECT_NEAR(jaw.transform.LocalPosition().x, 4.0f, 1e-4f);
+    EXPECT_EQ(jaw.GetComponent<EventLog>()->entries.size(), 1u);  // "Open" never came
+
+    animation->SetSpeed(1.0f);  // going on from the held pose
+    Frames(33);
+    EXPECT_GT(jaw.transform.LocalPosition().x, 9.0f);
+    EXPECT_EQ(jaw.GetComponent<EventLog>()->entries.back().name, "Open");
+}
+
+TEST(ClipPlayer, OneShotStopsAtItsEndAndSetTimeFiresNothing) {
+    auto clip = SlideClip();
+    clip->wrap = WrapMode::Once;
+    ClipPlayer player(clip);
+    int events = 0;
+    player.SetTime(0.5f);
+    player.Advance(2.0f, [&](const AnimationEvent&) { ++events; });
+    EXPECT_EQ(events, 1);  // only "Open": "Bite" lay before the jump
+    EXPECT_TRUE(player.Finished());
+    EXPECT_FLOAT_EQ(player.Time(), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine

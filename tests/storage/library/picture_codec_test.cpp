@@ -1,0 +1,134 @@
+#include "storage/library/picture_codec.h"
+
+#include "platform/picture/jpeg_codec.h"
+#include "platform/picture/png_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vantrel;
+using platform::RgbaImage;
+
+namespace {
+
+constexpr std::uint8_t kType = LibraryPictureFormat::typeData;
+
+RgbaImage Canvas(int side) {
+    RgbaImage image(side, side);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 20;
+        image.pixels[i + 1] = 90;
+        image.pixels[i + 2] = 120;
+        image.pixels[i + 3] = 255;
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(count);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+int GreyAt(const RgbaImage& image, int x, int y) { return image.At(x, y)[0]; }
+
+}  // namespace
+
+TEST(PictureCodec, AnIncompressiblePayloadIsStoredRawWithItsHeaderUpTheLeftColumn) {
+    const auto payload = RandomBytes(300, 1);
+    RgbaImage picture = Canvas(880);
+    IOJPG::AddBytes(payload, picture, kType);
+    std::uint8_t sum = 0;
+    for (auto b : payload) sum = static_cast<std::uint8_t>(sum + b);
+    const std::vector<std::uint8_t> header{2, 2, 100, 0x2C, 0x01, sum};
+    const auto headerBits = IOJPG::GetBits(header);
+    for (int block = 0; block < 24; ++block) {
+        const int expected = 128 + headerBits[2 * block] * 2 + headerBits[2 * block + 1] * 4;
+        EXPECT_EQ(GreyAt(picture, 4, block * 8 + 4), expected) << "block " << block;
+    }
+    EXPECT_EQ(GreyAt(picture, 0, 0), 132);  // bits 0 and 1 of the first byte, 2
+    EXPECT_EQ(IOJPG::GetBytes(picture, 3, kType, false), payload);  // the version-3 read falls back to 2
+    EXPECT_EQ(picture.At(440, 440)[0], 20);  // the middle is left to the creature
+}
+
+TEST(PictureCodec, ACompressiblePayloadIsDeflatedAndSurvivesPngAndJpegFiles) {
+    std::vector<std::uint8_t> payload(2000);
+    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i % 13);
+    RgbaImage picture = Canvas(1024);
+    IOJPG::AddBytes(payload, picture, kType);
+    EXPECT_TRUE(IOJPG::HasData(picture, 3, kType, false));
+    EXPECT_FALSE(IOJPG::HasData(picture, 3, 7, false));
+
+    const auto png = platform::DecodePng(platform::EncodePng(picture));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(IOJPG::GetBytes(*png, 3, kType, false), payload);
+    const auto jpeg = platform::DecodeJpeg(platform::EncodeJpeg(picture, 90));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(IOJPG::GetBytes(*jpeg, 3, kType, true), payload);
+}
+
+TEST(PictureCodec, BlockGreysCarryTheirBits) {
+    const std::vector<std::uint8_t> twoBits[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const int greys[] = {128, 130, 132, 134};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(IOJPG::Save(twoBits[i], 0, 2)[0], greys[i]);
+    EXPECT_EQ(IOJPG::Save(std::vector<std::uint8_t>(6, 1), 0, 6)[0], 254);
+    EXPECT_EQ(IOJPG::Save(std::vector<std::uint8_t>{1}, 0, 3)[0], 130);  // bits past the end count as 0
+    EXPECT_TRUE(IOJPG::GetBits({}).empty());
+    EXPECT_EQ(IOJPG::GetBytes(std::vector<std::uint8_t>(15, 1)).size(), 1u);
+}
+
+TEST(PictureCodec, TheWalkVisitsEveryBlockOnceInLaps) {
+    ChangeXY walk = ChangeXY::Start(880, 8);
+    std::vector<int> visits(110 * 110, 0);
+    int firstLap = 0;
+    bool lapDone = false;
+    int steps = 0;
+    try {
+        for (;;) {
+            ++visits[static_cast<std::size_t>(walk.x / 8 + 110 * (walk.y / 8))];
+            ++steps;
+            if (!lapDone) ++firstLap;
+            if (IOJPG::Step(walk, false, 8)) lapDone = true;
+        }
+    } catch (const PictureCodecError& error) {
+        EXPECT_STREQ(error.what(), "error");
+    }
+    EXPECT_EQ(firstLap, 436);
+    EXPECT_EQ(steps, 110 * 110);
+    EXPECT_TRUE(std::all_of(visits.begin(), visits.end(), [](int v) { return v == 1; }));
+}
+
+TEST(PictureCodec, RefusesPayloadsThatDoNotFitAndPicturesWithoutData) {
+    RgbaImage picture = Canvas(880);
+    const RgbaImage before = picture;
+    EXPECT_THROW(IOJPG::AddBytes(RandomBytes(20000, 2), picture, kType), PictureCodecError);
+    EXPECT_EQ(picture.pixels, before.pixels);
+
+    EXPECT_FALSE(IOJPG::HasData(picture, 3, kType, false));
+    EXPECT_THROW(IOJPG::GetBytes(picture, 3, kType, false), PictureCodecError);
+    const RgbaImage old = Canvas(800);
+    EXPECT_FALSE(IOJPG::HasData(old, 3, kType, false));
+    EXPECT_THROW(IOJPG::GetBytes(old, 3, kType, true), PictureCodecError);
+    const RgbaImage tiny = Canvas(20);
+    EXPECT_THROW(IOJPG::GetBytes(tiny, 3, kType, false), PictureCodecError);
+}
+
+TEST(PictureCodec, ACraftedDeflateBombIsRefusedNotInflated) {
+    const std::vector<std::uint8_t> zeros(4 * 1024 * 1024, 0);
+    const auto bomb = IOJPG::Compress(zeros);
+    EXPECT_THROW(IOJPG::Decompress(bomb), PictureCodecError);
+    RgbaImage picture = Canvas(1024);
+    IOJPG::AddBytes(bomb, picture, kType);  // stored raw: its own Deflate form is not shorter
+    EXPECT_EQ(IOJPG::GetBytes(picture, 3, kType, false), bomb);
+}
+
+TEST(PictureCodec, ColourConversionsRoundTripGreys) {
+    for (int level = 0; level < 256; ++level) {
+        const auto grey = static_cast<std::uint8_t>(level);
+        const Color32 rgb = IOJPG::Decode({grey, 128, 128, 255});
+        EXPECT_EQ(rgb, (Color32{grey, grey, grey, 255}));
+        EXPECT_EQ(IOJPG::Code(rgb), (Color32{grey, 128, 128, 255}));
+    }
+}

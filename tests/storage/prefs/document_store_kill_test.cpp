@@ -1,0 +1,83 @@
+// A process killed at a random moment while it stores documents must leave every document
+// readable, holding either its old or its new content, and never behind what was stored before.
+
+#include "storage/prefs/player_prefs.h"
+#include "storage/scratch_store.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace MyFramework;
+
+namespace {
+
+/// A payload that only the counter it belongs to produces, so a document that mixed two
+/// generations would show at once.
+std::string PayloadFor(int counter) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += std::to_string(counter * 7919 + i) + ";";
+    return text;
+}
+
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder) {
+    MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+    MyPlayerPrefs::Load();
+    int counter = MyPlayerPrefs::GetIntFromFile(1, "counter", 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        ++counter;
+        for (int document = 0; document < MyPlayerPrefs::kDocumentCount; ++document) {
+            MyPlayerPrefs::SetIntFromFile(document, "counter", counter);
+            MyPlayerPrefs::SetStringFromFile(document, "payload", PayloadFor(counter), "string");
+            MyPlayerPrefs::Document(document).SaveAction();  // the writer threads store beside it
+        }
+    }
+    _exit(0);
+}
+
+int KillCount() {
+    const char* requested = std::getenv("VANTREL_KILL_COUNT");
+    return requested ? std::atoi(requested) : 20;
+}
+
+}  // namespace
+
+TEST(DocumentStoreKill, EveryDocumentReadsWholeAfterRepeatedKills) {
+    const auto folder = storage_test::ScratchFolder("kill");
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> pause(2, 40);
+    std::array<int, MyPlayerPrefs::kDocumentCount> seen{};
+    const int kills = KillCount();
+    for (int kill = 0; kill < kills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WriteUntilKilled(folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyPlayerPrefs::Load();
+        for (int document = 0; document < MyPlayerPrefs::kDocumentCount; ++document) {
+            const int counter = MyPlayerPrefs::GetIntFromFile(document, "counter", 0);
+            EXPECT_GE(counter, seen[static_cast<std::size_t>(document)]) << "document " << document << " went back";
+            if (counter > 0) {
+                EXPECT_EQ(MyPlayerPrefs::GetStringFromFile(document, "payload", "string"), PayloadFor(counter))
+                    << "document " << document << " after kill " << kill;
+            }
+            seen[static_cast<std::size_t>(document)] = counter;
+        }
+        MyPlayerPrefs::Close();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().string().find("unreadable"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_GT(seen[1], 0) << "the writer never got to store anything";
+    std::filesystem::remove_all(folder);
+}
