@@ -15,12 +15,12 @@ void main() {
 in vec2 v_Uv;
 out vec4 fragColour;
 void main() {
-    // Nine linear taps cover a radius with weights of a Gaussian of sigma = radius / 2.
+    // Thirteen linear taps cover the radius with the weights of a Gaussian of sigma = radius / 2.
     vec4 sum = vec4(0.0);
     float total = 0.0;
-    for (int i = -4; i <= 4; ++i) {
-        float offset = float(i) * _Radius / 4.0;
-        float weight = exp(-float(i * i) / 8.0);
+    for (int i = -6; i <= 6; ++i) {
+        float offset = float(i) * _Radius / 6.0;
+        float weight = exp(-float(i * i) / 18.0);
         sum += texture(_MainTex, v_Uv + _Direction.xy * offset) * weight;
         total += weight;
     }

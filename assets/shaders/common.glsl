@@ -1,6 +1,7 @@
 // Shared by every shader: the vertex layout and the built-in values the renderer sets.
 uniform mat4 _ObjectToWorld;
 uniform mat4 _MatrixVP;
+uniform mat4 _MatrixMVP;  // _MatrixVP * _ObjectToWorld, one product a vertex instead of two
 uniform vec4 _WorldSpaceCameraPos;
 uniform vec4 _Time;         // seconds, seconds / 20, sin, cos
 uniform vec4 _ScreenParams; // width, height, 1 / width, 1 / height

@@ -15,7 +15,7 @@ void main() {
     v_World = world.xyz;
     v_Normal = mat3(_ObjectToWorld) * a_Normal;
     v_Colour = a_Colour;
-    gl_Position = _MatrixVP * world;
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 

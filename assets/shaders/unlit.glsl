@@ -8,7 +8,7 @@ out vec4 v_Colour;
 void main() {
     v_Uv = a_Uv;
     v_Colour = a_Colour;
-    gl_Position = _MatrixVP * (_ObjectToWorld * vec4(a_Position, 1.0));
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 

@@ -2,6 +2,7 @@
 #include "app/common/game_host.h"
 #include "app/common/options.h"
 #include "app/common/stop_signals.h"
+#include "content/scenes/welcome_scene.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     app::StopSignals signals;
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
+    if (!runtime.HasScene(0)) vantrel::content::ShowWelcomeScene(runtime, 0);
     return host->Run(runtime, app::StopSignals::Flag());
 }

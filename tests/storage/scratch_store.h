@@ -2,6 +2,8 @@
 // A preference store in a scratch data folder of its own, with writer timings short enough for
 // tests. Each test runs in its own process, so the store's process-wide state starts fresh.
 
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "storage/prefs/player_prefs.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@ class ScratchStore : public testing::Test {
 protected:
     void SetUp() override {
         folder = ScratchFolder("prefs");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // creatures need the catalogue
         MyFramework::MyPlayerPrefs::Configure(FastSettings(folder));
         MyFramework::MyPlayerPrefs::Load();
     }

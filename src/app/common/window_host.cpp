@@ -1,12 +1,45 @@
 #include "app/common/game_host.h"
 
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "platform/window/window.h"
+
 namespace app {
+namespace {
+
+/// Without a display to pace frames (the offscreen driver), frames are capped at this rate.
+constexpr double kOffscreenFramesPerSecond = 60.0;
+
+class WindowHost final : public GameHost {
+public:
+    explicit WindowHost(std::unique_ptr<platform::Window> window) : window_(std::move(window)) {}
+
+    int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
+        if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
+        {
+            engine::Renderer renderer;  // lives inside the context; gone before the window is
+            while (!stop && !runtime.QuitRequested()) {
+                if (platform::QuitRequested()) break;
+                runtime.RunFrame();
+                engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
+                window_->Present();
+            }
+            runtime.Quit();  // objects and their GPU copies go while the context is current
+        }
+        return 0;
+    }
+
+private:
+    std::unique_ptr<platform::Window> window_;
+};
+
+}  // namespace
 
 std::unique_ptr<GameHost> OpenWindowHost(std::string& reason) {
-    // This build carries no window system yet: the window, its GL context and its events come
-    // with the renderer. Until then the game runs only with --headless.
-    reason = "no display available: this build cannot open a window yet; run with --headless";
-    return nullptr;
+    platform::WindowSettings settings;
+    auto window = platform::Window::Open(settings, reason);
+    if (!window) return nullptr;
+    return std::make_unique<WindowHost>(std::move(window));
 }
 
 }  // namespace app

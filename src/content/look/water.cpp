@@ -15,13 +15,15 @@
 namespace vantrel::content {
 namespace {
 
-constexpr int kCausticSize = 256;
-constexpr int kSpeckSize = 256;
+constexpr int kDetailSize = 256;
+// The water's textures are always magnified on screen, so plain bilinear filtering is enough,
+// and on a software rasteriser it costs half of trilinear.
+constexpr bool kMipmaps = false;
 
-std::shared_ptr<engine::Texture> CachedCaustics(std::uint32_t seed) {
+std::shared_ptr<engine::Texture> CachedDetail(std::uint32_t seed) {
     static std::map<std::uint32_t, std::shared_ptr<engine::Texture>> cache;
     auto& texture = cache[seed];
-    if (!texture) texture = std::make_shared<engine::Texture>(Caustics(kCausticSize, 4, seed), engine::TextureWrap::Repeat);
+    if (!texture) texture = std::make_shared<engine::Texture>(WaterDetailImage(kDetailSize, seed), engine::TextureWrap::Repeat, kMipmaps);
     return texture;
 }
 
@@ -76,28 +78,47 @@ engine::Image SpeckImage(int size, std::uint32_t seed) {
     return image;
 }
 
-engine::Image FarShapesImage(int width, int height, glm::vec4 tint, std::uint32_t seed) {
-    engine::Image image(width, height);
+engine::Image FarShapesImage(int size, std::uint32_t seed) {
+    engine::Image image(size, size);
     std::vector<DistanceField> blobs;
     std::vector<float> strengths;
-    for (std::uint32_t i = 0; i < 7; ++i) {
+    for (std::uint32_t i = 0; i < 5; ++i) {
         std::uint32_t hash = Hash(i, 9u, seed);
-        glm::vec2 centre(HashToUnit(hash) * 2.0f - 1.0f, HashToUnit(Hash(hash)) * 1.6f - 0.8f);
-        blobs.push_back(FarBlob(centre, 0.12f + 0.16f * HashToUnit(Hash(hash + 7u)), hash));
-        strengths.push_back(0.45f + 0.55f * HashToUnit(Hash(hash + 8u)));
+        glm::vec2 centre(HashToUnit(hash) * 2.0f - 1.0f, HashToUnit(Hash(hash)) * 2.0f - 1.0f);
+        blobs.push_back(FarBlob(centre, 0.16f + 0.14f * HashToUnit(Hash(hash + 7u)), hash));
+        strengths.push_back(0.5f + 0.5f * HashToUnit(Hash(hash + 8u)));
     }
-    const float softness = 0.12f;  // wide soft edges: they are out of focus, far below
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            glm::vec2 p((float(x) + 0.5f) / float(width) * 2.0f - 1.0f, 1.0f - (float(y) + 0.5f) / float(height) * 2.0f);
+    const float softness = 0.14f;  // wide soft edges: they are out of focus, far below
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            glm::vec2 p((float(x) + 0.5f) / float(size) * 2.0f - 1.0f, 1.0f - (float(y) + 0.5f) / float(size) * 2.0f);
             float alpha = 0.0f;
-            for (std::size_t i = 0; i < blobs.size(); ++i) {
-                float d = blobs[i](p);
-                alpha = std::max(alpha, (1.0f - glm::smoothstep(-softness, softness, d)) * strengths[i]);
-            }
-            image.Set(x, y, glm::vec4(glm::vec3(tint), alpha * tint.a));
+            // Each blob is also measured from the neighbouring tiles, so the picture wraps.
+            for (std::size_t i = 0; i < blobs.size(); ++i)
+                for (float dy = -2.0f; dy <= 2.0f; dy += 2.0f)
+                    for (float dx = -2.0f; dx <= 2.0f; dx += 2.0f) {
+                        float d = blobs[i](p + glm::vec2(dx, dy));
+                        alpha = std::max(alpha, (1.0f - glm::smoothstep(-softness, softness, d)) * strengths[i]);
+                    }
+            image.Set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
         }
     return image;
+}
+
+engine::Image WaterDetailImage(int size, std::uint32_t seed) {
+    engine::Image caustics = Caustics(size, 4, seed);
+    engine::Image specks = SpeckImage(size, seed);
+    engine::Image far = FarShapesImage(size, seed);
+    engine::Image detail(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* pixel = detail.Pixel(x, y);
+            pixel[0] = caustics.Pixel(x, y)[3];
+            pixel[1] = specks.Pixel(x, y)[3];
+            pixel[2] = far.Pixel(x, y)[3];
+            pixel[3] = 255;
+        }
+    return detail;
 }
 
 Water MakeWater(const WaterPalette& palette, std::uint32_t seed) {
@@ -112,11 +133,10 @@ Water MakeWater(const WaterPalette& palette, std::uint32_t seed) {
     material.SetColour("_ShallowColor", palette.shallow);
     material.SetColour("_DeepColor", palette.deep);
     material.SetColour("_CausticColor", palette.caustic);
-    material.SetFloat("_CausticScale", 3.0f);
+    material.SetFloat("_CausticScale", 2.2f);
     material.SetVector("_Drift", glm::vec4(0.0f));
-    material.SetTexture("_CausticTex", CachedCaustics(seed));
-    material.SetTexture("_SpeckTex", std::make_shared<engine::Texture>(SpeckImage(kSpeckSize, seed), engine::TextureWrap::Repeat));
-    material.SetTexture("_FarTex", std::make_shared<engine::Texture>(FarShapesImage(192, 108, palette.far, seed)));
+    material.SetColour("_FarColor", palette.far);
+    material.SetTexture("_DetailTex", CachedDetail(seed));
     return water;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The water behind every planet scene: a full-screen backdrop mesh and its material (see
-/// assets/shaders/water.glsl) with the generated textures it reads: caustics, specks and the
+/// assets/shaders/water.glsl) with the generated texture it reads: caustics, specks and the
 /// blurred shapes far below. Built on the CPU at start, drawn in the background queue with no
 /// depth, so the scene draws over it. Shared; main thread.
 
@@ -26,7 +26,10 @@ std::shared_ptr<engine::Mesh> FullScreenTriangle();
 
 /// Tileable soft specks in alpha.
 engine::Image SpeckImage(int size, std::uint32_t seed);
-/// Soft organic silhouettes far below: rgb the palette's far tint, alpha their strength.
-engine::Image FarShapesImage(int width, int height, glm::vec4 tint, std::uint32_t seed);
+/// Tileable soft organic silhouettes far below, their strength in alpha.
+engine::Image FarShapesImage(int size, std::uint32_t seed);
+/// The water's one detail texture, tileable: caustic light in red, specks in green and the far
+/// shapes in blue, so the water shader reads everything in two texture fetches.
+engine::Image WaterDetailImage(int size, std::uint32_t seed);
 
 }  // namespace vantrel::content

@@ -400,7 +400,7 @@ Bytes ToArray(Creature& creature, std::uint8_t version, const ChastiTela& catalo
 }
 
 Creature FromArray(std::span<const std::uint8_t> bytes, std::int32_t planet, bool needSaveAfterUpdate, bool needGetRealTotalDNA,
-                   const ChastiTela& catalogue, int* versionRead) {
+                   const ChastiTela& catalogue, int* versionRead, bool asStored) {
     if (bytes.size() < kMinimumRecordSize) {
         throw CreatureRecordError("creature record: " + std::to_string(bytes.size()) + " bytes is shorter than any record");
     }
@@ -419,6 +419,7 @@ Creature FromArray(std::span<const std::uint8_t> bytes, std::int32_t planet, boo
     }
     if (!creature) throw CreatureRecordError(lastError);
     if (versionRead != nullptr) *versionRead = version;
+    if (asStored) return std::move(*creature);
     // Conversion and saving come after a parse that fits; their failures are not layout errors
     // and are not answered by reading the bytes another way.
     const bool current = version == 3;

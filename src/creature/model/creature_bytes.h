@@ -53,9 +53,11 @@ void SetSaveCreature(SaveCreature save);
 Bytes ToArray(Creature& creature, std::uint8_t version, const ChastiTela& catalogue);
 
 /// Reads a record; throws CreatureRecordError when no version fits. `versionRead`, when given,
-/// gets the version the record was read as.
+/// gets the version the record was read as. An old record, or one checked under other settings,
+/// is brought up to date unless `asStored` asks for the record exactly as the bytes hold it (for
+/// support tools).
 Creature FromArray(std::span<const std::uint8_t> bytes, std::int32_t planet, bool needSaveAfterUpdate, bool needGetRealTotalDNA,
-                   const ChastiTela& catalogue, int* versionRead = nullptr);
+                   const ChastiTela& catalogue, int* versionRead = nullptr, bool asStored = false);
 
 /// A deep copy through the byte form. The copy's settings stamp is left empty, so its first
 /// write checks it again.

@@ -6,7 +6,13 @@ namespace engine {
 
 void AudioSource::Play() {
     Stop();
-    voice = AudioDevice::Instance().Play(clip, volume, pitch, loop);
+    AudioDevice& device = AudioDevice::Instance();
+    if (music) {
+        device.PlayMusic(clip, volume);
+        voice = device.Music() ? device.Music()->id : 0;
+        return;
+    }
+    voice = device.Play(clip, volume, pitch, loop);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {

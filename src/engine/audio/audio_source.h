@@ -15,11 +15,13 @@ public:
     float pitch = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    bool music = false;  ///< plays on the one music channel (always looping), replacing its track
 
     AudioSource() = default;
     /// A copy does not share the original's voice.
     AudioSource(const AudioSource& other)
-        : Component(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop), playOnAwake(other.playOnAwake) {}
+        : Component(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop), playOnAwake(other.playOnAwake),
+          music(other.music) {}
 
     void Play();
     /// Plays another clip over whatever plays, without taking this source's voice.

@@ -26,6 +26,9 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     float depth = 0.0f;
     std::shared_ptr<RenderTexture> targetTexture;  ///< null: the window
+    /// When above 0, the render texture is blurred by this many texels after the camera draws:
+    /// soft backdrops and out-of-focus layers.
+    float blurRadius = 0.0f;
 
     /// The view for this frame, from the object's world position and rotation.
     CameraView View() const;

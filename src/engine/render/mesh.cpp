@@ -90,9 +90,16 @@ void Mesh::Bind() const {
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    if (IndexType() == GL_UNSIGNED_SHORT) {
+        std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(std::uint16_t)), shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    }
     gpuDirty = false;
 }
+
+unsigned Mesh::IndexType() const { return vertices.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
 
 void Mesh::ReleaseGpu() const {
     if (!vertexArray || !platform::HasGraphicsContext() || generation != platform::GraphicsContextGeneration()) return;

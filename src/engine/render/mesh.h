@@ -38,6 +38,8 @@ public:
     void Bind() const;
     /// The number of indices drawn by `Bind` + glDrawElements.
     std::size_t IndexCount() const { return indices.size(); }
+    /// GL_UNSIGNED_SHORT for meshes of up to 65536 vertices (faster to fetch), else GL_UNSIGNED_INT.
+    unsigned IndexType() const;
 
 private:
     void ReleaseGpu() const;

@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include "engine/render/blur.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
@@ -26,6 +27,10 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
     for (Camera* camera : cameras) {
         const RenderTexture* target = camera->targetTexture ? camera->targetTexture.get() : windowTarget;
         renderer.Render(camera->View(), list, target, width, height);
+        if (camera->targetTexture && camera->blurRadius > 0.0f) {
+            static Blur blur;
+            blur.Run(renderer, camera->targetTexture, camera->targetTexture, camera->blurRadius);
+        }
     }
     float aspect = height > 0 ? float(width) / float(height) : 1.0f;
     for (RendererComponent* component : renderers) {

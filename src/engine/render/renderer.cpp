@@ -126,7 +126,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size)) return;
     if (batch.mesh) {
         batch.mesh->Bind();
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
         ++drawCalls;
         return;
     }
@@ -156,7 +156,7 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
     for (const UniformSlot& slot : program->uniforms) {
         const std::string& name = slot.name;
         if (slot.type == GL_FLOAT_MAT4) {
-            const glm::mat4& matrix = name == "_MatrixVP" ? viewProjection : objectToWorld;
+            glm::mat4 matrix = name == "_MatrixVP" ? viewProjection : name == "_MatrixMVP" ? viewProjection * objectToWorld : objectToWorld;
             glUniformMatrix4fv(slot.location, 1, GL_FALSE, glm::value_ptr(matrix));
             continue;
         }

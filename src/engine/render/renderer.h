@@ -1,7 +1,7 @@
 #pragma once
 /// Draws a planned frame with OpenGL ES: binds the target, clears, and issues one draw per batch
 /// with the material's program, properties, the shader globals and the built-in values:
-///   _ObjectToWorld (mat4), _MatrixVP (mat4), _WorldSpaceCameraPos (vec4), _Time (vec4: seconds,
+///   _ObjectToWorld (mat4), _MatrixVP (mat4), _MatrixMVP (mat4, the two multiplied), _WorldSpaceCameraPos (vec4), _Time (vec4: seconds,
 ///   seconds / 20, sin, cos), _ScreenParams (vec4: width, height, 1 / width, 1 / height).
 /// Properties neither the material nor the globals set read as white (vec4) or zero.
 /// Triangles that appear clockwise on screen face the viewer.

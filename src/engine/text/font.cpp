@@ -36,6 +36,8 @@ std::shared_ptr<Font> Font::FromFile(const std::string& path, int faceIndex) {
         platform::LogWarning("Text", fmt::format("not a font: {} (face {})", path, faceIndex));
         return nullptr;
     }
+    static unsigned long long lastId = 0;
+    font->id = ++lastId;
     font->path = path;
     font->family = font->face->family_name != nullptr ? font->face->family_name : "";
     font->shaper = hb_ft_font_create_referenced(font->face);

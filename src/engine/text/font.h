@@ -47,6 +47,8 @@ public:
     /// The family name stored in the font.
     const std::string& FamilyName() const { return family; }
     const std::string& Path() const { return path; }
+    /// Unique in the process, never reused: caches key glyphs by it.
+    unsigned long long Id() const { return id; }
 
     /// The glyph index of a code point, 0 when the font lacks it.
     unsigned GlyphIndex(char32_t codePoint) const;
@@ -65,6 +67,7 @@ private:
 
     std::string path;
     std::string family;
+    unsigned long long id = 0;
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
 };

@@ -20,12 +20,17 @@ struct ObjectSetDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+/// fontconfig for the whole process, closed at exit so that its caches are returned.
+struct Library {
+    Library() { FcInit(); }
+    ~Library() { FcFini(); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+};
+
 FcConfig* Config() {
-    static FcConfig* config = [] {
-        FcInit();
-        return FcConfigGetCurrent();
-    }();
-    return config;
+    static Library library;
+    return FcConfigGetCurrent();
 }
 
 std::string StringOf(FcPattern* pattern, const char* object) {

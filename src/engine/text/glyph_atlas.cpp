@@ -55,7 +55,7 @@ bool GlyphAtlas::Pack(int width, int height, AtlasGlyph& place) {
 }
 
 const AtlasGlyph* GlyphAtlas::Find(const Font& font, unsigned glyphIndex, int pixelSize, bool bold) {
-    const auto key = std::make_tuple(&font, glyphIndex, pixelSize, bold);
+    const auto key = std::make_tuple(font.Id(), glyphIndex, pixelSize, bold);
     if (auto found = glyphs.find(key); found != glyphs.end()) return &found->second;
 
     const auto bitmap = font.Rasterise(glyphIndex, pixelSize, bold);

@@ -49,7 +49,7 @@ private:
 
     int pageSize;
     std::vector<std::unique_ptr<PackedPage>> pages;
-    std::map<std::tuple<const Font*, unsigned, int, bool>, AtlasGlyph> glyphs;
+    std::map<std::tuple<unsigned long long, unsigned, int, bool>, AtlasGlyph> glyphs;  // font id, glyph, size, bold
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "framework/ads/ads_consent.h"
 
-#include "framework/ads/main_thread_post.h"
+#include "framework/ads/ads_main_thread.h"
 
 namespace MyFramework {
 

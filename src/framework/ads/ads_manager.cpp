@@ -1,5 +1,6 @@
 #include "framework/ads/ads_manager.h"
 
+#include "framework/ads/ads_main_thread.h"
 #include "framework/ads/mediation_ads_view.h"
 #include "platform/services/analytics.h"
 

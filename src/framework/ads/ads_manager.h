@@ -3,13 +3,14 @@
 /// player chooses to watch one and gets a bonus when it was watched to the end. The ad-free flags
 /// are on from the start, so interstitials and banners are answered at once without showing
 /// anything; `subscription` doubles as the premium flag. Main thread only; the actions passed in
-/// always run on the main thread.
+/// always run on the main thread (through `MyCorutine`).
 
+#include <functional>
 #include <string_view>
 
-#include "framework/ads/main_thread_post.h"
-
 namespace MyFramework {
+
+using Action = std::function<void()>;
 
 class AdsManager {
 public:

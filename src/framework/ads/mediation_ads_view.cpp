@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ads/ads_consent.h"
+#include "framework/ads/ads_main_thread.h"
 #include "framework/core/my_debug.h"
 #include "platform/services/local_ads_service.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ads/main_thread_post.h"
+#include "framework/ads/ads_manager.h"
 #include "platform/services/ads_mediation_service.h"
 
 namespace MyFramework {

@@ -13,7 +13,8 @@
 /// the caller's default. A table that cannot be loaded (missing, not XML, not decipherable) or a
 /// value that is not a number throws `TableError`; a table that failed is tried again next time.
 /// The cursor-cached readers answer like the plain ones but are fast when one item's children are
-/// read in document order. All static; main thread only (nothing is locked).
+/// read in document order. Also the helpers that name the program's folders. All static; main
+/// thread only (nothing is locked).
 
 #include <array>
 #include <cstdint>
@@ -74,6 +75,26 @@ public:
     static void ResetLanguage();
     /// Drops both tables and the cursor caches (tests and tools that switch tables folders).
     static void ResetAll();
+
+    // Directory helpers. On this platform the program's files, the preference files and the file
+    // browser's root all live in the instance's data folder; any file-system failure gives it.
+
+    /// The shared storage root: here the data folder.
+    static std::filesystem::path GetRootDirectory();
+    /// The sub-folder `name` of `dir`, made if missing; the data folder when that fails or the
+    /// name is not a single safe path component.
+    static std::filesystem::path GetSubDirectory(const std::filesystem::path& dir, std::string_view name);
+    /// The program's files folder "Vantrel2" in the root, made on first use and kept.
+    static std::filesystem::path GetFilesDirectory();
+    /// A file in the files folder; none for an unsafe name.
+    static std::optional<std::filesystem::path> GetFilesDirectoryFile(std::string_view name);
+    static std::filesystem::path GetSavesDirectory();
+    static std::optional<std::filesystem::path> GetSaveDirectoryFile(std::string_view name);
+    /// `dir` if it is an existing folder, else the data folder.
+    static std::filesystem::path GetExists(const std::filesystem::path& dir);
+    /// Whether the folder exists; false when the test itself fails.
+    static bool Exists(const std::filesystem::path& dir);
+    static std::optional<std::filesystem::path> GetFullPath(const std::filesystem::path& dir, std::string_view name);
 
     /// The counts of full searches made by the cursor-cached readers (for tests of the cache).
     static int FullSearchCount();

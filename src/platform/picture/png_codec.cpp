@@ -53,6 +53,7 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
     png.image.width = static_cast<png_uint_32>(image.width);
     png.image.height = static_cast<png_uint_32>(image.height);
     png.image.format = PNG_FORMAT_RGBA;
+    png.image.flags = PNG_IMAGE_FLAG_FAST;  // pictures are made while the player waits; size matters less
     const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png.image));
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, image.pixels.data(), stride, nullptr)) return {};

@@ -25,6 +25,6 @@ struct RgbaImage {
 
 /// The largest side a picture from outside may have; larger ones are refused before anything is
 /// allocated for their pixels.
-inline constexpr int kMaxPictureSide = 8192;
+inline constexpr int kMaxPictureSide = 4096;
 
 }  // namespace platform

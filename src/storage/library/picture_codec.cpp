@@ -17,7 +17,6 @@ constexpr int kOldBlock = 16;
 constexpr std::size_t kHeaderBytes = 6;
 constexpr std::size_t kHeaderBits = kHeaderBytes * 8;
 constexpr int kHeaderBitsPerBlock = 2;
-constexpr int kHeaderBlocks = static_cast<int>(kHeaderBits) / kHeaderBitsPerBlock;
 constexpr int kMinBitsPerBlock = 2;
 constexpr int kMaxBitsPerBlock = 6;
 constexpr std::size_t kMaxStoredPayload = 32767;  // the length field is an int16

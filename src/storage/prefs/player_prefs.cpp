@@ -121,9 +121,9 @@ void MyPlayerPrefs::Load() {
     state.loaded = true;  // the reads made while building must not start a second build
     if (state.settings.dataDir.empty()) state.settings.dataDir = DefaultDataDir();
     BuildDocuments(state);
-    for (auto& document : state.saves) document->StartWriter();
     state.nowSaveFile = GetInt(ObfuscatedKeys::dfggdffgfgcfgjgh, 1);
     vantrel::SavesManager::SetTypeGame(state.nowSaveFile);
+    for (auto& document : state.saves) document->StartWriter();  // every document is read first
     if (state.settings.postToMainThread) state.periodic = std::make_unique<PeriodicSaveThread>(state.settings);
 }
 
@@ -330,6 +330,13 @@ void MyPlayerPrefs::ForceSave(int i) { CheckedDocument(i).ForceSave(); }
 
 void MyPlayerPrefs::ForceSaveOut() {
     for (int i = 0; i < kDocumentCount; ++i) CheckedDocument(i).SaveAction();
+    // The first store of a file document sets its flag in document 0, which was stored before it.
+    bool flagsChanged = false;
+    {
+        std::lock_guard store(StoreLock());
+        flagsChanged = CheckedDocument(0).hasChange;
+    }
+    if (flagsChanged) CheckedDocument(0).SaveAction();
 }
 
 void MyPlayerPrefs::StoreChangedSoon() {

@@ -1,5 +1,7 @@
 #include "storage/saves/creature_store.h"
 
+#include "creature/model/creature_bytes.h"
+#include "creature/model/part_catalogue.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/save_stamp.h"
 
@@ -14,19 +16,15 @@ using MyFramework::MyPlayerPrefs;
 constexpr int kNewIdAttempts = 100;
 constexpr std::int32_t kLargestRandomId = 999999;
 
-struct CachedCreature {
-    std::int32_t planet = 0;
-    std::vector<std::uint8_t> record;
-};
-
 struct StoreState {
     int saveFile = SavesManager::DefaultSave;
     std::int32_t nowPlanet = 0;
-    std::optional<CachedCreature> nowCreature;
+    std::optional<Creature> nowCreature;  // identified by its own planet field
     std::unique_ptr<MainData> ledger = std::make_unique<MainData>();
     /// Replaced ledgers stay alive: code that still holds one keeps working on it.
     std::vector<std::unique_ptr<MainData>> retiredLedgers;
-    std::function<void()> currentCreatureSaver;
+    /// While `GetAllCreature` reads a slot, the slot that converted records go back to.
+    int conversionSlot = SavesManager::DefaultSave;
     std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> cloudSink;
     std::mt19937 generator{std::random_device{}()};
 };
@@ -94,26 +92,77 @@ std::string SavesManager::KeyOf(std::int32_t planet) { return std::string(Creatu
 
 bool SavesManager::HasCreature(std::int32_t planet) { return MyPlayerPrefs::HasKeyFromFile(KeyOf(planet)); }
 
-std::vector<std::uint8_t> SavesManager::LoadCreatureRecord(std::int32_t planet, bool force) {
+namespace {
+
+const ChastiTela& Catalogue() { return ChastiTela::Current(); }
+
+void StoreConvertedCreature(const Creature& creature, std::int32_t planet) {
+    const int slot = State().conversionSlot != SavesManager::DefaultSave ? State().conversionSlot : SavesManager::SaveFile();
+    Creature copy = creature;
+    const auto bytes = creature_bytes::ToArray(copy, static_cast<std::uint8_t>(SavesManager::nowActiveVersion), ChastiTela::Current());
+    MyPlayerPrefs::SetCreature(slot, SavesManager::KeyOf(planet), bytes);
+    MyPlayerPrefs::ForceSave(slot);
+    auto& cached = State().nowCreature;
+    if (slot == SavesManager::SaveFile() && cached && cached->planet == planet) cached.reset();
+}
+
+
+/// The local record of a planet in the current slot, parsed; the default creature when it is
+/// absent or unreadable.
+Creature ReadStoredCreature(std::int32_t planet) {
+    const auto bytes = MyPlayerPrefs::GetCreatureRecord(SavesManager::KeyOf(planet));
+    if (!bytes.empty()) {
+        try {
+            return creature_bytes::FromArray(bytes, planet, false, true, Catalogue());
+        } catch (const std::exception& error) {
+            platform::LogWarning("saves", "creature " + std::to_string(planet) + " unreadable: " + error.what());
+        }
+    }
+    return Creature::GetSimpleCreature(planet, SavesManager::IsMultiplayer());
+}
+
+}  // namespace
+
+Creature& SavesManager::LoadCreature(std::int32_t planet, bool force) {
     auto& state = State();
-    if (!force && state.nowCreature && state.nowCreature->planet == planet) return state.nowCreature->record;
-    std::vector<std::uint8_t> record = HasCreature(planet) ? MyPlayerPrefs::GetCreatureRecord(KeyOf(planet))
-                                                           : std::vector<std::uint8_t>{};
-    state.nowCreature = CachedCreature{planet, record};
-    return record;
+    if (!force && state.nowCreature && state.nowCreature->planet == planet) return *state.nowCreature;
+    state.nowCreature = HasCreature(planet) ? ReadStoredCreature(planet) : Creature::GetSimpleCreature(planet, IsMultiplayer());
+    state.nowCreature->planet = planet;
+    return *state.nowCreature;
+}
+
+void SavesManager::ReLoadCreature(std::int32_t planet) { LoadCreature(planet, true); }
+
+void SavesManager::SaveCreatue(Creature& creature, std::int32_t planet) {
+    const auto bytes = creature_bytes::ToArray(creature, static_cast<std::uint8_t>(nowActiveVersion), Catalogue());
+    Creature saved = creature;  // `creature` may be the cache itself, which the byte save drops
+    SaveCreatue(bytes, planet);
+    ShareWithCloud(bytes, planet);
+    State().ledger->SaveToCloud();
+    if (planet == State().nowPlanet || !State().nowCreature) {
+        saved.planet = planet;
+        State().nowCreature = std::move(saved);
+    }
 }
 
 void SavesManager::SaveCreatue(std::span<const std::uint8_t> toSave, std::int32_t planet) {
     MyPlayerPrefs::SetCreature(KeyOf(planet), toSave);
     ForceSave();
     auto& cached = State().nowCreature;
-    if (cached && cached->planet == planet) cached->record.assign(toSave.begin(), toSave.end());
+    if (cached && cached->planet == planet) cached.reset();
 }
 
-void SavesManager::SaveCreatureEverywhere(std::span<const std::uint8_t> record, std::int32_t planet) {
-    SaveCreatue(record, planet);
-    ShareWithCloud(record, planet);
-    State().ledger->SaveToCloud();
+void SavesManager::SaveNowCreature() {
+    const std::int32_t planet = GetPlanet();
+    if (!HasCreature(planet)) {
+        State().nowCreature = Creature::GetSimpleCreature(planet, IsMultiplayer());
+        State().nowCreature->planet = planet;
+        return;
+    }
+    Creature& creature = LoadCreature(planet, false);
+    creature.statistic.lastTime = ColculateData();
+    SaveCreatue(creature, planet);
+    State().nowCreature = ReadStoredCreature(planet);
 }
 
 void SavesManager::DeleteCreature(std::int32_t planet) {
@@ -123,6 +172,28 @@ void SavesManager::DeleteCreature(std::int32_t planet) {
     auto& cached = State().nowCreature;
     if (cached && cached->planet == planet) cached.reset();
 }
+
+std::vector<std::uint8_t> SavesManager::GetBytesCreature(std::int32_t planet) {
+    return creature_bytes::ToArray(LoadCreature(planet, false), static_cast<std::uint8_t>(nowActiveVersion), Catalogue());
+}
+
+std::vector<Creature> SavesManager::GetAllCreature(int saveFile) {
+    auto& state = State();
+    const int previousSlot = state.conversionSlot;
+    state.conversionSlot = saveFile;  // a record converted while reading goes back where it came from
+    creature_bytes::SetSaveCreature(StoreConvertedCreature);
+    std::vector<Creature> creatures;
+    for (const auto& record : GetAllCreatureRecords(saveFile)) {
+        try {
+            creatures.push_back(creature_bytes::FromArray(record.bytes, record.planet, true, false, Catalogue()));
+        } catch (const std::exception& error) {
+            platform::LogWarning("saves", "creature " + std::to_string(record.planet) + " skipped: " + error.what());
+        }
+    }
+    state.conversionSlot = previousSlot;
+    return creatures;
+}
+
 
 std::vector<MyFramework::StoredCreatureRecord> SavesManager::GetAllCreatureRecords(int saveFile) {
     return MyPlayerPrefs::GetAllCreatureRecords(saveFile);
@@ -185,14 +256,110 @@ void SavesManager::ReplaceMainData(const MainData& ledger) {
 std::int32_t SavesManager::ColculateData() { return SaveStampNow(); }
 
 void SavesManager::PeriodicSave(bool playingCreature) {
-    if (playingCreature && State().currentCreatureSaver) {
-        State().currentCreatureSaver();
+    if (playingCreature) {
+        SaveNowCreature();
     } else {
         State().ledger->SaveToCloud();
     }
 }
 
-void SavesManager::SetCurrentCreatureSaver(std::function<void()> saver) { State().currentCreatureSaver = std::move(saver); }
+// ---- Accessors
+
+namespace {
+std::int32_t LowByte(std::int32_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) & 0xFFu); }
+std::size_t Slot(Achievements i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+std::string SavesManager::GetNameCreature(std::int32_t planet) { return LoadCreature(planet, false).name(); }
+std::int32_t SavesManager::GetTimePlanet(std::int32_t planet) { return LoadCreature(planet, false).statistic.lastTime; }
+void SavesManager::UpdateTimePlanet(std::int32_t planet) { LoadCreature(planet, false).statistic.lastTime = ColculateData(); }
+std::int32_t SavesManager::GetLevelRedactor(std::int32_t planet) { return LoadCreature(planet, false).statistic.lastLevelInRedactor; }
+void SavesManager::SetLevelRedactor(std::int32_t value, std::int32_t planet) {
+    LoadCreature(planet, false).statistic.lastLevelInRedactor = static_cast<std::uint8_t>(LowByte(value));
+}
+std::int32_t SavesManager::GetLevel(std::int32_t planet) { return GetLevelStatistic(Achievements::Experience, planet); }
+void SavesManager::SetLevel(std::int32_t value, std::int32_t planet) { SetLevelStatistic(Achievements::Experience, value, planet); }
+std::int32_t SavesManager::GetExp(std::int32_t planet) { return GetExpStatistic(Achievements::Experience, planet); }
+void SavesManager::SetExp(std::int32_t value, std::int32_t planet) { SetExpStatistic(Achievements::Experience, value, planet); }
+std::int32_t SavesManager::GetLevelStatistic(Achievements i, std::int32_t planet) {
+    return LoadCreature(planet, false).statistic.level.at(Slot(i));
+}
+void SavesManager::SetLevelStatistic(Achievements i, std::int32_t value, std::int32_t planet) {
+    LoadCreature(planet, false).statistic.level.at(Slot(i)) = LowByte(value);
+}
+std::int32_t SavesManager::GetExpStatistic(Achievements i, std::int32_t planet) {
+    return LoadCreature(planet, false).statistic.exp.at(Slot(i));
+}
+void SavesManager::SetExpStatistic(Achievements i, std::int32_t value, std::int32_t planet) {
+    LoadCreature(planet, false).statistic.exp.at(Slot(i)) = value;
+}
+std::int32_t SavesManager::GetDNKStatistic(std::int32_t planet) { return LoadCreature(planet, false).statistic.dnk; }
+void SavesManager::SetTelo(const TeloParameters& telo, std::int32_t planet) { LoadCreature(planet, false).telo = telo; }
+void SavesManager::SetChasts(const std::vector<ChastParameters>& chasts, std::int32_t planet) {
+    LoadCreature(planet, false).chast = chasts;
+}
+
+AchievementStore& SavesManager::AchievementCounters() {
+    /// The creature statistics' achievement counters live in the current planet's creature.
+    class Store final : public AchievementStore {
+    public:
+        std::int32_t GetPlanet() override { return SavesManager::GetPlanet(); }
+        std::int32_t GetLevelStatistic(vantrel::Achievements kind, std::int32_t planet) override {
+            return SavesManager::GetLevelStatistic(kind, planet);
+        }
+        std::int32_t GetExpStatistic(vantrel::Achievements kind, std::int32_t planet) override {
+            return SavesManager::GetExpStatistic(kind, planet);
+        }
+        void SetLevelStatistic(vantrel::Achievements kind, std::int32_t value, std::int32_t planet) override {
+            SavesManager::SetLevelStatistic(kind, value, planet);
+        }
+        void SetExpStatistic(vantrel::Achievements kind, std::int32_t value, std::int32_t planet) override {
+            SavesManager::SetExpStatistic(kind, value, planet);
+        }
+        void SaveNowCreature() override { SavesManager::SaveNowCreature(); }
+    };
+    static Store store;
+    return store;
+}
+
+// ---- DNA booking on creatures
+
+void SavesManager::AddDNKCreature(Creature& creature, std::int32_t newDna, std::int32_t deltaDNA, DnaSource type0,
+                                  std::uint8_t type1, bool forceGetTotal) {
+    if (deltaDNA <= 0) {
+        creature.statistic.dnk = newDna;
+        return;
+    }
+    if (Creature::CanFullPlay(creature, GetMaxTotalDnk(SaveFile()), forceGetTotal, Catalogue())) {
+        creature.statistic.dnk += deltaDNA;
+        creature.statistic.totalDnk += deltaDNA;
+    }
+    try {
+        BookDnaGain(creature.statistic.totalDnk, creature.statistic.level[0], deltaDNA, type0, type1);
+    } catch (const std::exception& error) {
+        platform::LogWarning("saves", std::string("DNA breakdown not booked: ") + error.what());
+        State().ledger->SetNewTotal(creature.statistic.totalDnk, SaveFile());
+    }
+}
+
+void SavesManager::AddDNKCreature(std::int32_t planet, std::int32_t newDna, std::int32_t deltaDNA, DnaSource type0,
+                                  std::uint8_t type1, bool forceGetTotal) {
+    AddDNKCreature(LoadCreature(planet, false), newDna, deltaDNA, type0, type1, forceGetTotal);
+}
+
+std::optional<Creature> SavesManager::GetMaxTotalDnkCreature() {
+    std::optional<Creature> best;
+    const std::int32_t total = GetMaxTotalDnk(SaveFile());
+    for (auto& creature : GetAllCreature(SaveFile())) {
+        if (!Creature::CanFullPlay(creature, total, false, Catalogue())) continue;
+        if (!best || creature.statistic.totalDnk > best->statistic.totalDnk) best = creature;
+    }
+    return best;
+}
+
+bool SavesManager::CanFullPlayNowCreature() {
+    return Creature::CanFullPlay(LoadCreature(GetPlanet(), false), GetMaxTotalDnk(SaveFile()), false, Catalogue());
+}
 
 void SavesManager::SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink) {
     State().cloudSink = std::move(sink);

@@ -4,9 +4,12 @@
 /// slot, a one-creature cache, and the account ledger. Each creature is stored as its record bytes
 /// under "C." + planet id in the slot's preference document.
 ///
-/// At this boundary a creature is its record bytes; the record type itself is read and written
-/// by the creature model. Main thread only, except where noted.
+/// Reading a creature through the store replaces its one cached creature: code that changes a
+/// creature saves it before it reads another planet's. Saving a planet's creature refreshes that
+/// planet's cached copy. Main thread only.
 
+#include "creature/model/achievements.h"
+#include "creature/model/creature_record.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/account_ledger.h"
 
@@ -51,19 +54,60 @@ public:
     // ---- Creature records
     static std::string KeyOf(std::int32_t planet);
     static bool HasCreature(std::int32_t planet);
-    /// The planet's record bytes through the one-creature cache; empty when the slot has none
-    /// (the caller then uses the default new creature).
-    static std::vector<std::uint8_t> LoadCreatureRecord(std::int32_t planet, bool force);
-    /// Stores a record under `planet` and asks for the slot document to be stored. The cache of
-    /// that planet takes the stored record, so a later read never sees an older one.
+    /// The planet's creature through the one-creature cache: its stored record, or the default
+    /// new creature when the slot has none or its record is unreadable. The reference stays
+    /// valid until another planet's creature is read.
+    static Creature& LoadCreature(std::int32_t planet, bool force);
+    /// Drops every unsaved change of the cache by reading the planet's creature again.
+    static void ReLoadCreature(std::int32_t planet);
+    /// The full save of a creature under `planet`: its version-3 record, the cloud copy and the
+    /// whole ledger; the cached copy of that planet becomes this creature.
+    static void SaveCreatue(Creature& creature, std::int32_t planet);
+    /// Stores a record under `planet` and asks for the slot document to be stored; a cached copy
+    /// of that planet is dropped, so the next read sees the stored record. No cloud copy.
     static void SaveCreatue(std::span<const std::uint8_t> toSave, std::int32_t planet);
-    /// The full save of a creature: the record, the cloud copy and the whole ledger.
-    static void SaveCreatureEverywhere(std::span<const std::uint8_t> record, std::int32_t planet);
+    /// Stamps and saves the current planet's creature (before scene changes, at quit, ...).
+    static void SaveNowCreature();
     static void DeleteCreature(std::int32_t planet);
+    static std::vector<std::uint8_t> GetBytesCreature(std::int32_t planet);
+    /// Every readable creature of a slot, in document order. A record of an older version is
+    /// converted and stored back into that slot's document.
+    static std::vector<Creature> GetAllCreature(int saveFile);
     static std::vector<MyFramework::StoredCreatureRecord> GetAllCreatureRecords(int saveFile);
     static int GetCountAllLibraryCreature(int saveFile);
 
+    // ---- Accessors of one planet's creature (through the cache; the setters store nothing)
+    static std::string GetNameCreature(std::int32_t planet);
+    static std::int32_t GetTimePlanet(std::int32_t planet);
+    static void UpdateTimePlanet(std::int32_t planet);
+    static std::int32_t GetLevelRedactor(std::int32_t planet);
+    static void SetLevelRedactor(std::int32_t value, std::int32_t planet);
+    static std::int32_t GetLevel(std::int32_t planet);
+    /// Keeps the low 8 bits: 300 is stored as 44.
+    static void SetLevel(std::int32_t value, std::int32_t planet);
+    static std::int32_t GetExp(std::int32_t planet);
+    static void SetExp(std::int32_t value, std::int32_t planet);
+    static std::int32_t GetLevelStatistic(Achievements i, std::int32_t planet);
+    static void SetLevelStatistic(Achievements i, std::int32_t value, std::int32_t planet);
+    static std::int32_t GetExpStatistic(Achievements i, std::int32_t planet);
+    static void SetExpStatistic(Achievements i, std::int32_t value, std::int32_t planet);
+    static std::int32_t GetDNKStatistic(std::int32_t planet);
+    static void SetTelo(const TeloParameters& telo, std::int32_t planet);
+    static void SetChasts(const std::vector<ChastParameters>& chasts, std::int32_t planet);
+    /// The store behind the achievement counters of the creature statistics.
+    static AchievementStore& AchievementCounters();
+
     // ---- DNA and totals
+    /// Books DNA on a creature (memory only; the caller saves it): a `deltaDNA` of 0 or less
+    /// sets the DNA to `newDna`; a gain is booked only while the creature may play fully, and
+    /// then feeds the ledger (below).
+    static void AddDNKCreature(Creature& creature, std::int32_t newDna, std::int32_t deltaDNA, DnaSource type0,
+                               std::uint8_t type1, bool forceGetTotal);
+    static void AddDNKCreature(std::int32_t planet, std::int32_t newDna, std::int32_t deltaDNA, DnaSource type0,
+                               std::uint8_t type1, bool forceGetTotal);
+    /// Of the creatures that may play fully, the first with the greatest total; none when empty.
+    static std::optional<Creature> GetMaxTotalDnkCreature();
+    static bool CanFullPlayNowCreature();
     /// Books a gain on the ledger once the creature's new total is known: in the multiplayer slot
     /// the breakdown by source and level, and in both the mode's best total.
     static void BookDnaGain(std::int32_t newTotalDnk, std::int32_t creatureLevel, std::int32_t deltaDNA, DnaSource type0,
@@ -80,8 +124,6 @@ public:
     /// The save posted to the main thread about once a minute: the current creature while one
     /// is being played, else the ledger.
     static void PeriodicSave(bool playingCreature);
-    /// Saves the creature being played (set by the creature model, which can stamp the record).
-    static void SetCurrentCreatureSaver(std::function<void()> saver);
     /// Receives every saved or deleted record for the cloud (set by the cloud sync):
     /// (record bytes or empty for a delete, planet, single player).
     static void SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink);

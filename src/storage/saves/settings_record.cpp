@@ -1,8 +1,10 @@
 #include "storage/saves/settings_record.h"
 
+#include "creature/model/correction_settings.h"
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/player_prefs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -45,6 +47,12 @@ SettingsParam::SettingsParam(const std::string& systemLanguage) {
 
 void SettingsParam::LoadTunedValues() {
     auto& t = tuned_;
+    auto& correction = CorrectionSettings::Current();  // the anti-stacking check reads these
+    t.deltaPositionGlaz = correction.deltaPositionGlaz;
+    t.deltaPosition = correction.deltaPosition;
+    t.targetCountPartHvost = correction.targetCountPartHvost;
+    t.targetCountPart = correction.targetCountPart;
+    t.scaleDelta = correction.scaleDelta;
     t.deltaPositionGlaz = StoredFloat("CheckCorrectionCreature.deltaPositionGlaz", t.deltaPositionGlaz);
     t.deltaPosition = StoredFloat("CheckCorrectionCreature.deltaPosition", t.deltaPosition);
     t.targetCountPartHvost = MyPlayerPrefs::GetInt(ObfuscatedKeys::sdfgklfddcfj, t.targetCountPartHvost);
@@ -59,6 +67,11 @@ void SettingsParam::LoadTunedValues() {
     t.dartRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::wsgyjxcgfgjk, t.dartRecharge);
     t.spikeRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::scdrfdsfgdfg, t.spikeRecharge);
     t.poisonRecharge = MyPlayerPrefs::GetInt(ObfuscatedKeys::drgdfgdfgfd, t.poisonRecharge);
+    correction.deltaPositionGlaz = t.deltaPositionGlaz;
+    correction.deltaPosition = t.deltaPosition;
+    correction.targetCountPartHvost = static_cast<std::uint8_t>(std::clamp(t.targetCountPartHvost, 0, 255));
+    correction.targetCountPart = static_cast<std::uint8_t>(std::clamp(t.targetCountPart, 0, 255));
+    correction.scaleDelta = t.scaleDelta;
     for (int n = 0; n < kMaxExtraAddresses; ++n) {
         const std::string key = kAddressKey + std::to_string(n);
         if (!MyPlayerPrefs::HasKey(key)) break;

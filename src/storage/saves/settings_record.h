@@ -13,7 +13,9 @@ namespace vantrel {
 
 enum class Difficulty : std::uint8_t { Easiest = 0, Easy = 1, Medium = 2, Hard = 3, Hardest = 4 };
 
-/// The values the lobby server tunes, as last stored (defaults: the game's own values).
+/// The values the lobby server tunes, as last stored (defaults: the game's own values). The five
+/// anti-stacking settings also go into `CorrectionSettings::Current()` when the record is made;
+/// the ability limits and the extra addresses are read from here by their owners.
 struct ServerTunedValues {
     float deltaPositionGlaz = 0.00025f;
     float deltaPosition = 0.001f;

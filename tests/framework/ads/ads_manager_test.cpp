@@ -4,46 +4,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
 #include "framework/ads/mediation_ads_view.h"
+#include "framework/core/my_corutine.h"
 #include "platform/log/log_sink.h"
 #include "platform/services/local_ads_service.h"
 
 namespace MyFramework {
 namespace {
 
-/// Stands in for the main-thread dispatcher: posted actions wait until the test's thread (the
-/// main thread here) runs them.
-class MainThreadQueue {
-public:
-    void Post(Action action) {
-        std::lock_guard guard(lock);
-        actions.push_back(std::move(action));
-        posted.notify_all();
-    }
-    /// Runs what was posted, first waiting (at most 5 s) until at least `count` actions came.
-    size_t RunAfter(size_t count) {
-        std::deque<Action> due;
-        {
-            std::unique_lock guard(lock);
-            posted.wait_for(guard, std::chrono::seconds(5), [&] { return actions.size() >= count; });
-            due.swap(actions);
-        }
-        for (auto& action : due) action();
-        return due.size();
-    }
-
-private:
-    std::mutex lock;
-    std::condition_variable posted;
-    std::deque<Action> actions;
-};
-
-/// A service whose events the test fires itself, from a worker thread.
+/// A service whose events the test fires itself, from a worker thread as a phone's would.
 class ScriptedService : public platform::AdsMediationService {
 public:
     platform::AdsEvents events;
@@ -52,7 +24,7 @@ public:
     void SetConsent(bool) override {}
     void SetPauseGameDuringAds(bool) override {}
     void Subscribe(platform::AdsEvents e) override { events = std::move(e); }
-    void Init(std::string_view) override { events.initializationCompleted(); }
+    void Init(std::string_view) override {}
     bool IsRewardedVideoAvailable() override { return available; }
     void ShowRewardedVideo() override {
         ++shows;
@@ -64,82 +36,92 @@ public:
 class AdsManagerTest : public testing::Test {
 protected:
     void SetUp() override {
+        MyCorutine::Init();  // this thread is the main thread
         MediationAdsView::ResetForTests();
         AdsManager::init = false;
-        SetAdsMainThreadPost([this](Action a) { queue.Post(std::move(a)); });
         platform::SetLogSink([this](platform::LogLevel, std::string_view module, std::string_view message) {
-            std::lock_guard guard(logLock);
-            order.push_back(std::string(module) + ":" + std::string(message));
+            Record(std::string(module) + ":" + std::string(message));
         });
     }
     void TearDown() override {
         platform::SetLogSink(nullptr);
-        SetAdsMainThreadPost(nullptr);
         MediationAdsView::ResetForTests();
     }
-    /// Starts the facade on `service` and runs the consent answer on the main thread.
-    void Start(std::shared_ptr<platform::AdsMediationService> service) {
-        MediationAdsView::SetService(std::move(service));
-        AdsManager::HideBunner();
-        EXPECT_EQ(MediationAdsView::status, MediationAdsView::Status::Wait);
-        queue.RunAfter(1);
+    void Record(std::string what) {
+        std::lock_guard guard(lock);
+        order.push_back(std::move(what));
     }
     Action Note(std::string what) {
-        return [this, what] {
-            std::lock_guard guard(logLock);
-            order.push_back(what);
-        };
+        return [this, what] { Record(what); };
+    }
+    std::vector<std::string> Order() {
+        std::lock_guard guard(lock);
+        return order;
+    }
+    /// Runs the dispatcher's frames until `done` (at most 5 s, so a broken path fails the test).
+    template <typename Done>
+    void RunFramesUntil(Done done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            MyCorutine::RunQueued();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        MyCorutine::RunQueued();
+    }
+    std::shared_ptr<ScriptedService> StartScripted() {
+        auto service = std::make_shared<ScriptedService>();
+        MediationAdsView::SetService(service);
+        AdsManager::HideBunner();  // the consent answer runs at once on the main thread
+        service->FromWorker(service->events.initializationCompleted);
+        EXPECT_EQ(MediationAdsView::status, MediationAdsView::Status::Ready);
+        return service;
     }
 
-    MainThreadQueue queue;
-    std::mutex logLock;
+    std::mutex lock;
     std::vector<std::string> order;
 };
 
-TEST_F(AdsManagerTest, ARequestBeforeTheServiceIsReadyFailsAtOnce) {
-    MediationAdsView::SetService(std::make_shared<ScriptedService>());
+TEST_F(AdsManagerTest, ARequestBeforeTheServiceIsReadyFailsAtOnceInsideTheCall) {
+    auto service = std::make_shared<ScriptedService>();
+    MediationAdsView::SetService(service);
     AdsManager::ShowRewardedVideo("DoublePoints", Note("reward"), Note("error"));
-    EXPECT_EQ(queue.RunAfter(2), 2u);  // the consent answer, then the error
-    EXPECT_EQ(order, std::vector<std::string>{"error"});
-    EXPECT_EQ(MediationAdsView::status, MediationAdsView::Status::Ready);
+    EXPECT_EQ(Order(), std::vector<std::string>{"error"});
+    EXPECT_EQ(MediationAdsView::status, MediationAdsView::Status::Wait);
+    EXPECT_EQ(service->shows, 0);
 }
 
-TEST_F(AdsManagerTest, TheFirstAnswerWinsAndANewRequestReplacesThePendingOne) {
-    auto service = std::make_shared<ScriptedService>();
-    Start(service);
-    ASSERT_EQ(MediationAdsView::status, MediationAdsView::Status::Ready);
+TEST_F(AdsManagerTest, TheFirstAnswerWinsOnTheMainThreadAndANewRequestReplacesThePendingOne) {
+    auto service = StartScripted();
     AdsManager::ShowRewardedVideo("DoublePoints", Note("first reward"), Note("first error"));
     AdsManager::ShowRewardedVideo("FreePointsNew2", Note("reward"), Note("error"));
     service->FromWorker(service->events.rewardEarned);
     service->FromWorker(service->events.rewardedVideoFailedToShow);
     service->FromWorker(service->events.rewardedVideoClosed);
-    queue.RunAfter(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"Analytics:AdsRewardReceived", "reward"}));
+    EXPECT_TRUE(Order().empty());  // nothing runs on the service's thread
+    MyCorutine::RunQueued();
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Analytics:AdsRewardReceived", "reward"}));
     EXPECT_EQ(service->shows, 2);
 
     order.clear();
     service->available = false;
     AdsManager::ShowRewardedVideo("DoublePoints", Note("reward"), Note("error"));
-    queue.RunAfter(1);
-    EXPECT_EQ(order, std::vector<std::string>{"error"});
+    EXPECT_EQ(Order(), std::vector<std::string>{"error"});
 }
 
 TEST_F(AdsManagerTest, InterstitialsAndBannersShowNothingAndContinueAtOnce) {
-    Start(std::make_shared<ScriptedService>());
+    StartScripted();
     AdsManager::ShowInterstitial("SceneChangeAds", Note("continue"), nullptr);
     AdsManager::ShowInterstitial("ConnectToMultiplayerRoom", Note("never"), Note("error"));
     AdsManager::ShowBunner("BannerInSinglePlayer");
-    queue.RunAfter(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"continue", "error"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"continue", "error"}));
     EXPECT_TRUE(AdsManager::IsAdsDisable());
     AdsManager::SubscriptionDisableAds(true);
     EXPECT_TRUE(AdsManager::IsSubscriptionAdsDisable());
 }
 
 /// The service starts a video on its own thread; the clock moves only once it is on screen.
-void WaitUntilShowing(const platform::LocalAdsService& service) {
-    for (int i = 0; i < 500 && !service.Now().showing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(service.Now().showing);
+void WaitUntilShowing(const platform::LocalAdsService& service, bool showing) {
+    for (int i = 0; i < 500 && service.Now().showing != showing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(service.Now().showing, showing);
 }
 
 TEST_F(AdsManagerTest, TheLocalVideoRewardsOnTheMainThreadOrCallsTheErrorWhenClosedEarly) {
@@ -149,31 +131,29 @@ TEST_F(AdsManagerTest, TheLocalVideoRewardsOnTheMainThreadOrCallsTheErrorWhenClo
     settings.clipMs = 500;
     settings.clock = [&] { return now.load(); };
     auto service = std::make_shared<platform::LocalAdsService>(settings);
-    Start(service);
+    MediationAdsView::SetService(service);
+    AdsManager::HideBunner();
     now = 10;
-    for (int i = 0; i < 500 && MediationAdsView::status != MediationAdsView::Status::Ready; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    RunFramesUntil([] { return MediationAdsView::status == MediationAdsView::Status::Ready; });
     ASSERT_EQ(MediationAdsView::status, MediationAdsView::Status::Ready);
 
     const auto mainThread = std::this_thread::get_id();
-    bool rewardOnMain = false;
+    std::atomic<bool> rewardOnMain = false;
     AdsManager::ShowRewardedVideo("DoublePoints", [&] { rewardOnMain = std::this_thread::get_id() == mainThread; },
                                   Note("error"));
-    WaitUntilShowing(*service);
+    WaitUntilShowing(*service, true);
     now = 600;
-    EXPECT_EQ(queue.RunAfter(1), 1u);
+    RunFramesUntil([&] { return rewardOnMain.load(); });
     EXPECT_TRUE(rewardOnMain);
     service->Close();
-    for (int i = 0; i < 500 && service->Now().showing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(queue.RunAfter(0), 0u);  // closing after the reward calls nothing
+    WaitUntilShowing(*service, false);
+    MyCorutine::RunQueued();
 
     AdsManager::ShowRewardedVideo("DoublePoints", Note("reward"), Note("closed early"));
-    WaitUntilShowing(*service);
+    WaitUntilShowing(*service, true);
     service->Close();
-    queue.RunAfter(1);
-    EXPECT_EQ(order.back(), "closed early");
-    EXPECT_EQ(std::count(order.begin(), order.end(), "reward"), 0);
+    RunFramesUntil([&] { return !Order().empty() && Order().back() == "closed early"; });
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Analytics:AdsRewardReceived", "closed early"}));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(PictureFiles, RefusesDamagedAndOversizedFiles) {
     auto png = EncodePng(Gradient(4, 4));
     png.resize(png.size() / 2);
     EXPECT_FALSE(DecodePng(png));
-    // A header that claims 9000 x 9000 is refused before its pixels are allocated.
+    // A header that claims 9000 pixels of width is refused before its pixels are allocated.
     auto big = EncodePng(Gradient(1, 1));
     big[16] = 0x00; big[17] = 0x00; big[18] = 0x23; big[19] = 0x28;  // width 9000 in the IHDR chunk
     EXPECT_FALSE(DecodePng(big));

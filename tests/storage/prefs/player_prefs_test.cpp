@@ -135,6 +135,14 @@ TEST_F(PlayerPrefs, TheFirstStoreOfAFileDocumentSetsItsFlagInDocumentZero) {
     EXPECT_TRUE(MyPlayerPrefs::Document(4).Was());
 }
 
+TEST_F(PlayerPrefs, TheQuitStoreKeepsTheFirstWriteFlagsOfThatSameStore) {
+    for (int i = 0; i < MyPlayerPrefs::kDocumentCount; ++i) MyPlayerPrefs::Document(i).StopWriter();  // only the quit stores
+    MyPlayerPrefs::SetIntFromFile(5, "v", 1);
+    Restart();
+    EXPECT_TRUE(MyPlayerPrefs::GetBool("Was5"));
+    EXPECT_TRUE(MyPlayerPrefs::Document(5).Was());
+}
+
 TEST_F(PlayerPrefs, ForceSaveStoresAChangedDocumentAndNothingElse) {
     const int before = MyPlayerPrefs::Document(5).StoreCount();
     MyPlayerPrefs::ForceSave(5);

@@ -1,5 +1,7 @@
 #include "storage/saves/creature_store.h"
 
+#include "creature/model/creature_bytes.h"
+#include "creature/model/part_catalogue.h"
 #include "storage/saves/save_stamp.h"
 #include "storage/scratch_store.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 class CreatureStore : public storage_test::ScratchStore {};
 
-const std::vector<std::uint8_t> kRecordA{1, 2, 3}, kRecordB{4, 5};
 
 }  // namespace
 
@@ -33,26 +34,57 @@ TEST(NeedTotalDnk, GroupsDigitsByThreesWithABlank) {
     EXPECT_EQ(SavesManager::GetNeedTotalDnk(1, 1), "0");
 }
 
-TEST_F(CreatureStore, RecordsLiveUnderTheirPlanetKeyInTheSlotDocument) {
-    SavesManager::SaveCreatue(kRecordA, -48213);
-    EXPECT_TRUE(SavesManager::HasCreature(-48213));
-    EXPECT_EQ(MyPlayerPrefs::GetAllCreatureRecords(1)[0].planet, -48213);
+TEST_F(CreatureStore, CreaturesLiveUnderTheirPlanetKeyAndSurviveARestart) {
+    Creature& creature = SavesManager::LoadCreature(-48213, false);
+    EXPECT_FALSE(SavesManager::HasCreature(-48213));
+    creature.SetName("Жук");
+    SavesManager::SetLevel(300, -48213);
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 44);  // the low 8 bits
+    SavesManager::SetLevel(256, -48213);
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 0);
+    SavesManager::SetLevel(7, -48213);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(-48213, false), -48213);
     EXPECT_TRUE(SavesManager::IsLibrary(-48213));
+    EXPECT_EQ(MyPlayerPrefs::GetAllCreatureRecords(1).at(0).planet, -48213);
+    Restart();
+    EXPECT_EQ(SavesManager::GetNameCreature(-48213), "Жук");
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 7);
+    ASSERT_EQ(SavesManager::GetAllCreature(1).size(), 1u);
     SavesManager::DeleteCreature(-48213);
     EXPECT_FALSE(SavesManager::HasCreature(-48213));
-    EXPECT_TRUE(SavesManager::LoadCreatureRecord(-48213, false).empty());
+    EXPECT_EQ(SavesManager::GetLevel(-48213), 1);  // the default creature again
 }
 
-TEST_F(CreatureStore, SavingAPlanetRefreshesItsCachedRecord) {
-    SavesManager::SaveCreatue(kRecordA, 7);
-    EXPECT_EQ(SavesManager::LoadCreatureRecord(7, false), kRecordA);
-    SavesManager::SaveCreatue(kRecordB, 7);
-    EXPECT_EQ(SavesManager::LoadCreatureRecord(7, false), kRecordB);
+TEST_F(CreatureStore, ReadingAnotherPlanetDropsUnsavedChanges) {
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(3, false), 3);
+    SavesManager::SetLevel(9, 3);
+    SavesManager::GetNameCreature(4);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(3, false), 3);
+    SavesManager::ReLoadCreature(3);
+    EXPECT_EQ(SavesManager::GetLevel(3), 1);
+}
+
+TEST_F(CreatureStore, SavingAPlanetsRecordRefreshesItsCachedCreature) {
+    Creature other = SavesManager::LoadCreature(8, false);
+    other.SetName("Other");
+    const auto bytes = creature_bytes::ToArray(other, 3, ChastiTela::Current());
+    SavesManager::LoadCreature(7, false).SetName("Cached");
+    SavesManager::SaveCreatue(bytes, 7);
+    EXPECT_EQ(SavesManager::GetNameCreature(7), "Other");
+}
+
+TEST_F(CreatureStore, SaveNowCreatureWritesOnlyAPlanetThatHasARecord) {
+    SavesManager::SetPlanet0101(5);
+    SavesManager::SaveNowCreature();
+    EXPECT_FALSE(SavesManager::HasCreature(5));
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(5, false), 5);
+    SavesManager::SaveNowCreature();
+    EXPECT_GT(SavesManager::GetTimePlanet(5), 0);  // stamped
 }
 
 TEST_F(CreatureStore, SlotChangesReadTheSlotsPlanetAndKeepRecordsApart) {
     SavesManager::mainData().lastPlanetMulti = 12;
-    SavesManager::SaveCreatue(kRecordA, 5);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(5, false), 5);
     SavesManager::SetTypeGame(2);
     EXPECT_TRUE(SavesManager::IsMultiplayer());
     EXPECT_EQ(SavesManager::GetPlanet(), 12);
@@ -72,12 +104,12 @@ TEST_F(CreatureStore, SetPlanetStoresOnlyAChange) {
 }
 
 TEST_F(CreatureStore, NewIdsAvoidTakenOnesAndFallBackToCounting) {
-    SavesManager::SaveCreatue(kRecordA, -1);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(-1, false), -1);
     for (int i = 0; i < 20; ++i) EXPECT_LT(SavesManager::GetPlanetToNewCreature(), 0);
     // Every random draw collides once all of them are taken: a generator replaying one value.
     SavesManager::IdGenerator().seed(1);
     const std::int32_t drawn = -std::uniform_int_distribution<std::int32_t>(1, 999999)(SavesManager::IdGenerator());
-    SavesManager::SaveCreatue(kRecordA, drawn);
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(drawn, false), drawn);
     EXPECT_NE(SavesManager::GetPlanetToNewCreature(), -1);
 }
 

@@ -1,0 +1,96 @@
+// vantrel-data picture encode|decode: a creature record into a creature picture (PNG or JPEG)
+// and back.
+
+#include "app/data_tool/commands.h"
+
+#include "platform/log/log_sink.h"
+
+#include "platform/picture/jpeg_codec.h"
+#include "platform/picture/png_codec.h"
+#include "storage/library/creature_picture.h"
+#include "storage/library/picture_codec.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace data_tool {
+namespace {
+
+bool NamesPng(const std::string& path) {
+    return path.size() >= 4 && (path.ends_with(".png") || path.ends_with(".PNG"));
+}
+
+bool NamesJpeg(const std::string& path) {
+    for (const char* ending : {".jpg", ".JPG", ".jpeg", ".JPEG"}) {
+        if (path.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+struct EncodeOptions {
+    std::string record;
+    std::string out;
+    int size = vantrel::kCreaturePictureSide;
+};
+
+void Encode(const EncodeOptions& options) {
+    if (options.size < vantrel::LibraryPictureFormat::widthNewMin || options.size > vantrel::LibraryPictureFormat::widthNewMax) {
+        throw BadInput("--size must be 880 to 1920");
+    }
+    if (!NamesPng(options.out) && !NamesJpeg(options.out)) throw BadInput("--out must end in .png or .jpg");
+    const auto record = ReadInput(options.record);
+    platform::RgbaImage picture;
+    try {
+        picture = vantrel::MakeCreaturePicture(record, options.size);
+    } catch (const vantrel::PictureCodecError& error) {
+        throw BadInput(std::string("the record does not fit the picture: ") + error.what());
+    }
+    const auto bytes = NamesPng(options.out) ? platform::EncodePng(picture) : platform::EncodeJpeg(picture);
+    std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw BadInput("cannot write " + options.out);
+}
+
+void Decode(const std::string& path) {
+    const auto bytes = ReadInput(path);
+    const bool isPng = platform::LooksLikePng(bytes);
+    const auto picture = isPng ? platform::DecodePng(bytes) : platform::DecodeJpeg(bytes);
+    if (!picture) throw BadInput(path + " is not a PNG or JPEG picture");
+    try {
+        // As the library reads it: the JPEG reading unless the name says PNG.
+        const auto record = vantrel::ReadCreaturePicture(*picture, !NamesPng(path));
+        std::cout.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    } catch (const vantrel::PictureCodecError& error) {
+        throw BadInput(error.what());
+    }
+}
+
+/// The tool reports bad input in its own one line; the codecs' log lines would only repeat it.
+void Quiet() { platform::SetLogSink([](platform::LogLevel, std::string_view, std::string_view) {}); }
+
+const CommandRegistration registration([](CLI::App& root) {
+    auto* picture = root.add_subcommand("picture", "creature pictures: record <-> PNG or JPEG");
+    picture->require_subcommand(1);
+
+    auto encode = std::make_shared<EncodeOptions>();
+    auto* encodeCommand = picture->add_subcommand("encode", "writes a creature picture carrying a record");
+    encodeCommand->add_option("record", encode->record, "record file, or - for standard input")->required();
+    encodeCommand->add_option("--out", encode->out, "picture to write, .png or .jpg")->required();
+    encodeCommand->add_option("--size", encode->size, "side in pixels, 880 to 1920");
+    encodeCommand->callback([encode] {
+        Quiet();
+        Encode(*encode);
+    });
+
+    auto path = std::make_shared<std::string>();
+    auto* decodeCommand = picture->add_subcommand("decode", "prints the record bytes a picture carries");
+    decodeCommand->add_option("picture", *path, "picture file")->required();
+    decodeCommand->callback([path] {
+        Quiet();
+        Decode(*path);
+    });
+});
+
+}  // namespace
+}  // namespace data_tool

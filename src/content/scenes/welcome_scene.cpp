@@ -1,0 +1,106 @@
+#include "content/scenes/welcome_scene.h"
+
+#include "content/look/icons.h"
+#include "content/look/materials.h"
+#include "content/meshes/lathe.h"
+#include "content/meshes/tapered_sweep.h"
+#include "content/scenes/floating.h"
+#include "content/scenes/water_stage.h"
+#include "content/sounds/synthesiser.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace vantrel::content {
+namespace {
+
+struct Floater {
+    const char* name;
+    glm::vec3 position;
+    float size;
+    float bulge;
+    SkinLook look;
+    float period;
+};
+
+void AddFloater(engine::World& world, const Floater& floater) {
+    engine::Object& object = world.CreateObject(floater.name);
+    object.transform.SetLocalPosition(floater.position);
+    object.transform.SetLocalScale(glm::vec3(floater.size));
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = Lathe(RoundProfile(0.55f, 1.4f, floater.bulge, 18), 32);
+    renderer.material = CreatureMaterial(floater.look);
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.AddClip(FloatingClip(floater.period, 0.18f, 8.0f, floater.position.y));
+}
+
+void AddBead(engine::World& world, const char* name, glm::vec3 position, glm::vec4 colour, float size) {
+    engine::Object& object = world.CreateObject(name);
+    object.transform.SetLocalPosition(position);
+    object.transform.SetLocalScale(glm::vec3(size));
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = Lathe(RoundProfile(0.5f, 1.0f, 0.0f, 14), 24);
+    renderer.material = GlossyMaterial(colour);
+    object.AddComponent<engine::Animation>().AddClip(FloatingClip(5.0f + size, 0.12f, 0.0f, position.y));
+}
+
+void AddTendril(engine::World& world, glm::vec3 base, float length, float sway) {
+    std::vector<glm::vec3> path;
+    std::vector<float> radii;
+    for (int i = 0; i <= 20; ++i) {
+        float t = float(i) / 20.0f;
+        path.push_back({std::sin(t * 3.0f) * sway, t * length, 0.0f});
+        radii.push_back(0.16f * (1.0f - t * 0.92f) * (i == 20 ? 0.0f : 1.0f));
+    }
+    engine::Object& object = world.CreateObject("Tendril");
+    object.transform.SetLocalPosition(base);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = TaperedSweep(path, radii, 14);
+    renderer.material = CreatureMaterial({colours::kPlantGreen, {0.2f, 0.5f, 0.25f, 0.6f}, SkinPattern::Stripes, 4u, 0.7f, 1.0f});
+    object.AddComponent<engine::Animation>().AddClip(FloatingClip(7.0f, 0.05f, 4.0f, base.y));
+}
+
+void AddRisingBubbles(engine::World& world) {
+    engine::Object& object = world.CreateObject("Bubbles");
+    object.transform.SetLocalPosition({0.0f, -5.5f, 1.0f});
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = Icons().Get("bubble");
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = 3.0f;
+    settings.lifetime = {5.0f, 8.0f};
+    settings.speed = {0.5f, 1.0f};
+    settings.size = {0.12f, 0.3f};
+    settings.shapeRadius = 7.0f;
+    settings.spreadDegrees = 20.0f;
+    settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.8f}}, {0.8f, {1, 1, 1, 0.6f}}, {1.0f, {1, 1, 1, 0}}};
+}
+
+}  // namespace
+
+void BuildWelcomeScene(engine::World& world) {
+    WaterStage stage = BuildWaterStage(world, PondWater(), 7u);
+    AddFloater(world, {"Round cell", {-3.2f, 0.6f, 0.0f}, 1.6f, 0.2f, {{0.98f, 0.66f, 0.38f, 1}, {0.75f, 0.32f, 0.32f, 0.8f}, SkinPattern::Spots, 1u}, 6.0f});
+    AddFloater(world, {"Long cell", {0.4f, -1.2f, 0.5f}, 1.2f, -0.4f, {{0.55f, 0.72f, 0.98f, 1}, {0.25f, 0.35f, 0.75f, 0.7f}, SkinPattern::Stripes, 2u}, 7.5f});
+    AddFloater(world, {"Small cell", {3.6f, 1.4f, 0.2f}, 0.9f, 0.5f, {{0.85f, 0.55f, 0.9f, 1}, {0.5f, 0.3f, 0.6f, 0.8f}, SkinPattern::Net, 3u}, 5.0f});
+    AddBead(world, "Plant bead", {-1.0f, 2.4f, -0.5f}, {0.42f, 0.85f, 0.38f, 0.72f}, 0.7f);
+    AddBead(world, "Meat bead", {2.1f, -2.8f, -0.5f}, {0.9f, 0.32f, 0.28f, 0.75f}, 0.6f);
+    AddBead(world, "Drop", {5.6f, -1.0f, -0.5f}, {0.8f, 0.95f, 1.0f, 0.45f}, 0.45f);
+    AddTendril(world, {-6.5f, -5.2f, 1.0f}, 4.0f, 0.5f);
+    AddTendril(world, {6.8f, -5.3f, 1.0f}, 3.0f, -0.4f);
+    AddRisingBubbles(world);
+
+    auto& music = stage.camera->AddComponent<engine::AudioSource>();
+    music.clip = CalmMusicLoop(1u);
+    music.music = true;
+    music.volume = 0.6f;
+    music.playOnAwake = true;
+}
+
+void ShowWelcomeScene(engine::Runtime& runtime, int buildIndex) {
+    runtime.RegisterScene(buildIndex, "Welcome", BuildWelcomeScene);
+    runtime.LoadScene(buildIndex);
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,721 @@
+// The 2D physics world. Sections:
+//   1. the registry of worlds, making and ending one
+//   2. components joining and leaving
+//   3. keeping Box2D in step with the scene (bodies, fixtures, filters, mass)
+//   4. one game step: sub-steps, kinematic moves, write-back, pairs and their reports
+//   5. queries
+#include "engine/physics2d/physics2d_world.h"
+
+#include "engine/physics2d/area_effector2d.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/collision2d.h"
+#include "engine/physics2d/composite_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/world.h"
+#include "platform/log/log_sink.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Box2D's solver iterations for each sub-step.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Sub-steps are sized to keep bodies this far inside Box2D's per-step limits.
+constexpr float kSubstepMargin = 0.75f;
+// A ray of "infinite" length is cut to this many world units.
+constexpr float kFarAway = 1.0e5f;
+// Corners closer than this merge inside Box2D; polygons with such edges are left out.
+constexpr float kShortestEdge = b2_linearSlop;
+
+std::vector<std::pair<const World*, Physics2DWorld*>>& Registry() {
+    static std::vector<std::pair<const World*, Physics2DWorld*>> registry;
+    return registry;
+}
+
+b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+ColliderId IdOf(const b2Fixture* fixture) { return static_cast<ColliderId>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer); }
+int LayerOf(const b2Fixture* fixture) { return fixture->GetFilterData().categoryBits; }
+
+PlanarPose PoseOf(const b2Body& body) { return {FromB2(body.GetPosition()), body.GetAngle()}; }
+
+b2BodyType ToB2(BodyType2D type) {
+    switch (type) {
+        case BodyType2D::Dynamic: return b2_dynamicBody;
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+bool UsableCorners(const Outline& corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (glm::distance(corners[i], corners[(i + 1) % corners.size()]) < kShortestEdge) return false;
+    return corners.size() >= 3 && corners.size() <= PlanarShapes::kMaxCorners;
+}
+
+bool InComposite(const Collider2D& collider) {
+    if (!collider.UsedByComposite()) return false;
+    auto composite = collider.GetObject().GetComponentInParent<CompositeCollider2D>();
+    return composite && composite.TryGet() != &collider;
+}
+
+template <class Callback>
+class QueryCallback : public b2QueryCallback {
+public:
+    explicit QueryCallback(Callback callback) : callback_(std::move(callback)) {}
+    bool ReportFixture(b2Fixture* fixture) override { return callback_(fixture); }
+
+private:
+    Callback callback_;
+};
+
+template <class Callback>
+void QueryAabb(b2World& world, const b2AABB& box, Callback callback) {
+    QueryCallback<Callback> query(std::move(callback));
+    world.QueryAABB(&query, box);
+}
+
+}  // namespace
+
+// Hears Box2D's contacts during the sub-steps (recording only: nothing may change the world
+// there) and filters pairs by the layer matrix.
+class Physics2DWorld::ContactRecorder : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit ContactRecorder(const LayerMatrix& layers) : layers_(layers) {}
+
+    std::vector<ContactPair> began;
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return layers_.Collides(LayerOf(a), LayerOf(b)); }
+
+    void BeginContact(b2Contact* contact) override {
+        const b2Fixture* a = contact->GetFixtureA();
+        const b2Fixture* b = contact->GetFixtureB();
+        ContactPair pair{IdOf(a), IdOf(b), a->IsSensor() || b->IsSensor(), {}};
+        if (pair.first == 0 || pair.second == 0) return;
+        pair.details.relativeVelocity = FromB2(b->GetBody()->GetLinearVelocity() - a->GetBody()->GetLinearVelocity());
+        if (!pair.trigger) {
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            pair.details.normal = FromB2(manifold.normal);
+            pair.details.pointCount = std::min(contact->GetManifold()->pointCount, 2);
+            for (int i = 0; i < pair.details.pointCount; ++i) pair.details.points[i] = FromB2(manifold.points[i]);
+        }
+        began.push_back(pair);
+    }
+
+private:
+    const LayerMatrix& layers_;
+};
+
+// --- 1. The registry of worlds, making and ending one -------------------------------------
+
+Physics2DWorld::Physics2DWorld(World& world)
+    : world_(world), b2world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), recorder_(std::make_unique<ContactRecorder>(layers_)) {
+    b2world_->SetContactListener(recorder_.get());
+    b2world_->SetContactFilter(recorder_.get());
+    // Forces are cleared once per game step, not once per sub-step.
+    b2world_->SetAutoClearForces(false);
+    simulatedTime_ = world_.Time().Time();
+    if (Of(world) != nullptr) platform::LogWarning("physics2d", "a second 2D physics world for one scene world replaces the first");
+    std::erase_if(Registry(), [&](const auto& entry) { return entry.first == &world; });
+    Registry().emplace_back(&world, this);
+    AdoptRunningComponents();
+}
+
+Physics2DWorld::Physics2DWorld(Runtime& runtime) : Physics2DWorld(runtime.GetWorld()) {
+    runtime_ = &runtime;
+    runtime.SetPhysicsWorld(this);
+}
+
+Physics2DWorld::~Physics2DWorld() {
+    if (runtime_ != nullptr) runtime_->SetPhysicsWorld(nullptr);
+    std::erase_if(Registry(), [&](const auto& entry) { return entry.second == this; });
+    // Box2D's bodies and fixtures go with its world; the components forget them.
+    for (Collider2D* collider : colliders_) collider->link_.value = {};
+    for (Rigidbody2D* body : bodies_) body->link_.value = {};
+    for (AreaEffector2D* effector : effectors_) effector->world_ = nullptr;
+}
+
+Physics2DWorld* Physics2DWorld::Of(const World& world) {
+    for (const auto& [owner, physics] : Registry())
+        if (owner == &world) return physics;
+    return nullptr;
+}
+
+void Physics2DWorld::AdoptRunningComponents() {
+    for (Object* root : world_.Roots()) {
+        for (const Ref<Rigidbody2D>& body : root->GetComponentsInChildren<Rigidbody2D>())
+            if (body->Running()) AddBody(*body);
+        for (const Ref<Collider2D>& collider : root->GetComponentsInChildren<Collider2D>())
+            if (collider->Running()) AddCollider(*collider);
+        for (const Ref<AreaEffector2D>& effector : root->GetComponentsInChildren<AreaEffector2D>())
+            if (effector->Running()) AddEffector(*effector);
+    }
+}
+
+glm::vec2 Physics2DWorld::Gravity() const { return FromB2(b2world_->GetGravity()); }
+void Physics2DWorld::SetGravity(glm::vec2 gravity) { b2world_->SetGravity(ToB2(gravity)); }
+
+void Physics2DWorld::SetLayerCollision(int a, int b, bool collides) {
+    layers_.SetCollides(a, b, collides);
+    // Rebuilt rather than refiltered: Box2D looks for the pairs of new fixtures at once, but
+    // for refiltered ones only a step later.
+    for (Collider2D* collider : colliders_) collider->link_->shapeDirty = true;
+}
+
+Collider2D* Physics2DWorld::ColliderById(ColliderId id) const {
+    auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+std::vector<Ref<Collider2D>> Physics2DWorld::TouchingOf(const Collider2D& collider) const {
+    std::vector<Ref<Collider2D>> touching;
+    if (collider.link_->world != this) return touching;
+    for (ColliderId id : pairs_.PartnersOf(collider.link_->id))
+        if (Collider2D* other = ColliderById(id)) touching.emplace_back(other);
+    return touching;
+}
+
+float Physics2DWorld::InterpolationFactor() const {
+    const double step = world_.Time().FixedStep();
+    const double ahead = world_.Time().Time() - simulatedTime_;
+    return static_cast<float>(std::clamp(ahead / step, 0.0, 1.0));
+}
+
+// --- 2. Components joining and leaving ----------------------------------------------------
+
+void Physics2DWorld::AddBody(Rigidbody2D& body) {
+    if (body.link_->world != nullptr) return;
+    const PlanarPose pose = ProjectPose(body.GetObject().transform);
+    b2BodyDef def;
+    def.type = ToB2(body.bodyType_);
+    def.position = ToB2(pose.position);
+    def.angle = pose.angle;
+    def.linearVelocity = ToB2(body.velocity_);
+    def.angularVelocity = glm::radians(body.angularVelocity_);
+    auto& link = body.link_.value;
+    link.world = this;
+    link.body = b2world_->CreateBody(&def);
+    link.written = link.previous = link.current = pose;
+    bodies_.push_back(&body);
+    ApplyBodySettings(body);
+    rehomeAll_ = true;
+}
+
+void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
+    auto& link = body.link_.value;
+    if (link.world != this) return;
+    body.velocity_ = FromB2(link.body->GetLinearVelocity());
+    body.angularVelocity_ = glm::degrees(link.body->GetAngularVelocity());
+    // Its colliders move to the next body up (or stand still) at the next sync; their pairs
+    // stay, since they have not gone anywhere.
+    for (Collider2D* collider : link.colliders) {
+        collider->link_->fixtures.clear();
+        collider->link_->body = nullptr;
+        collider->link_->shapeDirty = true;
+    }
+    b2world_->DestroyBody(link.body);
+    std::erase(bodies_, &body);
+    link = {};
+    rehomeAll_ = true;
+}
+
+void Physics2DWorld::ApplyBodySettings(Rigidbody2D& body) {
+    b2Body* b = body.link_->body;
+    if (b == nullptr) return;
+    b->SetType(ToB2(body.bodyType_));
+    b->SetLinearDamping(body.linearDrag_);
+    b->SetAngularDamping(body.angularDrag_);
+    b->SetGravityScale(body.gravityScale_);
+    b->SetFixedRotation(body.freezeRotation_);
+    b->SetEnabled(body.simulated_);
+    RemassBody(body);
+}
+
+void Physics2DWorld::AddCollider(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    if (link.world != nullptr) return;
+    link.world = this;
+    link.id = nextId_++;
+    byId_[link.id] = &collider;
+    colliders_.push_back(&collider);
+    Rehome(collider);
+}
+
+void Physics2DWorld::RemoveCollider(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    if (link.world != this) return;
+    // Its pairs end now, while both sides still exist to hear it.
+    for (const ContactPair& pair : pairs_.Forget(link.id)) Report(pair, false);
+    if (collider.link_->world != this) return;  // a receiver took it out meanwhile
+    DropFixtures(collider);
+    byId_.erase(link.id);
+    std::erase(colliders_, &collider);
+    link = {};
+}
+
+void Physics2DWorld::AddEffector(AreaEffector2D& effector) {
+    if (effector.world_ != nullptr) return;
+    effector.world_ = this;
+    effectors_.push_back(&effector);
+}
+
+void Physics2DWorld::RemoveEffector(AreaEffector2D& effector) {
+    if (effector.world_ != this) return;
+    std::erase(effectors_, &effector);
+    effector.world_ = nullptr;
+}
+
+// --- 3. Keeping Box2D in step with the scene ----------------------------------------------
+
+Rigidbody2D* Physics2DWorld::NearestBody(const Collider2D& collider) const {
+    for (const Object* object = &collider.GetObject(); object != nullptr; object = object->Parent())
+        for (const Ref<Rigidbody2D>& body : object->GetComponents<Rigidbody2D>())
+            if (body->link_->world == this) return body.TryGet();
+    return nullptr;
+}
+
+void Physics2DWorld::Rehome(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    Rigidbody2D* target = NearestBody(collider);
+    const bool homed = target != nullptr ? link.body == target : link.ownBody != nullptr;
+    if (homed && link.placed) return;
+    DropFixtures(collider);
+    if (target != nullptr) {
+        link.body = target;
+        target->link_->colliders.push_back(&collider);
+    } else {
+        link.ownPose = ProjectPose(collider.GetObject().transform);
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(link.ownPose.position);
+        def.angle = link.ownPose.angle;
+        link.ownBody = b2world_->CreateBody(&def);
+    }
+    BuildFixtures(collider);
+}
+
+void Physics2DWorld::DropFixtures(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    if (body != nullptr)
+        for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
+    link.fixtures.clear();
+    if (link.body != nullptr) {
+        std::erase(link.body->link_->colliders, &collider);
+        RemassBody(*link.body);
+        link.body = nullptr;
+    }
+    if (link.ownBody != nullptr) b2world_->DestroyBody(link.ownBody);
+    link.ownBody = nullptr;
+    link.placed = false;
+}
+
+void Physics2DWorld::BuildFixtures(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    if (body == nullptr) return;
+    for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
+    link.fixtures.clear();
+
+    const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
+    link.toBody = PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
+    link.layer = collider.GetObject().Layer();
+    link.placed = true;
+    link.shapeDirty = false;
+    if (InComposite(collider)) return;  // its outline lives in the composite
+
+    PlanarShapes shapes;
+    collider.BuildShapes(link.toBody, shapes);
+    b2FixtureDef def;
+    def.isSensor = collider.isTrigger_;
+    def.friction = collider.friction_;
+    def.restitution = collider.bounciness_;
+    def.density = 1.0f;  // the body's mass is set explicitly afterwards
+    def.filter.categoryBits = static_cast<std::uint16_t>(link.layer);
+    def.userData.pointer = link.id;
+    for (const PlanarShapes::Circle& circle : shapes.circles) {
+        b2CircleShape shape;
+        shape.m_p = ToB2(circle.center);
+        shape.m_radius = circle.radius;
+        def.shape = &shape;
+        link.fixtures.push_back(body->CreateFixture(&def));
+    }
+    for (const Outline& corners : shapes.polygons) {
+        if (!UsableCorners(corners)) continue;
+        b2Vec2 points[PlanarShapes::kMaxCorners];
+        for (std::size_t i = 0; i < corners.size(); ++i) points[i] = ToB2(corners[i]);
+        b2PolygonShape shape;
+        shape.Set(points, static_cast<int32>(corners.size()));
+        def.shape = &shape;
+        link.fixtures.push_back(body->CreateFixture(&def));
+    }
+    if (link.body != nullptr) RemassBody(*link.body);
+}
+
+void Physics2DWorld::RemassBody(Rigidbody2D& body) {
+    b2Body* b = body.link_->body;
+    if (b == nullptr || b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    b2MassData mass;
+    b->GetMassData(&mass);
+    if (mass.mass > 0.0f) {
+        // Keep the shapes' distribution, scaled to the mass asked for.
+        mass.I *= body.mass_ / mass.mass;
+    } else {
+        mass.center = b2Vec2(0.0f, 0.0f);
+        mass.I = body.mass_ * 0.125f;  // as a disc of radius 0.5
+    }
+    mass.mass = body.mass_;
+    b->SetMassData(&mass);
+}
+
+void Physics2DWorld::SyncTransforms() {
+    if (rehomeAll_) {
+        rehomeAll_ = false;
+        const std::vector<Collider2D*> colliders = colliders_;
+        for (Collider2D* collider : colliders) Rehome(*collider);
+    }
+    for (Rigidbody2D* body : bodies_) SyncBody(*body);
+    for (Collider2D* collider : colliders_) SyncCollider(*collider);
+}
+
+void Physics2DWorld::SyncBody(Rigidbody2D& body) {
+    auto& link = body.link_.value;
+    const PlanarPose pose = ProjectPose(body.GetObject().transform);
+    if (pose.Near(link.written)) return;
+    // Game code moved the object: the body follows it there.
+    link.body->SetTransform(ToB2(pose.position), pose.angle);
+    link.body->SetAwake(true);
+    link.written = link.previous = link.current = pose;
+}
+
+void Physics2DWorld::SyncCollider(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    if (link.ownBody != nullptr) {
+        const PlanarPose pose = ProjectPose(collider.GetObject().transform);
+        if (!pose.Near(link.ownPose)) {
+            link.ownPose = pose;
+            link.ownBody->SetTransform(ToB2(pose.position), pose.angle);
+        }
+    }
+    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    if (body == nullptr) return;
+    const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
+    const PlanarAffine toBody =
+        PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
+    if (link.shapeDirty || !toBody.Near(link.toBody) || collider.GetObject().Layer() != link.layer) BuildFixtures(collider);
+}
+
+// --- 4. One game step -----------------------------------------------------------------------
+
+void Physics2DWorld::Step(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    SyncTransforms();
+    ApplyEffectors();
+    PrepareKinematicMoves(seconds);
+    const int substeps = SubstepsFor(seconds);
+    lastSubsteps_ = substeps;
+    recorder_->began.clear();
+    for (int i = 0; i < substeps; ++i)
+        b2world_->Step(seconds / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
+    b2world_->ClearForces();
+    for (Rigidbody2D* body : bodies_) {
+        auto& link = body->link_.value;
+        link.stepForce = glm::vec2(0.0f);
+        if (link.hasMoveTarget || link.hasRotationTarget) {
+            // A kinematic move ends where it was asked to, and stops there.
+            const PlanarPose at = PoseOf(*link.body);
+            link.body->SetTransform(ToB2(link.hasMoveTarget ? link.moveTarget.position : at.position),
+                                    link.hasRotationTarget ? link.moveTarget.angle : at.angle);
+            if (link.hasMoveTarget) link.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+            if (link.hasRotationTarget) link.body->SetAngularVelocity(0.0f);
+            link.hasMoveTarget = link.hasRotationTarget = false;
+        }
+    }
+    simulatedTime_ += seconds;
+    WriteBackPoses();
+
+    const std::vector<ContactPair> touching = TouchingPairs();
+    const ContactPairs::Changes changes = pairs_.Update(touching);
+    for (const ContactPair& pair : changes.ended) Report(pair, false);
+    for (const ContactPair& pair : changes.began) Report(pair, true);
+}
+
+int Physics2DWorld::SubstepsFor(float seconds) const {
+    const float gravity = glm::length(Gravity());
+    float travel = 0.0f;
+    float turn = 0.0f;
+    for (const Rigidbody2D* body : bodies_) {
+        const b2Body* b = body->link_->body;
+        if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        float speed = b->GetLinearVelocity().Length();
+        if (b->GetType() == b2_dynamicBody)
+            speed += (glm::length(body->link_->stepForce) / body->mass_ + gravity * std::fabs(body->gravityScale_)) * seconds;
+        travel = std::max(travel, speed * seconds);
+        turn = std::max(turn, std::fabs(b->GetAngularVelocity()) * seconds);
+    }
+    const float needed = std::max(travel / (kSubstepMargin * b2_maxTranslation), turn / (kSubstepMargin * b2_maxRotation));
+    if (!std::isfinite(needed)) return kMaxSubsteps;
+    return std::clamp(static_cast<int>(std::ceil(needed)), 1, kMaxSubsteps);
+}
+
+void Physics2DWorld::ApplyEffectors() {
+    const std::vector<AreaEffector2D*> effectors = effectors_;
+    for (AreaEffector2D* effector : effectors) effector->ApplyForces(*this);
+}
+
+void Physics2DWorld::PrepareKinematicMoves(float seconds) {
+    for (Rigidbody2D* body : bodies_) {
+        auto& link = body->link_.value;
+        const PlanarPose at = PoseOf(*link.body);
+        if (link.hasMoveTarget) link.body->SetLinearVelocity(ToB2((link.moveTarget.position - at.position) / seconds));
+        if (link.hasRotationTarget)
+            link.body->SetAngularVelocity(std::remainder(link.moveTarget.angle - at.angle, 2.0f * glm::pi<float>()) / seconds);
+    }
+}
+
+void Physics2DWorld::WriteBackPoses() {
+    const float alpha = InterpolationFactor();
+    for (Rigidbody2D* body : bodies_) {
+        auto& link = body->link_.value;
+        if (link.body->GetType() == b2_staticBody || !link.body->IsEnabled()) continue;
+        const PlanarPose pose = PoseOf(*link.body);
+        if (pose.Near(link.current) && link.previous.Near(link.current)) continue;  // at rest
+        link.previous = link.current;
+        link.current = pose;
+        body->WritePose(body->interpolation_ == Interpolation2D::Interpolate ? Rigidbody2D::Blend(link.previous, link.current, alpha) : pose);
+    }
+}
+
+std::vector<ContactPair> Physics2DWorld::TouchingPairs() {
+    std::vector<ContactPair> pairs = std::move(recorder_->began);
+    recorder_->began.clear();
+    for (b2Contact* contact = b2world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        const b2Fixture* a = contact->GetFixtureA();
+        const b2Fixture* b = contact->GetFixtureB();
+        if (IdOf(a) == 0 || IdOf(b) == 0) continue;
+        pairs.push_back({IdOf(a), IdOf(b), a->IsSensor() || b->IsSensor(), {}});
+    }
+    AddNonDynamicPairs(pairs);
+    return pairs;
+}
+
+// Box2D makes no contacts between two bodies that are not dynamic; a kinematic body's pieces
+// are tested against every still or kinematic piece that its bounds reach.
+void Physics2DWorld::AddNonDynamicPairs(std::vector<ContactPair>& pairs) {
+    for (Rigidbody2D* body : bodies_) {
+        b2Body* mover = body->link_->body;
+        if (mover->GetType() != b2_kinematicBody || !mover->IsEnabled()) continue;
+        for (b2Fixture* piece = mover->GetFixtureList(); piece != nullptr; piece = piece->GetNext()) {
+            QueryAabb(*b2world_, piece->GetAABB(0), [&](b2Fixture* other) {
+                b2Body* otherBody = other->GetBody();
+                if (otherBody == mover || otherBody->GetType() == b2_dynamicBody) return true;
+                // Two kinematic bodies: the pair is found from the one that comes first.
+                if (otherBody->GetType() == b2_kinematicBody && std::less<const b2Body*>{}(otherBody, mover)) return true;
+                if (!layers_.Collides(LayerOf(piece), LayerOf(other))) return true;
+                if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, mover->GetTransform(), otherBody->GetTransform())) return true;
+                ContactPair pair{IdOf(piece), IdOf(other), piece->IsSensor() || other->IsSensor(), {}};
+                pair.details.relativeVelocity = FromB2(otherBody->GetLinearVelocity() - mover->GetLinearVelocity());
+                if (pair.first != 0 && pair.second != 0) pairs.push_back(pair);
+                return true;
+            });
+        }
+    }
+}
+
+namespace {
+
+// The objects that hear of a collider's contacts: its own, and its body's when that is another.
+std::vector<Ref<Object>> Receivers(const Collider2D& collider) {
+    std::vector<Ref<Object>> receivers{collider.GetObject().SelfRef()};
+    if (auto body = collider.AttachedRigidbody(); body && &body->GetObject() != &collider.GetObject())
+        receivers.push_back(body->GetObject().SelfRef());
+    return receivers;
+}
+
+}  // namespace
+
+void Physics2DWorld::Report(const ContactPair& pair, bool began) {
+    Collider2D* first = ColliderById(pair.first);
+    Collider2D* second = ColliderById(pair.second);
+    if (first == nullptr || second == nullptr) return;
+    const Ref<Collider2D> sides[2] = {Ref<Collider2D>(first), Ref<Collider2D>(second)};
+    for (int side = 0; side < 2; ++side) {
+        const Ref<Collider2D>& own = sides[side];
+        const Ref<Collider2D>& other = sides[1 - side];
+        if (!own || !other) return;
+        for (const Ref<Object>& receiver : Receivers(*own)) {
+            if (!receiver || !own || !other) continue;
+            if (pair.trigger) {
+                const char* what = began ? "OnTriggerEnter2D" : "OnTriggerExit2D";
+                receiver->Broadcast(what, [&](Component& component) {
+                    if (!other) return;
+                    if (began) component.OnTriggerEnter2D(*other);
+                    else component.OnTriggerExit2D(*other);
+                });
+                continue;
+            }
+            // Seen from this side: the other's velocity relative to ours, normals towards us.
+            const float towardsUs = side == 0 ? -1.0f : 1.0f;
+            const char* what = began ? "OnCollisionEnter2D" : "OnCollisionExit2D";
+            receiver->Broadcast(what, [&](Component& component) {
+                if (!own || !other) return;
+                Collision2D collision(*other, *own);
+                collision.relativeVelocity = pair.details.relativeVelocity * -towardsUs;
+                for (int i = 0; i < pair.details.pointCount; ++i)
+                    collision.contacts.push_back({pair.details.points[i], pair.details.normal * towardsUs});
+                if (began) component.OnCollisionEnter2D(collision);
+                else component.OnCollisionExit2D(collision);
+            });
+        }
+    }
+}
+
+// --- 5. Queries ---------------------------------------------------------------------------
+
+namespace {
+
+bool Accepts(const b2Fixture* fixture, LayerMask mask, bool hitTriggers) {
+    if (IdOf(fixture) == 0 || (fixture->IsSensor() && !hitTriggers)) return false;
+    const int layer = LayerOf(fixture);
+    return layer >= 0 && layer < 32 && (mask >> layer & 1u) != 0;
+}
+
+void AddOnce(std::vector<Ref<Collider2D>>& found, Collider2D* collider) {
+    if (collider == nullptr) return;
+    const Ref<Collider2D> ref(collider);
+    if (std::find(found.begin(), found.end(), ref) == found.end()) found.push_back(ref);
+}
+
+std::vector<Ref<Collider2D>> OverlapShape(b2World& world, const Physics2DWorld& physics, const b2Shape& shape, const b2Transform& at,
+                                          LayerMask mask, bool hitTriggers, bool firstOnly) {
+    std::vector<Ref<Collider2D>> found;
+    b2AABB box;
+    shape.ComputeAABB(&box, at, 0);
+    QueryAabb(world, box, [&](b2Fixture* fixture) {
+        if (!Accepts(fixture, mask, hitTriggers)) return true;
+        if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) return true;
+        AddOnce(found, physics.ColliderById(IdOf(fixture)));
+        return !firstOnly;
+    });
+    return found;
+}
+
+class RayCollector : public b2RayCastCallback {
+public:
+    RayCollector(LayerMask mask, bool hitTriggers, bool nearestOnly) : mask_(mask), hitTriggers_(hitTriggers), nearestOnly_(nearestOnly) {}
+
+    struct Hit {
+        ColliderId id;
+        b2Vec2 point;
+        b2Vec2 normal;
+        float fraction;
+    };
+    std::vector<Hit> hits;
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (!Accepts(fixture, mask_, hitTriggers_)) return -1.0f;  // look past it
+        if (nearestOnly_) {
+            hits.assign(1, {IdOf(fixture), point, normal, fraction});
+            return fraction;  // only nearer hits from now on
+        }
+        hits.push_back({IdOf(fixture), point, normal, fraction});
+        return 1.0f;
+    }
+
+private:
+    LayerMask mask_;
+    bool hitTriggers_;
+    bool nearestOnly_;
+};
+
+}  // namespace
+
+Ref<Collider2D> Physics2DWorld::OverlapPoint(glm::vec2 point, LayerMask mask) {
+    SyncTransforms();
+    Ref<Collider2D> found;
+    const b2Vec2 p = ToB2(point);
+    b2AABB box{p, p};
+    QueryAabb(*b2world_, box, [&](b2Fixture* fixture) {
+        if (!Accepts(fixture, mask, queriesHitTriggers_) || !fixture->TestPoint(p)) return true;
+        found = Ref<Collider2D>(ColliderById(IdOf(fixture)));
+        return false;
+    });
+    return found;
+}
+
+Ref<Collider2D> Physics2DWorld::OverlapCircle(glm::vec2 centre, float radius, LayerMask mask) {
+    SyncTransforms();
+    b2CircleShape shape;
+    shape.m_radius = std::max(radius, 0.0f);
+    auto found = OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_, true);
+    return found.empty() ? Ref<Collider2D>() : found.front();
+}
+
+std::vector<Ref<Collider2D>> Physics2DWorld::OverlapCircleAll(glm::vec2 centre, float radius, LayerMask mask) {
+    SyncTransforms();
+    b2CircleShape shape;
+    shape.m_radius = std::max(radius, 0.0f);
+    return OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_, false);
+}
+
+Ref<Collider2D> Physics2DWorld::OverlapBox(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask) {
+    auto found = OverlapBoxAll(centre, size, degrees, mask);
+    return found.empty() ? Ref<Collider2D>() : found.front();
+}
+
+std::vector<Ref<Collider2D>> Physics2DWorld::OverlapBoxAll(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask) {
+    SyncTransforms();
+    const glm::vec2 half = glm::max(size * 0.5f, glm::vec2(kShortestEdge));
+    b2PolygonShape shape;
+    shape.SetAsBox(half.x, half.y);
+    return OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(glm::radians(degrees))), mask, queriesHitTriggers_,
+                        false);
+}
+
+RaycastHit2D Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
+    SyncTransforms();
+    const float length = glm::length(direction);
+    if (!(length > 0.0f)) return {};
+    const float reach = std::isfinite(distance) ? std::min(std::max(distance, 0.0f), kFarAway) : kFarAway;
+    if (reach <= 0.0f) return {};
+    const glm::vec2 end = origin + direction / length * reach;
+    RayCollector collector(mask, queriesHitTriggers_, true);
+    b2world_->RayCast(&collector, ToB2(origin), ToB2(end));
+    if (collector.hits.empty()) return {};
+    const auto& hit = collector.hits.front();
+    return {Ref<Collider2D>(ColliderById(hit.id)), FromB2(hit.point), FromB2(hit.normal), hit.fraction * reach};
+}
+
+std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    SyncTransforms();
+    const float length = glm::length(direction);
+    const float reach = std::isfinite(distance) ? std::min(std::max(distance, 0.0f), kFarAway) : kFarAway;
+    if (!(length > 0.0f) || reach <= 0.0f) return hits;
+    const glm::vec2 end = origin + direction / length * reach;
+    RayCollector collector(mask, queriesHitTriggers_, false);
+    b2world_->RayCast(&collector, ToB2(origin), ToB2(end));
+    std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::vector<ColliderId> seen;
+    for (const auto& hit : collector.hits) {
+        if (std::find(seen.begin(), seen.end(), hit.id) != seen.end()) continue;
+        seen.push_back(hit.id);
+        if (Collider2D* collider = ColliderById(hit.id)) hits.push_back({Ref<Collider2D>(collider), FromB2(hit.point), FromB2(hit.normal), hit.fraction * reach});
+    }
+    return hits;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/physics2d/rigidbody2d.h"
+
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/scene/object.h"
+#include "platform/log/log_sink.h"
+
+#include <box2d/box2d.h>
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace engine {
+
+void Rigidbody2D::SetBodyType(BodyType2D type) {
+    bodyType_ = type;
+    if (link_->world != nullptr) link_->world->ApplyBodySettings(*this);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+        platform::LogWarning("physics2d", "a body's mass must be above zero; the mass is kept");
+        return;
+    }
+    mass_ = mass;
+    if (link_->world != nullptr) link_->world->ApplyBodySettings(*this);
+}
+
+void Rigidbody2D::SetLinearDrag(float drag) {
+    linearDrag_ = std::max(drag, 0.0f);
+    if (link_->body != nullptr) link_->body->SetLinearDamping(linearDrag_);
+}
+
+void Rigidbody2D::SetAngularDrag(float drag) {
+    angularDrag_ = std::max(drag, 0.0f);
+    if (link_->body != nullptr) link_->body->SetAngularDamping(angularDrag_);
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (link_->body != nullptr) link_->body->SetGravityScale(scale);
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (link_->world != nullptr) link_->world->ApplyBodySettings(*this);
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    if (link_->body != nullptr) link_->body->SetEnabled(simulated);
+}
+
+glm::vec2 Rigidbody2D::Velocity() const {
+    if (link_->body == nullptr) return velocity_;
+    const b2Vec2 v = link_->body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
+    velocity_ = velocity;
+    if (link_->body != nullptr) link_->body->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+float Rigidbody2D::AngularVelocity() const {
+    return link_->body == nullptr ? angularVelocity_ : glm::degrees(link_->body->GetAngularVelocity());
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (link_->body != nullptr) link_->body->SetAngularVelocity(glm::radians(degreesPerSecond));
+}
+
+glm::vec2 Rigidbody2D::Position() const {
+    if (link_->body == nullptr) return ProjectPose(GetObject().transform).position;
+    const b2Vec2 p = link_->body->GetPosition();
+    return {p.x, p.y};
+}
+
+float Rigidbody2D::Rotation() const {
+    const float radians = link_->body == nullptr ? ProjectPose(GetObject().transform).angle : link_->body->GetAngle();
+    return glm::degrees(radians);
+}
+
+void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
+    if (link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Impulse) {
+        link_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+        return;
+    }
+    link_->body->ApplyForceToCenter({force.x, force.y}, true);
+    link_->stepForce += force;
+}
+
+void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Impulse) link_->body->ApplyAngularImpulse(torque, true);
+    else link_->body->ApplyTorque(torque, true);
+}
+
+void Rigidbody2D::MovePosition(glm::vec2 position) {
+    link_->moveTarget.position = position;
+    link_->hasMoveTarget = true;
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+    link_->moveTarget.angle = glm::radians(degrees);
+    link_->hasRotationTarget = true;
+}
+
+void Rigidbody2D::OnEnable() {
+    if (Physics2DWorld* world = Physics2DWorld::Of(GetWorld())) world->AddBody(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (link_->world != nullptr) link_->world->RemoveBody(*this);
+}
+
+void Rigidbody2D::OnLateFrame() {
+    if (interpolation_ != Interpolation2D::Interpolate || link_->world == nullptr) return;
+    // Game code moved the object since the physics last wrote it: that move wins, and the
+    // next step takes the body there.
+    if (!ProjectPose(GetObject().transform).Near(link_->written)) return;
+    WritePose(Blend(link_->previous, link_->current, link_->world->InterpolationFactor()));
+}
+
+void Rigidbody2D::WritePose(const PlanarPose& pose) {
+    ApplyPose(GetObject().transform, pose);
+    link_->written = ProjectPose(GetObject().transform);
+}
+
+PlanarPose Rigidbody2D::Blend(const PlanarPose& from, const PlanarPose& to, float alpha) {
+    const float turn = std::remainder(to.angle - from.angle, 2.0f * glm::pi<float>());
+    return {from.position + (to.position - from.position) * alpha, from.angle + turn * alpha};
+}
+
+}  // namespace engine

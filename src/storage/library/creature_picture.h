@@ -1,0 +1,29 @@
+#pragma once
+/// A creature's picture as the library shares it: a square picture whose outer laps of grey
+/// blocks carry the creature's record and whose middle shows the creature. Until the creature's
+/// own render is drawn into it, the middle is the pond-water backdrop the pictures are taken on.
+/// Pure; safe from any thread.
+
+#include "platform/picture/rgba_image.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vantrel {
+
+/// The smallest and default side of a creature picture, in pixels.
+inline constexpr int kCreaturePictureSide = 880;
+
+/// The backdrop: a soft blue-green depth gradient with a light vignette, opaque.
+platform::RgbaImage DrawPictureBackdrop(int side);
+
+/// The backdrop with the record written into its frame (throws `PictureCodecError` when the
+/// record does not fit a picture of that side).
+platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, int side = kCreaturePictureSide);
+
+/// The record carried by a creature picture; `isJpeg` selects the reading that tolerates JPEG's
+/// blur. Throws `PictureCodecError` with the last failed check.
+std::vector<std::uint8_t> ReadCreaturePicture(const platform::RgbaImage& picture, bool isJpeg);
+
+}  // namespace vantrel

@@ -1,0 +1,348 @@
+#include "engine/physics2d/physics2d_world.h"
+
+#include "engine/physics2d/area_effector2d.h"
+#include "physics2d_test_scene.h"
+
+#include <functional>
+
+namespace physics2d_test {
+namespace {
+
+using engine::BodyType2D;
+
+// The places where the game needs more than Box2D gives, each as a small scene.
+struct HelpCase {
+    const char* name;
+    std::function<void(Physics2DScene&)> run;
+};
+
+void PrintTo(const HelpCase& helpCase, std::ostream* out) { *out << helpCase.name; }
+
+class Help : public Physics2DScene, public testing::WithParamInterface<HelpCase> {};
+
+void DartHitsThinWall(Physics2DScene& t) {
+    engine::Object& dart = t.Place("Dart", {0, 0});
+    t.Body(dart, BodyType2D::Dynamic).SetVelocity({40, 0});
+    t.Circle(dart, 0.1f);
+    ContactLog& log = t.Log(dart);
+    engine::Object& wall = t.Place("Wall", {3.5f, 0});
+    t.Box(wall, {0.05f, 4});
+
+    t.Steps(1);  // 4 units in one game step: twice what Box2D moves in one of its own
+
+    EXPECT_GT(t.physics.LastSubstepCount(), 2);
+    EXPECT_EQ(log.collisionEnters, 1);
+    EXPECT_LT(t.At(dart).x, 3.5f);
+    EXPECT_LT(log.lastNormal.x, 0.0f);  // the wall pushes the dart back
+}
+
+void ForcesLastTheWholeStep(Physics2DScene& t) {
+    engine::Object& dart = t.Place("Dart", {0, 0});
+    auto& body = t.Body(dart, BodyType2D::Dynamic);
+    body.SetMass(2);
+    body.SetVelocity({40, 0});
+    t.Circle(dart, 0.1f);
+    body.AddForce({10, 0});
+    t.Steps(1);
+    EXPECT_GT(t.physics.LastSubstepCount(), 1);
+    EXPECT_NEAR(body.Velocity().x, 40.5f, 1e-3f);  // F / m x 0.1 s, however many sub-steps
+    t.Steps(1);
+    EXPECT_NEAR(body.Velocity().x, 40.5f, 1e-3f);  // and only in the step it was added for
+}
+
+void KinematicBodiesFireTheirTrigger(Physics2DScene& t) {
+    engine::Object& a = t.Place("A", {0, 0});
+    t.Body(a, BodyType2D::Kinematic);
+    t.Circle(a, 0.5f, true);
+    ContactLog& logA = t.Log(a);
+    engine::Object& b = t.Place("B", {2.5f, 0});
+    t.Body(b, BodyType2D::Kinematic).SetVelocity({-20, 0});
+    t.Circle(b, 0.5f);
+    ContactLog& logB = t.Log(b);
+
+    t.Steps(1);
+    EXPECT_EQ(logA.triggerEnters, 1);
+    EXPECT_EQ(logB.triggerEnters, 1);
+    b.transform.SetPosition({9, 0, 0});  // a networked client moves its bodies by hand
+    t.Steps(1);
+    EXPECT_EQ(logA.triggerExits, 1);
+    EXPECT_EQ(logB.triggerExits, 1);
+}
+
+void KinematicBodyTouchesStillCollider(Physics2DScene& t) {
+    engine::Object& food = t.Place("Food", {0, 0});
+    t.Circle(food, 0.5f, true);
+    ContactLog& log = t.Log(food);
+    engine::Object& mover = t.Place("Mover", {0.4f, 0});
+    t.Body(mover, BodyType2D::Kinematic);
+    t.Box(mover, {0.5f, 0.5f});
+    t.Steps(2);
+    EXPECT_EQ(log.triggerEnters, 1);
+}
+
+void CapsuleCountsOnce(Physics2DScene& t) {
+    engine::Object& zone = t.Place("Zone", {0, 0});
+    t.Box(zone, {4, 4}, true);
+    ContactLog& zoneLog = t.Log(zone);
+    engine::Object& swimmer = t.Place("Swimmer", {0, 0});
+    t.Body(swimmer, BodyType2D::Dynamic);
+    swimmer.AddComponent<engine::CapsuleCollider2D>().SetSize({0.5f, 2});
+    ContactLog& log = t.Log(swimmer);
+
+    t.Steps(3);
+    EXPECT_EQ(log.triggerEnters, 1);
+    EXPECT_EQ(zoneLog.triggerEnters, 1);
+    swimmer.transform.SetPosition({10, 0, 0});
+    t.Steps(2);
+    EXPECT_EQ(log.triggerExits, 1);
+    EXPECT_EQ(zoneLog.triggerExits, 1);
+}
+
+void RescaleRebuildsWithoutEvents(Physics2DScene& t) {
+    engine::Object& zone = t.Place("Zone", {0, 0});
+    t.Circle(zone, 3, true);
+    engine::Object& creature = t.Place("Creature", {0, 0});
+    t.Body(creature, BodyType2D::Dynamic);
+    auto& circle = t.Circle(creature, 0.5f);
+    ContactLog& log = t.Log(creature);
+    t.Steps(1);
+    creature.transform.SetLocalScale(glm::vec3(1.5f));  // the creature grows
+    t.Steps(1);
+    circle.SetRadius(0.7f);
+    t.Steps(1);
+    EXPECT_EQ(log.triggerEnters, 1);
+    EXPECT_EQ(log.triggerExits, 0);
+    EXPECT_TRUE(t.physics.OverlapPoint({1.0f, 0.0f}, 1u << creature.Layer()));  // 0.7 x 1.5 reaches past 1
+}
+
+void LayerMatrixKeepsLayersApart(Physics2DScene& t) {
+    t.physics.SetLayerCollision(8, 10, false);
+    engine::Object& grass = t.Place("Grass", {0, 0});
+    grass.SetLayer(10);
+    t.Circle(grass, 0.5f, true);
+    engine::Object& creature = t.Place("Creature", {0, 0});
+    creature.SetLayer(8);
+    t.Body(creature, BodyType2D::Dynamic);
+    t.Circle(creature, 0.5f);
+    ContactLog& log = t.Log(creature);
+    t.Steps(1);
+    EXPECT_EQ(log.triggerEnters, 0);
+    t.physics.SetLayerCollision(8, 10, true);
+    t.Steps(1);
+    EXPECT_EQ(log.triggerEnters, 1);
+}
+
+void ChildColliderFollowsItsProjection(Physics2DScene& t) {
+    // A body turned a quarter about z and scaled twice: its child at local (1, 0) lies at
+    // (5, 2); a second child hangs under a part tilted 60 degrees about x, which halves its y.
+    engine::Object& root = t.Place("Creature", {5, 0});
+    root.transform.SetLocalEulerAngles({0, 0, 90});
+    root.transform.SetLocalScale(glm::vec3(2));
+    auto& body = t.Body(root, BodyType2D::Kinematic);
+    engine::Object& jaw = t.Place("Jaw", {1, 0}, &root);
+    jaw.SetLayer(13);
+    auto& jawBox = t.Box(jaw, {0.5f, 0.5f}, true);
+    engine::Object& tilted = t.Place("Tilted", {0, 0}, &root);
+    tilted.transform.SetLocalEulerAngles({60, 0, 0});
+    engine::Object& eye = t.Place("Eye", {0, 1}, &tilted);
+    t.Circle(eye, 0.1f, true);
+
+    EXPECT_EQ(jawBox.AttachedRigidbody().TryGet(), &body);
+    EXPECT_EQ(t.physics.OverlapPoint({5, 2}).TryGet(), &jawBox);
+    EXPECT_EQ(t.physics.OverlapPoint({5.45f, 2.45f}).TryGet(), &jawBox);  // 0.5 scaled to 1
+    EXPECT_FALSE(t.physics.OverlapPoint({7, 0}));
+    EXPECT_EQ(t.physics.OverlapPoint({5, 2}, ~(1u << 13)).TryGet(), nullptr);  // its own layer
+    // The eye: local y 1 -> 0.5 after the tilt -> 1 after the scale, turned onto -x.
+    EXPECT_TRUE(t.physics.OverlapPoint({4, 0}));
+    EXPECT_FALSE(t.physics.OverlapPoint({3, 0}));
+}
+
+void QueriesSeeWhatWasMadeThisFrame(Physics2DScene& t) {
+    engine::Object& food = t.Place("Food", {3, 3});
+    auto& circle = t.Circle(food, 0.5f);
+    EXPECT_EQ(t.physics.OverlapCircle({3, 3.8f}, 0.4f).TryGet(), &circle);
+    food.transform.SetPosition({-3, 0, 0});
+    EXPECT_FALSE(t.physics.OverlapCircle({3, 3}, 0.4f));
+    EXPECT_EQ(t.physics.OverlapBox({-3, 0}, {0.2f, 0.2f}, 45).TryGet(), &circle);
+    const engine::RaycastHit2D hit = t.physics.Raycast({-10, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.x, -3.5f, 1e-3f);
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics2D, Help,
+                         testing::Values(HelpCase{"DartHitsThinWall", DartHitsThinWall},
+                                         HelpCase{"ForcesLastTheWholeStep", ForcesLastTheWholeStep},
+                                         HelpCase{"KinematicBodiesFireTheirTrigger",
+                                                  KinematicBodiesFireTheirTrigger},
+                                         HelpCase{"KinematicBodyTouchesStillCollider",
+                                                  KinematicBodyTouchesStillCollider},
+                                         HelpCase{"CapsuleCountsOnce", CapsuleCountsOnce},
+                                         HelpCase{"RescaleRebuildsWithoutEvents",
+                                                  RescaleRebuildsWithoutEvents},
+                                         HelpCase{"LayerMatrixKeepsLayersApart",
+                                                  LayerMatrixKeepsLayersApart},
+                                         HelpCase{"ChildColliderFollowsItsProjection",
+                                                  ChildColliderFollowsItsProjection},
+                                         HelpCase{"QueriesSeeWhatWasMadeThisFrame",
+                                                  QueriesSeeWhatWasMadeThisFrame}),
+                         [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+TEST_P(Help, Holds) { GetParam().run(*this); }
+
+// A pair ends at once when either side stops running, in each way that can happen.
+struct EndCase {
+    const char* name;
+    std::function<void(engine::Object& creature, engine::Collider2D& collider, engine::World& world)> end;
+};
+
+void PrintTo(const EndCase& endCase, std::ostream* out) { *out << endCase.name; }
+
+class EndsAtOnce : public Physics2DScene, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndsAtOnce, WithOneExit) {
+    engine::Object& zone = Place("Zone", {0, 0});
+    Circle(zone, 2, true);
+    ContactLog& zoneLog = Log(zone);
+    engine::Object& creature = Place("Creature", {0, 0});
+    Body(creature, BodyType2D::Dynamic);
+    auto& capsule = creature.AddComponent<engine::CapsuleCollider2D>();
+    Steps(1);
+    ASSERT_EQ(zoneLog.triggerEnters, 1);
+
+    GetParam().end(creature, capsule, world());
+    EXPECT_EQ(zoneLog.triggerExits, 1);
+    Steps(2);
+    EXPECT_EQ(zoneLog.triggerExits, 1);
+    EXPECT_EQ(zoneLog.triggerEnters, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics2D, EndsAtOnce,
+    testing::Values(EndCase{"ColliderDisabled", [](engine::Object&, engine::Collider2D& c, engine::World&) { c.SetEnabled(false); }},
+                    EndCase{"ObjectDeactivated", [](engine::Object& o, engine::Collider2D&, engine::World&) { o.SetActive(false); }},
+                    EndCase{"ObjectDestroyedNow", [](engine::Object& o, engine::Collider2D&, engine::World&) { engine::DestroyImmediate(o); }},
+                    EndCase{"ObjectDestroyedAtFrameEnd",
+                            [](engine::Object& o, engine::Collider2D&, engine::World& w) {
+                                engine::Destroy(o);
+                                w.FlushDestroyed();
+                            }},
+                    EndCase{"ColliderDestroyed", [](engine::Object&, engine::Collider2D& c, engine::World&) { engine::DestroyImmediate(c); }}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Physics2DScene, ReEnabledColliderBeginsAgain) {
+    engine::Object& zone = Place("Zone", {0, 0});
+    auto& trigger = Circle(zone, 2, true);
+    engine::Object& creature = Place("Creature", {0, 0});
+    Body(creature, BodyType2D::Dynamic);
+    Circle(creature, 0.5f);
+    ContactLog& log = Log(creature);
+    Steps(1);
+    trigger.SetEnabled(false);
+    trigger.SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(log.triggerEnters, 2);
+    EXPECT_EQ(log.triggerExits, 1);
+}
+
+TEST_F(Physics2DScene, InterpolatedBodyMovesEveryFrameBetweenSteps) {
+    engine::Object& smooth = Place("Smooth", {0, 0});
+    auto& body = Body(smooth, BodyType2D::Dynamic);
+    body.SetInterpolation(engine::Interpolation2D::Interpolate);
+    body.SetVelocity({6, 0});
+    Circle(smooth, 0.5f);
+    engine::Object& plain = Place("Plain", {0, 5});
+    Body(plain, BodyType2D::Dynamic).SetVelocity({6, 0});
+    Circle(plain, 0.5f);
+
+    Frames(12);  // past the first two steps
+    int smoothMoves = 0, plainMoves = 0;
+    float smoothX = At(smooth).x, plainX = At(plain).x;
+    for (int frame = 0; frame < 18; ++frame) {
+        Frames(1);
+        smoothMoves += At(smooth).x > smoothX;
+        plainMoves += At(plain).x > plainX;
+        EXPECT_GE(At(smooth).x, smoothX);
+        EXPECT_LE(At(smooth).x, body.Position().x + 1e-4f);  // never ahead of the simulation
+        smoothX = At(smooth).x;
+        plainX = At(plain).x;
+    }
+    EXPECT_EQ(plainMoves, 3);  // once a step
+    EXPECT_GE(smoothMoves, 15);
+}
+
+TEST_F(Physics2DScene, AreaEffectorPushesBodiesInside) {
+    engine::Object& current = Place("Current", {0, 0});
+    Box(current, {10, 10}, true);
+    auto& effector = current.AddComponent<engine::AreaEffector2D>();
+    effector.SetForceAngle(90);
+    effector.SetForceMagnitude(4);
+    engine::Object& swimmer = Place("Swimmer", {0, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetMass(2);
+    swimmer.AddComponent<engine::CapsuleCollider2D>();  // three pieces, pushed once
+    engine::Object& outside = Place("Outside", {20, 0});
+    auto& still = Body(outside, BodyType2D::Dynamic);
+    Circle(outside, 0.5f);
+
+    Steps(1);  // the swimmer is found inside
+    Steps(1);  // and pushed: 4 / 2 x 0.1 s
+    EXPECT_NEAR(body.Velocity().y, 0.2f, 1e-4f);
+    EXPECT_NEAR(body.Velocity().x, 0.0f, 1e-5f);
+    EXPECT_EQ(still.Velocity(), glm::vec2(0.0f));
+}
+
+TEST_F(Physics2DScene, BodyFollowsGameCodeAndWritesBackOnlyItsPlane) {
+    engine::Object& creature = Place("Creature", {0, 0});
+    creature.transform.SetPosition({0, 0, 7});
+    creature.transform.SetLocalEulerAngles({30, 0, 0});  // tilted towards the camera
+    auto& body = Body(creature, BodyType2D::Dynamic);
+    body.SetAngularVelocity(90);
+    Circle(creature, 0.5f);
+    creature.transform.SetPosition({4, 1, 7});
+    Steps(1);
+    EXPECT_NEAR(body.Position().x, 4, 1e-4f);
+    EXPECT_NEAR(creature.transform.Position().z, 7, 1e-4f);
+    EXPECT_NEAR(body.Rotation(), 9, 0.1f);
+    EXPECT_NEAR(engine::ProjectPose(creature.transform).angle, glm::radians(9.0f), 1e-3f);
+    // The tilt stays: the body's up still leans out of the plane.
+    EXPECT_GT(std::fabs((creature.transform.Rotation() * glm::vec3(0, 1, 0)).z), 0.4f);
+}
+
+TEST_F(Physics2DScene, RaycastAllListsEachColliderOnceNearestFirst) {
+    for (int i = 3; i >= 1; --i) {
+        engine::Object& post = Place("Post", {static_cast<float>(i) * 2, 0});
+        auto& capsule = post.AddComponent<engine::CapsuleCollider2D>();
+        capsule.SetDirection(engine::CapsuleDirection2D::Horizontal);
+        capsule.SetSize({2, 0.5f});  // spans x - 1 to x + 1 in three pieces
+    }
+    const auto hits = physics.RaycastAll({0, 0}, {1, 0}, 4.5f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_LT(hits[0].distance, hits[1].distance);
+    EXPECT_NEAR(hits[0].point.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(hits[1].point.x, 3.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ClonedCreatureGetsBodiesOfItsOwn) {
+    engine::Object& original = Place("Creature", {0, 0});
+    Body(original, BodyType2D::Kinematic);
+    engine::Object& part = Place("Part", {1, 0}, &original);
+    Circle(part, 0.25f, true);
+
+    engine::Object& copy = engine::Instantiate(original);
+    copy.transform.SetPosition({10, 0, 0});
+    auto copiedCircle = copy.Find("Part")->GetComponent<engine::CircleCollider2D>();
+    ASSERT_TRUE(copiedCircle);
+    EXPECT_EQ(copiedCircle->AttachedRigidbody().TryGet(), copy.GetComponent<engine::Rigidbody2D>().TryGet());
+    EXPECT_EQ(physics.OverlapPoint({11, 0}).TryGet(), copiedCircle.TryGet());
+    EXPECT_EQ(physics.OverlapPoint({1, 0}).TryGet(), part.GetComponent<engine::CircleCollider2D>().TryGet());
+}
+
+}  // namespace
+}  // namespace physics2d_test
