@@ -1,5 +1,6 @@
 // Feeds arbitrary datagrams to the request transport in both roles: connectionless messages,
 // fragments, acknowledgements, relay headers and the server's connection mode.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,8 +18,11 @@ struct Target {
         server = std::make_unique<ReliableUdpClient>(ReliableUdpClient::Options{true, 0, std::nullopt, nullptr});
         client = std::make_unique<ReliableUdpClient>(ReliableUdpClient::Options{false, 0, std::nullopt, nullptr});
         auto check = [](std::span<const std::uint8_t> payload, const ReliableUdpClient::Address&, const ReliableUdpClient::ConnectionPtr&) {
-            volatile std::uint8_t sink = 0;
-            for (auto byte : payload) sink ^= byte;
+            // Touch every byte, so that a payload reaching past its buffer is caught.
+            std::uint8_t sum = 0;
+            for (auto byte : payload) sum = static_cast<std::uint8_t>(sum + byte);
+            static std::atomic<std::uint8_t> sink{0};
+            sink.store(sum, std::memory_order_relaxed);
         };
         server->SetGetWithoutConnectionReliableDataCallback(check);
         client->SetGetWithoutConnectionReliableDataCallback(check);

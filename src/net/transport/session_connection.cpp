@@ -76,7 +76,7 @@ void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datag
     if (!evenInactive && !active_.load()) return;
     std::lock_guard guard(core_->lockUdpClient);
     if (!core_->softActive.load()) return;
-    if (!core_->socket.Send(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
+    if (!core_->RawSend(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
 }
 
 void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::vector<std::uint8_t> packet,

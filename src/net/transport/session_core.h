@@ -40,6 +40,10 @@ struct SessionCore {
     std::mutex connectThreadLock;
     std::thread connectThread;
 
+    std::atomic<std::uint64_t> datagramsSent{0}, bytesSent{0}, datagramsReceived{0}, bytesReceived{0};
+    /// Sends under the socket lock and counts the traffic; false on a socket error.
+    bool RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+
     std::mutex wakeLock;
     std::condition_variable wake;
 

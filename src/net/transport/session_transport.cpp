@@ -73,7 +73,14 @@ void SessionCore::WakeAll() {
 bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     std::lock_guard guard(lockUdpClient);
     if (!softActive.load()) return true;
-    return socket.Send(target, datagram);
+    return RawSend(target, datagram);
+}
+
+bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    if (!socket.Send(target, datagram)) return false;
+    datagramsSent.fetch_add(1, std::memory_order_relaxed);
+    bytesSent.fetch_add(datagram.size(), std::memory_order_relaxed);
+    return true;
 }
 
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
@@ -277,6 +284,8 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             continue;
         }
         if (received.size == 0) continue;
+        core->datagramsReceived.fetch_add(1, std::memory_order_relaxed);
+        core->bytesReceived.fetch_add(received.size, std::memory_order_relaxed);
         HandleDatagram(core, std::span(buffer.data(), received.size), received.sender);
     }
 }
@@ -333,6 +342,10 @@ bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
 bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
 std::vector<ReliableUdpClient_OLD::ConnectionPtr> ReliableUdpClient_OLD::Connections() const { return core_->Snapshot(); }
+
+ReliableUdpClient_OLD::Traffic ReliableUdpClient_OLD::GetTraffic() const {
+    return {core_->datagramsSent.load(), core_->bytesSent.load(), core_->datagramsReceived.load(), core_->bytesReceived.load()};
+}
 
 void ReliableUdpClient_OLD::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
     if (!datagram.empty()) HandleDatagram(core_, datagram, sender);
