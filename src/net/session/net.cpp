@@ -27,7 +27,12 @@ Net::Net(const Net& other)
       clock_(other.clock_),
       post_(other.post_) {}
 
-Net::~Net() { *alive_ = false; }
+Net::~Net() {
+    *alive_ = false;
+    for (const auto& ref : safeObjects_) {
+        if (auto* object = ref.TryGet()) object->network = nullptr;
+    }
+}
 
 float Net::FrameTime() const { return static_cast<float>(GetWorld().Time().Time()); }
 
@@ -408,19 +413,26 @@ void Net::TurnOffNetwork() {
         if (reliableUdpClient) reliableUdpClient->Close();
         if (myMonitor) myMonitor->CloseInMainThread();
         if (sender_.joinable()) sender_.join();
-        auto objects = std::move(safeObjects_);
-        safeObjects_.clear();
-        for (const auto& ref : objects) {
-            auto* object = ref.TryGet();
-            if (object == nullptr) continue;
-            object->network = nullptr;
-            object->destoyed = true;
-            if (!object->GetObject().BeingDestroyed()) GetWorld().Destroy(object->GetObject());
-        }
         portServer = kLobbyPort;
         RunPostedActions();
     }
+    // Also for objects made while no connection ran: none may keep a pointer to this session.
+    DestroyObjects();
     DestroySelf();
+}
+
+void Net::DestroyObjects() {
+    auto objects = std::move(safeObjects_);
+    safeObjects_.clear();
+    for (const auto& ref : objects) {
+        auto* object = ref.TryGet();
+        if (object == nullptr) continue;
+        object->network = nullptr;
+        object->destoyed = true;
+        if (!object->GetObject().BeingDestroyed()) GetWorld().Destroy(object->GetObject());
+    }
+    std::lock_guard guard(receivedLock_);
+    templates_.clear();
 }
 
 void Net::DestroySelf() {

@@ -175,6 +175,7 @@ protected:
     void SenderLoop();
     void WriteValuePackage(platform::ByteWriter& writer, bool asServer);
     void DestroySelf();
+    void DestroyObjects();
 
     std::unique_ptr<ReliableUdpClient_OLD> reliableUdpClient;
     std::unique_ptr<IdObject> getObjectId;

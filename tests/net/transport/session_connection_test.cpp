@@ -49,7 +49,10 @@ TEST(SessionReliableChannel, ArrivesOnceAndInOrderAcrossTheIdWrapOverALossyPath)
     constexpr std::uint32_t kInFlight = 3500;  // below the receive window
     for (std::uint32_t sent = 0; sent < kMessages; ++sent) {
         if (sent >= kInFlight) {
-            ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() + kInFlight > sent; })) << "stalled at " << sent;
+            ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() + kInFlight > sent; }))
+                << "stalled at " << sent << " with " << link.server.Disconnects().size() << " disconnects, code "
+                << (link.server.Disconnects().empty() ? -1 : link.server.Disconnects()[0].type1) << "/"
+                << (link.server.Disconnects().empty() ? -1 : link.server.Disconnects()[0].type2);
         }
         connection->SendReliableData(NumberedMessage(sent, 32));
     }
