@@ -285,7 +285,8 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
         else DispatchConnectionless(core, datagram, sender);
     } catch (const std::exception& error) {
         if (connection) {
-            platform::LogWarning(kModule, std::string("error and disconnect ") + sender.ToString() + ": " + error.what());
+            platform::LogWarning(kModule, std::string(core->options.isServer ? "server" : "client") + ": error and disconnect " +
+                                              sender.ToString() + ": " + error.what());
             core->Disconnect(connection, DisconnectCodes::kReceiveFailure, type, true);
         } else {
             platform::LogWarning(kModule, std::string("dropped datagram from ") + sender.ToString() + ": " + error.what());

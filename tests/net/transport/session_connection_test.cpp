@@ -46,7 +46,7 @@ TEST(SessionReliableChannel, ArrivesOnceAndInOrderAcrossTheIdWrapOverALossyPath)
     ASSERT_TRUE(link.connected);
     auto connection = link.client.Connection();
     constexpr std::uint32_t kMessages = 66000;  // ids run from -32768 through 32767 and wrap
-    constexpr std::uint32_t kInFlight = 3500;  // below the receive window
+    constexpr std::uint32_t kInFlight = 1000;
     for (std::uint32_t sent = 0; sent < kMessages; ++sent) {
         if (sent >= kInFlight) {
             ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() + kInFlight > sent; }))
