@@ -30,3 +30,11 @@ target_link_libraries(vantrel_mbedcrypto INTERFACE ${MBEDCRYPTO_LIBRARY})
 add_library(vantrel_stb INTERFACE)
 target_include_directories(vantrel_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 find_package(nlohmann_json REQUIRED)
+
+# clang 14 cannot emit the -fsanitize=function check for a coroutine that is a free or static
+# function while coverage is on ("Cannot represent a difference across sections"), and tasks are
+# coroutines. That one check is switched off in the sanitizer build; deferred so that it comes
+# after the sanitizer flags of vantrel_flags (cmake/Warnings.cmake) on the command line.
+if(VANTREL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    cmake_language(DEFER CALL target_compile_options vantrel_flags INTERFACE -fno-sanitize=function)
+endif()

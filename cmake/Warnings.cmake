@@ -8,7 +8,9 @@ target_compile_options(vantrel_flags INTERFACE
     $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
 )
 if(VANTREL_SANITIZE)
-    target_compile_options(vantrel_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_compile_options(vantrel_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        # clang 14 cannot emit the function-type check for coroutines built with coverage.
+        -fno-sanitize=function)
     target_link_options(vantrel_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(VANTREL_FUZZ)

@@ -8,6 +8,7 @@
 #include "storage/library/picture_codec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <span>
 
@@ -32,9 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (picture) ReadEveryWay(*picture);
         return 0;
     }
-    static platform::RgbaImage canvas(880, 880);
-    std::fill(canvas.pixels.begin(), canvas.pixels.end(), 128);
-    std::copy_n(bytes.begin(), std::min(bytes.size(), canvas.pixels.size()), canvas.pixels.begin());
+    static platform::RgbaImage canvas = [] {
+        platform::RgbaImage blank(880, 880);
+        std::memset(blank.pixels.data(), 128, blank.pixels.size());
+        return blank;
+    }();
+    static std::size_t painted = 0;  // only the bytes the last input painted need restoring
+    std::memset(canvas.pixels.data(), 128, painted);
+    painted = std::min(bytes.size(), canvas.pixels.size());
+    std::memcpy(canvas.pixels.data(), bytes.data(), painted);
     ReadEveryWay(canvas);
     return 0;
 }

@@ -1,6 +1,18 @@
 #include "engine/physics2d/contact_pairs.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// Reports go out in the order of the colliders' ids, the same on every run.
+void SortById(std::vector<ContactPair>& pairs) {
+    std::sort(pairs.begin(), pairs.end(), [](const ContactPair& a, const ContactPair& b) {
+        return std::minmax(a.first, a.second) < std::minmax(b.first, b.second);
+    });
+}
+
+}  // namespace
 
 ContactPairs::Changes ContactPairs::Update(std::span<const ContactPair> touching) {
     std::unordered_map<std::uint64_t, ContactPair> next;
@@ -20,6 +32,7 @@ ContactPairs::Changes ContactPairs::Update(std::span<const ContactPair> touching
     for (const auto& [key, pair] : current_)
         if (next.count(key) == 0) changes.ended.push_back(pair);
     current_ = std::move(next);
+    SortById(changes.ended);
     return changes;
 }
 
@@ -33,6 +46,7 @@ std::vector<ContactPair> ContactPairs::Forget(ColliderId id) {
             ++it;
         }
     }
+    SortById(ended);
     return ended;
 }
 

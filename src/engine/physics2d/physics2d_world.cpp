@@ -46,6 +46,8 @@ glm::vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 ColliderId IdOf(const b2Fixture* fixture) { return static_cast<ColliderId>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer); }
 int LayerOf(const b2Fixture* fixture) { return fixture->GetFilterData().categoryBits; }
 
+bool Finite(const PlanarPose& pose) { return std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.angle); }
+
 PlanarPose PoseOf(const b2Body& body) { return {FromB2(body.GetPosition()), body.GetAngle()}; }
 
 b2BodyType ToB2(BodyType2D type) {
@@ -196,7 +198,8 @@ float Physics2DWorld::InterpolationFactor() const {
 
 void Physics2DWorld::AddBody(Rigidbody2D& body) {
     if (body.link_->world != nullptr) return;
-    const PlanarPose pose = ProjectPose(body.GetObject().transform);
+    PlanarPose pose = ProjectPose(body.GetObject().transform);
+    if (!Finite(pose)) pose = {};
     b2BodyDef def;
     def.type = ToB2(body.bodyType_);
     def.position = ToB2(pose.position);
@@ -296,6 +299,7 @@ void Physics2DWorld::Rehome(Collider2D& collider) {
         target->link_->colliders.push_back(&collider);
     } else {
         link.ownPose = ProjectPose(collider.GetObject().transform);
+        if (!Finite(link.ownPose)) link.ownPose = {};
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(link.ownPose.position);
@@ -394,6 +398,11 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     auto& link = body.link_.value;
     const PlanarPose pose = ProjectPose(body.GetObject().transform);
     if (pose.Near(link.written)) return;
+    if (!Finite(pose)) {
+        platform::LogWarning("physics2d", "an object with a body was moved to a position that is not a number; it goes back to its body");
+        body.WritePose(PoseOf(*link.body));
+        return;
+    }
     // Game code moved the object: the body follows it there.
     link.body->SetTransform(ToB2(pose.position), pose.angle);
     link.body->SetAwake(true);
@@ -404,7 +413,7 @@ void Physics2DWorld::SyncCollider(Collider2D& collider) {
     auto& link = collider.link_.value;
     if (link.ownBody != nullptr) {
         const PlanarPose pose = ProjectPose(collider.GetObject().transform);
-        if (!pose.Near(link.ownPose)) {
+        if (!pose.Near(link.ownPose) && Finite(pose)) {
             link.ownPose = pose;
             link.ownBody->SetTransform(ToB2(pose.position), pose.angle);
         }

@@ -9,8 +9,21 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <string>
 
 namespace engine {
+namespace {
+
+// A value that is not a number would spread through the whole simulation: it is refused.
+bool Refused(glm::vec2 value, const char* what) {
+    if (std::isfinite(value.x) && std::isfinite(value.y)) return false;
+    platform::LogWarning("physics2d", std::string("a body was given a ") + what + " that is not a number; it is ignored");
+    return true;
+}
+
+bool Refused(float value, const char* what) { return Refused(glm::vec2(value, 0.0f), what); }
+
+}  // namespace
 
 void Rigidbody2D::SetBodyType(BodyType2D type) {
     bodyType_ = type;
@@ -58,6 +71,7 @@ glm::vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
+    if (Refused(velocity, "velocity")) return;
     velocity_ = velocity;
     if (link_->body != nullptr) link_->body->SetLinearVelocity({velocity.x, velocity.y});
 }
@@ -67,6 +81,7 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (Refused(degreesPerSecond, "turning speed")) return;
     angularVelocity_ = degreesPerSecond;
     if (link_->body != nullptr) link_->body->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
@@ -83,7 +98,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
-    if (link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
+    if (Refused(force, "force") || link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
         link_->body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
         return;
@@ -93,17 +108,19 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
+    if (Refused(torque, "torque") || link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) link_->body->ApplyAngularImpulse(torque, true);
     else link_->body->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {
+    if (Refused(position, "position")) return;
     link_->moveTarget.position = position;
     link_->hasMoveTarget = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (Refused(degrees, "rotation")) return;
     link_->moveTarget.angle = glm::radians(degrees);
     link_->hasRotationTarget = true;
 }

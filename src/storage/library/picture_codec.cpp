@@ -115,6 +115,11 @@ std::vector<std::uint8_t> ReadVersion23(const platform::RgbaImage& picture, std:
     if (header.bitsPerBlock == 0 || (version == 2 && header.bitsPerBlock > 24)) Fail("loading fail 0");
     if (header.version != version || header.type != type) Fail("loading fail 1");
     if (header.length < 0) throw PictureCodecError("negative length");
+    // A length the picture's blocks cannot hold would run the walk out; refuse it before reading.
+    const std::size_t blocks = static_cast<std::size_t>(picture.width / kBlock) * static_cast<std::size_t>(picture.width / kBlock);
+    const std::size_t needed = kHeaderBits / kHeaderBitsPerBlock +
+                               (static_cast<std::size_t>(header.length) * 8 + header.bitsPerBlock - 1) / header.bitsPerBlock;
+    if (needed > blocks) throw PictureCodecError("error");
     const auto bits = ReadBits(picture, walk, static_cast<std::size_t>(header.length) * 8, header.bitsPerBlock, isJpeg);
     auto payload = IOJPG::GetBytes(bits);
     std::uint8_t sum = 0;

@@ -1,5 +1,6 @@
 #include "storage/prefs/player_prefs.h"
 
+#include "framework/core/my_corutine.h"
 #include "platform/log/log_sink.h"
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/store_locks.h"
@@ -124,7 +125,12 @@ void MyPlayerPrefs::Load() {
     state.nowSaveFile = GetInt(ObfuscatedKeys::dfggdffgfgcfgjgh, 1);
     vantrel::SavesManager::SetTypeGame(state.nowSaveFile);
     for (auto& document : state.saves) document->StartWriter();  // every document is read first
-    if (state.settings.postToMainThread) state.periodic = std::make_unique<PeriodicSaveThread>(state.settings);
+    if (!state.settings.postToMainThread) {
+        state.settings.postToMainThread = [](std::function<void()> action) {
+            MyCorutine::AddActionInMainThread(std::move(action), MyCorutine::Type::All);
+        };
+    }
+    state.periodic = std::make_unique<PeriodicSaveThread>(state.settings);
 }
 
 void MyPlayerPrefs::Close() {

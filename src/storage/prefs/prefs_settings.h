@@ -33,7 +33,7 @@ struct PrefsSettings {
     /// 64-bit id (see device_id.h), so two data folders are two players.
     std::function<std::string()> deviceIdentifier;
     /// Runs an action on the main thread at its next frame; the periodic save thread posts
-    /// through it. Without it that thread does not run (a tool or a test without frames).
+    /// through it. Empty: the framework's main-thread dispatcher.
     std::function<void(std::function<void()>)> postToMainThread;
     /// Whether a single game, or a match with the local player's creature, is running: the
     /// periodic save then saves the current creature, else only the account ledger.

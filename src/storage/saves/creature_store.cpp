@@ -27,6 +27,7 @@ struct StoreState {
     int conversionSlot = SavesManager::DefaultSave;
     std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> cloudSink;
     std::mt19937 generator{std::random_device{}()};
+    std::function<std::int32_t()> idDraw;
 };
 
 StoreState& State() {
@@ -76,9 +77,10 @@ void SavesManager::SetPlanet0101(std::int32_t planet0) {
 std::int32_t SavesManager::GetPlanetToNewCreature() {
     const auto taken = GetAllCreatureRecords(State().saveFile);
     const std::int32_t sign = IsMultiplayer() ? 1 : -1;
-    std::uniform_int_distribution<std::int32_t> draw(1, kLargestRandomId);
+    std::uniform_int_distribution<std::int32_t> uniform(1, kLargestRandomId);
+    auto& state = State();
     for (int attempt = 0; attempt < kNewIdAttempts; ++attempt) {
-        const std::int32_t candidate = sign * draw(IdGenerator());
+        const std::int32_t candidate = sign * (state.idDraw ? state.idDraw() : uniform(state.generator));
         if (!Taken(taken, candidate)) return candidate;
     }
     for (std::int32_t n = 1;; ++n) {
@@ -365,7 +367,7 @@ void SavesManager::SetCloudCreatureSink(std::function<void(std::span<const std::
     State().cloudSink = std::move(sink);
 }
 
-std::mt19937& SavesManager::IdGenerator() { return State().generator; }
+void SavesManager::SetIdDraw(std::function<std::int32_t()> draw) { State().idDraw = std::move(draw); }
 
 void SavesManager::ForgetState() {
     auto& state = State();

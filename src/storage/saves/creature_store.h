@@ -128,8 +128,8 @@ public:
     /// (record bytes or empty for a delete, planet, single player).
     static void SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink);
 
-    /// For the draws of new creature ids; tests seed it to force collisions.
-    static std::mt19937& IdGenerator();
+    /// Replaces the uniform draw of new creature ids (1 to 999999); empty restores the default.
+    static void SetIdDraw(std::function<std::int32_t()> draw);
     /// Drops slot, planet and cache (the preference store calls this when it is closed).
     static void ForgetState();
 };

@@ -1,9 +1,13 @@
 #include "engine/physics2d/physics2d_world.h"
 
 #include "engine/physics2d/area_effector2d.h"
+#include "engine/physics2d/polygon_collider2d.h"
 #include "physics2d_test_scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace physics2d_test {
 namespace {
@@ -342,6 +346,111 @@ TEST_F(Physics2DScene, ClonedCreatureGetsBodiesOfItsOwn) {
     EXPECT_EQ(copiedCircle->AttachedRigidbody().TryGet(), copy.GetComponent<engine::Rigidbody2D>().TryGet());
     EXPECT_EQ(physics.OverlapPoint({11, 0}).TryGet(), copiedCircle.TryGet());
     EXPECT_EQ(physics.OverlapPoint({1, 0}).TryGet(), part.GetComponent<engine::CircleCollider2D>().TryGet());
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ConcavePolygonKeepsItsNotchOpen) {
+    engine::Object& rock = Place("Rock", {0, 0});
+    auto& polygon = rock.AddComponent<engine::PolygonCollider2D>();
+    polygon.SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});  // an L, clockwise or not
+    EXPECT_EQ(physics.OverlapPoint({2.5f, 0.5f}).TryGet(), &polygon);
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 2.5f}).TryGet(), &polygon);
+    EXPECT_FALSE(physics.OverlapPoint({2, 2}));
+}
+
+TEST_F(Physics2DScene, BodyOutOfSimulationEndsItsPairsAndStandsStill) {
+    engine::Object& zone = Place("Zone", {0, 0});
+    Circle(zone, 2, true);
+    ContactLog& zoneLog = Log(zone);
+    engine::Object& swimmer = Place("Swimmer", {0, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetVelocity({1, 0});
+    const engine::Ref<engine::Collider2D> own(&Circle(swimmer, 0.5f));
+    Steps(1);
+    body.SetSimulated(false);
+    const float x = At(swimmer).x;
+    Steps(1);
+    EXPECT_EQ(zoneLog.triggerExits, 1);
+    EXPECT_EQ(At(swimmer).x, x);
+    const auto seen = physics.OverlapCircleAll({x, 0}, 0.1f);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), own), 0);  // queries pass it by
+    EXPECT_EQ(seen.size(), 1u);
+    body.SetSimulated(true);
+    Steps(1);
+    EXPECT_EQ(zoneLog.triggerEnters, 2);
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, ValuesThatAreNotNumbersLeaveTheSimulationWhole) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    engine::Object& swimmer = Place("Swimmer", {1, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    Circle(swimmer, 0.5f);
+    body.SetVelocity({2, 0});
+    body.SetVelocity({nan, 0});
+    body.AddForce({0, nan});
+    swimmer.transform.SetPosition({nan, 0, 0});
+    Steps(2);
+    EXPECT_EQ(body.Velocity(), glm::vec2(2, 0));
+    EXPECT_NEAR(body.Position().x, 1.4f, 1e-4f);
+    EXPECT_TRUE(std::isfinite(At(swimmer).x));  // written back from the body
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+// A jaw zone on a child object: the jaw and the creature both hear of the food, each once.
+TEST_F(Physics2DScene, ChildColliderReportsToItsObjectAndItsBody) {
+    engine::Object& creature = Place("Creature", {0, 0});
+    Body(creature, BodyType2D::Kinematic);
+    Circle(creature, 0.5f);
+    ContactLog& creatureLog = Log(creature);
+    engine::Object& jaw = Place("Jaw", {2, 0}, &creature);
+    Circle(jaw, 0.5f, true);
+    ContactLog& jawLog = Log(jaw);
+    engine::Object& food = Place("Food", {2.5f, 0});
+    Circle(food, 0.3f);
+    ContactLog& foodLog = Log(food);
+
+    Steps(1);
+    EXPECT_EQ(jawLog.triggerEnters, 1);
+    EXPECT_EQ(creatureLog.triggerEnters, 1);
+    EXPECT_EQ(foodLog.triggerEnters, 1);
+}
+
+}  // namespace
+}  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+TEST_F(Physics2DScene, GameCodeMovingAnInterpolatedBodyWinsOverTheDrawnPose) {
+    engine::Object& swimmer = Place("Swimmer", {0, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetInterpolation(engine::Interpolation2D::Interpolate);
+    body.SetVelocity({6, 0});
+    Circle(swimmer, 0.5f);
+    Frames(9);
+    swimmer.transform.SetPosition({50, 0, 0});  // a respawn far away
+    Frames(1);
+    EXPECT_EQ(At(swimmer).x, 50.0f);
+    Frames(6);  // a step takes the body there; drawing goes on from the new place
+    EXPECT_GE(body.Position().x, 50.0f);
+    EXPECT_GE(At(swimmer).x, 50.0f);
+    EXPECT_LE(At(swimmer).x, body.Position().x + 1e-4f);
 }
 
 }  // namespace

@@ -132,3 +132,80 @@ TEST(PictureCodec, ColourConversionsRoundTripGreys) {
         EXPECT_EQ(IOJPG::Code(rgb), (Color32{grey, 128, 128, 255}));
     }
 }
+
+namespace {
+
+/// Paints version-1 pictures: 16 x 16 blocks whose colour carries up to 8 bits in the low bits of
+/// Y, Cb and Cr, in the order Cb0, Cr0, Y0, Y1, Cb1, Cr1, Y2, Y3.
+class OldPictureWriter {
+public:
+    OldPictureWriter() : picture_(Canvas(800)), walk_(ChangeXY::Start(800, 16)) {
+        for (int r = 96; r < 160 && found_ < 256; ++r) {
+            for (int g = 96; g < 160; ++g) {
+                for (int b = 96; b < 160; ++b) {
+                    const Color32 rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                    const int pattern = PatternOf(IOJPG::Code(rgb));
+                    if (!known_[static_cast<std::size_t>(pattern)]) {
+                        known_[static_cast<std::size_t>(pattern)] = true;
+                        colours_[static_cast<std::size_t>(pattern)] = rgb;
+                        ++found_;
+                    }
+                }
+            }
+        }
+    }
+
+    void Byte(std::uint8_t value, int n) {
+        for (int i = 0; i * n < 8; ++i) {
+            int pattern = 0;
+            for (int k = 0; k < n && i * n + k < 8; ++k) pattern |= ((value >> (i * n + k)) & 1) << k;
+            Paint(pattern);
+            IOJPG::Step(walk_, true, 16);
+        }
+    }
+
+    const RgbaImage& Picture() const { return picture_; }
+
+private:
+    static int PatternOf(const Color32& ycc) {
+        const auto bit = [](std::uint8_t v, int i) { return (v >> i) & 1; };
+        const int bits[8] = {bit(ycc[1], 0), bit(ycc[2], 0), bit(ycc[0], 0), bit(ycc[0], 1),
+                             bit(ycc[1], 1), bit(ycc[2], 1), bit(ycc[0], 2), bit(ycc[0], 3)};
+        int pattern = 0;
+        for (int i = 0; i < 8; ++i) pattern |= bits[i] << i;
+        return pattern;
+    }
+    void Paint(int pattern) {
+        ASSERT_TRUE(known_[static_cast<std::size_t>(pattern)]) << pattern;
+        for (int x = walk_.x; x < walk_.x + 16; ++x) {
+            for (int y = walk_.y; y < walk_.y + 16; ++y) {
+                const auto& c = colours_[static_cast<std::size_t>(pattern)];
+                std::copy(c.begin(), c.end(), picture_.At(x, y));
+            }
+        }
+    }
+
+    RgbaImage picture_;
+    ChangeXY walk_;
+    std::array<bool, 256> known_{};
+    std::array<Color32, 256> colours_{};
+    int found_ = 0;
+};
+
+}  // namespace
+
+TEST(PictureCodec, OldPicturesOfVersionOneAreStillRead) {
+    const std::vector<std::uint8_t> payload{7, 0, 255, 42, 100};
+    OldPictureWriter writer;
+    writer.Byte(4, 2);  // n = 4 bits a block from here on
+    for (std::uint8_t b : {std::uint8_t{1}, kType, static_cast<std::uint8_t>(payload.size()), std::uint8_t{0}}) writer.Byte(b, 4);
+    for (auto b : payload) writer.Byte(b, 4);
+    EXPECT_TRUE(IOJPG::HasData(writer.Picture(), 3, kType, false));  // an 800-pixel picture gets the old answer
+    EXPECT_EQ(IOJPG::GetBytes(writer.Picture(), 3, kType, true), payload);
+    try {
+        IOJPG::GetBytes(writer.Picture(), 3, 55, false);
+        ADD_FAILURE() << "another type was accepted";
+    } catch (const PictureCodecError& error) {
+        EXPECT_STREQ(error.what(), "loading fail 4");
+    }
+}

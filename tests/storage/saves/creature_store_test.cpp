@@ -104,13 +104,16 @@ TEST_F(CreatureStore, SetPlanetStoresOnlyAChange) {
 }
 
 TEST_F(CreatureStore, NewIdsAvoidTakenOnesAndFallBackToCounting) {
+    SavesManager::SaveCreatue(SavesManager::LoadCreature(-5, false), -5);
+    SavesManager::SetIdDraw([] { return 5; });  // every draw collides with -5
+    EXPECT_EQ(SavesManager::GetPlanetToNewCreature(), -1);
     SavesManager::SaveCreatue(SavesManager::LoadCreature(-1, false), -1);
-    for (int i = 0; i < 20; ++i) EXPECT_LT(SavesManager::GetPlanetToNewCreature(), 0);
-    // Every random draw collides once all of them are taken: a generator replaying one value.
-    SavesManager::IdGenerator().seed(1);
-    const std::int32_t drawn = -std::uniform_int_distribution<std::int32_t>(1, 999999)(SavesManager::IdGenerator());
-    SavesManager::SaveCreatue(SavesManager::LoadCreature(drawn, false), drawn);
-    EXPECT_NE(SavesManager::GetPlanetToNewCreature(), -1);
+    EXPECT_EQ(SavesManager::GetPlanetToNewCreature(), -2);
+    SavesManager::SetIdDraw([] { return 7; });
+    EXPECT_EQ(SavesManager::GetPlanetToNewCreature(), -7);
+    SavesManager::SetIdDraw({});
+    SavesManager::SetTypeGame(2);
+    for (int i = 0; i < 20; ++i) EXPECT_GT(SavesManager::GetPlanetToNewCreature(), 0);  // multiplayer ids are positive
 }
 
 TEST_F(CreatureStore, DnaGainsFeedTheMultiplayerBreakdownOnlyAboveTheBestTotal) {

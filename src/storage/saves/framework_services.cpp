@@ -1,0 +1,15 @@
+#include "storage/saves/framework_services.h"
+
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+
+namespace vantrel {
+
+void AddStorageServices(MyFramework::MyFrameworksManager::Services& services) {
+    services.saveNowCreature = [] {
+        if (MyFramework::MyPlayerPrefs::IsLoaded()) SavesManager::SaveNowCreature();
+    };
+    services.forceSaveOut = [] { MyFramework::MyPlayerPrefs::Close(); };
+}
+
+}  // namespace vantrel
