@@ -14,8 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::ChildProcess;
 
-constexpr auto kStartTimeout = 10s;
-constexpr auto kStopTimeout = 10s;
+// Bounds, not timings: the sanitizer build spends seconds building the first scene's content.
+constexpr auto kStartTimeout = 60s;
+constexpr auto kStopTimeout = 60s;
 
 std::string Server() { return test_support::BuildDir() + "/vantrel-server"; }
 std::string Game() { return test_support::BuildDir() + "/vantrel"; }

@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     platform::ByteReader reader(bytes);
     try {
-        // The first bytes choose the reads, the rest is what they read.
-        while (!reader.AtEnd()) {
+        // The bytes choose the reads and are what they read. Seeks may go back, so the number of
+        // operations is bounded.
+        for (std::size_t operations = 0; !reader.AtEnd() && operations < 4 * size + 16; ++operations) {
             switch (reader.U8() % 8) {
                 case 0: reader.U16(); break;
                 case 1: reader.I32(); break;

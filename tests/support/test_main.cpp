@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Tests need no display and no sound card: SDL draws offscreen and plays into a dummy device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("VANTREL_SOURCE_DIR", VANTREL_SOURCE_DIR, 0);
+    setenv("VANTREL_BUILD_DIR", VANTREL_BUILD_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
     test_support::InstallCaughtExceptionCheck();
     return RUN_ALL_TESTS();

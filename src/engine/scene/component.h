@@ -44,8 +44,12 @@ class Component : public Tracked {
 public:
     virtual ~Component() = default;
 
-    /// The object this component is attached to (it always has one).
-    Object& GetObject() const { return *object_; }
+    /// The object this component is attached to. Throws std::logic_error before it is attached
+    /// (in the derived class's constructor): do that work in OnCreated.
+    Object& GetObject() const {
+        if (object_ == nullptr) ThrowNotAttached();
+        return *object_;
+    }
     Ref<Object> ObjectRef() const;
     World& GetWorld() const;
 
@@ -98,6 +102,7 @@ private:
     friend class World;
 
     Task DelayedCall(double seconds, std::function<void()> action);
+    [[noreturn]] void ThrowNotAttached() const;
 
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;

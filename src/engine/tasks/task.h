@@ -16,9 +16,7 @@
 /// it, and stops it (destroying its frame, so its locals are released) when the owner's object
 /// is deactivated or the owner destroyed. An exception that leaves a task ends it and is
 /// reported like one from any callback. Main thread only.
-///
-/// Write tasks as (non-static) member functions of the component: clang 14 cannot build a
-/// coroutine that is a free or static function under the sanitizer preset's function checks.
+
 
 #include <coroutine>
 #include <cstdint>

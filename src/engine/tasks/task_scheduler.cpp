@@ -177,6 +177,7 @@ bool TaskScheduler::Running(std::uint32_t index, std::uint32_t generation) const
 }
 
 void TaskScheduler::StopOwnedBy(const Component* owner) {
+    if (active_ == 0) return;  // the common case, met for every component switched off
     for (auto& state : states_) {
         if (!state->active || state->owner != owner) continue;
         if (state->running) {

@@ -127,7 +127,9 @@ void DispatcherHost::StepFrameTasks() {
         const std::uint32_t elapsed = MyTime::milliseconds.load() - entry->startWaitTimeMilliseconds;
         if (static_cast<std::int64_t>(elapsed) <= static_cast<std::int64_t>(entry->waitTimeMilliseconds)) continue;
         try {
-            if (!entry->enumerator->MoveNext()) {
+            const bool more = entry->enumerator->MoveNext();
+            if (entry->removed) continue;  // the step stopped its own task
+            if (!more) {
                 Remove(UpdateFrameCorutine, entry);
                 continue;
             }
@@ -154,7 +156,9 @@ void DispatcherHost::FixedUpdate() {
         const Entry& entry = *it;
         if (entry->removed || dead_) continue;
         try {
-            if (!entry->enumerator->MoveNext()) {
+            const bool more = entry->enumerator->MoveNext();
+            if (entry->removed) continue;  // the step stopped its own task
+            if (!more) {
                 Remove(FixedUpdateFrameCorutine, entry);
                 continue;
             }

@@ -3,6 +3,7 @@
 #include "framework/core/file_paths.h"
 #include "framework/core/main_thread.h"
 #include "framework/core/my_time.h"
+#include "framework/core/preference_values.h"
 #include "platform/files/file_io.h"
 
 #include <cstdio>
@@ -167,6 +168,20 @@ void MyDebug::OnEngineMessage(EngineMessageKind kind, std::string_view text, std
 std::string MyDebug::AllText() {
     std::lock_guard lock(lockObj);
     return allText;
+}
+
+void MyDebug::ReadStoredLevel() {
+    const auto values = PreferenceValues::Get();
+    const int stored = values ? values->GetInt(kLevelPreference, 0) : 0;
+    const bool known = stored >= static_cast<int>(LogViewType::Off) && stored <= static_cast<int>(LogViewType::Full);
+    log = known ? static_cast<LogViewType>(stored) : LogViewType::Off;
+}
+
+void MyDebug::StoreLevel(LogViewType level) {
+    const auto values = PreferenceValues::Get();
+    if (!values) return;
+    values->SetInt(kLevelPreference, static_cast<int>(level));
+    values->ForceSave(0);
 }
 
 }  // namespace MyFramework

@@ -81,6 +81,14 @@ public:
     static std::string LogFileName(std::chrono::system_clock::time_point when);
 
     static bool Accepts(LogViewType logViewType);
+
+    /// The preference the level is stored under.
+    static constexpr std::string_view kLevelPreference = "MyDebug.logType";
+    /// Sets `log` from the stored preference (default `Off`); a stored value that is no level
+    /// reads as `Off`.
+    static void ReadStoredLevel();
+    /// Stores `level` as the preference and writes preference document 0 at once.
+    static void StoreLevel(LogViewType level);
 };
 
 }  // namespace MyFramework

@@ -12,11 +12,22 @@
 namespace MyFramework {
 namespace {
 
-std::mutex threadsMutex;
-std::vector<std::unique_ptr<platform::NamedThread>> startedThreads;
-
 std::mutex wakeMutex;
 std::condition_variable wakeOnQuit;
+
+/// The started threads. A process that ends without the quit sequence (a tool, a test) still
+/// stops and joins them on the way out instead of hanging in a running thread's destructor.
+struct StartedThreads {
+    std::vector<std::unique_ptr<platform::NamedThread>> list;
+    ~StartedThreads() {
+        MyFrameworksManager::ClearActive();
+        for (auto& thread : list) thread->Join();
+    }
+};
+
+std::mutex threadsMutex;
+StartedThreads started;
+auto& startedThreads = started.list;
 
 /// Joins and drops threads that have already ended (one-task threads such as a connect attempt),
 /// so the list does not grow over a long run.

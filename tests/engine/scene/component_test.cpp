@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "support/runtime_fixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +168,18 @@ TEST_F(RuntimeFixture, OnlyComponentsThatOverrideAFrameCallbackAreVisited) {
     EXPECT_EQ(inherited.frames, 3);
 }
 
+TEST_F(RuntimeFixture, AComponentSwitchedOffInItsConstructorIsCreatedButDoesNotRun) {
+    struct Shy : Recorder {
+        Shy() { SetEnabled(false); }
+    };
+    calls.clear();
+    auto& shy = world().CreateObject("shy").AddComponent<Shy>();
+    EXPECT_THROW(Shy().GetObject(), std::logic_error);
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"Created"});
+    EXPECT_FALSE(shy.Running());
+}
+
 class Thrower : public Component {
 public:
     void OnFrame() override { throw std::runtime_error("boom"); }
@@ -180,6 +194,16 @@ TEST_F(RuntimeFixture, AnExceptionFromACallbackIsCaughtAndTheFrameGoesOn) {
     ASSERT_EQ(expected.Count(), 2);
     EXPECT_NE(expected.Messages()[0].find("OnFrame"), std::string::npos);
     EXPECT_NE(expected.Messages()[0].find("'bad'"), std::string::npos);
+}
+
+void RunAFrameWithAThrowingComponent() {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.GetWorld().CreateObject("unexpected").AddComponent<Thrower>();
+    runtime.RunFrame();
+}
+
+TEST_F(RuntimeFixture, AnUnexpectedExceptionInTheLoopFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(RunAFrameWithAThrowingComponent(), "reached the engine's safety net unexpectedly");
 }
 
 }  // namespace

@@ -126,6 +126,25 @@ TEST_F(RuntimeFixture, FindsByNameAndByPath) {
     EXPECT_EQ(button.Path(), "Canvas/Panel/Button");
 }
 
+TEST_F(RuntimeFixture, ComponentsAreFoundInChildrenAndParentsSkippingInactiveOnesUnlessAsked) {
+    Object& root = world().CreateObject("root");
+    Object& shown = world().CreateObject("shown", &root);
+    Object& hidden = world().CreateObject("hidden", &root);
+    Object& deep = world().CreateObject("deep", &shown);
+    hidden.SetActive(false);
+    auto& shownEye = shown.AddComponent<Eye>();
+    hidden.AddComponent<Eye>();
+    auto& deepEye = deep.AddComponent<Eye>();
+    EXPECT_TRUE(root.GetComponentInChildren<Eye>() == Ref<Eye>(shownEye));
+    EXPECT_EQ(root.GetComponentsInChildren<Eye>().size(), 2u);
+    EXPECT_EQ(root.GetComponentsInChildren<Eye>(true).size(), 3u);
+    EXPECT_FALSE(hidden.GetComponentInChildren<Eye>());
+    EXPECT_TRUE(hidden.GetComponentInChildren<Eye>(true));
+    EXPECT_TRUE(deep.GetComponentInParent<Eye>() == Ref<Eye>(deepEye));
+    EXPECT_FALSE(root.GetComponent<Eye>());
+    EXPECT_TRUE(deep.GetComponentInParent<engine::Component>());
+}
+
 TEST_F(RuntimeFixture, ReparentingKeepsTheWorldPose) {
     Object& parent = world().CreateObject("parent");
     parent.transform.SetLocalPosition({10, 0, 0});

@@ -1,8 +1,11 @@
+#include "framework/collections/fast_remove_nulls.h"
 #include "framework/collections/my_fast_collection.h"
 #include "framework/collections/my_list.h"
 #include "framework/collections/my_queue_safe.h"
 #include "framework/collections/my_stack.h"
 #include "framework/collections/time_container.h"
+
+#include "support/runtime_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +80,16 @@ TEST(MyQueueSafe, AnEmptyQueueReportsCountZero) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "count=0");
     }
+}
+
+class FastCollectionOfObjects : public engine_test::RuntimeFixture {};
+
+TEST_F(FastCollectionOfObjects, DestroyedObjectsAreRemoved) {
+    MyFastCollection<engine::Ref<engine::Object>> inReach;
+    for (const char* name : {"a", "b", "c"}) inReach.Add(world().CreateObject(name).SelfRef());
+    world().DestroyImmediate(*inReach[0]);
+    FastRemoveNulls(inReach);
+    ASSERT_EQ(inReach.count, 2);
+    EXPECT_EQ(inReach[0]->Name(), "c");
+    EXPECT_EQ(inReach[1]->Name(), "b");
 }

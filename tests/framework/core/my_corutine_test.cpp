@@ -189,3 +189,19 @@ TEST_F(Dispatcher, ManyThreadsQueueAndNothingIsLost) {
     Frame();
     EXPECT_EQ(ran.load(), 4000);
 }
+
+TEST_F(Dispatcher, ATaskThatStopsItselfFromThePhysicsStepStaysStopped) {
+    MyFramework::EnumeratorRef self;
+    auto stopping = [](std::string& trace, MyFramework::EnumeratorRef& me) -> MyRoutine {
+        co_yield MyCorutine::FixedUpdateFrame;
+        trace += 's';
+        MyCorutine::StopCoroutine(me);
+        co_yield MyCorutine::UpdateFrame;
+        trace += 'x';
+    };
+    self = MyCorutine::StartCoroutine(stopping(trace, self));
+    MyCorutine::RunQueuedPhysicsStep();
+    Frame();
+    Frame();
+    EXPECT_EQ(trace, "s");
+}

@@ -2,6 +2,7 @@
 
 #include "framework/core/main_thread.h"
 #include "framework/core/my_time.h"
+#include "framework/core/preference_values.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file_io.h"
 #include "platform/threads/named_thread.h"
@@ -137,4 +138,27 @@ TEST_F(MyDebugTest, TheConsoleIsMadeOnTheMainThreadAndTrimmingAlwaysEnds) {
     MyDebug::Log("ab", Level::Full);
     MyDebug::Update();
     EXPECT_TRUE(console->shown.empty());
+}
+
+TEST_F(MyDebugTest, TheLevelIsStoredAsAPreferenceAndOddValuesReadAsOff) {
+    struct Store : MyFramework::PreferenceValues {
+        int GetInt(std::string_view key, int defaultValue) override { return key == "MyDebug.logType" ? value : defaultValue; }
+        void SetInt(std::string_view key, int v) override {
+            if (key == "MyDebug.logType") value = v;
+        }
+        void ForceSave(int document) override { saved = document; }
+        int value = 0;
+        int saved = -1;
+    };
+    auto store = std::make_shared<Store>();
+    MyFramework::PreferenceValues::Set(store);
+    MyDebug::StoreLevel(Level::Mini);
+    EXPECT_EQ(store->value, 1);
+    EXPECT_EQ(store->saved, 0);
+    MyDebug::log = Level::Off;
+    MyDebug::ReadStoredLevel();
+    EXPECT_EQ(MyDebug::log.load(), Level::Mini);
+    store->value = 7;
+    MyDebug::ReadStoredLevel();
+    EXPECT_EQ(MyDebug::log.load(), Level::Off);
 }

@@ -50,3 +50,17 @@ TEST(WorkerThreads, StartedLoopsEndWhenActiveIsClearedAndAreJoined) {
     EXPECT_EQ(MyFrameworksManager::RunningThreads(), 0);
     EXPECT_EQ(loops.load(), 0);
 }
+
+TEST(WorkerThreads, AProcessThatEndsWithoutTheQuitSequenceStillStopsItsThreads) {
+    EXPECT_EXIT(
+        {
+            MyFrameworksManager::StartThread(
+                [] {
+                    while (MyFrameworksManager::SleepWhileActive(std::chrono::seconds(60))) {
+                    }
+                },
+                "forgotten");
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}

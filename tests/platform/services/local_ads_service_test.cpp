@@ -47,6 +47,16 @@ private:
     std::vector<std::string> names;
 };
 
+/// Waits (at most 5 s) for the service's video to leave the screen.
+bool EventuallyHidden(LocalAdsService& service) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (service.Now().showing) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class LocalAdsServiceTest : public testing::Test {
 protected:
     LocalAdsServiceTest() {
@@ -84,7 +94,8 @@ TEST_F(LocalAdsServiceTest, AVideoPlayedToItsEndEarnsTheRewardOnTheServicesThrea
     service.Close();
     EXPECT_EQ(log.WaitFor(6), (std::vector<std::string>{"ready", "pause", "failed", "reward", "closed", "resume"}));
     EXPECT_TRUE(log.offMainThread);
-    EXPECT_FALSE(service.Now().showing);
+    // The video leaves the screen just after its closed event has been answered.
+    EXPECT_TRUE(EventuallyHidden(service));
 }
 
 TEST_F(LocalAdsServiceTest, AVideoClosedEarlyEarnsNothingAndABadAppKeyNeverStarts) {
