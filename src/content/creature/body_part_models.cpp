@@ -8,17 +8,13 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
-#if __has_include("content/creature/parts/part_model.h")
 #include "content/creature/parts/part_model.h"
-#define VANTREL_HAVE_PART_FAMILIES 1
-#endif
-
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace vantrel::content {
 namespace {
 
-#ifdef VANTREL_HAVE_PART_FAMILIES
 void SetPartLayer(engine::Object& object) {
     if (object.Layer() == 0) object.SetLayer(kLayerCreaturePart);
     for (engine::Object* child : object.Children()) SetPartLayer(*child);
@@ -28,7 +24,12 @@ bool LiesOnBody(TypeDetal kind) { return kind == TypeDetal::Яд || kind == Type
 
 /// The families point along +y with -z towards the viewer; the assembly's part frame points
 /// along +z with +x towards the viewer (before the part is turned onto the body).
-glm::quat FamilyToPartFrame() { return glm::quat_cast(glm::mat3(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0))); }
+/// Tails and accelerators trail behind their root along -y, so they are turned half round first.
+glm::quat FamilyToPartFrame(TypeDetal kind) {
+    glm::quat frame = glm::quat_cast(glm::mat3(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0)));
+    bool trails = kind == TypeDetal::Хвост || kind == TypeDetal::Ускоритель;
+    return trails ? frame * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : frame;
+}
 
 class PartFamilies : public PartModelSource {
 public:
@@ -36,7 +37,7 @@ public:
         PartModel model = content::BuildPartModel(request.kind, request.variant);
         engine::World& world = part.GetWorld();
         engine::Object& holder = world.CreateObject("Model", &part);
-        holder.transform.SetLocalRotation(FamilyToPartFrame());
+        holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
@@ -50,14 +51,11 @@ public:
         SetPartLayer(part);
     }
 };
-#endif
 
 }  // namespace
 
 void InstallBodyPartModels() {
-#ifdef VANTREL_HAVE_PART_FAMILIES
     InstallPartModels(std::make_shared<PartFamilies>());
-#endif
 }
 
 }  // namespace vantrel::content

@@ -60,7 +60,7 @@ engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bo
     simple.planet = creature.planet;
     simple.needInitAnimations = needInitAnimations;
     if (firstCreate) simple.frame = 1;
-    simple.bodyAnimation = made->GetComponentInChildren<engine::Animation>();
+    simple.bodyAnimation = made->GetComponent<engine::Animation>();
     return made;
 }
 
