@@ -84,7 +84,7 @@ PartModel BitingTrunk(int variant) {
     glm::vec3 mouth{0.06f * std::sin(glm::pi<float>() * 1.5f), length, 0.0f};
     builder.Add("Mouth", "Base", mouth, nullptr);
     // The claw has broad, bulging pincers; the plain one slim hooks.
-    float pincer = variant == 0 ? 0.26f : 0.36f;
+    float pincer = variant == 0 ? 0.32f : 0.42f;
     auto half = [&](float side) {
         MeshPtr hook = MouthHalf(side, pincer, radius * (variant == 0 ? 0.75f : 1.05f), 0.12f, 0.7f, builder.Tint());
         if (variant == 0) return hook;
