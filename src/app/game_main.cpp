@@ -1,16 +1,20 @@
 // The game: options, then the engine's frame loop in the game's window (or headless).
 #include "app/common/game_host.h"
+#include "app/common/game_setup.h"
 #include "app/common/options.h"
 #include "app/common/stop_signals.h"
 #include "content/scenes/welcome_scene.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
+#include "framework/core/my_debug.h"
 
 #include <iostream>
 
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
+constexpr int kFirstScene = 0;
 
 }  // namespace
 
@@ -18,11 +22,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
     app::CommonOptions options;
     bool headless = false;
+    app::StorageOptions storage;
     app::AddCommonOptions(cli, options);
+    app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     try {
-        app::ResolveDataDir(options);
+        options.dataDir = app::ResolveDataDir(options);
+        app::SetUpGame(options, storage);
     } catch (const std::exception& error) {
         std::cerr << "vantrel: " << error.what() << "\n";
         return 1;
@@ -43,6 +50,15 @@ int main(int argc, char** argv) {
     app::StopSignals signals;
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
-    if (!runtime.HasScene(0)) vantrel::content::ShowWelcomeScene(runtime, 0);
-    return host->Run(runtime, app::StopSignals::Flag());
+    engine::Physics2DWorld physics(runtime);
+    runtime.RegisterScene(kFirstScene, "Welcome", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildWelcomeScene(world);
+    });
+    runtime.LoadScene(kFirstScene);
+    using Level = MyFramework::MyDebug::LogViewType;
+    MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
+    const int code = host->Run(runtime, app::StopSignals::Flag());
+    MyFramework::MyDebug::Log("Vantrel stopped", Level::Mini);
+    return code;
 }

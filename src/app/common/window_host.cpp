@@ -1,7 +1,9 @@
 #include "app/common/game_host.h"
 
+#include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "framework/core/my_screen.h"
 #include "platform/window/window.h"
 
 namespace app {
@@ -16,9 +18,18 @@ public:
 
     int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
         if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
+        MyFramework::MyScreen::SetSource([this] {
+            MyFramework::MyScreen::Reading reading;
+            reading.width = window_->Width();
+            reading.height = window_->Height();
+            reading.safeArea = {0.0f, 0.0f, float(reading.width), float(reading.height)};
+            return reading;
+        });
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
+            engine::InputSystem input;
             while (!stop && !runtime.QuitRequested()) {
+                input.Update();
                 if (platform::QuitRequested()) break;
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
@@ -26,6 +37,7 @@ public:
             }
             runtime.Quit();  // objects and their GPU copies go while the context is current
         }
+        MyFramework::MyScreen::SetSource({});
         return 0;
     }
 

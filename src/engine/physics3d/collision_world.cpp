@@ -268,6 +268,7 @@ const ColliderDesc& CollisionWorld::Get(ColliderId id) const {
 
 void CollisionWorld::SetTransform(ColliderId id, const glm::mat4& transform) { At(id).transform = transform; }
 void CollisionWorld::SetEnabled(ColliderId id, bool enabled) { At(id).enabled = enabled; }
+void CollisionWorld::SetLayer(ColliderId id, std::uint32_t layer) { At(id).layer = layer; }
 void CollisionWorld::SetShape(ColliderId id, Shape shape) { At(id).shape = std::move(shape); }
 
 bool CollisionWorld::Selected(const Slot& slot, std::uint32_t layerMask) const {

@@ -85,6 +85,7 @@ public:
 
     void SetTransform(ColliderId id, const glm::mat4& transform);
     void SetEnabled(ColliderId id, bool enabled);
+    void SetLayer(ColliderId id, std::uint32_t layer);
     void SetShape(ColliderId id, Shape shape);
     /// The collider's description; throws std::out_of_range for a stale handle.
     const ColliderDesc& Get(ColliderId id) const;

@@ -1,5 +1,7 @@
 #include "storage/saves/settings_record.h"
 
+#include "framework/text/languages.h"
+
 #include "creature/model/correction_settings.h"
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/player_prefs.h"
@@ -130,23 +132,9 @@ void SettingsParam::GDPR(bool value) {
 
 bool SettingsParam::NeedsControlChoice() { return !MyPlayerPrefs::HasKey(kControlKey); }
 
-std::string SettingsParam::Correction(const std::string& lang) {
-    static constexpr std::array<std::string_view, 9> kLanguages = {"pt", "ru", "es", "ko", "de", "fr", "en", "uk", "zh"};
-    for (auto known : kLanguages) {
-        if (lang == known) return lang;
-    }
-    return "en";
-}
+std::string SettingsParam::Correction(const std::string& lang) { return MyFramework::Language::Correction(lang); }
 
-std::string SettingsParam::GetSystemLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') continue;
-        const std::string locale(value);
-        return Correction(locale.substr(0, 2));
-    }
-    return "en";
-}
+std::string SettingsParam::GetSystemLanguage() { return MyFramework::Language::GetSystemLanguage(); }
 
 SettingsParam& Settings() {
     static std::unique_ptr<SettingsParam> settings;

@@ -65,9 +65,9 @@ public:
 
     const ServerTunedValues& tuned() const { return tuned_; }
 
-    /// The nine language codes of the game; any other code becomes "en".
+    /// The nine language codes of the game; any other code becomes "en" (see `Language`).
     static std::string Correction(const std::string& lang);
-    /// The language of this machine's locale ($LC_ALL, $LC_MESSAGES, $LANG), corrected.
+    /// The device's language, corrected (see `Language`).
     static std::string GetSystemLanguage();
 
 private:

@@ -16,24 +16,26 @@ using namespace MyFramework;
 
 namespace {
 
-/// A payload that only the counter it belongs to produces, so a document that mixed two
-/// generations would show at once.
-std::string PayloadFor(int counter) {
-    std::string text;
+/// One value holding a counter and a payload that only that counter produces, so a stored text
+/// that mixed two generations would show at once. (It is one value because the writer threads
+/// may store a document between two separate value writes, which is a whole state too.)
+std::string StateFor(int counter) {
+    std::string text = std::to_string(counter) + "|";
     for (int i = 0; i < 40; ++i) text += std::to_string(counter * 7919 + i) + ";";
     return text;
 }
 
+int CounterOf(const std::string& state) { return state.empty() ? 0 : std::stoi(state.substr(0, state.find('|'))); }
+
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder) {
     MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
     MyPlayerPrefs::Load();
-    int counter = MyPlayerPrefs::GetIntFromFile(1, "counter", 0);
+    int counter = CounterOf(MyPlayerPrefs::GetStringFromFile(1, "state", "string").value_or(""));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         ++counter;
         for (int document = 0; document < MyPlayerPrefs::kDocumentCount; ++document) {
-            MyPlayerPrefs::SetIntFromFile(document, "counter", counter);
-            MyPlayerPrefs::SetStringFromFile(document, "payload", PayloadFor(counter), "string");
+            MyPlayerPrefs::SetStringFromFile(document, "state", StateFor(counter), "string");
             MyPlayerPrefs::Document(document).SaveAction();  // the writer threads store beside it
         }
     }
@@ -65,11 +67,11 @@ TEST(DocumentStoreKill, EveryDocumentReadsWholeAfterRepeatedKills) {
         MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
         MyPlayerPrefs::Load();
         for (int document = 0; document < MyPlayerPrefs::kDocumentCount; ++document) {
-            const int counter = MyPlayerPrefs::GetIntFromFile(document, "counter", 0);
+            const std::string state = MyPlayerPrefs::GetStringFromFile(document, "state", "string").value_or("");
+            const int counter = CounterOf(state);
             EXPECT_GE(counter, seen[static_cast<std::size_t>(document)]) << "document " << document << " went back";
             if (counter > 0) {
-                EXPECT_EQ(MyPlayerPrefs::GetStringFromFile(document, "payload", "string"), PayloadFor(counter))
-                    << "document " << document << " after kill " << kill;
+                EXPECT_EQ(state, StateFor(counter)) << "document " << document << " after kill " << kill;
             }
             seen[static_cast<std::size_t>(document)] = counter;
         }

@@ -1,0 +1,81 @@
+#include "app/common/game_setup.h"
+
+#include "creature/model/achievements.h"
+#include "engine/render/shader_globals.h"
+#include "engine/scene/world.h"
+#include "framework/core/my_debug.h"
+#include "framework/core/my_frameworks_manager.h"
+#include "framework/core/preference_values.h"
+#include "framework/text/string_loader.h"
+#include "framework/text/xml_io.h"
+#include "platform/files/data_folder.h"
+#include "storage/prefs/cipher_settings.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "storage/saves/framework_services.h"
+#include "storage/saves/settings_record.h"
+
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+/// The framework's few stored values, kept in preference document 0.
+class StoredPreferenceValues final : public MyFramework::PreferenceValues {
+public:
+    int GetInt(std::string_view key, int defaultValue) override { return MyFramework::MyPlayerPrefs::GetInt(key, defaultValue); }
+    void SetInt(std::string_view key, int value) override { MyFramework::MyPlayerPrefs::SetInt(key, value); }
+    void ForceSave(int document) override { MyFramework::MyPlayerPrefs::ForceSave(document); }
+};
+
+void ReadKey(const std::string& hex, const char* option, platform::DesKey& key) {
+    if (hex.empty()) return;
+    if (!MyFramework::ParseDesKey(hex, key)) throw std::runtime_error(std::string(option) + " must be 16 hexadecimal digits");
+}
+
+MyFramework::MyDebug::LogViewType LevelNamed(const std::string& name) {
+    using Level = MyFramework::MyDebug::LogViewType;
+    if (name == "Full") return Level::Full;
+    if (name == "Mini") return Level::Mini;
+    return Level::Off;
+}
+
+}  // namespace
+
+void AddStorageOptions(CLI::App& app, StorageOptions& options) {
+    app.add_option("--app-id", options.applicationId, "Application id that names the preference files");
+    app.add_option("--prefs-key", options.prefsKey, "Key of the settings document, 16 hex digits");
+    app.add_option("--prefs-iv", options.prefsIv, "Initialisation vector of the settings document, 16 hex digits");
+}
+
+void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
+    platform::SetDataFolder(common.dataDir);
+
+    MyFramework::PrefsSettings prefs;
+    prefs.dataDir = common.dataDir;
+    prefs.applicationId = storage.applicationId;
+    ReadKey(storage.prefsKey, "--prefs-key", prefs.cipher.key0);
+    ReadKey(storage.prefsIv, "--prefs-iv", prefs.cipher.iv0);
+    MyFramework::MyPlayerPrefs::Configure(std::move(prefs));
+    MyFramework::PreferenceValues::Set(std::make_shared<StoredPreferenceValues>());
+    vantrel::Statistic::SetStore(&vantrel::SavesManager::AchievementCounters());
+
+    // Every table follows the language of the settings record.
+    auto language = [] { return vantrel::Settings().language(); };
+    MyFramework::XmlIO::SetLanguageSource(language);
+    MyFramework::StringLoader::SetLanguageSource(language);
+
+    MyFramework::MyDebug::ReadStoredLevel();
+    if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);
+
+    MyFramework::MyFrameworksManager::Services services;
+    vantrel::AddStorageServices(services);
+    services.setShaderGlobal = [](const char* name, float value) { engine::ShaderGlobals::SetFloat(name, value); };
+    MyFramework::MyFrameworksManager::SetServices(std::move(services));
+}
+
+void AddFrameworkManager(engine::World& world) {
+    world.CreateObject("MyFrameworksManager").AddComponent<MyFramework::MyFrameworksManager>();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+/// The wiring between the layers, done once when a program starts: where the data lives, how
+/// the preference documents are kept and enciphered, the log level, and what the framework
+/// manager calls in the storage layer and the renderer. The lower layers declare these hooks;
+/// only this file knows all of them. Main thread.
+
+#include "app/common/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+/// Options of the stored data that a config file may override.
+struct StorageOptions {
+    std::string applicationId = "org.vantrel.game";
+    std::string prefsKey;  ///< 16 hex digits; empty: the key every existing save was written with
+    std::string prefsIv;   ///< 16 hex digits; empty: the built-in initialisation vector
+};
+
+/// Registers --app-id, --prefs-key and --prefs-iv.
+void AddStorageOptions(CLI::App& app, StorageOptions& options);
+
+/// Sets up the data folder, the preference store, the log level and the framework services.
+/// Throws std::runtime_error with one line when an option cannot be used.
+void SetUpGame(const CommonOptions& common, const StorageOptions& storage);
+
+/// Adds the framework manager object, which every scene carries, to a scene being built.
+void AddFrameworkManager(engine::World& world);
+
+}  // namespace app
