@@ -2,6 +2,7 @@
 
 #include "content/ui/ui_sprites.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/rect_mask.h"
 #include "framework/input/input_manager.h"
 
 namespace vantrel::content {
@@ -131,6 +132,133 @@ ButtonBuilder IconButton(engine::Object& parent, std::string_view icon, std::str
     auto label = Label(object, text).Colour(theme::kTextOnAccent).Bold().Align(engine::TextAlignment::Centre).NoWrap();
     label.Rect().SetOffsets({theme::kSpacing * 2.0f + theme::kIconSize, 0.0f}, {-theme::kSpacing, 0.0f});
     return ButtonBuilder(object);
+}
+
+ToggleBuilder Toggle(engine::Object& parent, std::string_view text, std::string name) {
+    engine::Object& object = MakeWidget(parent, std::move(name), {theme::kButtonWidth + 60.0f, theme::kControlHeight});
+    auto& hit = object.AddComponent<Image>();
+    hit.colour = glm::vec4(0.0f);  // invisible: the whole row takes the press
+    engine::Object& box = MakeWidget(object, "Box", {36, 36});
+    auto& boxRect = *box.GetComponent<RectTransform>();
+    boxRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    boxRect.pivot = {0, 0.5f};
+    AddRounded(box, "rounded", theme::kPanelRaised).raycastTarget = false;
+    auto check = Icon(box, "check", 26).Colour(theme::kAccent);
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    toggle.targetGraphic = box.GetComponent<Image>();
+    toggle.checkmark = check.Image();
+    toggle.pressedScale = 1.0f;
+    toggle.SetIsOnWithoutNotify(false);
+    auto label = Label(object, text).NoWrap();
+    label.Rect().SetOffsets({36.0f + theme::kSpacing, 0.0f}, {0.0f, 0.0f});
+    return ToggleBuilder(object);
+}
+
+SliderBuilder& SliderBuilder::Range(float low, float high, bool wholeNumbers) {
+    return Do([&] {
+        Slider().minValue = low;
+        Slider().maxValue = high;
+        Slider().wholeNumbers = wholeNumbers;
+        Slider().SetValueWithoutNotify(Slider().Value());
+    });
+}
+
+SliderBuilder Slider(engine::Object& parent, std::string name) {
+    engine::Object& object = MakeWidget(parent, std::move(name), {theme::kButtonWidth + 60.0f, 40});
+    auto& hit = object.AddComponent<Image>();
+    hit.colour = glm::vec4(0.0f);
+    auto track = Panel(object, "Track").Colour(theme::kTrack);
+    track.Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
+    track.Rect().sizeDelta = {0, 12};
+    track.Image().raycastTarget = false;
+    track.Image().sliceScale = 6.0f / 24.0f;
+    auto fill = Panel(track, "Fill").Colour(theme::kAccent);
+    fill.Rect().SetAnchors({0, 0}, {0.5f, 1});
+    fill.Rect().sizeDelta = {0, 0};
+    fill.Image().raycastTarget = false;
+    fill.Image().sliceScale = 6.0f / 24.0f;
+    engine::Object& knob = MakeWidget(track, "Handle", {32, 32});
+    auto& knobImage = knob.AddComponent<Image>();
+    knobImage.sprite = UiSprite("knob");
+    knobImage.raycastTarget = false;
+    auto& slider = object.AddComponent<engine::ui::Slider>();
+    slider.targetGraphic = knobImage;
+    slider.fillRect = fill.Rect();
+    slider.handleRect = *knob.GetComponent<RectTransform>();
+    slider.SetValueWithoutNotify(0.0f);
+    return SliderBuilder(object);
+}
+
+DropdownBuilder Dropdown(engine::Object& parent, std::string name) {
+    engine::Object& object = MakeWidget(parent, std::move(name), {theme::kButtonWidth + 60.0f, theme::kControlHeight});
+    AddRounded(object, "rounded", theme::kPanelRaised);
+    auto caption = Label(object, "").NoWrap();
+    caption.Rect().SetOffsets({theme::kSpacing + 4.0f, 0}, {-(theme::kIconSize + theme::kSpacing * 2.0f), 0});
+    Icon(object, "down", 22).Right(theme::kSpacing + 4.0f).Colour(theme::kTextMuted);
+
+    // The list: an invisible full-canvas catcher with the panel of rows inside it.
+    engine::Object& list = MakeWidget(object, "List", {0, 0});
+    list.GetComponent<RectTransform>()->Fill();
+    auto& catcher = list.AddComponent<Image>();
+    catcher.colour = glm::vec4(0.0f);
+    auto& beside = list.AddComponent<engine::ui::DropdownItem>();
+    auto panel = Panel(list, "Panel").Colour(theme::kPanelRaised);
+    engine::Object& content = MakeWidget(panel, "Content", {0, 0});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.pivot = {0.5f, 1.0f};
+    contentRect.anchoredPosition = {0, -4};
+    engine::Object& row = MakeWidget(content, "Row", {0, 44});
+    auto& rowImage = row.AddComponent<Image>();
+    rowImage.colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
+    row.AddComponent<engine::ui::DropdownItem>();
+    Label(row, "").Fill(theme::kSpacing + 4.0f).NoWrap();
+    row.SetActive(false);
+
+    auto& dropdown = object.AddComponent<engine::ui::Dropdown>();
+    dropdown.caption = caption.Text();
+    dropdown.list = list;
+    dropdown.listPanel = panel.Rect();
+    dropdown.listContent = contentRect;
+    dropdown.itemTemplate = row;
+    dropdown.pressedScale = 1.0f;
+    beside.owner = dropdown;
+    list.SetActive(false);
+    return DropdownBuilder(object);
+}
+
+InputFieldBuilder InputField(engine::Object& parent, std::string_view placeholder, std::string name) {
+    engine::Object& object = MakeWidget(parent, std::move(name), {theme::kButtonWidth + 60.0f, theme::kControlHeight});
+    AddRounded(object, "rounded", theme::kPanelRaised);
+    auto hint = Label(object, placeholder, "Placeholder").Fill(theme::kSpacing + 4.0f).NoWrap().Colour(theme::kTextMuted);
+    auto text = Label(object, "", "Text").Fill(theme::kSpacing + 4.0f).NoWrap();
+    auto& field = object.AddComponent<engine::ui::InputField>();
+    field.textComponent = text.Text();
+    field.placeholder = hint.Text();
+    field.normalTint = glm::vec4(1.0f);
+    engine::Object& caretObject = MakeWidget(object, "Caret", {0, 0});
+    caretObject.GetComponent<RectTransform>()->Fill(theme::kSpacing + 4.0f);
+    auto& caret = caretObject.AddComponent<engine::ui::InputCaret>();
+    caret.field = field;
+    caret.colour = theme::kText;
+    caret.selectionColour = theme::kAccentSoft;
+    return InputFieldBuilder(object);
+}
+
+ScrollBuilder ScrollList(engine::Object& parent, std::string name) {
+    engine::Object& object = MakeWidget(parent, std::move(name), {360, 320});
+    AddRounded(object, "rounded", theme::kPanelRaised);
+    engine::Object& viewport = MakeWidget(object, "Viewport", {0, 0});
+    viewport.GetComponent<RectTransform>()->Fill(6.0f);
+    viewport.AddComponent<engine::ui::RectMask>();
+    engine::Object& content = MakeWidget(viewport, "Content", {0, 0});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.pivot = {0.5f, 1.0f};
+    auto& scroll = object.AddComponent<engine::ui::ScrollView>();
+    scroll.viewport = *viewport.GetComponent<RectTransform>();
+    scroll.content = contentRect;
+    return ScrollBuilder(object);
 }
 
 void InstallPointerOverUi() {

@@ -17,6 +17,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -160,6 +165,68 @@ public:
 };
 ButtonBuilder TextButton(engine::Object& parent, std::string_view text, std::string name = "Button");
 ButtonBuilder IconButton(engine::Object& parent, std::string_view icon, std::string_view text, std::string name = "Button");
+
+/// A rounded box with a check mark and a label on its right.
+class ToggleBuilder : public WidgetBuilder<ToggleBuilder> {
+public:
+    using WidgetBuilder::WidgetBuilder;
+    engine::ui::Toggle& Toggle() const { return *object->GetComponent<engine::ui::Toggle>(); }
+    ToggleBuilder& On(bool on) { return Do([&] { Toggle().SetIsOnWithoutNotify(on); }); }
+    template <class T>
+    ToggleBuilder& OnChange(engine::Ref<T> target, void (T::*method)(bool)) {
+        return Do([&] { Toggle().AddListener(engine::Callback<bool>(target, method)); });
+    }
+};
+ToggleBuilder Toggle(engine::Object& parent, std::string_view text, std::string name = "Toggle");
+
+/// A track with a bright fill and a round knob.
+class SliderBuilder : public WidgetBuilder<SliderBuilder> {
+public:
+    using WidgetBuilder::WidgetBuilder;
+    engine::ui::Slider& Slider() const { return *object->GetComponent<engine::ui::Slider>(); }
+    SliderBuilder& Range(float low, float high, bool wholeNumbers = false);
+    SliderBuilder& Value(float value) { return Do([&] { Slider().SetValueWithoutNotify(value); }); }
+    template <class T>
+    SliderBuilder& OnChange(engine::Ref<T> target, void (T::*method)(float)) {
+        return Do([&] { Slider().AddListener(engine::Callback<float>(target, method)); });
+    }
+};
+SliderBuilder Slider(engine::Object& parent, std::string name = "Slider");
+
+/// A field showing the chosen option with an arrow; its list opens over the screen.
+class DropdownBuilder : public WidgetBuilder<DropdownBuilder> {
+public:
+    using WidgetBuilder::WidgetBuilder;
+    engine::ui::Dropdown& Dropdown() const { return *object->GetComponent<engine::ui::Dropdown>(); }
+    DropdownBuilder& Options(std::vector<std::string> options) { return Do([&] { Dropdown().SetOptions(std::move(options)); }); }
+    DropdownBuilder& Value(int index) { return Do([&] { Dropdown().SetValueWithoutNotify(index); }); }
+    template <class T>
+    DropdownBuilder& OnChange(engine::Ref<T> target, void (T::*method)(int)) {
+        return Do([&] { Dropdown().AddListener(engine::Callback<int>(target, method)); });
+    }
+};
+DropdownBuilder Dropdown(engine::Object& parent, std::string name = "Dropdown");
+
+/// A raised rounded field with a muted placeholder.
+class InputFieldBuilder : public WidgetBuilder<InputFieldBuilder> {
+public:
+    using WidgetBuilder::WidgetBuilder;
+    engine::ui::InputField& Field() const { return *object->GetComponent<engine::ui::InputField>(); }
+    InputFieldBuilder& Text(std::string_view text) { return Do([&] { Field().SetTextWithoutNotify(text); }); }
+    InputFieldBuilder& Limit(int characters) { return Do([&] { Field().characterLimit = characters; }); }
+};
+InputFieldBuilder InputField(engine::Object& parent, std::string_view placeholder, std::string name = "InputField");
+
+/// A masked scrolling area; add rows to `Content()`, which grows downwards.
+class ScrollBuilder : public WidgetBuilder<ScrollBuilder> {
+public:
+    using WidgetBuilder::WidgetBuilder;
+    engine::ui::ScrollView& Scroll() const { return *object->GetComponent<engine::ui::ScrollView>(); }
+    engine::Object& Content() const { return Scroll().content->GetObject(); }
+    /// Sets the content's height (canvas units).
+    ScrollBuilder& ContentHeight(float height) { return Do([&] { Scroll().content->sizeDelta.y = height; }); }
+};
+ScrollBuilder ScrollList(engine::Object& parent, std::string name = "ScrollList");
 
 /// Installs the UI's answer to "is this pointer over the UI?" for the framework's input.
 void InstallPointerOverUi();

@@ -182,9 +182,7 @@ void Canvas::AppendRun(DrawList& list, const UiRun& run, int order) {
         layer = GetObject().Layer();
     }
     std::size_t start = worldVertices.size();
-    const auto& vertices = quads.Vertices();
-    for (std::size_t i = run.first * 4; i < (run.first + run.count) * 4; ++i) {
-        const UiVertex& v = vertices[i];
+    for (const UiVertex& v : run.vertices) {
         glm::vec2 pixel = v.position * scale;
         worldVertices.push_back(Vertex{origin + right * pixel.x + up * pixel.y, normal, v.colour, v.uv});
     }

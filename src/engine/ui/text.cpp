@@ -3,6 +3,8 @@
 #include "engine/ui/ui_fonts.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine::ui {
 namespace {
@@ -10,6 +12,27 @@ namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.style == b.style && a.wrapWidth == b.wrapWidth && a.lineSpacing == b.lineSpacing &&
            a.alignment == b.alignment && a.rich == b.rich;
+}
+
+// Size tags are canvas units like `fontSize`; the layout reads pixels, so they are scaled too.
+std::string ScaleSizeTags(const std::string& text, float scale) {
+    static constexpr std::string_view kOpen = "<size=";
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        std::size_t tag = text.find(kOpen, at);
+        std::size_t close = tag == std::string::npos ? tag : text.find('>', tag);
+        if (close == std::string::npos) break;
+        std::string number = text.substr(tag + kOpen.size(), close - tag - kOpen.size());
+        char* end = nullptr;
+        float size = std::strtof(number.c_str(), &end);
+        out.append(text, at, tag - at);
+        if (number.empty() || end != number.c_str() + number.size()) out.append(text, tag, close + 1 - tag);  // not ours
+        else out += std::string(kOpen) + std::to_string(int(std::lround(size * scale))) + ">";
+        at = close + 1;
+    }
+    out.append(text, at);
+    return out;
 }
 
 }  // namespace
@@ -44,7 +67,8 @@ void Text::Relayout(float sizeScale, float wrapPixels) {
     TextSettings settings = Settings(sizeScale, wrapPixels);
     unsigned revision = UiFonts::Stack().Revision();
     if (laidText == text && SameSettings(laidSettings, settings) && laidRevision == revision) return;
-    layout = LayoutText(text, settings, UiFonts::Stack(), UiFonts::Atlas());
+    std::string shown = rich && sizeScale != 1.0f ? ScaleSizeTags(text, sizeScale) : text;
+    layout = LayoutText(shown, settings, UiFonts::Stack(), UiFonts::Atlas());
     laidText = text;
     laidSettings = settings;
     laidRevision = revision;

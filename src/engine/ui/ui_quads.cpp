@@ -15,10 +15,40 @@ glm::vec2 UvAt(const UiRect& frame, glm::vec4 uv, glm::vec2 point) {
 
 }  // namespace
 
+// How many runs back a quad looks for one of its texture.
+constexpr std::size_t kRunSearchDepth = 24;
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+UiRect Around(const UiRect& a, const UiRect& b) {
+    glm::vec2 low = glm::min(a.min, b.min), high = glm::max(a.Max(), b.Max());
+    return {low, high - low};
+}
+
 void UiQuads::Clear() {
     clip.reset();
-    vertices.clear();
     runs.clear();
+}
+
+std::size_t UiQuads::QuadCount() const {
+    std::size_t count = 0;
+    for (const UiRun& run : runs) count += run.vertices.size() / 4;
+    return count;
+}
+
+UiRun& UiQuads::RunFor(const std::shared_ptr<Texture>& texture, const UiRect& area) {
+    for (std::size_t back = 0; back < runs.size() && back < kRunSearchDepth; ++back) {
+        UiRun& run = runs[runs.size() - 1 - back];
+        if (run.texture == texture) {
+            run.bounds = Around(run.bounds, area);
+            return run;
+        }
+        if (Overlap(run.bounds, area)) break;  // it must stay drawn after this run
+    }
+    runs.push_back({texture, {}, area});
+    return runs.back();
 }
 
 void UiQuads::AddRect(const std::shared_ptr<Texture>& texture, const UiRect& rect, glm::vec4 uv, glm::vec4 colour) {
@@ -47,9 +77,13 @@ void UiQuads::AddShape(const std::shared_ptr<Texture>& texture, const glm::vec2 
 
 void UiQuads::Push(const std::shared_ptr<Texture>& texture, const UiVertex (&corners)[4]) {
     const std::shared_ptr<Texture>& used = texture ? texture : WhiteTexture();
-    if (runs.empty() || runs.back().texture != used) runs.push_back({used, QuadCount(), 0});
-    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
-    ++runs.back().count;
+    glm::vec2 low = corners[0].position, high = corners[0].position;
+    for (const UiVertex& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    UiRun& run = RunFor(used, {low, high - low});
+    run.vertices.insert(run.vertices.end(), std::begin(corners), std::end(corners));
 }
 
 const std::shared_ptr<Texture>& WhiteTexture() {

@@ -1,6 +1,8 @@
 #pragma once
-/// The quads a canvas draws this frame, in canvas units and in drawing order, gathered into runs
-/// of one texture so that a screen of widgets goes out in a few draws. Quads are clipped on the
+/// The quads a canvas draws this frame, in canvas units, gathered into runs of one texture so
+/// that a screen of widgets goes out in a few draws. A quad joins an earlier run of its texture
+/// when nothing drawn since then overlaps it, so a column of buttons with labels takes two runs,
+/// not two a button; what overlaps keeps its drawing order. Quads are clipped on the
 /// CPU to the rectangle of the nearest mask above them (scroll views), with their uvs cut to
 /// match, so masking costs no extra draw. Main thread only.
 
@@ -19,11 +21,11 @@ struct UiVertex {
     glm::vec4 colour{1.0f};
 };
 
-/// A run of quads of one texture: `count` quads from quad index `first`.
+/// A run of quads of one texture, 4 vertices a quad, and the rectangle around them.
 struct UiRun {
     std::shared_ptr<Texture> texture;
-    std::size_t first = 0;
-    std::size_t count = 0;
+    std::vector<UiVertex> vertices;
+    UiRect bounds;
 };
 
 class UiQuads {
@@ -40,15 +42,15 @@ public:
     void AddShape(const std::shared_ptr<Texture>& texture, const glm::vec2 (&corners)[4], const UiRect& frame,
                   glm::vec4 frameUv, glm::vec4 colour);
 
-    const std::vector<UiVertex>& Vertices() const { return vertices; }  ///< 4 a quad
     const std::vector<UiRun>& Runs() const { return runs; }
-    std::size_t QuadCount() const { return vertices.size() / 4; }
+    std::size_t QuadCount() const;
 
 private:
     void Push(const std::shared_ptr<Texture>& texture, const UiVertex (&corners)[4]);
 
+    UiRun& RunFor(const std::shared_ptr<Texture>& texture, const UiRect& area);
+
     std::optional<UiRect> clip;
-    std::vector<UiVertex> vertices;
     std::vector<UiRun> runs;
 };
 

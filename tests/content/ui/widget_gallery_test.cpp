@@ -26,23 +26,32 @@ void BuildGallery(World& world) {
     auto panel = Panel(canvas).Size(1180, 640);
     Label(panel, "Widgets").Style(theme::kHeading).Bold().Row(56, 32).Top(20).Align(TextAlignment::Left);
 
-    auto buttons = Widget(panel, "Buttons").Size(560, 300).Anchor({0, 1}).Pivot({0, 1}).At(32, -96);
-    IconButton(buttons, "play", "Play").Anchor({0, 1}).Pivot({0, 1}).At(0, 0);
-    IconButton(buttons, "settings", "Settings").Anchor({0, 1}).Pivot({0, 1}).At(240, 0);
-    IconButton(buttons, "close", "Delete").Anchor({0, 1}).Pivot({0, 1}).At(0, -72).Colour(theme::kDanger);
-    TextButton(buttons, "Disabled").Anchor({0, 1}).Pivot({0, 1}).At(240, -72).Interactable(false);
-    IconButton(buttons, "globe", "").Anchor({0, 1}).Pivot({0, 1}).At(0, -144);
-    IconButton(buttons, "heart", "").Anchor({0, 1}).Pivot({0, 1}).At(72, -144).Colour(theme::kWarm);
-    IconButton(buttons, "plus", "").Anchor({0, 1}).Pivot({0, 1}).At(144, -144).Colour(theme::kPositive);
-    IconButton(buttons, "back", "").Anchor({0, 1}).Pivot({0, 1}).At(216, -144);
+    auto at = [](auto builder, float x, float y) { return builder.Anchor({0, 1}).Pivot({0, 1}).At(x, y); };
+    at(IconButton(panel, "play", "Play"), 32, -96);
+    at(IconButton(panel, "settings", "Settings"), 32, -164);
+    at(IconButton(panel, "close", "Delete"), 32, -232).Colour(theme::kDanger);
+    at(TextButton(panel, "Disabled"), 32, -300).Interactable(false);
+    const char* icons[] = {"globe", "heart", "plus", "back"};
+    const glm::vec4 tints[] = {theme::kAccent, theme::kWarm, theme::kPositive, theme::kAccent};
+    for (int i = 0; i < 4; ++i) at(IconButton(panel, icons[i], ""), 32.0f + 64.0f * float(i), -374).Colour(tints[i]);
 
-    auto scripts = Panel(panel, "Scripts").Size(520, 300).Anchor({1, 1}).Pivot({1, 1}).At(-32, -96).Colour(theme::kPanelRaised);
+    at(Toggle(panel, "Sound"), 328, -96).On(true);
+    at(Toggle(panel, "Звук"), 328, -164);
+    at(Slider(panel), 328, -240).Range(0, 100).Value(65);
+    at(Dropdown(panel), 328, -300).Options({"English", "Русский", "中文", "한국어"}).Value(1);
+    at(InputField(panel, "Creature name"), 328, -374);
+
+    auto list = ScrollList(panel).Size(500, 344).Anchor({1, 1}).Pivot({1, 1}).At(-32, -96);
     const char* lines[] = {"The quick brown fox swims past.", "Съешь ещё этих мягких булок.", "微生物在池塘里游泳。",
-                           "작은 생물이 연못에서 헤엄친다."};
-    for (int i = 0; i < 4; ++i)
-        Label(scripts, lines[i]).Row(48, 20).Top(20.0f + 64.0f * float(i)).NoWrap();
+                           "작은 생물이 연못에서 헤엄친다.", "A drop of pond water", "Капля прудовой воды", "一滴池塘水",
+                           "연못 물 한 방울", "Jaws, spikes and fins", "Челюсти, шипы и плавники"};
+    list.ContentHeight(56.0f * 10.0f);
+    for (int i = 0; i < 10; ++i) {
+        auto row = Panel(list.Content(), "Row").Row(48, 8).Top(4.0f + 56.0f * float(i)).Colour(i % 2 ? theme::kPanel : theme::kAccentSoft);
+        Label(row, lines[i]).Fill(14).NoWrap();
+    }
 
-    auto text = Panel(panel, "Paragraph").Size(1116, 170).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, 32).Colour(theme::kPanelRaised);
+    auto text = Panel(panel, "Paragraph").Size(1116, 150).Anchor({0.5f, 0}).Pivot({0.5f, 0}).At(0, 32).Colour(theme::kPanelRaised);
     Label(text, "<b>Rich text</b> wraps inside its box: <color=#FFCC5C>warm</color>, <size=30>larger</size> and "
                 "plain words, with the height the text needs. Длинная строка переносится по словам, "
                 "中文按字换行，한국어도 줄을 바꾼다.")
