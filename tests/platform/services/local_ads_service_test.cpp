@@ -84,6 +84,8 @@ TEST_F(LocalAdsServiceTest, AVideoPlayedToItsEndEarnsTheRewardOnTheServicesThrea
     service.Close();
     EXPECT_EQ(log.WaitFor(6), (std::vector<std::string>{"ready", "pause", "failed", "reward", "closed", "resume"}));
     EXPECT_TRUE(log.offMainThread);
+    // The video leaves the screen once its closed event has been answered.
+    for (int i = 0; i < 500 && service.Now().showing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(service.Now().showing);
 }
 
