@@ -90,7 +90,7 @@ void LocalAdsService::Close() {
         // Only a video on screen or on its way can be closed.
         if (showing || showRequests > 0) {
             closeRequested = true;
-            closeRequestedAt = settings.clock();
+            closedAt = settings.clock();
         }
     }
     Wake();
@@ -129,8 +129,8 @@ void LocalAdsService::Loop() {
             shownAt = now;
             if (pauseGame && events.pauseGame) answers.push_back([pause = events.pauseGame] { pause(true); });
         }
-        // A video closed early earns nothing, however late this thread sees the close.
-        const int64_t watchedUntil = closeRequested ? closeRequestedAt : now;
+        // A video closed before its end earns nothing, however late the service sees the close.
+        const int64_t watchedUntil = closeRequested ? std::min(now, closedAt) : now;
         if (showing && !rewarded && watchedUntil - shownAt >= settings.clipMs) {
             rewarded = true;
             answers.push_back(events.rewardEarned);
