@@ -1,7 +1,7 @@
 #include "app/common/game_host.h"
 
-#include "engine/render/render_system.h"
 #include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "framework/core/my_screen.h"
 #include "platform/window/window.h"
@@ -29,8 +29,8 @@ public:
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
             while (!stop && !runtime.QuitRequested()) {
-                if (platform::QuitRequested()) break;
                 input.Update();
+                if (platform::QuitRequested()) break;
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
                 window_->Present();

@@ -66,13 +66,20 @@ engine::Image Meat() {
 
 engine::Image Dna() { return DrawShape(Star({0, 0}, 5, 0.85f, 0.4f, 0.08f), kIconSize, {{1.0f, 0.84f, 0.3f, 1.0f}, kOutline, 0.06f, 0.9f}); }
 
+/// The exact distance to a heart whose point is at the origin and whose lobes reach y = 1.
+float HeartDistance(glm::vec2 p) {
+    p.x = std::abs(p.x);
+    auto lengthSquared = [](glm::vec2 v) { return glm::dot(v, v); };
+    if (p.y + p.x > 1.0f) return std::sqrt(lengthSquared(p - glm::vec2(0.25f, 0.75f))) - std::sqrt(2.0f) / 4.0f;
+    float toTop = lengthSquared(p - glm::vec2(0.0f, 1.0f));
+    float toEdge = lengthSquared(p - 0.5f * std::max(p.x + p.y, 0.0f));
+    return std::sqrt(std::min(toTop, toEdge)) * (p.x - p.y < 0.0f ? -1.0f : 1.0f);
+}
+
 engine::Image Heart() {
-    auto lobes = Union(Circle({-0.3f, 0.22f}, 0.38f), Circle({0.3f, 0.22f}, 0.38f));
-    auto point = [](glm::vec2 p) {
-        // A square turned 45 degrees, its lower corner the heart's point.
-        return (std::abs(p.x) + std::abs(p.y + 0.18f) - 0.62f) * 0.7071f;
-    };
-    return DrawShape(SmoothUnion(lobes, point, 0.18f), kIconSize, {{0.95f, 0.35f, 0.45f, 1.0f}, kOutline, 0.06f, 0.8f});
+    const float scale = 1.3f;
+    auto heart = [scale](glm::vec2 p) { return HeartDistance((p - glm::vec2(0.0f, -0.62f)) / scale) * scale; };
+    return DrawShape(heart, kIconSize, {{0.95f, 0.35f, 0.45f, 1.0f}, kOutline, 0.06f, 0.8f});
 }
 
 engine::Image Bubble() {

@@ -82,11 +82,16 @@ engine::Image FarShapesImage(int size, std::uint32_t seed) {
     engine::Image image(size, size);
     std::vector<DistanceField> blobs;
     std::vector<float> strengths;
+    std::vector<glm::vec2> centres;
+    std::vector<float> reaches;
     for (std::uint32_t i = 0; i < 5; ++i) {
         std::uint32_t hash = Hash(i, 9u, seed);
         glm::vec2 centre(HashToUnit(hash) * 2.0f - 1.0f, HashToUnit(Hash(hash)) * 2.0f - 1.0f);
-        blobs.push_back(FarBlob(centre, 0.16f + 0.14f * HashToUnit(Hash(hash + 7u)), hash));
+        float size = 0.16f + 0.14f * HashToUnit(Hash(hash + 7u));
+        blobs.push_back(FarBlob(centre, size, hash));
         strengths.push_back(0.5f + 0.5f * HashToUnit(Hash(hash + 8u)));
+        centres.push_back(centre);
+        reaches.push_back(size * 2.5f + 0.2f);  // past this the blob adds nothing
     }
     const float softness = 0.14f;  // wide soft edges: they are out of focus, far below
     for (int y = 0; y < size; ++y)
@@ -97,7 +102,9 @@ engine::Image FarShapesImage(int size, std::uint32_t seed) {
             for (std::size_t i = 0; i < blobs.size(); ++i)
                 for (float dy = -2.0f; dy <= 2.0f; dy += 2.0f)
                     for (float dx = -2.0f; dx <= 2.0f; dx += 2.0f) {
-                        float d = blobs[i](p + glm::vec2(dx, dy));
+                        glm::vec2 q = p + glm::vec2(dx, dy);
+                        if (glm::distance(q, centres[i]) > reaches[i]) continue;
+                        float d = blobs[i](q);
                         alpha = std::max(alpha, (1.0f - glm::smoothstep(-softness, softness, d)) * strengths[i]);
                     }
             image.Set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, alpha));

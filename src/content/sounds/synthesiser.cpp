@@ -45,6 +45,22 @@ float Envelope(float t, float attack, float decay) {
     return rise * rise * (3.0f - 2.0f * rise) * std::exp(-std::max(t - attack, 0.0f) / decay);
 }
 
+/// sin(2 pi turns) from a table with linear steps: the pads and bells call it millions of times,
+/// so a table keeps the music quick to make even in a debug build.
+float SineOfTurns(double turns) {
+    constexpr int kTableSize = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> values(kTableSize + 1);
+        for (int i = 0; i <= kTableSize; ++i) values[std::size_t(i)] = std::sin(kTwoPi * float(i) / float(kTableSize));
+        return values;
+    }();
+    double wrapped = turns - std::floor(turns);
+    double position = wrapped * kTableSize;
+    auto index = std::size_t(position);
+    float fraction = float(position - double(index));
+    return table[index] + (table[index + 1] - table[index]) * fraction;
+}
+
 /// Noise in [-1, 1] from the hash, one value per sample.
 float Noise(std::uint32_t index, std::uint32_t seed) { return HashToUnit(Hash(index, 0x51u, seed)) * 2.0f - 1.0f; }
 
@@ -87,8 +103,8 @@ void AddPadNote(Mix& mix, float startSeconds, float lengthSeconds, float hz, flo
         float in = std::min(t / 1.2f, 1.0f);
         float out = t < lengthSeconds ? 1.0f : std::max(0.0f, 1.0f - (t - lengthSeconds) / release);
         float envelope = in * in * out * out;
-        float value = std::sin(kTwoPi * hz * t) + 0.5f * std::sin(kTwoPi * hz * 1.003f * t + 1.0f) +
-                      0.25f * std::sin(kTwoPi * hz * 2.0f * t + 2.0f);
+        double turns = double(hz) * double(t);
+        float value = SineOfTurns(turns) + 0.5f * SineOfTurns(turns * 1.003 + 0.159) + 0.25f * SineOfTurns(turns * 2.0 + 0.318);
         mix.Add(start + i, value * envelope * loudness);
     }
 }
@@ -99,7 +115,8 @@ void AddBell(Mix& mix, float startSeconds, float hz, float loudness) {
     std::size_t start = At(startSeconds);
     for (std::size_t i = 0; i < count; ++i) {
         float t = float(i) / float(kSampleRate);
-        float value = std::sin(kTwoPi * hz * t) + 0.2f * std::sin(kTwoPi * hz * 3.0f * t);
+        double turns = double(hz) * double(t);
+        float value = SineOfTurns(turns) + 0.2f * SineOfTurns(turns * 3.0);
         mix.Add(start + i, value * Envelope(t, 0.01f, 0.6f) * loudness);
     }
 }

@@ -41,16 +41,23 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
-    if (silent) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
-    Mix_CloseAudio();
+    if (!silent) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, cached] : chunks) Mix_FreeChunk(static_cast<Mix_Chunk*>(cached.chunk));
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void* AudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
+void* AudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& shared, float pitch) {
+    const AudioClip& clip = *shared;
     int pitchKey = int(std::lround(pitch * 100.0f));
     auto key = std::make_pair(&clip, pitchKey);
-    if (auto found = chunks.find(key); found != chunks.end()) return found->second;
+    if (auto found = chunks.find(key); found != chunks.end()) {
+        if (found->second.clip.lock() == shared) return found->second.chunk;
+        Mix_FreeChunk(static_cast<Mix_Chunk*>(found->second.chunk));
+        chunks.erase(found);
+    }
     // Resample to the output rate and pitch, in stereo, by linear interpolation.
     double step = double(clip.sampleRate) / double(kOutputRate) * double(pitchKey) / 100.0;
     std::size_t frames = std::size_t(double(clip.samples.size()) / step);
@@ -66,13 +73,13 @@ void* AudioDevice::ChunkFor(const AudioClip& clip, float pitch) {
     }
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), Uint32(frames * 2 * sizeof(Sint16)));
     chunk->allocated = 1;  // the mixer frees the buffer with the chunk
-    chunks[key] = chunk;
+    chunks[key] = {shared, chunk};
     return chunk;
 }
 
 void AudioDevice::StartVoice(Voice& voice) {
     if (silent) return;
-    auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(*voice.sound.clip, voice.sound.pitch));
+    auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(voice.sound.clip, voice.sound.pitch));
     int loops = voice.sound.loop ? -1 : 0;
     voice.channel = voice.sound.music ? Mix_PlayChannel(kMusicChannel, chunk, -1) : Mix_PlayChannel(-1, chunk, loops);
     if (voice.channel < 0) {

@@ -63,7 +63,7 @@ private:
     AudioDevice();
     struct Voice;
     void StartVoice(Voice& voice);
-    void* ChunkFor(const AudioClip& clip, float pitch);
+    void* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
 
     bool silent = true;
     double now = 0.0;
@@ -71,7 +71,11 @@ private:
     std::map<VoiceId, std::unique_ptr<Voice>> voices;
     VoiceId musicVoice = 0;
     std::vector<std::string> history;
-    std::map<std::pair<const AudioClip*, int>, void*> chunks;
+    struct CachedChunk {
+        std::weak_ptr<const AudioClip> clip;  ///< to tell a freed clip from a new one at its address
+        void* chunk = nullptr;
+    };
+    std::map<std::pair<const AudioClip*, int>, CachedChunk> chunks;
 };
 
 }  // namespace engine

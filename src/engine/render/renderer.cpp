@@ -2,6 +2,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/shader_globals.h"
+#include "platform/log/log_sink.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -132,18 +133,17 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     }
     glBindVertexArray(quadArray);
     // The shared index buffer numbers quads from the start of the stream, so a run starting at
-    // quad q starts at index 6q; runs longer than the index buffer are split.
+    // quad q starts at index 6q.
     std::uint32_t firstQuad = batch.firstVertex / 4;
     std::uint32_t quads = batch.vertexCount / 4;
-    while (quads > 0) {
-        std::uint32_t count = std::min<std::uint32_t>(quads, kMaxQuadsPerUpload - firstQuad % kMaxQuadsPerUpload);
-        if (firstQuad >= kMaxQuadsPerUpload) break;
-        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(firstQuad) * 6 * sizeof(std::uint32_t)));
-        ++drawCalls;
-        firstQuad += count;
-        quads -= count;
+    if (firstQuad + quads > kMaxQuadsPerUpload) {
+        platform::LogWarning("render", "more quads in one frame than the renderer draws; the rest are left out");
+        quads = firstQuad < kMaxQuadsPerUpload ? std::uint32_t(kMaxQuadsPerUpload) - firstQuad : 0u;
     }
+    if (quads == 0) return;
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::size_t(firstQuad) * 6 * sizeof(std::uint32_t)));
+    ++drawCalls;
 }
 
 bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,

@@ -2,6 +2,8 @@
 
 #include "platform/log/log_sink.h"
 
+// Kept private to this file, so other users of the packer may build their own copy.
+#define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
 

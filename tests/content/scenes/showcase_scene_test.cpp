@@ -5,6 +5,10 @@
 #include "engine/render/screen_check.h"
 #include "support/runtime_fixture.h"
 
+// The software GL driver keeps a few allocations until the process ends; the leak check of the
+// sanitizer build must not count them as this program's. (One definition per test program.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+
 namespace vantrel::content {
 namespace {
 
@@ -15,16 +19,15 @@ class ShowcaseScreens : public engine_test::RuntimeFixture {
 protected:
     engine::Image Shoot(int width, int height) {
         testing_render::OffscreenWindow();
-        return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
+        return engine::RenderSystem::Screenshot(*renderer, width, height, float(runtime.Time().Time()));
     }
 
-    std::unique_ptr<engine::Renderer> MakeRenderer() {
-        testing_render::OffscreenWindow();
+    static std::unique_ptr<engine::Renderer> MakeRenderer() {
+        testing_render::OffscreenWindow();  // the renderer needs the context first
         return std::make_unique<engine::Renderer>();
     }
 
-    engine::Renderer& renderer = *(rendererHolder = MakeRenderer());
-    std::unique_ptr<engine::Renderer> rendererHolder;
+    std::unique_ptr<engine::Renderer> renderer = MakeRenderer();
 };
 
 TEST_F(ShowcaseScreens, EveryPieceOfTheLookShowsAtEachScreenSize) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "support/runtime_fixture.h"
 
 #include <vector>
@@ -73,6 +74,30 @@ TEST_F(AnimationTest, SpeedZeroSetInAnEventHoldsThePoseAtTheEvent) {
     Frames(33);
     EXPECT_GT(jaw.transform.LocalPosition().x, 9.0f);
     EXPECT_EQ(jaw.GetComponent<EventLog>()->entries.back().name, "Open");
+}
+
+TEST_F(AnimationTest, CurvesMoveChildrenByPathAndChangeTheirMaterial) {
+    Object& body = world().CreateObject("Body");
+    Object& eye = world().CreateObject("Eye", &world().CreateObject("Head", &body));
+    auto& renderer = eye.AddComponent<MeshRenderer>();
+    renderer.material = std::make_shared<Material>(nullptr);
+    renderer.material->SetColour("_Color", {1, 1, 1, 1});
+    auto blink = std::make_shared<AnimationClip>();
+    blink->name = "blink";
+    blink->wrap = WrapMode::Once;
+    blink->AddCurve({"Head/Eye", AnimatedProperty::ScaleY, "", Curve({{0.0f, 1.0f}, {0.5f, 0.1f}}, Curve::Shape::Linear)});
+    blink->AddCurve({"Head/Eye", AnimatedProperty::MaterialColourA, "_Color", Curve({{0.0f, 1.0f}, {0.5f, 0.5f}}, Curve::Shape::Linear)});
+    blink->AddCurve({"Head/Gone", AnimatedProperty::PositionX, "", Curve({{0.0f, 1.0f}})});  // a missing part: ignored
+    auto& animation = body.AddComponent<Animation>();
+    animation.AddClip(blink);
+    animation.Play("blink");
+    animation.SetTime(0.25f);
+    EXPECT_NEAR(eye.transform.LocalScale().y, 0.55f, 1e-5f);
+    EXPECT_NEAR(renderer.material->GetVector("_Color")->a, 0.75f, 1e-5f);
+    EXPECT_EQ(renderer.material->GetVector("_Color")->r, 1.0f);  // other channels untouched
+    Frames(60);
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_NEAR(eye.transform.LocalScale().y, 0.1f, 1e-5f);
 }
 
 TEST(ClipPlayer, OneShotStopsAtItsEndAndSetTimeFiresNothing) {

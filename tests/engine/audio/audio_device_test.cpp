@@ -43,3 +43,28 @@ TEST(AudioDevice, SilentDeviceReportsWhatPlaysAndForHowLong) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AudioDevice, MixerDeviceKeepsTheSameBooks) {
+    // SDL's dummy driver takes the mixed sound without a sound card: the real mixing path runs.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice& device = AudioDevice::Instance();
+    ASSERT_FALSE(device.IsSilent());
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "splash";
+    clip->sampleRate = 22050;
+    clip->samples.assign(22050 * 2, 500);
+    VoiceId low = device.Play(clip, 0.5f, 0.5f, false);
+    VoiceId high = device.Play(clip, 0.5f, 2.0f, true);
+    device.Update(0.01);
+    EXPECT_TRUE(device.IsPlaying(low));
+    EXPECT_TRUE(device.IsPlaying(high));
+    device.Stop(low);
+    EXPECT_FALSE(device.IsPlaying(low));
+    EXPECT_EQ(device.NowPlaying().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,6 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+// The software GL driver keeps a few allocations until the process ends; the leak check of the
+// sanitizer build must not count them as this program's. (One definition per test program.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+
 namespace engine {
 namespace {
 

@@ -15,16 +15,18 @@
 
 namespace testing_render {
 
-/// Opens the offscreen window once for the test (each test runs in its own process).
+/// Opens the offscreen window once for the test (each test runs in its own process). It stays
+/// open until the process ends: closing it unloads the GL driver, whose few allocations a leak
+/// check would then count as ours.
 inline platform::Window& OffscreenWindow() {
-    static std::unique_ptr<platform::Window> window = [] {
+    static platform::Window* window = [] {
         std::string error;
         platform::WindowSettings settings;
         settings.width = 320;
         settings.height = 180;
         auto opened = platform::Window::Open(settings, error);
         if (!opened) ADD_FAILURE() << error;
-        return opened;
+        return opened.release();
     }();
     return *window;
 }

@@ -1,0 +1,110 @@
+#include "content/ui/ui_sprites.h"
+
+#include "content/textures/distance_field.h"
+#include "content/ui/theme.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
+namespace vantrel::content {
+namespace {
+
+constexpr int kRoundedSize = 64;      // texels
+constexpr float kRoundedRadius = 24.0f;  // texels of the corner's curve
+constexpr float kRoundedBorder = 28.0f;  // texels kept unstretched: the curve and its soft edge
+constexpr int kIconSize = 96;
+constexpr float kStroke = 0.13f;        // icon line half-width, shape units
+
+const glm::vec4 kWhite{1.0f};
+
+engine::Image Rounded(bool glossy) {
+    // The box reaches one texel short of the edge so the soft edge is never cut.
+    float half = 1.0f - 2.0f / float(kRoundedSize);
+    float radius = kRoundedRadius * 2.0f / float(kRoundedSize);
+    ShapeStyle style;
+    style.fill = glossy ? kWhite : glm::vec4(0.9f, 0.9f, 0.9f, 1.0f);
+    style.outline = glm::vec4(1.0f, 1.0f, 1.0f, glossy ? 0.0f : 1.0f);
+    style.outlineWidth = glossy ? 0.0f : 0.05f;
+    style.shine = glossy ? 0.35f : 0.0f;
+    return DrawShape(RoundedBox({0, 0}, {half, half}, radius), kRoundedSize, style);
+}
+
+DistanceField Stroke(glm::vec2 a, glm::vec2 b) { return Capsule(a, b, kStroke); }
+
+engine::Image Icon(const DistanceField& shape) { return DrawShape(shape, kIconSize, {kWhite, {}, 0.0f, 0.0f}); }
+
+DistanceField Triangle(float size) {
+    // A rounded triangle pointing right: three half-planes, rounded by growing the shape.
+    return [size](glm::vec2 p) {
+        glm::vec2 n1 = glm::normalize(glm::vec2(0.5f, 0.866f)), n2 = glm::normalize(glm::vec2(0.5f, -0.866f));
+        float d = std::max({-p.x - size * 0.5f, glm::dot(p, n1) - size * 0.5f, glm::dot(p, n2) - size * 0.5f});
+        return d - 0.08f;
+    };
+}
+
+DistanceField Gear() {
+    auto teeth = Star({0, 0}, 8, 0.86f, 0.62f, 0.08f);
+    return Cut(SmoothUnion(teeth, Circle({0, 0}, 0.66f), 0.05f), Circle({0, 0}, 0.3f));
+}
+
+DistanceField Globe() {
+    auto ring = Ring({0, 0}, 0.72f, kStroke);
+    auto meridian = [](glm::vec2 p) {
+        // An ellipse outline: the globe's middle meridian.
+        glm::vec2 q{p.x / 0.36f, p.y / 0.72f};
+        return std::abs((glm::length(q) - 1.0f) * 0.36f) - kStroke * 0.8f;
+    };
+    auto equator = Stroke({-0.7f, 0.0f}, {0.7f, 0.0f});
+    return Union(Union(ring, meridian), equator);
+}
+
+DistanceField Search() {
+    return Union(Ring({-0.15f, 0.15f}, 0.45f, kStroke), Stroke({0.18f, -0.18f}, {0.68f, -0.68f}));
+}
+
+DistanceField Heart() {
+    auto lobes = Union(Circle({-0.3f, 0.22f}, 0.38f), Circle({0.3f, 0.22f}, 0.38f));
+    auto point = [](glm::vec2 p) { return (std::abs(p.x) + std::abs(p.y + 0.18f) - 0.62f) * 0.7071f; };
+    return SmoothUnion(lobes, point, 0.18f);
+}
+
+std::vector<engine::SpriteAtlas::Entry> Entries() {
+    std::vector<engine::SpriteAtlas::Entry> entries;
+    auto add = [&](const char* name, engine::Image image) { entries.push_back({name, std::move(image), 100.0f}); };
+    add("rounded", Rounded(false));
+    add("glossy", Rounded(true));
+    add("circle", DrawShape(Circle({0, 0}, 0.94f), kRoundedSize, {kWhite, {}, 0.0f, 0.3f}));
+    add("knob", DrawShape(Circle({0, 0}, 0.8f), kRoundedSize, {kWhite, {0.04f, 0.13f, 0.18f, 0.5f}, 0.08f, 0.5f, 0.12f}));
+    add("play", Icon(Triangle(0.8f)));
+    add("close", Icon(Union(Stroke({-0.55f, -0.55f}, {0.55f, 0.55f}), Stroke({-0.55f, 0.55f}, {0.55f, -0.55f}))));
+    add("back", Icon(Union(Union(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f}), Stroke({-0.6f, 0.0f}, {-0.15f, 0.45f})),
+                           Stroke({-0.6f, 0.0f}, {-0.15f, -0.45f}))));
+    add("settings", Icon(Gear()));
+    add("plus", Icon(Union(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f}), Stroke({0.0f, -0.6f}, {0.0f, 0.6f}))));
+    add("minus", Icon(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f})));
+    add("check", Icon(Union(Stroke({-0.6f, 0.0f}, {-0.2f, -0.45f}), Stroke({-0.2f, -0.45f}, {0.62f, 0.5f}))));
+    add("down", Icon(Union(Stroke({-0.55f, 0.25f}, {0.0f, -0.3f}), Stroke({0.0f, -0.3f}, {0.55f, 0.25f}))));
+    add("globe", Icon(Globe()));
+    add("star", Icon(Star({0, 0}, 5, 0.9f, 0.42f, 0.06f)));
+    add("heart", Icon(Heart()));
+    add("edit", Icon(Union(Stroke({-0.5f, -0.5f}, {0.45f, 0.45f}), Stroke({-0.7f, -0.72f}, {0.2f, -0.72f}))));
+    add("search", Icon(Search()));
+    return entries;
+}
+
+}  // namespace
+
+const engine::SpriteAtlas& UiSprites() {
+    static const engine::SpriteAtlas atlas(Entries());
+    return atlas;
+}
+
+engine::Sprite UiSprite(std::string_view name) { return UiSprites().Get(name); }
+
+glm::vec4 RoundedBorder() { return glm::vec4(kRoundedBorder); }
+
+float RoundedSliceScale() { return theme::kCornerRadius / kRoundedRadius; }
+
+}  // namespace vantrel::content

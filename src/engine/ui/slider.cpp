@@ -1,0 +1,62 @@
+#include "engine/ui/slider.h"
+
+#include "engine/scene/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+float Slider::Clamped(float raw) const {
+    float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
+    float v = std::isfinite(raw) ? std::clamp(raw, low, high) : low;
+    return wholeNumbers ? std::round(v) : v;
+}
+
+float Slider::NormalisedValue() const {
+    float span = maxValue - minValue;
+    return span != 0.0f ? std::clamp((value - minValue) / span, 0.0f, 1.0f) : 0.0f;
+}
+
+void Slider::SetValue(float newValue) {
+    float before = value;
+    SetValueWithoutNotify(newValue);
+    if (value == before) return;
+    std::vector<Callback<float>> calls = listeners;
+    for (const Callback<float>& call : calls) call(value);
+}
+
+void Slider::SetValueWithoutNotify(float newValue) {
+    value = Clamped(newValue);
+    ShowState();
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (Interactable()) SetFromPointer(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    if (Interactable()) SetFromPointer(event);
+}
+
+void Slider::SetFromPointer(const PointerEvent& event) {
+    auto rect = GetObject().GetComponent<RectTransform>();
+    if (!rect) return;
+    UiRect area = rect->CanvasRect();
+    if (area.size.x <= 0.0f) return;
+    float t = std::clamp((event.position.x - area.min.x) / area.size.x, 0.0f, 1.0f);
+    SetValue(minValue + (maxValue - minValue) * t);
+}
+
+void Slider::ShowState() {
+    Selectable::ShowState();
+    float t = NormalisedValue();
+    if (RectTransform* fill = fillRect.TryGet()) {
+        fill->anchorMin.x = 0.0f;
+        fill->anchorMax.x = t;
+    }
+    if (RectTransform* handle = handleRect.TryGet()) handle->anchorMin.x = handle->anchorMax.x = t;
+}
+
+}  // namespace engine::ui

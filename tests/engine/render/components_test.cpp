@@ -1,0 +1,107 @@
+// The render components on the object model, with no window: what they give the frame.
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_renderer.h"
+
+#include "support/runtime_fixture.h"
+
+namespace engine {
+namespace {
+
+class RenderComponents : public engine_test::RuntimeFixture {};
+
+TEST_F(RenderComponents, SkinnedVerticesFollowTheirBonesByWeight) {
+    Object& body = world().CreateObject("Body");
+    Object& root = world().CreateObject("Root", &body);
+    Object& tip = world().CreateObject("Tip", &root);
+    tip.transform.SetLocalPosition({0, 1, 0});
+    std::vector<Vertex> vertices(3);
+    vertices[0].position = {0, 0, 0};    // all root
+    vertices[1].position = {0, 1, 0};    // all tip
+    vertices[2].position = {0, 0.5f, 0}; // half and half
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
+    skin.bones = {root.SelfRef(), tip.SelfRef()};
+    skin.weights = {BoneWeights{{0, 0, 0, 0}, {1, 0, 0, 0}}, BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}},
+                    BoneWeights{{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}}};
+    skin.BindCurrentPose();
+
+    tip.transform.SetLocalPosition({2, 1, 0});  // the tip bone moves 2 units along x
+    const Mesh& bent = skin.Skin();
+    EXPECT_NEAR(glm::distance(bent.Vertices()[0].position, glm::vec3(0, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(bent.Vertices()[1].position, glm::vec3(2, 1, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(bent.Vertices()[2].position, glm::vec3(1, 0.5f, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(skin.sharedMesh->Vertices()[1].position, glm::vec3(0, 1, 0));  // the bind pose stays
+
+    DestroyImmediate(tip);  // a dead bone leaves its vertices where the bind pose has them
+    EXPECT_NEAR(glm::distance(skin.Skin().Vertices()[1].position, glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {
+    Object& emitter = world().CreateObject("Splash");
+    auto& particles = emitter.AddComponent<ParticleSystem>();
+    auto& settings = particles.simulation.settings;
+    settings.looping = false;
+    settings.duration = 0.5f;
+    settings.emissionRate = 0.0f;
+    settings.bursts = {{0.0f, 25}};
+    settings.lifetime = {1.0f, 1.0f};
+    settings.colourOverLife = {{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 0}}};
+    Frames(2);
+    EXPECT_EQ(particles.simulation.Particles().size(), 25u);
+    EXPECT_NEAR(particles.simulation.ColourAt(0.5f).a, 0.5f, 1e-6f);
+    Frames(30);
+    EXPECT_EQ(particles.simulation.Particles().size(), 25u);  // no second burst
+    Frames(40);
+    EXPECT_TRUE(particles.simulation.Particles().empty());
+    EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {
+    Image red(8, 8), blue(16, 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) red.Set(x, y, {1, 0, 0, 1});
+    SpriteAtlas atlas({{"red", red, 8.0f}, {"blue", blue, 8.0f}});
+    Sprite sprite = atlas.Get("red");
+    EXPECT_EQ(sprite.size, glm::vec2(1.0f, 1.0f));
+    // The middle of the sprite's rectangle is red in the atlas picture.
+    const Image& pixels = atlas.GetTexture()->Pixels();
+    glm::vec2 middle((sprite.uvRect.x + sprite.uvRect.z) * 0.5f, (sprite.uvRect.y + sprite.uvRect.w) * 0.5f);
+    EXPECT_EQ(pixels.Get(int(middle.x * float(pixels.width)), int(middle.y * float(pixels.height))), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(atlas.Get("missing").texture, nullptr);
+
+    DrawList list;
+    for (int i = 0; i < 10; ++i) {
+        Object& object = world().CreateObject("Sprite");
+        object.transform.SetLocalPosition({float(i) * 0.5f - 2.0f, 0, 0});
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.sprite = atlas.Get(i % 2 ? "red" : "blue");
+        renderer.AppendDraws(list);
+    }
+    CameraView camera;
+    camera.orthographic = true;
+    camera.cameraToWorld = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -10));
+    DrawPlan plan = PlanDraws(list, camera, 1.0f);
+    ASSERT_EQ(plan.batches.size(), 1u);
+    EXPECT_EQ(plan.batches[0].vertexCount, 40u);
+}
+
+TEST_F(RenderComponents, CameraMapsScreenAndWorldBothWays) {
+    Object& eye = world().CreateObject("Camera");
+    eye.transform.SetLocalPosition({3, 1, -10});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = 5.0f;
+    glm::vec2 screen(1280, 720);
+    glm::vec3 centre = camera.WorldToScreen({3, 1, 0}, screen);
+    EXPECT_NEAR(centre.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 360.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+    glm::vec3 top = camera.ScreenToWorld({640, 720}, 10.0f, screen);  // screen y points up
+    EXPECT_NEAR(glm::distance(top, glm::vec3(3, 6, 0)), 0.0f, 1e-3f);
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+}  // namespace
+}  // namespace engine
