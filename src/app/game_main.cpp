@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
+    app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
         options.dataDir = app::ResolveDataDir(options);
         app::SetUpGame(options, storage);
@@ -47,7 +48,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    app::StopSignals signals;
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
     engine::Physics2DWorld physics(runtime);

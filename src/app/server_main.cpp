@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app::AddCommonOptions(cli, options);
     cli.add_option("--port", port, "UDP port on the loopback address")->check(CLI::Range(1, 65535));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
+    app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
         app::ResolveDataDir(options);
     } catch (const std::exception& error) {
@@ -36,7 +37,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    app::StopSignals signals;
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
     runtime.Time().SetFrameCap(1.0 / runtime.Time().FixedStep());

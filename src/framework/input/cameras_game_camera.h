@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace engine { class Image; }
+namespace engine { struct Image; }
 
 namespace MyFramework {
 

@@ -130,11 +130,12 @@ public:
     };
 
     engine::ManualClock clock;
+    // Declared before the runtime, so that it outlives every session reporting its end.
+    std::vector<Disconnect> disconnects;
     engine::Runtime runtime{clock};
     engine::Ref<engine::Object> probeTemplate;
     engine::Ref<Server> server;
     std::vector<engine::Ref<Client>> clients;
-    std::vector<Disconnect> disconnects;
 };
 
 }  // namespace MyFramework::Network::testing
