@@ -10,6 +10,7 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("ScreenMessage", BuildScreenMessage);
     ScreenTemplates::Register("PopUpMessage", BuildPopUpMessage);
     ScreenTemplates::Register("WaitLoading", BuildWaitLoading);
+    ScreenTemplates::Register("Console", BuildConsole);
 }
 
 }  // namespace vantrel::content
