@@ -1,5 +1,7 @@
 #include "content/templates/screen_templates.h"
 
+#include "content/templates/language_panel.h"
+
 #include "framework/ui-effects/screen_templates.h"
 
 namespace vantrel::content {
@@ -11,6 +13,7 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("PopUpMessage", BuildPopUpMessage);
     ScreenTemplates::Register("WaitLoading", BuildWaitLoading);
     ScreenTemplates::Register("Console", BuildConsole);
+    ScreenTemplates::Register("Language", BuildLanguagePanel);
 }
 
 }  // namespace vantrel::content

@@ -14,8 +14,6 @@
 
 #include <functional>
 
-namespace engine { class Image; }
-
 namespace MyFramework {
 
 /// Draws a planet's colours from the shared generator; the planet's sphere generator on the
