@@ -1,5 +1,7 @@
 #include "content/templates/screen_templates.h"
 
+#include "content/templates/language_panel.h"
+
 #include "framework/ui-effects/screen_templates.h"
 
 namespace vantrel::content {
@@ -10,6 +12,8 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("ScreenMessage", BuildScreenMessage);
     ScreenTemplates::Register("PopUpMessage", BuildPopUpMessage);
     ScreenTemplates::Register("WaitLoading", BuildWaitLoading);
+    ScreenTemplates::Register("Console", BuildConsole);
+    ScreenTemplates::Register("Language", BuildLanguagePanel);
 }
 
 }  // namespace vantrel::content

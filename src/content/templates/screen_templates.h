@@ -1,6 +1,6 @@
 #pragma once
 /// The framework's screen templates, built from the theme's widget builders: the loading
-/// screen, the message box, the toast and the waiting overlay. `RegisterScreenTemplates` hands
+/// screen, the message box, the toast, the waiting overlay and the debug console. `RegisterScreenTemplates` hands
 /// their builders to the framework by name; the app calls it once at start. Main thread only.
 
 #include "engine/scene/object.h"
@@ -18,8 +18,11 @@ engine::Object& BuildLoadingScreen(engine::World& world);
 engine::Object& BuildScreenMessage(engine::World& world);
 engine::Object& BuildPopUpMessage(engine::World& world);
 engine::Object& BuildWaitLoading(engine::World& world);
+engine::Object& BuildConsole(engine::World& world);
 
 /// Registers every template above under its name.
 void RegisterScreenTemplates();
+/// Makes the debug log show its console from the "Console" template.
+void InstallConsole();
 
 }  // namespace vantrel::content

@@ -1,0 +1,69 @@
+#include "content/templates/language_panel.h"
+
+#include "content/templates/screen_templates.h"
+#include "content/ui/widget_builders.h"
+#include "framework/core/game_constants.h"
+#include "framework/core/scenes.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_texts.h"
+#include "storage/saves/settings_record.h"
+
+#include <array>
+#include <utility>
+
+namespace vantrel::content {
+
+namespace {
+
+constexpr int kLanguageOrder = 90;
+constexpr int kColumns = 3;
+constexpr float kCellGap = 16.0f;
+
+/// Each language under its own name, as its speakers look for it.
+constexpr std::array<std::pair<const char*, const char*>, 9> kLanguages{{
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"pt", "Português"},
+    {"ru", "Русский"}, {"uk", "Українська"}, {"zh", "中文"}, {"ko", "한국어"},
+}};
+
+}  // namespace
+
+void LanguageChoice::Choose() {
+    MyFramework::GameConstants::PlayPressButtonSound();
+    Settings().language(code);
+    MyFramework::XmlIO::ResetLanguage();
+    MyFramework::Scenes::LoadScene(MyFramework::Scene::MainMenu, false, true);
+}
+
+void LanguagePanelClose::Close() {
+    MyFramework::GameConstants::PlayPressButtonSound();
+    engine::Destroy(GetObject());
+}
+
+/// A modal panel with the nine languages in a three-by-three grid and a close button.
+engine::Object& BuildLanguagePanel(engine::World& world) {
+    auto canvas = ScreenCanvas(world, "Language").Order(kLanguageOrder);
+    auto& close = canvas.Object().AddComponent<LanguagePanelClose>();
+    Shade(canvas);
+    const float cellWidth = theme::kButtonWidth;
+    const float width = kColumns * cellWidth + (kColumns + 1) * kCellGap;
+    auto panel = Panel(canvas, "Panel").Size(width, 420);
+    Label(panel, MyFramework::message_texts::LookUp("Язык"), "Title")
+        .Style(theme::kTitle).Align(engine::TextAlignment::Centre).Top(20).Size(width - 40, 44);
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const auto [code, name] = kLanguages[i];
+        const float column = static_cast<float>(i % kColumns) - 1.0f;
+        const float row = static_cast<float>(i / kColumns);
+        auto button = TextButton(panel, name, std::string("Language-") + code)
+                          .Size(cellWidth, theme::kControlHeight)
+                          .At(column * (cellWidth + kCellGap), 70.0f - row * (theme::kControlHeight + kCellGap));
+        auto& choice = button.Object().AddComponent<LanguageChoice>();
+        choice.code = code;
+        button.OnPress(choice, &LanguageChoice::Choose);
+    }
+    TextButton(panel, MyFramework::message_texts::LookUp("Закрыть"), "Close")
+        .Bottom(24).Size(cellWidth, theme::kControlHeight).Colour(theme::kTextMuted)
+        .OnPress(close, &LanguagePanelClose::Close);
+    return canvas;
+}
+
+}  // namespace vantrel::content
