@@ -43,6 +43,7 @@ engine::ui::Text& AddText(engine::Object& object, std::string_view text, float s
 Group Widget(engine::Object& parent, std::string name) { return Group(MakeWidget(parent, std::move(name), {100, 100})); }
 
 CanvasBuilder ScreenCanvas(engine::World& world, std::string name) {
+    InstallPointerOverUi();  // from the first screen on, the framework's input leaves the UI's pointers alone
     engine::Object& object = world.CreateObject(std::move(name));
     object.SetLayer(engine::ui::kUiLayer);
     auto& canvas = object.AddComponent<engine::ui::Canvas>();
