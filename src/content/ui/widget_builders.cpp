@@ -87,9 +87,9 @@ LabelBuilder Label(engine::Object& parent, std::string_view text, std::string na
 LabelBuilder& LabelBuilder::FitHeight() {
     return Do([&] {
         float width = Rect().Rect().size.x > 0 ? Rect().Rect().size.x : Rect().sizeDelta.x;
-        float height = Text().PreferredHeight(width);
-        Rect().sizeDelta.y = height - (Rect().anchorMax.y - Rect().anchorMin.y) * 0.0f;
+        // The height no longer follows the parent: the anchors meet at the top edge.
         Rect().anchorMin.y = Rect().anchorMax.y;
+        Rect().sizeDelta.y = Text().PreferredHeight(width);
     });
 }
 
