@@ -1,6 +1,11 @@
 // The support tool converts every stored format of this folder both ways and reports bad input
 // with one line and exit code 2.
 
+#include "content/creature/body_showcase_creatures.h"
+#include "creature/model/creature_bytes.h"
+#include "creature/model/part_catalogue.h"
+#include "platform/picture/png_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,16 +57,36 @@ protected:
 
 }  // namespace
 
-TEST_F(DataTool, PicturesCarryARecordThroughPngAndJpeg) {
-    std::mt19937 random(3);
-    std::string record(700, '\0');
-    for (auto& c : record) c = static_cast<char>(random());
+TEST_F(DataTool, PicturesShowTheCreatureAndCarryItsRecordThroughPngAndJpeg) {
+    vantrel::Creature creature = vantrel::content::DesignedCreature(0);
+    const auto bytes = vantrel::creature_bytes::ToArray(creature, 3, vantrel::ChastiTela::Current());
+    const std::string record(bytes.begin(), bytes.end());
     std::ofstream(In("record.bin"), std::ios::binary) << record;
     for (const char* picture : {"c.png", "c.jpg"}) {
-        ASSERT_EQ(RunTool("picture encode " + In("record.bin") + " --out " + In(picture), folder).exitCode, 0);
+        const ToolRun run = RunTool("picture encode " + In("record.bin") + " --out " + In(picture), folder);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_EQ(RunTool("picture decode " + In(picture) + " > " + In("back.bin"), folder).exitCode, 0);
         EXPECT_EQ(ReadFile(In("back.bin")), record) << picture;
     }
+    // The middle shows the creature, not the bare backdrop: warm body colours over blue water.
+    const std::string png = ReadFile(In("c.png"));
+    const auto image = platform::DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    ASSERT_TRUE(image);
+    int warm = 0;
+    for (int y = image->height / 4; y < image->height * 3 / 4; y += 4)
+        for (int x = image->width / 4; x < image->width * 3 / 4; x += 4) warm += image->At(x, y)[0] > image->At(x, y)[2] + 40;
+    EXPECT_GT(warm, 200) << "no creature in the middle of the picture";
+    std::filesystem::create_directories(Tool().parent_path() / "screens");
+    std::filesystem::copy_file(In("c.png"), Tool().parent_path() / "screens" / "creature-picture-with-record.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(DataTool, APictureOfARecordThatIsNoCreatureIsRefused) {
+    std::ofstream(In("record.bin"), std::ios::binary) << std::string(300, '\x07');
+    const ToolRun run = RunTool("picture encode " + In("record.bin") + " --out " + In("c.png"), folder);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(In("c.png")));
 }
 
 TEST_F(DataTool, LedgerBlocksAndDocumentsRoundTrip) {

@@ -1,18 +1,30 @@
 // vantrel-data picture encode|decode: a creature record into a creature picture (PNG or JPEG)
-// and back.
+// and back. Encoding renders the creature of the record, on an offscreen GL context when no
+// display is named, into the middle of the picture.
 
 #include "app/data_tool/commands.h"
 
+#include "content/creature/body_skins.h"
+#include "creature/model/creature_bytes.h"
+#include "creature/model/creature_picture.h"
+#include "creature/model/part_catalogue.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/runtime.h"
 #include "platform/log/log_sink.h"
+#include "platform/window/window.h"
+#include "storage/library/creature_picture_render.h"
 
 #include "platform/picture/jpeg_codec.h"
 #include "platform/picture/png_codec.h"
 #include "storage/library/creature_picture.h"
 #include "storage/library/picture_codec.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace data_tool {
 namespace {
@@ -34,18 +46,54 @@ struct EncodeOptions {
     int size = vantrel::kCreaturePictureSide;
 };
 
+/// The frames a picture may take: it is built, frozen and photographed within three.
+constexpr int kPictureFrames = 10;
+
+/// A small world with a camera, the creature look and the screenshot service, in which the
+/// record's creature is photographed.
+platform::RgbaImage RenderPicture(std::span<const std::uint8_t> record, int side) {
+    vantrel::Creature creature = [&] {
+        try {
+            return vantrel::creature_bytes::FromArray(record, 0, false, false, vantrel::ChastiTela::Current());
+        } catch (const std::exception& error) {
+            throw BadInput(std::string("the record is not a creature: ") + error.what());
+        }
+    }();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    platform::WindowSettings settings;
+    settings.width = 64;
+    settings.height = 64;
+    settings.vsync = false;
+    auto window = platform::Window::Open(settings, error);
+    if (!window) throw BadInput("cannot render the creature: " + error);
+    // Declared before the world: a picture still pending when the world goes reports into it.
+    std::optional<vantrel::CreaturePictureResult> result;
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock);
+    runtime.Time().SetFrameCap(60.0);
+    engine::Renderer renderer;
+    vantrel::content::InstallCreatureLook(true);
+    vantrel::InstallPictureShooter([&](int width, int height, bool) {
+        return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
+    });
+    runtime.GetWorld().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    vantrel::TakeCreaturePicture(runtime.GetWorld(), creature, record, side,
+                                 [&](const vantrel::CreaturePictureResult& outcome) { result = outcome; });
+    for (int frame = 0; frame < kPictureFrames && !result; ++frame) runtime.RunFrame();
+    vantrel::InstallPictureShooter(nullptr);
+    if (!result) throw BadInput("the creature's picture was not rendered");
+    if (!result->Ok()) throw BadInput("the creature's picture failed: " + result->error);
+    return std::move(result->picture);
+}
+
 void Encode(const EncodeOptions& options) {
     if (options.size < vantrel::LibraryPictureFormat::widthNewMin || options.size > vantrel::LibraryPictureFormat::widthNewMax) {
         throw BadInput("--size must be 880 to 1920");
     }
     if (!NamesPng(options.out) && !NamesJpeg(options.out)) throw BadInput("--out must end in .png or .jpg");
     const auto record = ReadInput(options.record);
-    platform::RgbaImage picture;
-    try {
-        picture = vantrel::MakeCreaturePicture(record, options.size);
-    } catch (const vantrel::PictureCodecError& error) {
-        throw BadInput(std::string("the record does not fit the picture: ") + error.what());
-    }
+    const platform::RgbaImage picture = RenderPicture(record, options.size);
     const auto bytes = NamesPng(options.out) ? platform::EncodePng(picture) : platform::EncodeJpeg(picture);
     std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

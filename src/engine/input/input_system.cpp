@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 InputSystem* current = nullptr;
+/// Frame numbers run on across input systems, so that an answer cached for a frame of an
+/// earlier system never passes for one of a later system.
+unsigned long long lastFrameNumber = 0;
 
 /// SDL numbers every input event (keys, text, mouse, joysticks, controllers, touches) in one
 /// range; taking them together keeps their order across devices.
@@ -66,7 +69,7 @@ void InputSystem::CloseController(int instance) {
 
 void InputSystem::Update() {
     state.BeginFrame();
-    ++frameNumber;
+    frameNumber = ++lastFrameNumber;
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, kFirstInputEvent, kLastInputEvent) > 0) {

@@ -31,7 +31,8 @@ public:
     /// the any-button listeners and the after-update hooks.
     void Update();
 
-    /// Counts the updates: answers cached for "this frame" are keyed by it.
+    /// The latest update's number, unique in the process (0 before the first): answers cached
+    /// for "this frame" are keyed by it.
     unsigned long long FrameNumber() const { return frameNumber; }
 
     InputState& State() { return state; }

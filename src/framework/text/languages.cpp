@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/game_constants.h"
+#include "framework/text/xml_io.h"
+
 namespace MyFramework {
 
 const std::vector<std::string_view>& Language::All() {
@@ -19,6 +22,26 @@ std::string Language::FromDeviceLocales(const std::vector<engine::DeviceLocale>&
     if (locales.empty()) return std::string(eng);
     // The device reports ISO 639 codes, which are the game's codes for its nine languages.
     return Correction(locales.front().language);
+}
+
+namespace {
+
+Language::Switch& Hooks() {
+    static Language::Switch hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void Language::SetSwitch(Switch hooks) { Hooks() = std::move(hooks); }
+
+void Language::SetLang(std::string_view a) {
+    GameConstants::PlayPressButtonSound();
+    const Switch& hooks = Hooks();
+    if (hooks.storeLanguage) hooks.storeLanguage(std::string(a));
+    if (hooks.forgetCatalogueTexts) hooks.forgetCatalogueTexts();
+    XmlIO::ResetLanguage();
+    if (hooks.loadMainMenu) hooks.loadMainMenu();
 }
 
 std::string Language::GetSystemLanguage() { return FromDeviceLocales(engine::PreferredDeviceLocales()); }

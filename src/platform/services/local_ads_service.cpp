@@ -88,7 +88,10 @@ void LocalAdsService::Close() {
     {
         std::lock_guard guard(lock);
         // Only a video on screen or on its way can be closed.
-        if (showing || showRequests > 0) closeRequested = true;
+        if (showing || showRequests > 0) {
+            closeRequested = true;
+            closedAt = settings.clock();
+        }
     }
     Wake();
 }
@@ -126,7 +129,9 @@ void LocalAdsService::Loop() {
             shownAt = now;
             if (pauseGame && events.pauseGame) answers.push_back([pause = events.pauseGame] { pause(true); });
         }
-        if (showing && !rewarded && now - shownAt >= settings.clipMs) {
+        // A video closed before its end earns nothing, however late the service sees the close.
+        const int64_t watchedUntil = closeRequested ? std::min(now, closedAt) : now;
+        if (showing && !rewarded && watchedUntil - shownAt >= settings.clipMs) {
             rewarded = true;
             answers.push_back(events.rewardEarned);
         }

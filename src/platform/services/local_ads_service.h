@@ -76,6 +76,7 @@ private:
     int64_t shownAt = 0;
     int showRequests = 0;
     bool closeRequested = false;
+    int64_t closedAt = 0;  ///< clock time of the close request
     std::unique_ptr<NamedThread> thread;
 };
 

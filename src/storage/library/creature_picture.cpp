@@ -18,6 +18,18 @@ constexpr float kVignette = 0.35f;
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+/// "Over" blending of a top-first render onto the bottom-first backdrop.
+void LayOver(const engine::Image& creature, platform::RgbaImage& backdrop) {
+    for (int y = 0; y < backdrop.height; ++y) {
+        for (int x = 0; x < backdrop.width; ++x) {
+            const std::uint8_t* top = creature.Pixel(x, backdrop.height - 1 - y);
+            std::uint8_t* bottom = backdrop.At(x, y);
+            const int alpha = top[3];
+            for (int c = 0; c < 3; ++c) bottom[c] = static_cast<std::uint8_t>((top[c] * alpha + bottom[c] * (255 - alpha) + 127) / 255);
+        }
+    }
+}
+
 }  // namespace
 
 platform::RgbaImage DrawPictureBackdrop(int side) {
@@ -42,6 +54,14 @@ platform::RgbaImage DrawPictureBackdrop(int side) {
 
 platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, int side) {
     platform::RgbaImage picture = DrawPictureBackdrop(side);
+    IOJPG::AddBytes(record, picture, LibraryPictureFormat::typeData);
+    return picture;
+}
+
+platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, const engine::Image& creature, int side) {
+    if (creature.width != side || creature.height != side) throw PictureCodecError("the creature render is not the picture's size");
+    platform::RgbaImage picture = DrawPictureBackdrop(side);
+    LayOver(creature, picture);
     IOJPG::AddBytes(record, picture, LibraryPictureFormat::typeData);
     return picture;
 }

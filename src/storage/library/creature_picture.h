@@ -1,9 +1,10 @@
 #pragma once
 /// A creature's picture as the library shares it: a square picture whose outer laps of grey
-/// blocks carry the creature's record and whose middle shows the creature. Until the creature's
-/// own render is drawn into it, the middle is the pond-water backdrop the pictures are taken on.
-/// Pure; safe from any thread.
+/// blocks carry the creature's record and whose middle shows the creature, rendered on a
+/// transparent background and laid over the pond-water backdrop. Pure; safe from any thread
+/// (the render itself is creature_picture_render.h).
 
+#include "engine/render/image.h"
 #include "platform/picture/rgba_image.h"
 
 #include <cstdint>
@@ -21,6 +22,11 @@ platform::RgbaImage DrawPictureBackdrop(int side);
 /// The backdrop with the record written into its frame (throws `PictureCodecError` when the
 /// record does not fit a picture of that side).
 platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, int side = kCreaturePictureSide);
+
+/// The same with `creature` (a render of side x side, rows from the top, alpha 0 where there is
+/// no creature) blended over the backdrop before the record goes into the frame. Throws
+/// `PictureCodecError` when the render is not side x side or the record does not fit.
+platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, const engine::Image& creature, int side);
 
 /// The record carried by a creature picture; `isJpeg` selects the reading that tolerates JPEG's
 /// blur. Throws `PictureCodecError` with the last failed check.

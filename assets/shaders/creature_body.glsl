@@ -1,0 +1,97 @@
+// The creature body: the skin pattern of one texture channel laid over the body's stretch, two
+// colours mixed by it, soft wrapped light with a little light let through the thin edges (the
+// body is a drop of living jelly), a wet double highlight modulated by the normal mask, and a
+// coloured rim that lifts the silhouette off the water.
+uniform sampler2D _MainTex;    // three patterns, one per channel
+uniform sampler2D _NormalTex;  // r: wetness, g: soft shade
+uniform vec4 _MainTex_ST;      // pattern scale (xy) and offset (zw)
+uniform vec4 _Color;           // main colour
+uniform vec4 _DopColor;        // colour of the marks
+uniform vec4 _RimColor;
+uniform float _RimPower;       // minus the rim strength, in the chosen scale
+uniform float _Alpha;          // how see-through the marked (or, with INVERSE, unmarked) skin is
+uniform float _TextureChannel;
+
+const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);
+
+#ifdef VERTEX
+out vec3 v_Normal;
+out vec3 v_World;
+out vec2 v_Uv;
+out vec2 v_Stretch;
+void main() {
+    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Normal = mat3(_ObjectToWorld) * a_Normal;
+    v_Uv = a_Uv;
+    v_Stretch = a_Colour.rg;  // the body's second texture coordinates
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_Normal;
+in vec3 v_World;
+in vec2 v_Uv;
+in vec2 v_Stretch;
+out vec4 fragColour;
+
+float Channel(vec4 texel) {
+#if defined(_TEXTURECHANNEL_G)
+    return texel.g;
+#elif defined(_TEXTURECHANNEL_B)
+    return texel.b;
+#elif defined(_TEXTURECHANNEL_A)
+    return texel.a;
+#else
+    return texel.r;
+#endif
+}
+
+float RimStrength() {
+#if defined(RIM_NORMALIZE)
+    return -_RimPower / 75.0;
+#else
+    return -_RimPower / 0.75;
+#endif
+}
+
+void main() {
+    vec3 n = normalize(v_Normal);
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
+    vec3 l = normalize(kLightDirection);
+    vec4 mask = texture(_NormalTex, v_Uv * vec2(2.0, 3.0));
+
+    vec2 patternUv = v_Stretch * _MainTex_ST.xy + _MainTex_ST.zw;
+    float mark = Channel(texture(_MainTex, patternUv));
+    vec3 albedo = mix(_Color.rgb, _DopColor.rgb, mark);
+
+    float facing = max(dot(n, toEye), 0.0);
+    float wrapped = clamp((dot(n, l) + 0.5) / 1.5, 0.0, 1.0);
+    float shade = mix(1.0, 0.82, mask.g);
+    vec3 colour = albedo * (0.36 + 0.70 * wrapped) * shade;
+    // Light let through near the silhouette, tinted by the skin: the soft, translucent look.
+    float through = pow(1.0 - facing, 1.6) * 0.35;
+    colour += albedo * albedo * through;
+
+    vec3 h = normalize(l + toEye);
+    float ndoth = max(dot(n, h), 0.0);
+    float wet = (pow(ndoth, 110.0) * 0.95 + pow(ndoth, 20.0) * 0.16) * mask.r;
+    colour += vec3(wet);
+
+#if defined(RIM_ON)
+    float rim = pow(1.0 - facing, 2.6) * clamp(RimStrength(), 0.0, 2.0);
+    colour += _RimColor.rgb * rim;
+#else
+    colour += vec3(0.55, 0.85, 1.0) * pow(1.0 - facing, 3.0) * 0.18;
+#endif
+
+#if defined(INVERSE)
+    float clear = 1.0 - mark;
+#else
+    float clear = mark;
+#endif
+    float alpha = clamp(1.0 - _Alpha * clear, 0.0, 1.0);
+    fragColour = vec4(colour, alpha);
+}
+#endif

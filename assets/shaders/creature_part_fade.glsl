@@ -1,0 +1,80 @@
+// The fading body part of a dying creature: the part look, see-through by "_Fade" and a little
+// paler as it goes.
+#define FADE 1
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+uniform vec4 _Color2;
+uniform vec4 _BodyColor;
+uniform vec4 _RimColor;
+uniform float _RimPower;   // minus the rim strength
+uniform float _TextureChannel;
+uniform float _Fade;       // fade shader only: how much of the part is left
+
+const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);
+
+#ifdef VERTEX
+out vec3 v_Normal;
+out vec3 v_World;
+out vec2 v_Uv;
+out vec4 v_Colour;
+void main() {
+    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Normal = mat3(_ObjectToWorld) * a_Normal;
+    v_Uv = a_Uv;
+    v_Colour = a_Colour;
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_Normal;
+in vec3 v_World;
+in vec2 v_Uv;
+in vec4 v_Colour;
+out vec4 fragColour;
+
+float Channel(vec4 texel) {
+#if defined(_TEXTURECHANNEL_G)
+    return texel.g;
+#elif defined(_TEXTURECHANNEL_B)
+    return texel.b;
+#else
+    return texel.r;
+#endif
+}
+
+void main() {
+    vec3 n = normalize(v_Normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
+    vec3 l = normalize(kLightDirection);
+
+    float mark = Channel(texture(_MainTex, v_Uv * _MainTex_ST.xy + _MainTex_ST.zw)) * 0.8;
+#if defined(BODY_COLOR_ON)
+    vec3 base = _BodyColor.rgb;
+#else
+    vec3 base = _Color.rgb;
+#endif
+    vec3 albedo = mix(base, _Color2.rgb, mark) * v_Colour.rgb;
+
+    float facing = max(dot(n, toEye), 0.0);
+    float wrapped = clamp((dot(n, l) + 0.5) / 1.5, 0.0, 1.0);
+    vec3 colour = albedo * (0.38 + 0.70 * wrapped);
+    colour += albedo * albedo * pow(1.0 - facing, 1.6) * 0.3;
+
+    vec3 h = normalize(l + toEye);
+    float ndoth = max(dot(n, h), 0.0);
+    colour += vec3(pow(ndoth, 90.0) * 0.85 + pow(ndoth, 18.0) * 0.14);
+
+#if defined(RIM_ON)
+    colour += _RimColor.rgb * pow(1.0 - facing, 2.6) * clamp(-_RimPower, 0.0, 2.0);
+#endif
+#if defined(FADE)
+    fragColour = vec4(mix(colour, vec3(1.0), 0.25 * (1.0 - _Fade)), _Fade * v_Colour.a);
+#else
+    fragColour = vec4(colour, v_Colour.a);
+#endif
+}
+#endif

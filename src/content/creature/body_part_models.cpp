@@ -1,0 +1,63 @@
+// The models of body parts for the assembly: each part kind's mesh family, turned into the
+// assembly's part frame, with its skin pieces in one renderer group that takes the part's
+// appearance key, and its own-coloured pieces (teeth, pupils, venom, sparks) as they are.
+#include "content/creature/body_template.h"
+
+#include "creature/materials/renderers.h"
+#include "creature/model/creature_assembly_part_models.h"
+#include "engine/render/renderer_component.h"
+#include "engine/scene/object.h"
+
+#include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_model.h"
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace vantrel::content {
+namespace {
+
+void SetPartLayer(engine::Object& object) {
+    if (object.Layer() == 0) object.SetLayer(kLayerCreaturePart);
+    for (engine::Object* child : object.Children()) SetPartLayer(*child);
+}
+
+bool LiesOnBody(TypeDetal kind) { return kind == TypeDetal::Яд || kind == TypeDetal::Разряд || kind == TypeDetal::ПРазряд; }
+
+/// The families point along +y with -z towards the viewer; the assembly's part frame points
+/// along +z with +x towards the viewer (before the part is turned onto the body).
+/// Tails and accelerators trail behind their root along -y, so they are turned half round first.
+glm::quat FamilyToPartFrame(TypeDetal kind) {
+    glm::quat frame = glm::quat_cast(glm::mat3(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0)));
+    bool trails = kind == TypeDetal::Хвост || kind == TypeDetal::Ускоритель;
+    return trails ? frame * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : frame;
+}
+
+class PartFamilies : public PartModelSource {
+public:
+    void BuildPartModel(engine::Object& part, const PartModelRequest& request) override {
+        PartModel model = content::BuildPartModel(request.kind, request.variant);
+        engine::World& world = part.GetWorld();
+        engine::Object& holder = world.CreateObject("Model", &part);
+        holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
+        engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
+        AddPartAnimation(spawned, model);
+        Renderers& groups = part.AddComponent<Renderers>();
+        groups.renderers.resize(1);
+        groups.decal = LiesOnBody(request.kind) ? 0 : -1;
+        for (const PartPiece& piece : model.pieces) {
+            if (piece.look != PieceLook::Skin || !piece.mesh) continue;
+            auto found = holder.Find(piece.name);
+            if (!found) continue;
+            if (auto renderer = found->GetComponent<engine::RendererComponent>()) groups.renderers[0].renderer.push_back(renderer);
+        }
+        SetPartLayer(part);
+    }
+};
+
+}  // namespace
+
+void InstallBodyPartModels() {
+    InstallPartModels(std::make_shared<PartFamilies>());
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,100 @@
+#include "content/creature/body_skins.h"
+
+#include "content/creature/body_mesh.h"
+#include "content/creature/body_template.h"
+#include "content/textures/noise.h"
+#include "creature/model/body_deformer.h"
+#include "creature/model/display_creature.h"
+
+#include <array>
+
+namespace vantrel::content {
+namespace {
+
+constexpr int kSkinSize = 256;
+
+struct ChannelPattern {
+    SkinPattern pattern;
+    std::uint32_t seed;
+};
+
+/// Three patterns in one texture, one per colour channel.
+std::shared_ptr<engine::Texture> ThreeChannelSkin(const std::array<ChannelPattern, 3>& channels) {
+    engine::Image image(kSkinSize, kSkinSize);
+    for (int c = 0; c < 3; ++c) {
+        engine::Image pattern = SkinPatternImage(channels[std::size_t(c)].pattern, kSkinSize, channels[std::size_t(c)].seed);
+        for (int y = 0; y < kSkinSize; ++y)
+            for (int x = 0; x < kSkinSize; ++x) image.Pixel(x, y)[c] = pattern.Pixel(x, y)[0];
+    }
+    for (int y = 0; y < kSkinSize; ++y)
+        for (int x = 0; x < kSkinSize; ++x) image.Pixel(x, y)[3] = 255;
+    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+}
+
+using S = SkinPattern;
+
+}  // namespace
+
+std::vector<std::shared_ptr<engine::Texture>> CreatureSkinTextures() {
+    static const std::vector<std::shared_ptr<engine::Texture>> textures = {
+        ThreeChannelSkin({{{S::Spots, 11}, {S::Stripes, 12}, {S::Net, 13}}}),
+        ThreeChannelSkin({{{S::Speckles, 21}, {S::Spots, 22}, {S::Stripes, 23}}}),
+        ThreeChannelSkin({{{S::Net, 31}, {S::Speckles, 32}, {S::Spots, 33}}}),
+        ThreeChannelSkin({{{S::Stripes, 41}, {S::Net, 42}, {S::Speckles, 43}}}),
+        ThreeChannelSkin({{{S::Spots, 51}, {S::Speckles, 52}, {S::Net, 53}}}),
+    };
+    return textures;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> ProceduralSkinTextures() {
+    static const std::vector<std::shared_ptr<engine::Texture>> textures = {
+        ThreeChannelSkin({{{S::Spots, 101}, {S::Net, 102}, {S::Stripes, 103}}}),
+        ThreeChannelSkin({{{S::Speckles, 111}, {S::Stripes, 112}, {S::Spots, 113}}}),
+        ThreeChannelSkin({{{S::Net, 121}, {S::Spots, 122}, {S::Speckles, 123}}}),
+        ThreeChannelSkin({{{S::Stripes, 131}, {S::Speckles, 132}, {S::Net, 133}}}),
+        ThreeChannelSkin({{{S::Spots, 141}, {S::Spots, 142}, {S::Stripes, 143}}}),
+        ThreeChannelSkin({{{S::Net, 151}, {S::Stripes, 152}, {S::Speckles, 153}}}),
+    };
+    return textures;
+}
+
+std::shared_ptr<engine::Texture> BodyNormalMask() {
+    static const std::shared_ptr<engine::Texture> mask = [] {
+        engine::Image wet = TileableNoise(128, 8, 3, 77);
+        engine::Image folds = TileableNoise(128, 4, 2, 78);
+        engine::Image image(128, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                std::uint8_t* pixel = image.Pixel(x, y);
+                pixel[0] = std::uint8_t(150 + wet.Pixel(x, y)[0] * 105 / 255);
+                pixel[1] = folds.Pixel(x, y)[0];
+                pixel[2] = 128;
+                pixel[3] = 255;
+            }
+        return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+    }();
+    return mask;
+}
+
+CreatureMaterialSetUp CreatureMaterialsSetUp(bool game, bool proceduralTextures) {
+    CreatureMaterialSetUp setUp;
+    setUp.textures = CreatureSkinTextures();
+    setUp.proceduralTextures = proceduralTextures;
+    setUp.loadTextureCase = [] { return ProceduralSkinTextures(); };
+    setUp.maskaTelo = BodyNormalMask();
+    setUp.teloShader = engine::Shader::Find("creature_body");
+    setUp.chastiShader = engine::Shader::Find("creature_part");
+    setUp.chastiShaderAlpha = engine::Shader::Find("creature_part_fade");
+    setUp.teloRimNormalize = false;
+    setUp.game = game;
+    return setUp;
+}
+
+void InstallCreatureLook(bool game) {
+    CreatureMaterials::SetCurrent(std::make_shared<CreatureMaterials>(CreatureMaterialsSetUp(game)));
+    BodyModelParamaters::SetCurrent(CreatureBodyMesh().model);
+    InstallCreatureTemplate([](engine::World& world) -> engine::Object& { return BuildCreatureTemplate(world); });
+    InstallBodyPartModels();
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,29 @@
+#pragma once
+/// The creature skins: the textures whose red, green and blue channels each hold one mark pattern
+/// (so every texture gives three looks), the procedural texture case that game scenes use, and the
+/// body's normal mask (red: how wet the skin shines, green: soft shade in the folds).
+/// Generated once per process; deterministic. Main thread.
+
+#include "creature/materials/creature_materials.h"
+#include "engine/render/texture.h"
+
+#include <memory>
+#include <vector>
+
+namespace vantrel::content {
+
+/// The scene's skin textures (five of them, fifteen patterns).
+std::vector<std::shared_ptr<engine::Texture>> CreatureSkinTextures();
+/// The texture case ("ProceduralTextures"): six textures, eighteen patterns.
+std::vector<std::shared_ptr<engine::Texture>> ProceduralSkinTextures();
+/// The body's normal mask.
+std::shared_ptr<engine::Texture> BodyNormalMask();
+
+/// The creature material set-up of a scene: the shaders, the texture case and the mask.
+CreatureMaterialSetUp CreatureMaterialsSetUp(bool game = true, bool proceduralTextures = true);
+
+/// Installs everything creatures need to be built and drawn: the materials, the body model, the
+/// creature template and the part models.
+void InstallCreatureLook(bool game = true);
+
+}  // namespace vantrel::content

@@ -1,0 +1,21 @@
+#pragma once
+/// The creature template: what every live creature is copied from. Its root holds the assembly
+/// and the creature's capsule collider; below it, the body (skinned mesh and deformer), the
+/// armature with the five bones "Bone0" (top) to "Bone4" (bottom) that parts hang on and the
+/// body bends by, and the skeleton marker. Creature objects are on layer 8, parts on layer 9.
+/// Main thread.
+
+#include "engine/scene/world.h"
+
+namespace vantrel::content {
+
+inline constexpr int kLayerCreature = 8;
+inline constexpr int kLayerCreaturePart = 9;
+
+/// Builds a template in `world` (active; the caller deactivates it to keep it inert).
+engine::Object& BuildCreatureTemplate(engine::World& world);
+
+/// Installs the models of body parts for the assembly.
+void InstallBodyPartModels();
+
+}  // namespace vantrel::content

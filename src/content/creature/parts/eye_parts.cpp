@@ -1,0 +1,96 @@
+// The eyes: the plain eye (a ball with an iris, a pupil and two lids), the stalk eye (the same
+// eye on a bending stalk) and the compound eye (a dome studded with dark facets, no lids).
+#include "content/creature/parts/part_families.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <vector>
+
+namespace vantrel::content::parts {
+namespace {
+
+constexpr glm::vec4 kEyeWhite{0.98f, 0.98f, 0.96f, 1.0f};
+constexpr glm::vec4 kPupilBlack{0.04f, 0.04f, 0.07f, 1.0f};
+constexpr glm::vec4 kShine{1.0f, 1.0f, 1.0f, 1.0f};
+
+/// The iris disc with its pupil and a wet glint, facing the camera (-z).
+MeshPtr IrisDisc(float radius, glm::vec4 iris, float pupilSize) {
+    MeshPtr ring = Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.25f}, iris, 16);
+    MeshPtr pupil = Ellipsoid({0, 0, -radius * 0.18f}, {radius * pupilSize, radius * pupilSize, radius * 0.12f}, kPupilBlack, 14);
+    MeshPtr glint = Ellipsoid({-radius * 0.35f, radius * 0.35f, -radius * 0.3f}, glm::vec3(radius * 0.18f), kShine, 8);
+    return Merged({ring, pupil, glint});
+}
+
+}  // namespace
+
+void AddEyePieces(ModelBuilder& builder, const std::string& parent, glm::vec3 centre, float radius, glm::vec4 iris, float pupilSize) {
+    builder.Add("Eyeball", parent, centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.85f}, kEyeWhite, 22), PieceLook::Accent);
+    builder.Add("Pupil", "Eyeball", {0, 0, -radius * 0.78f}, IrisDisc(radius * 0.55f, iris, pupilSize), PieceLook::Accent);
+    // The lids are quarter shells a little larger than the ball: the upper one rests behind the
+    // top, the lower one behind the bottom; turned to -90 degrees about x they meet in front.
+    float lid = radius * 1.08f;
+    builder.Add("LidUp", "Eyeball", {0, 0, 0}, SpherePatch(lid, glm::half_pi<float>(), 0.0f, glm::pi<float>(), builder.Tint()));
+    PartPiece& lower = builder.Add("LidDown", "Eyeball", {0, 0, 0},
+                                   SpherePatch(lid, glm::half_pi<float>(), glm::pi<float>(), glm::two_pi<float>(), builder.Tint()));
+    lower.eulerDegrees = {-180.0f, 0.0f, 0.0f};
+    builder.model.pupilTravel = radius * 0.3f;
+}
+
+PartModel Eye(int variant) {
+    ModelBuilder builder(TypeDetal::Глаз, variant, {0.95f, 0.7f, 0.5f, 1.0f});
+    // The keen eye is bigger with a golden iris; the night eye is largest, with a wide dark pupil.
+    const glm::vec4 irises[] = {{0.25f, 0.55f, 0.85f, 1}, {0.95f, 0.7f, 0.15f, 1}, {0.45f, 0.15f, 0.6f, 1}};
+    const float pupils[] = {0.5f, 0.42f, 0.75f};
+    int v = std::min(variant, 2);
+    float radius = 0.2f * builder.Grow(0.2f);
+    AddEyePieces(builder, "", {0, radius * 0.6f, -0.05f}, radius, irises[v], pupils[v]);
+    builder.model.radius = radius;
+    return builder.model;
+}
+
+PartModel StalkEye(int variant) {
+    ModelBuilder builder(TypeDetal::ГлазНаНожке, variant, {0.8f, 0.75f, 0.45f, 1.0f});
+    float length = 0.45f * builder.Grow(0.45f);
+    std::vector<glm::vec3> path;
+    std::vector<float> radii;
+    const int points = 14;
+    for (int i = 0; i <= points; ++i) {
+        float t = float(i) / float(points);
+        path.push_back({0.08f * std::sin(t * glm::pi<float>()), length * t, 0.0f});
+        radii.push_back(0.05f * (1.25f - 0.45f * t));
+    }
+    builder.Add("Stalk", "", {0, 0, 0}, Tube(path, radii, builder.Tint()));
+    builder.Add("Head", "Stalk", {0, length, 0}, nullptr);
+    float radius = 0.15f * builder.Grow(0.15f);
+    AddEyePieces(builder, "Head", {0, radius * 0.7f, -0.02f}, radius, {0.3f, 0.7f, 0.4f, 1}, 0.5f);
+    builder.model.radius = length + radius;
+    return builder.model;
+}
+
+PartModel CompoundEye(int variant) {
+    ModelBuilder builder(TypeDetal::Фасеточный, variant, {0.6f, 0.65f, 0.55f, 1.0f});
+    float radius = 0.22f * builder.Grow(0.3f);
+    glm::vec3 centre{0, radius * 0.55f, 0};
+    builder.Add("Eyeball", "", centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.7f}, builder.Tint(), 20));
+    // Facets in rings on the front of the dome: dark, glossy, a glint each.
+    std::vector<MeshPtr> facets;
+    int rings = 2 + variant;
+    float facet = radius / (float(rings) + 0.6f) * 0.5f;
+    for (int ring = 0; ring <= rings; ++ring) {
+        int count = ring == 0 ? 1 : 6 * ring;
+        float spread = float(ring) / (float(rings) + 0.4f);
+        for (int i = 0; i < count; ++i) {
+            float a = glm::two_pi<float>() * float(i) / float(count) + float(ring) * 0.3f;
+            float x = radius * spread * std::cos(a), y = radius * spread * std::sin(a);
+            float z = -radius * 0.7f * std::sqrt(std::max(0.05f, 1.0f - spread * spread)) + facet * 0.2f;
+            glm::vec4 colour = ring % 2 == 0 ? glm::vec4(0.25f, 0.1f, 0.3f, 1) : glm::vec4(0.4f, 0.12f, 0.2f, 1);
+            facets.push_back(Ellipsoid({x, y, z}, glm::vec3(facet * 1.05f, facet * 1.05f, facet * 0.6f), colour, 8));
+        }
+    }
+    builder.Add("Facets", "Eyeball", {0, 0, 0}, Merged(facets), PieceLook::Accent);
+    builder.model.radius = radius;
+    return builder.model;
+}
+
+}  // namespace vantrel::content::parts

@@ -1,0 +1,100 @@
+#include "creature/model/display_creature.h"
+
+#include "engine/scene/object.h"
+#include "platform/log/log_sink.h"
+
+#include <exception>
+
+namespace vantrel {
+namespace {
+
+std::function<engine::Object&(engine::World&)>& TemplateBuilder() {
+    static std::function<engine::Object&(engine::World&)> build;
+    return build;
+}
+
+constexpr const char* kTemplateName = "CreatureTemplate";
+
+}  // namespace
+
+void InstallCreatureTemplate(std::function<engine::Object&(engine::World&)> build) { TemplateBuilder() = std::move(build); }
+
+engine::Object* CreatureTemplate(engine::World& world) {
+    for (engine::Object* root : world.Roots())
+        if (root->Name() == kTemplateName) return root;
+    if (!TemplateBuilder()) {
+        platform::LogError("creature assembly", "no creature template installed");
+        return nullptr;
+    }
+    engine::Object& made = TemplateBuilder()(world);
+    made.SetName(kTemplateName);
+    made.SetActive(false);
+    return &made;
+}
+
+engine::Object* AssembleCreature(engine::World& world, Creature& creature, glm::vec3 position, bool simple, bool toFastScreen,
+                                 UsedParts* usedParts) {
+    engine::Object* original = CreatureTemplate(world);
+    if (!original) return nullptr;
+    engine::Object& copy = world.Instantiate(*original);
+    copy.SetName("Monstr");
+    copy.transform.SetLocalPosition(position);
+    copy.SetActive(true);
+    auto assembly = copy.GetComponent<CreateCreature>();
+    if (!assembly) {
+        platform::LogError("creature assembly", "the creature template has no CreateCreature");
+        return &copy;
+    }
+    CreatureTeloData teloData;
+    assembly->CreateNewCreature(creature, simple, teloData, false, toFastScreen, usedParts);
+    return &copy;
+}
+
+engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bool needInitAnimations, glm::vec3 pos,
+                                    std::function<void()> action, bool toFastScreen, UsedParts* usedParts, bool firstCreate) {
+    engine::Object* made = AssembleCreature(world, creature, pos, true, toFastScreen, usedParts);
+    if (!made) return nullptr;
+    made->SetName("Monstr_simple");
+    SimpleCreature& simple = made->AddComponent<SimpleCreature>();
+    simple.action = std::move(action);
+    simple.planet = creature.planet;
+    simple.needInitAnimations = needInitAnimations;
+    if (firstCreate) simple.frame = 1;
+    if (auto assembly = made->GetComponent<CreateCreature>()) simple.bodyAnimation = assembly->bodyAnimation;
+    return made;
+}
+
+void SimpleCreature::InitAnimations() {
+    auto controllers = GetObject().GetComponentsInChildren<AnimationController>();
+    for (auto& controller : controllers) controller->AnimationSpeed(0.005f);
+    for (auto& controller : controllers) controller->AnimationSpeed(0.0f);
+}
+
+void SimpleCreature::Freeze() {
+    if (needInitAnimations) InitAnimations();
+    // The movement may already be gone (its creature was re-used or torn down): only a live one
+    // is destroyed, and nothing after this point reaches for it.
+    if (move) GetWorld().Destroy(*move);
+    if (bodyAnimation) {
+        if (bodyAnimation->animator) bodyAnimation->animator->SetInteger("Rotation", 0);
+        bodyAnimation->AnimationSpeed(0.0f);
+    }
+}
+
+void SimpleCreature::HandOver() {
+    SetEnabled(false);
+    if (!action) return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        platform::LogWarning("creature assembly", std::string("a display creature's hand-over failed: ") + error.what());
+    }
+}
+
+void SimpleCreature::OnFrame() {
+    if (i == frame) Freeze();
+    if (i == frame + 1) HandOver();
+    ++i;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,110 @@
+#include "creature/model/creature_picture.h"
+
+#include "content/creature/body_showcase_creatures.h"
+#include "content/creature/body_skins.h"
+#include "creature/model/creature_assembly_part_models.h"
+#include "creature/model/display_creature.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen_check.h"
+#include "support/runtime_fixture.h"
+
+namespace vantrel {
+namespace {
+
+TEST(CreaturePicture, PicturesAreTakenTenUnitsApartInRowsOf256) {
+    glm::vec3 camera{5, 6, -10};
+    EXPECT_EQ(PicturePlace(camera, 1), glm::vec3(1015, 1006, -1010));
+    EXPECT_EQ(PicturePlace(camera, 257), glm::vec3(1015, 1016, -1010));
+    EXPECT_EQ(PicturePlace(camera, -1), glm::vec3(995, 1006, -1010));
+    EXPECT_EQ(NextPictureNumber(), 1);
+    EXPECT_EQ(NextPictureNumber(), 2);
+}
+
+class Pictures : public engine_test::RuntimeFixture {
+protected:
+    Pictures() {
+        testing_render::OffscreenWindow();
+        renderer = std::make_unique<engine::Renderer>();
+        content::InstallCreatureLook(true);
+        InstallPictureShooter([this](int width, int height, bool) {
+            return engine::RenderSystem::Screenshot(*renderer, width, height, float(runtime.Time().Time()));
+        });
+        engine::Object& camera = world().CreateObject("Main Camera");
+        camera.transform.SetLocalPosition({0, 0, -10});
+        lens = &camera.AddComponent<engine::Camera>();
+        lens->orthographic = false;
+        lens->backgroundColour = {0.1f, 0.3f, 0.4f, 1};
+        camera.transform.SetLocalEulerAngles({10, 20, 0});
+    }
+
+    engine::Image Take(bool transparent) {
+        engine::Image picture;
+        EXPECT_TRUE(TakeImageCreature(world(), content::DesignedCreature(0), true, [&](const engine::Image& image) { picture = image; },
+                                      256, 256, 2.3f, transparent));
+        Frames(3);
+        return picture;
+    }
+
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::Camera* lens = nullptr;
+};
+
+TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
+    engine::Image white = Take(false);
+    ASSERT_EQ(white.width, 256);
+    testing_render::ExpectRegionColour(white, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+    engine::Image clear = Take(true);
+    testing_render::SaveScreenshot(clear, "creature-picture-transparent");
+    EXPECT_NEAR(testing_render::AverageOf(clear, {0, 0, 0.08f, 0.08f}).a, 0.0f, 0.01f);
+    // The creature fills the middle, opaque and coloured (its coral body is warm).
+    glm::vec4 middle = testing_render::AverageOf(clear, {0.45f, 0.45f, 0.1f, 0.1f});
+    EXPECT_GT(middle.a, 0.95f);
+    EXPECT_GT(middle.r, middle.b);
+    // The camera is as it was: perspective, turned, with its own background and every layer.
+    EXPECT_FALSE(lens->orthographic);
+    EXPECT_NEAR(lens->GetObject().transform.Position().z, -10.0f, 1e-3f);
+    EXPECT_NEAR(lens->GetObject().transform.EulerAngles().y, 20.0f, 1e-2f);
+    EXPECT_EQ(lens->backgroundColour, glm::vec4(0.1f, 0.3f, 0.4f, 1));
+    EXPECT_EQ(lens->cullingMask, 0xFFFFFFFFu);
+    // The picture creatures are gone and their parts wait in the pool.
+    EXPECT_FALSE(world().Find("Monstr_simple"));
+    EXPECT_GT(PartShelf::Of(world()).PooledCount(32), 0u);
+}
+
+TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
+    EXPECT_TRUE(TakeImageCreature(world(), content::DesignedCreature(1), false, [](const engine::Image&) { throw std::runtime_error("full"); },
+                                  64, 64, 1.6f, true));
+    Frames(3);
+    EXPECT_FALSE(lens->orthographic);
+    EXPECT_EQ(lens->clear, engine::ClearFlags::Colour);
+    EXPECT_FALSE(world().Find("Monstr_simple"));
+    EXPECT_GT(PartShelf::Of(world()).PooledCount(18), 0u);
+}
+
+/// A stand-in for the creature's movement: the freeze destroys it.
+class Movement : public engine::Component {};
+
+TEST_F(Pictures, TheFreezeHandsOverAFrameLaterEvenWhenTheMovementIsAlreadyGone) {
+    Creature record = content::DesignedCreature(2);
+    int calls = 0;
+    engine::Object* shown = InstantiateCreature(world(), record, false, {0, 0, 0}, [&] {
+        ++calls;
+        throw std::runtime_error("the caller's own trouble");
+    }, false, nullptr);
+    ASSERT_NE(shown, nullptr);
+    SimpleCreature& simple = *shown->GetComponent<SimpleCreature>();
+    Movement& movement = shown->AddComponent<Movement>();
+    simple.move = engine::Ref<engine::Component>(&movement);
+    world().DestroyImmediate(movement);  // gone before the freeze
+    Frames(1);
+    EXPECT_EQ(calls, 0);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(simple.Enabled());
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace vantrel
