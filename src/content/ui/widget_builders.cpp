@@ -143,7 +143,7 @@ ToggleBuilder Toggle(engine::Object& parent, std::string_view text, std::string 
     auto& boxRect = *box.GetComponent<RectTransform>();
     boxRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     boxRect.pivot = {0, 0.5f};
-    AddRounded(box, "rounded", theme::kPanelRaised).raycastTarget = false;
+    AddRounded(box, "rounded", theme::kAccentSoft).raycastTarget = false;
     auto check = Icon(box, "check", 26).Colour(theme::kAccent);
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = box.GetComponent<Image>();
