@@ -43,6 +43,7 @@ engine::ui::Text& AddText(engine::Object& object, std::string_view text, float s
 Group Widget(engine::Object& parent, std::string name) { return Group(MakeWidget(parent, std::move(name), {100, 100})); }
 
 CanvasBuilder ScreenCanvas(engine::World& world, std::string name) {
+    InstallPointerOverUi();  // from the first screen on, the framework's input leaves the UI's pointers alone
     engine::Object& object = world.CreateObject(std::move(name));
     object.SetLayer(engine::ui::kUiLayer);
     auto& canvas = object.AddComponent<engine::ui::Canvas>();
@@ -86,9 +87,9 @@ LabelBuilder Label(engine::Object& parent, std::string_view text, std::string na
 LabelBuilder& LabelBuilder::FitHeight() {
     return Do([&] {
         float width = Rect().Rect().size.x > 0 ? Rect().Rect().size.x : Rect().sizeDelta.x;
-        float height = Text().PreferredHeight(width);
-        Rect().sizeDelta.y = height - (Rect().anchorMax.y - Rect().anchorMin.y) * 0.0f;
+        // The height no longer follows the parent: the anchors meet at the top edge.
         Rect().anchorMin.y = Rect().anchorMax.y;
+        Rect().sizeDelta.y = Text().PreferredHeight(width);
     });
 }
 
@@ -142,7 +143,7 @@ ToggleBuilder Toggle(engine::Object& parent, std::string_view text, std::string 
     auto& boxRect = *box.GetComponent<RectTransform>();
     boxRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     boxRect.pivot = {0, 0.5f};
-    AddRounded(box, "rounded", theme::kPanelRaised).raycastTarget = false;
+    AddRounded(box, "rounded", theme::kAccentSoft).raycastTarget = false;
     auto check = Icon(box, "check", 26).Colour(theme::kAccent);
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = box.GetComponent<Image>();

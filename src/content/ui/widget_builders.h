@@ -95,7 +95,7 @@ public:
 Group Widget(engine::Object& parent, std::string name = "Widget");
 
 /// The screen-overlay canvas that screens are built on, scaled so that the theme's reference
-/// layout always fits.
+/// layout always fits. Also installs the pointer-over-UI answer for the framework's input.
 class CanvasBuilder : public WidgetBuilder<CanvasBuilder> {
 public:
     using WidgetBuilder::WidgetBuilder;
@@ -228,7 +228,8 @@ public:
 };
 ScrollBuilder ScrollList(engine::Object& parent, std::string name = "ScrollList");
 
-/// Installs the UI's answer to "is this pointer over the UI?" for the framework's input.
+/// Installs the UI's answer to "is this pointer over the UI?" for the framework's input
+/// (`ScreenCanvas` does this itself).
 void InstallPointerOverUi();
 
 }  // namespace vantrel::content

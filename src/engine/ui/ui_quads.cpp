@@ -13,8 +13,6 @@ glm::vec2 UvAt(const UiRect& frame, glm::vec4 uv, glm::vec2 point) {
     return {uv.x + (uv.z - uv.x) * t.x, uv.w + (uv.y - uv.w) * t.y};
 }
 
-}  // namespace
-
 // How many runs back a quad looks for one of its texture.
 constexpr std::size_t kRunSearchDepth = 24;
 
@@ -26,6 +24,8 @@ UiRect Around(const UiRect& a, const UiRect& b) {
     glm::vec2 low = glm::min(a.min, b.min), high = glm::max(a.Max(), b.Max());
     return {low, high - low};
 }
+
+}  // namespace
 
 void UiQuads::Clear() {
     clip.reset();

@@ -80,6 +80,18 @@ TEST_F(InputFieldTest, TypingEditingSelectingAndSubmittingThroughSdlEvents) {
     EXPECT_EQ(field->GetText(), "Pond пруд!");
     EXPECT_GT(field->CaretOffset(10), field->CaretOffset(4));
 
+    // The IME's text being composed shows at the caret, but is not the field's text yet.
+    SDL_Event editing{};
+    editing.type = SDL_TEXTEDITING;
+    SDL_strlcpy(editing.edit.text, "한", sizeof(editing.edit.text));
+    Push(editing);
+    Frame();
+    EXPECT_EQ(field->textComponent->GetText(), "Pond пруд!한");
+    EXPECT_EQ(field->GetText(), "Pond пруд!");
+    editing.edit.text[0] = '\0';
+    Push(editing);
+    Frame();
+
     Tap(SDL_SCANCODE_RETURN);
     EXPECT_FALSE(field->IsFocused());
     ASSERT_EQ(submitted->texts.size(), 1u);

@@ -105,6 +105,15 @@ TEST_F(ScrollViewTest, AFingerDragScrollsAndStopsAtTheEndsWhileAPlainTapStillPre
     Frame();
     Click(200, 250);
     EXPECT_EQ(counter->clicks, 1);
+    // The wheel over the list scrolls it: a step towards the user moves down the list.
+    MouseMove(200, 150, false);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    wheel.wheel.preciseY = -2.0f;
+    Push(wheel);
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), 2.0f * scroll->wheelStep);
     // Content outside the viewport is masked away from pointers.
     scroll->SetNormalisedPositionWithoutNotify({0, 0.5f});
     Frame();

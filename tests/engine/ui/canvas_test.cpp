@@ -1,0 +1,60 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_check.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
+#include "support/runtime_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+class CanvasTest : public engine_test::RuntimeFixture {
+protected:
+    Object& RedSquare(Object& canvas, glm::vec2 anchor) {
+        Object& object = world().CreateObject("Square", &canvas);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors(anchor, anchor);
+        rect.sizeDelta = {80, 80};
+        object.AddComponent<Image>().colour = {1, 0, 0, 1};
+        return object;
+    }
+};
+
+TEST_F(CanvasTest, OverlayAndCameraSpaceCanvasesDrawWhereTheirLayoutSaysOverTheWorld) {
+    testing_render::OffscreenWindow();
+    Canvas::SetScreenSize({320, 180});
+    Object& eye = world().CreateObject("Camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.orthographic = false;
+    camera.backgroundColour = {0, 0, 0.3f, 1};
+    eye.transform.SetPosition({0, 0, -10});
+
+    Object& overlay = world().CreateObject("Overlay");
+    overlay.AddComponent<Canvas>().referenceResolution = {320, 180};
+    RedSquare(overlay, {0.15f, 0.5f});
+
+    Object& spatial = world().CreateObject("Spatial");
+    Canvas& planar = spatial.AddComponent<Canvas>();
+    planar.mode = CanvasMode::CameraSpace;
+    planar.camera = camera;
+    planar.referenceResolution = {320, 180};
+    RedSquare(spatial, {0.85f, 0.5f}).GetComponent<Image>()->colour = {0, 1, 0, 1};
+
+    Renderer renderer;
+    engine::Image shot = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
+    testing_render::SaveScreenshot(shot, "ui-canvas-modes");
+    using testing_render::ExpectRegionColour;
+    ExpectRegionColour(shot, {0.12f, 0.45f, 0.06f, 0.1f}, {1, 0, 0, 1}, 0.02f);
+    ExpectRegionColour(shot, {0.82f, 0.45f, 0.06f, 0.1f}, {0, 1, 0, 1}, 0.02f);
+    ExpectRegionColour(shot, {0.45f, 0.45f, 0.1f, 0.1f}, {0, 0, 0.3f, 1}, 0.02f);
+    EXPECT_LE(renderer.DrawCalls(), 3);
+    // Pointers find both, the overlay first.
+    EXPECT_EQ(PointerRouter::HitTest({48, 90})->canvas, overlay.GetComponent<Canvas>().TryGet());
+    EXPECT_EQ(PointerRouter::HitTest({272, 90})->canvas, &planar);
+    EXPECT_FALSE(PointerRouter::HitTest({160, 90}).has_value());
+}
+
+}  // namespace
+}  // namespace engine::ui
