@@ -1,15 +1,21 @@
 #include "app/common/game_setup.h"
 
+#include "content/templates/screen_templates.h"
 #include "creature/model/achievements.h"
 #include "engine/render/shader_globals.h"
 #include "engine/scene/world.h"
+#include "framework/ads/analytics_to_debug_log.h"
 #include "framework/core/my_debug.h"
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/core/preference_values.h"
+#include "framework/core/scenes.h"
 #include "framework/text/string_loader.h"
 #include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
+#include "platform/services/analytics.h"
 #include "platform/files/data_folder.h"
 #include "storage/prefs/cipher_settings.h"
+#include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/framework_services.h"
@@ -71,7 +77,18 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     MyFramework::MyFrameworksManager::Services services;
     vantrel::AddStorageServices(services);
     services.setShaderGlobal = [](const char* name, float value) { engine::ShaderGlobals::SetFloat(name, value); };
+
+    MyFramework::Scenes::Services sceneServices;
+    sceneServices.saveNowCreature = services.saveNowCreature;
+    sceneServices.logPlayInSingleGame = [] { platform::analytics::LogEvent("PlayInSingleGame"); };
+    sceneServices.logPlayInOnline = [] { platform::analytics::LogEvent("PlayInOnline"); };
+    MyFramework::Scenes::SetServices(std::move(sceneServices));
     MyFramework::MyFrameworksManager::SetServices(std::move(services));
+    MyFramework::RouteAnalyticsToDebugLog();
+
+    // Screens: the templates by name, and the message box's hidden texts read as the store does.
+    vantrel::content::RegisterScreenTemplates();
+    MyFramework::ScreenMessage::SetDecoder([](std::span<const std::uint8_t> bytes) { return MyFramework::Decode(bytes); });
 }
 
 void AddFrameworkManager(engine::World& world) {

@@ -3,6 +3,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/my_screen.h"
 #include "platform/window/window.h"
 
@@ -31,6 +32,7 @@ public:
             while (!stop && !runtime.QuitRequested()) {
                 input.Update();
                 if (platform::QuitRequested()) break;
+                engine::ui::Canvas::SetScreenSize({window_->Width(), window_->Height()});
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
                 window_->Present();
