@@ -74,11 +74,11 @@ void NewBehaviourScript1::Start2() {
     if (!skinnedMesh) skinnedMesh = GetObject().GetComponent<engine::SkinnedMeshRenderer>();
     if (!skinnedMesh || !skinnedMesh->sharedMesh) return;
     const engine::Mesh& original = *skinnedMesh->sharedMesh;
-    q = std::make_shared<engine::Mesh>(original.Vertices(), original.Indices());
-    skinnedMesh->sharedMesh = q;
     allVert.clear();
     allVert.reserve(original.Vertices().size());
     for (const engine::Vertex& vertex : original.Vertices()) allVert.push_back(vertex.position);
+    q = std::make_shared<engine::Mesh>(original.Vertices(), original.Indices());
+    skinnedMesh->sharedMesh = q;  // may release the original: it is not read after this
     st = true;
 }
 
