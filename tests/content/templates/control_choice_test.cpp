@@ -103,5 +103,27 @@ TEST_F(ControlChoice, LooksRightInEveryScript) {
     }
 }
 
+TEST_F(ControlChoice, FitsTheOtherScreenShapes) {
+    testing_render::OffscreenWindow();
+    engine::Renderer renderer;
+    language = "de";  // the longest lines
+    engine::Object& panel = ControlType(world());
+    for (glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2340, 1080}}) {
+        engine::ui::Canvas::SetScreenSize(size);
+        Frame();
+        engine::Image shot = engine::RenderSystem::Screenshot(renderer, size.x, size.y, 0.0f);
+        testing_render::SaveScreenshot(shot, "control-choice-de-" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        EXPECT_LT(testing_render::BrightnessOf(shot, {0.47f, 0.47f, 0.06f, 0.06f}),
+                  testing_render::BrightnessOf(shot, {0.02f, 0.02f, 0.05f, 0.05f}))
+            << "a blank frame";
+        const engine::ui::UiRect box = world().Find("Box")->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+        const engine::ui::UiRect screen = panel.GetComponent<engine::ui::RectTransform>()->CanvasRect();
+        EXPECT_GE(box.min.x, screen.min.x);
+        EXPECT_GE(box.min.y, screen.min.y);
+        EXPECT_LE(box.Max().x, screen.Max().x);
+        EXPECT_LE(box.Max().y, screen.Max().y);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::content
