@@ -11,8 +11,8 @@
 namespace vantrel::content {
 namespace {
 
-constexpr int kSides = 28;        // around each ring: smooth at play size
-constexpr int kRings = 25;        // along the body: enough for six width controls
+constexpr int kSides = 22;        // around each ring: smooth at play size
+constexpr int kRings = 19;        // along the body: enough for six width controls
 constexpr int kCapRings = 5;      // per cap, the last one a single tip vertex
 constexpr float kHalfWidth = 0.0075f;
 constexpr float kHalfThickness = 0.0060f;

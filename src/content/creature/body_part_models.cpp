@@ -8,6 +8,7 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_model.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -38,7 +39,8 @@ public:
         engine::World& world = part.GetWorld();
         engine::Object& holder = world.CreateObject("Model", &part);
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
-        SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
+        engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
+        AddPartAnimation(spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;

@@ -1,6 +1,8 @@
 #include "content/creature/body_template.h"
 
 #include "content/creature/body_mesh.h"
+#include "content/creature/parts/part_animation.h"
+#include "creature/materials/creature_animation_states.h"
 #include "creature/model/creature_assembly.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -56,6 +58,11 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     deformer.skinnedMesh = engine::Ref<engine::SkinnedMeshRenderer>(&renderer);
     deformer.armature = armature.SelfRef();
     assembly.telo = engine::Ref<NewBehaviourScript1>(&deformer);
+
+    Animator& swim = AddBodyAnimation(root);
+    auto& controller = root.AddComponent<AnimationController>();
+    controller.animator = engine::Ref<Animator>(&swim);
+    assembly.bodyAnimation = engine::Ref<AnimationController>(&controller);
     return root;
 }
 

@@ -10,6 +10,7 @@ namespace vantrel::content::theme {
 // Palette (straight alpha).
 inline constexpr glm::vec4 kPanel{0.04f, 0.13f, 0.18f, 0.84f};        ///< translucent deep teal
 inline constexpr glm::vec4 kPanelRaised{0.09f, 0.22f, 0.29f, 0.92f};  ///< a panel on a panel, fields
+inline constexpr glm::vec4 kPopup{0.07f, 0.19f, 0.25f, 1.0f};        ///< lists over other widgets
 inline constexpr glm::vec4 kText{0.93f, 0.97f, 0.98f, 1.0f};
 inline constexpr glm::vec4 kTextMuted{0.66f, 0.78f, 0.82f, 1.0f};
 inline constexpr glm::vec4 kTextOnAccent{0.03f, 0.15f, 0.19f, 1.0f};

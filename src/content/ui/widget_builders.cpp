@@ -202,7 +202,7 @@ DropdownBuilder Dropdown(engine::Object& parent, std::string name) {
     auto& catcher = list.AddComponent<Image>();
     catcher.colour = glm::vec4(0.0f);
     auto& beside = list.AddComponent<engine::ui::DropdownItem>();
-    auto panel = Panel(list, "Panel").Colour(theme::kPanelRaised);
+    auto panel = Panel(list, "Panel").Colour(theme::kPopup);
     engine::Object& content = MakeWidget(panel, "Content", {0, 0});
     auto& contentRect = *content.GetComponent<RectTransform>();
     contentRect.SetAnchors({0, 1}, {1, 1});

@@ -61,6 +61,9 @@ public:
     /// A new, uncached fade material of a part key; it belongs to the caller.
     std::shared_ptr<engine::Material> GetMaterialAlpha(const MaterialCollectionKey& key) const;
 
+    /// The material unchanged (callers that once varied materials per creature still call it).
+    static std::shared_ptr<engine::Material> MaterialRandom(std::shared_ptr<engine::Material> material) { return material; }
+
     const std::vector<std::shared_ptr<engine::Material>>& materialTelo() const { return materialTelo_; }
     const std::vector<std::shared_ptr<engine::Material>>& materialChasti() const { return materialChasti_; }
     const std::shared_ptr<engine::Material>& editorBodyMaterial() const { return editorBodyMaterial_; }

@@ -1,8 +1,10 @@
 #include "creature/model/creature_assembly.h"
 
+#include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_materials.h"
 #include "creature/model/creature_assembly_part_models.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/parts/visible_control.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -155,6 +157,7 @@ void CreateCreature::Dlina(float d, bool final, CreatureTeloData& creatureTeloDa
         box->SetSize({box->Size().x, d + d + 1.1f});
     }
     bodyAnimationState = "telo" + std::to_string(BodyStateNumber(d));
+    if (bodyAnimation) bodyAnimation->SetAnimatorState(bodyAnimationState);
 }
 
 void CreateCreature::CreateTelo(TeloParameters& teloParam, bool simple, CreatureTeloData& creatureTeloData) {
@@ -295,13 +298,19 @@ void CreateCreature::ControllColliders(BuiltPart& part) {
 }
 
 void CreateCreature::ConfigCreature(bool decorBot) {
-    (void)decorBot;  // the visibility reset it guards belongs to the pooled-object base
     if (skelet) GetWorld().DestroyImmediate(*skelet);
+    // The body swims from the start; the creature's movement sets the pace once it runs.
+    if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);
+    for (auto& blinking : GetObject().GetComponentsInChildren<Blinking>(true))
+        blinking->SetColor(teloParametr.material.mainColor, materialCache, false);
     if (telo) {
         meshToDestroy = telo->q;
         GetWorld().DestroyImmediate(*telo);
     }
     SetEnabled(false);
+    // The parts are all there now: the visibility watch collects their renderers again.
+    if (!decorBot)
+        if (auto visibility = GetObject().GetComponentInChildren<VisibleControl>()) visibility->Reset();
 }
 
 void CreateCreature::OnDestroyed() {

@@ -11,6 +11,7 @@
 /// to 1, key textures and colours, `idInGame`, a body length below 0.01 set to 0.5).
 /// Main thread only.
 
+#include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/material_cache.h"
 #include "creature/model/body_deformer.h"
 #include "creature/model/change_material.h"
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::Object> skelet;
     std::vector<engine::Ref<engine::Object>> skeletsBone;
     engine::Ref<engine::Component> creatureCollider;
+    /// The body's swim animation (states "telo1".."telo5", "Rotation").
+    engine::Ref<AnimationController> bodyAnimation;
     CreatureBuildOptions options;
 
     /// Built.

@@ -60,20 +60,14 @@ engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bo
     simple.planet = creature.planet;
     simple.needInitAnimations = needInitAnimations;
     if (firstCreate) simple.frame = 1;
-    simple.bodyAnimation = made->GetComponentInChildren<engine::Animation>();
+    if (auto assembly = made->GetComponent<CreateCreature>()) simple.bodyAnimation = assembly->bodyAnimation;
     return made;
 }
 
 void SimpleCreature::InitAnimations() {
-    auto animations = GetObject().GetComponentsInChildren<engine::Animation>();
-    for (auto& animation : animations) {
-        animation->Play();
-        animation->SetSpeed(0.005f);
-    }
-    for (auto& animation : animations) {
-        animation->SetTime(0.0f);
-        animation->SetSpeed(0.0f);
-    }
+    auto controllers = GetObject().GetComponentsInChildren<AnimationController>();
+    for (auto& controller : controllers) controller->AnimationSpeed(0.005f);
+    for (auto& controller : controllers) controller->AnimationSpeed(0.0f);
 }
 
 void SimpleCreature::Freeze() {
@@ -81,7 +75,10 @@ void SimpleCreature::Freeze() {
     // The movement may already be gone (its creature was re-used or torn down): only a live one
     // is destroyed, and nothing after this point reaches for it.
     if (move) GetWorld().Destroy(*move);
-    if (bodyAnimation) bodyAnimation->SetSpeed(0.0f);
+    if (bodyAnimation) {
+        if (bodyAnimation->animator) bodyAnimation->animator->SetInteger("Rotation", 0);
+        bodyAnimation->AnimationSpeed(0.0f);
+    }
 }
 
 void SimpleCreature::HandOver() {

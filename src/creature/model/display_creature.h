@@ -6,7 +6,7 @@
 
 #include "creature/model/creature_assembly.h"
 #include "creature/model/creature_record.h"
-#include "engine/animation/animation.h"
+#include "creature/materials/creature_animation_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
@@ -29,7 +29,7 @@ public:
     /// The creature's movement, destroyed at the freeze; may be empty.
     engine::Ref<engine::Component> move;
     /// The body's animation, stopped at the freeze; may be empty.
-    engine::Ref<engine::Animation> bodyAnimation;
+    engine::Ref<AnimationController> bodyAnimation;
 
     void OnFrame() override;
     /// Starts and stops every animation under the creature at once: each shows its first pose.

@@ -44,6 +44,7 @@ void Dropdown::Open() {
     auto canvas = GetObject().GetComponentInParent<Canvas>();
     auto own = GetObject().GetComponent<RectTransform>();
     if (!canvas || !own) return;
+    canvas->Refresh();  // place the list by the layout of this moment
     // On top of the canvas, covering it, so that nothing is drawn over the list.
     list->SetParent(&canvas->GetObject(), false);
     if (auto blocker = list->GetComponent<RectTransform>()) blocker->Fill();
@@ -81,6 +82,7 @@ void Dropdown::BuildRows() {
             item->index = int(i);
         }
         if (auto label = row.GetComponentInChildren<Text>(true)) label->SetText(options[i]);
+        if (auto background = row.GetComponent<Graphic>(); background && int(i) == value) background->colour = chosenRowColour;
         row.SetActive(true);
         rows.emplace_back(row);
     }

@@ -25,6 +25,8 @@ public:
     Ref<RectTransform> listPanel;
     Ref<RectTransform> listContent;
     Ref<Object> itemTemplate;
+    /// The background colour of the row of the current choice.
+    glm::vec4 chosenRowColour{1.0f, 1.0f, 1.0f, 0.12f};
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> newOptions);

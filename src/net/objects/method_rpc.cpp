@@ -69,9 +69,13 @@ std::shared_ptr<MethodRPC> MethodRPC::GetMethodRPC(Net& net, platform::ByteReade
 }
 
 void CreateObjectRPC::Invoke() {
-    net->RemovePendingCreation(*this);
-    if (net->Find(idObject) != nullptr) return;  // a repeated creation makes no second object
-    net->CreateFromTemplate(prefab, idObject, userId);
+    // The object is registered before its creation leaves the pending list, so that the receive
+    // thread, decoding a call for it meanwhile, always finds its table in one or the other.
+    struct Leave {
+        CreateObjectRPC& creation;
+        ~Leave() { creation.net->RemovePendingCreation(creation); }
+    } leave{*this};
+    if (net->Find(idObject) == nullptr) net->CreateFromTemplate(prefab, idObject, userId);
 }
 
 void CreateObjectRPC::SkipCreate() { net->RemovePendingCreation(*this); }

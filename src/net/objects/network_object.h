@@ -7,9 +7,8 @@
 /// decides when values travel, how calls are queued and refused, which ten calls every object has
 /// built in, and which hooks a subclass overrides.
 ///
-/// Main thread only. The session's sender thread reads `clientToServer` and `hasDataToSend` while
-/// the main thread waits for it between frames; received values are handed over on the main
-/// thread, never written into a live object from another thread.
+/// Main thread only: the session writes outgoing packages and hands over received values on the
+/// main thread, never from the transport's or the sender's thread.
 
 #include <cstdint>
 #include <memory>

@@ -27,7 +27,12 @@ Net::Net(const Net& other)
       clock_(other.clock_),
       post_(other.post_) {}
 
-Net::~Net() { *alive_ = false; }
+Net::~Net() {
+    *alive_ = false;
+    for (const auto& ref : safeObjects_) {
+        if (auto* object = ref.TryGet()) object->network = nullptr;
+    }
+}
 
 float Net::FrameTime() const { return static_cast<float>(GetWorld().Time().Time()); }
 
@@ -347,8 +352,19 @@ void Net::ApplyCachedValues() {
 }
 
 void Net::TakeSends() {
-    for (auto& record : methodsToSend_) methodsToNowSend_.push_back(std::move(record));
+    // The packages are written here, on the main thread, so that the sender thread never touches
+    // an object: it only sends the bytes.
+    platform::ByteWriter values;
+    values.U8(0);  // the transport writes its type byte here
+    WriteValuePackage(values, ServerRole());
+    platform::ByteWriter calls;
+    for (auto& record : methodsToSend_) record->ToBytes(calls);
     methodsToSend_.clear();
+    if (values.Size() > 1) pendingValues_ = values.Take();
+    if (calls.Size() > 0) {
+        auto written = calls.Take();
+        pendingCalls_.insert(pendingCalls_.end(), written.begin(), written.end());
+    }
 }
 
 void Net::WriteValuePackage(platform::ByteWriter& writer, bool asServer) {
@@ -369,19 +385,10 @@ void Net::SenderLoop() {
         myMonitor->WaitInOther();
         if (connectionState != ConnectionState::Connect) break;
         try {
-            platform::ByteWriter values;
-            values.U8(0);  // the transport writes its type byte here
-            WriteValuePackage(values, ServerRole());
-            if (values.Size() > 1) {
-                auto bytes = values.Take();
-                SendData(bytes);
-            }
-            if (!methodsToNowSend_.empty()) {
-                platform::ByteWriter calls;
-                for (auto& record : methodsToNowSend_) record->ToBytes(calls);
-                if (calls.Size() > 0) SendReliableData(calls.Data());
-                methodsToNowSend_.clear();
-            }
+            if (!pendingValues_.empty()) SendData(pendingValues_);
+            pendingValues_.clear();
+            if (!pendingCalls_.empty()) SendReliableData(pendingCalls_);
+            pendingCalls_.clear();
             SendAndControllAdvAction();
         } catch (const std::exception& error) {
             platform::LogError(kModule, std::string("Error SendAndControll  isServer=") + (ServerRole() ? "True " : "False ") + error.what());
@@ -406,19 +413,26 @@ void Net::TurnOffNetwork() {
         if (reliableUdpClient) reliableUdpClient->Close();
         if (myMonitor) myMonitor->CloseInMainThread();
         if (sender_.joinable()) sender_.join();
-        auto objects = std::move(safeObjects_);
-        safeObjects_.clear();
-        for (const auto& ref : objects) {
-            auto* object = ref.TryGet();
-            if (object == nullptr) continue;
-            object->network = nullptr;
-            object->destoyed = true;
-            if (!object->GetObject().BeingDestroyed()) GetWorld().Destroy(object->GetObject());
-        }
         portServer = kLobbyPort;
         RunPostedActions();
     }
+    // Also for objects made while no connection ran: none may keep a pointer to this session.
+    DestroyObjects();
     DestroySelf();
+}
+
+void Net::DestroyObjects() {
+    auto objects = std::move(safeObjects_);
+    safeObjects_.clear();
+    for (const auto& ref : objects) {
+        auto* object = ref.TryGet();
+        if (object == nullptr) continue;
+        object->network = nullptr;
+        object->destoyed = true;
+        if (!object->GetObject().BeingDestroyed()) GetWorld().Destroy(object->GetObject());
+    }
+    std::lock_guard guard(receivedLock_);
+    templates_.clear();
 }
 
 void Net::DestroySelf() {

@@ -4,13 +4,14 @@
 /// and the networked objects of the scene, which live on the main thread. It decodes what arrives
 /// into queued calls and value packages, runs them in the frame step, collects what the objects
 /// want to send and hands it to its sender thread "Net.SendAndControll", which takes turns with the
-/// frame through a two-flag hand-shake (`MyMonitor`). `Client` is the client session; `Server` the
+/// frame through a two-flag hand-shake (`MyMonitor`): the frame step writes the packages, the
+/// sender sends them while the frame waits. `Client` is the client session; `Server` the
 /// room-server role.
 ///
 /// A session is a component of a session template; the owner makes an object from the template,
 /// sets the callbacks and calls `StartConnect`. The session destroys its own object when it ends.
-/// Callbacks to the owner always run on the main thread. Only the sender thread and the frame step
-/// touch the objects' send buffers, and never at the same time.
+/// Callbacks to the owner always run on the main thread. Objects are touched only on the main
+/// thread; the transport and sender threads see bytes and locked queues.
 
 #include <array>
 #include <atomic>
@@ -158,10 +159,14 @@ protected:
     virtual void ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values, std::int16_t senderId);
 
     ReliableUdpClient_OLD::Callbacks TransportCallbacks();
+public:
+    /// The table build: gives each template its index and its class's call table. Run by the start.
+    void ConfigNetworkObjects();
+
+protected:
     /// Runs `action` now on the main thread, else hands it to the main thread.
     void ToMainThread(MainThreadAction action);
     void RunPostedActions();
-    void ConfigNetworkObjects();
     /// The frame step's shared parts.
     void RunReceivedCalls();
     void ApplyReceivedValues();
@@ -170,6 +175,7 @@ protected:
     void SenderLoop();
     void WriteValuePackage(platform::ByteWriter& writer, bool asServer);
     void DestroySelf();
+    void DestroyObjects();
 
     std::unique_ptr<ReliableUdpClient_OLD> reliableUdpClient;
     std::unique_ptr<IdObject> getObjectId;
@@ -184,7 +190,9 @@ protected:
 
     std::vector<engine::Ref<NetworkObject>> safeObjects_;
     std::vector<std::shared_ptr<MethodSerialization>> methodsToSend_;
-    std::vector<std::shared_ptr<MethodSerialization>> methodsToNowSend_;
+    /// Written by the frame step, sent and cleared by the sender thread in its turn.
+    std::vector<std::uint8_t> pendingValues_;
+    std::vector<std::uint8_t> pendingCalls_;
     std::vector<std::shared_ptr<MethodSerialization>> rememberMethodsToSend_;
     std::vector<SimpleDataCache> getDataCache_;
 

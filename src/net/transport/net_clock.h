@@ -30,7 +30,12 @@ private:
     std::atomic<std::uint32_t> now_;
 };
 
-/// Milliseconds from `since` to `now`, correct across the 32-bit wrap.
-inline std::uint32_t Elapsed(std::uint32_t now, std::uint32_t since) { return now - since; }
+/// Milliseconds from `since` to `now`, correct across the 32-bit wrap. A `since` slightly after
+/// `now` (another thread stamped it after this one read the clock) counts as no time at all, not
+/// as 49 days.
+inline std::uint32_t Elapsed(std::uint32_t now, std::uint32_t since) {
+    const std::uint32_t difference = now - since;
+    return static_cast<std::int32_t>(difference) < 0 ? 0 : difference;
+}
 
 }  // namespace MyFramework::Network

@@ -827,6 +827,15 @@ void ReliableUdpClient::Close() {
     }
 }
 
+void ReliableUdpClient::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
+    if (datagram.empty()) return;
+    try {
+        core_->HandleDatagram(datagram, {MyIPEndPoint(sender), false, std::nullopt}, false);
+    } catch (const std::exception& error) {
+        platform::LogWarning(kModule, std::string("Exception ") + error.what());
+    }
+}
+
 std::uint16_t ReliableUdpClient::Port() const { return core_->socket.Port(); }
 bool ReliableUdpClient::IsActive() const { return core_->active.load(); }
 std::size_t ReliableUdpClient::ConnectionCount() const {

@@ -101,6 +101,10 @@ public:
     /// Stops everything; queued messages are dropped without either callback. Idempotent.
     void Close();
 
+    /// Runs the receive dispatch for one datagram on the calling thread, as the receive thread
+    /// does for a datagram from `sender`. For fuzzing the handlers.
+    void Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender);
+
     std::uint16_t Port() const;
     bool IsActive() const;
     std::size_t ConnectionCount() const;

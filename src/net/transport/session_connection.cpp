@@ -76,7 +76,21 @@ void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datag
     if (!evenInactive && !active_.load()) return;
     std::lock_guard guard(core_->lockUdpClient);
     if (!core_->softActive.load()) return;
-    if (!core_->socket.Send(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
+    if (!core_->RawSend(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
+}
+
+void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> datagram) {
+    auto* batch = detail::SessionCore::currentAckBatch;
+    if (batch == nullptr || datagram.size() > 5) {
+        Send(datagram);
+        return;
+    }
+    if (!active_.load()) return;
+    std::array<std::uint8_t, 5> bytes{};
+    std::copy(datagram.begin(), datagram.end(), bytes.begin());
+    batch->targets.push_back(address_);
+    batch->bytes.push_back(bytes);
+    batch->sizes.push_back(static_cast<std::uint8_t>(datagram.size()));
 }
 
 void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::vector<std::uint8_t> packet,
@@ -176,7 +190,7 @@ void ReliableUdpClient_OLD::Connection::GetReliableData(std::span<std::uint8_t> 
     const bool refused = !IsDelivered(id) && (IsBeyondWindow(id) || heldBytes_ + datagram.size() > kMaxHeldBytes);
     if (refused) return;
     std::array<std::uint8_t, 3> ack = {kAcknowledgement, datagram[1], datagram[2]};
-    Send(ack);
+    SendAck(ack);
     Accept(id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()));
 }
 
@@ -190,7 +204,7 @@ void ReliableUdpClient_OLD::Connection::GetReliableCutData(std::span<std::uint8_
     if (count < 1 || count > kMaxFragmentCount || index < 0 || index >= count) throw ReceiveFailure("bad fragment count or index");
     const std::array<std::uint8_t, 5> ack = {kFragmentAcknowledgement, datagram[1], datagram[2], datagram[3], datagram[4]};
     if (IsDelivered(id) || reliableDataIn_.contains(id)) {
-        Send(ack);
+        SendAck(ack);
         return;
     }
     if (IsBeyondWindow(id)) return;
@@ -214,7 +228,7 @@ void ReliableUdpClient_OLD::Connection::GetReliableCutData(std::span<std::uint8_
         heldBytes_ += slot.size();
         ++reassembly.nowCount;
     }
-    Send(ack);
+    SendAck(ack);
     if (reassembly.nowCount < reassembly.targetCount) return;
 
     std::vector<std::uint8_t> message(HeaderSize(kReliableHeader), 0);

@@ -3,6 +3,7 @@
 /// transport object, its threads and its connections each hold it, so whichever lets go last frees
 /// it. Internal to the transport's .cpp files.
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -39,6 +40,20 @@ struct SessionCore {
     std::optional<platform::UdpAddress> connectTarget;
     std::mutex connectThreadLock;
     std::thread connectThread;
+
+    std::atomic<std::uint64_t> datagramsSent{0}, bytesSent{0}, datagramsReceived{0}, bytesReceived{0};
+    /// Sends under the socket lock and counts the traffic; false on a socket error.
+    bool RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+
+    /// Acknowledgements made while the receive thread handles a batch of datagrams; they leave
+    /// together once the batch is done.
+    struct AckBatch {
+        std::vector<platform::UdpAddress> targets;
+        std::vector<std::array<std::uint8_t, 5>> bytes;
+        std::vector<std::uint8_t> sizes;
+    };
+    static thread_local AckBatch* currentAckBatch;
+    void FlushAcks(AckBatch& batch);
 
     std::mutex wakeLock;
     std::condition_variable wake;

@@ -73,7 +73,38 @@ void SessionCore::WakeAll() {
 bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     std::lock_guard guard(lockUdpClient);
     if (!softActive.load()) return true;
-    return socket.Send(target, datagram);
+    return RawSend(target, datagram);
+}
+
+bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    if (!socket.Send(target, datagram)) return false;
+    datagramsSent.fetch_add(1, std::memory_order_relaxed);
+    bytesSent.fetch_add(datagram.size(), std::memory_order_relaxed);
+    return true;
+}
+
+thread_local SessionCore::AckBatch* SessionCore::currentAckBatch = nullptr;
+
+void SessionCore::FlushAcks(AckBatch& batch) {
+    if (batch.targets.empty()) return;
+    std::vector<platform::UdpSocket::Outgoing> outgoing;
+    outgoing.reserve(batch.targets.size());
+    std::uint64_t bytes = 0;
+    for (std::size_t i = 0; i < batch.targets.size(); ++i) {
+        outgoing.push_back({batch.targets[i], std::span<const std::uint8_t>(batch.bytes[i].data(), batch.sizes[i])});
+        bytes += batch.sizes[i];
+    }
+    {
+        std::lock_guard guard(lockUdpClient);
+        if (softActive.load()) {
+            const std::size_t sent = socket.SendMany(outgoing);
+            datagramsSent.fetch_add(sent, std::memory_order_relaxed);
+            bytesSent.fetch_add(sent == outgoing.size() ? bytes : 0, std::memory_order_relaxed);
+        }
+    }
+    batch.targets.clear();
+    batch.bytes.clear();
+    batch.sizes.clear();
 }
 
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
@@ -254,7 +285,8 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
         else DispatchConnectionless(core, datagram, sender);
     } catch (const std::exception& error) {
         if (connection) {
-            platform::LogWarning(kModule, std::string("error and disconnect ") + sender.ToString() + ": " + error.what());
+            platform::LogWarning(kModule, std::string(core->options.isServer ? "server" : "client") + ": error and disconnect " +
+                                              sender.ToString() + ": " + error.what());
             core->Disconnect(connection, DisconnectCodes::kReceiveFailure, type, true);
         } else {
             platform::LogWarning(kModule, std::string("dropped datagram from ") + sender.ToString() + ": " + error.what());
@@ -263,22 +295,33 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
 }
 
 void ReceiveLoop(std::shared_ptr<SessionCore> core) {
-    std::vector<std::uint8_t> buffer(kLargestDatagram);
+    // Datagrams are taken in batches: a busy server empties its queue with one call.
+    constexpr std::size_t kBatch = 32;
+    std::vector<std::vector<std::uint8_t>> buffers(kBatch, std::vector<std::uint8_t>(kLargestDatagram));
+    std::vector<platform::UdpSocket::Received> received(kBatch);
+    SessionCore::AckBatch acks;
+    SessionCore::currentAckBatch = &acks;
     while (core->active.load() && core->softActive.load()) {
-        auto received = core->socket.Receive(buffer, kReceiveWaitMs);
         using Status = platform::UdpSocket::ReceiveStatus;
-        if (received.status == Status::TimedOut) continue;
-        if (received.status == Status::Closed) break;
-        if (received.status == Status::Failed) {
+        Status status = Status::TimedOut;
+        const std::size_t count = core->socket.ReceiveMany(buffers, received, kReceiveWaitMs, status);
+        if (status == Status::Closed) break;
+        if (status == Status::Failed) {
             if (!core->active.load()) break;
             platform::LogError(kModule, "receive failed: " + core->socket.LastError());
             core->SoftClose();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        if (received.size == 0) continue;
-        HandleDatagram(core, std::span(buffer.data(), received.size), received.sender);
+        for (std::size_t i = 0; i < count && core->softActive.load(); ++i) {
+            if (received[i].size == 0) continue;
+            core->datagramsReceived.fetch_add(1, std::memory_order_relaxed);
+            core->bytesReceived.fetch_add(received[i].size, std::memory_order_relaxed);
+            HandleDatagram(core, std::span(buffers[i].data(), received[i].size), received[i].sender);
+        }
+        core->FlushAcks(acks);
     }
+    SessionCore::currentAckBatch = nullptr;
 }
 
 void UpkeepLoop(std::shared_ptr<SessionCore> core) {
@@ -333,6 +376,14 @@ bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
 bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
 std::vector<ReliableUdpClient_OLD::ConnectionPtr> ReliableUdpClient_OLD::Connections() const { return core_->Snapshot(); }
+
+ReliableUdpClient_OLD::Traffic ReliableUdpClient_OLD::GetTraffic() const {
+    return {core_->datagramsSent.load(), core_->bytesSent.load(), core_->datagramsReceived.load(), core_->bytesReceived.load()};
+}
+
+void ReliableUdpClient_OLD::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
+    if (!datagram.empty()) HandleDatagram(core_, datagram, sender);
+}
 
 void ReliableUdpClient_OLD::ConnectTo(const platform::UdpAddress& target, std::vector<std::uint8_t> connectData,
                                       bool registration) {

@@ -111,6 +111,16 @@ public:
     /// A snapshot of the live connections.
     std::vector<ConnectionPtr> Connections() const;
 
+    /// Datagrams and bytes this transport has put on the wire and taken off it.
+    struct Traffic {
+        std::uint64_t datagramsSent = 0, bytesSent = 0, datagramsReceived = 0, bytesReceived = 0;
+    };
+    Traffic GetTraffic() const;
+
+    /// Runs the receive dispatch for one datagram on the calling thread, exactly as the receive
+    /// thread does for a datagram from `sender`. For fuzzing the handlers.
+    void Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender);
+
 private:
     std::shared_ptr<detail::SessionCore> core_;
     std::thread receiveThread_;

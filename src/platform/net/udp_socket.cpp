@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -116,6 +117,36 @@ bool UdpSocket::Send(const UdpAddress& target, std::span<const std::uint8_t> dat
     return true;
 }
 
+std::size_t UdpSocket::SendMany(std::span<const Outgoing> datagrams) {
+    constexpr std::size_t kMaxBatch = 64;
+    std::size_t sentTotal = 0;
+    while (sentTotal < datagrams.size()) {
+        if (closed_.load() || descriptor_ < 0) return sentTotal;
+        const std::size_t count = std::min(kMaxBatch, datagrams.size() - sentTotal);
+        mmsghdr headers[kMaxBatch];
+        iovec vectors[kMaxBatch];
+        sockaddr_storage targets[kMaxBatch];
+        std::memset(headers, 0, sizeof headers);
+        std::size_t filled = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& datagram = datagrams[sentTotal + i];
+            if ((family_ == Family::V6) != datagram.target.IsV6()) continue;
+            vectors[filled] = {const_cast<std::uint8_t*>(datagram.bytes.data()), datagram.bytes.size()};
+            headers[filled].msg_hdr.msg_iov = &vectors[filled];
+            headers[filled].msg_hdr.msg_iovlen = 1;
+            headers[filled].msg_hdr.msg_name = &targets[filled];
+            headers[filled].msg_hdr.msg_namelen = FillAddress(datagram.target, targets[filled]);
+            ++filled;
+        }
+        if (filled > 0 && ::sendmmsg(descriptor_, headers, static_cast<unsigned>(filled), MSG_NOSIGNAL) < 0) {
+            lastErrno_ = errno;
+            return sentTotal;
+        }
+        sentTotal += count;
+    }
+    return sentTotal;
+}
+
 UdpSocket::Received UdpSocket::Receive(std::span<std::uint8_t> buffer, int timeoutMs) {
     Received result;
     if (closed_.load() || descriptor_ < 0) {
@@ -148,6 +179,56 @@ UdpSocket::Received UdpSocket::Receive(std::span<std::uint8_t> buffer, int timeo
     result.size = std::min(static_cast<std::size_t>(got), buffer.size());
     result.sender = ReadAddress(storage);
     return result;
+}
+
+std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagrams, std::span<Received> received, int timeoutMs,
+                                   ReceiveStatus& status) {
+    constexpr std::size_t kMaxBatch = 64;
+    const std::size_t count = std::min({datagrams.size(), received.size(), kMaxBatch});
+    status = ReceiveStatus::TimedOut;
+    if (closed_.load() || descriptor_ < 0) {
+        status = ReceiveStatus::Closed;
+        return 0;
+    }
+    mmsghdr headers[kMaxBatch];
+    iovec vectors[kMaxBatch];
+    sockaddr_storage senders[kMaxBatch];
+    std::memset(headers, 0, sizeof headers);
+    for (std::size_t i = 0; i < count; ++i) {
+        vectors[i] = {datagrams[i].data(), datagrams[i].size()};
+        headers[i].msg_hdr.msg_iov = &vectors[i];
+        headers[i].msg_hdr.msg_iovlen = 1;
+        headers[i].msg_hdr.msg_name = &senders[i];
+        headers[i].msg_hdr.msg_namelen = sizeof senders[i];
+    }
+    int got = ::recvmmsg(descriptor_, headers, static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd waiting{descriptor_, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, timeoutMs);
+        if (closed_.load()) {
+            status = ReceiveStatus::Closed;
+            return 0;
+        }
+        if (ready <= 0) return 0;
+        got = ::recvmmsg(descriptor_, headers, static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
+    }
+    if (closed_.load()) {
+        status = ReceiveStatus::Closed;
+        return 0;
+    }
+    if (got < 0) {
+        lastErrno_ = errno;
+        const bool transient = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED;
+        status = transient ? ReceiveStatus::TimedOut : ReceiveStatus::Failed;
+        return 0;
+    }
+    for (int i = 0; i < got; ++i) {
+        received[i].status = ReceiveStatus::Datagram;
+        received[i].size = std::min<std::size_t>(headers[i].msg_len, datagrams[i].size());
+        received[i].sender = ReadAddress(senders[i]);
+    }
+    if (got > 0) status = ReceiveStatus::Datagram;
+    return static_cast<std::size_t>(got);
 }
 
 void UdpSocket::Close() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/net/udp_address.h"
 
@@ -36,6 +37,14 @@ public:
     /// Sends one datagram; false when the system refused it (the reason is in `LastError`).
     bool Send(const UdpAddress& target, std::span<const std::uint8_t> datagram);
 
+    /// One datagram of a batch send.
+    struct Outgoing {
+        UdpAddress target;
+        std::span<const std::uint8_t> bytes;
+    };
+    /// Sends a batch in as few system calls as the system allows; answers how many went out.
+    std::size_t SendMany(std::span<const Outgoing> datagrams);
+
     enum class ReceiveStatus { Datagram, TimedOut, Closed, Failed };
     struct Received {
         ReceiveStatus status = ReceiveStatus::TimedOut;
@@ -44,6 +53,13 @@ public:
     };
     /// Waits up to `timeoutMs` for one datagram and copies it into `buffer`.
     Received Receive(std::span<std::uint8_t> buffer, int timeoutMs);
+
+    /// Waits up to `timeoutMs` for datagrams and takes as many as are queued, up to
+    /// `datagrams.size()`, in one call; datagram i lands in `datagrams[i]` (each buffer sized by the
+    /// caller) and is described by `received[i]`. Answers how many arrived; a status other than
+    /// `Datagram` in `status` says why none did.
+    std::size_t ReceiveMany(std::span<std::vector<std::uint8_t>> datagrams, std::span<Received> received, int timeoutMs,
+                            ReceiveStatus& status);
 
     /// Stops the socket: later sends fail and receives answer `Closed`. Idempotent.
     void Close();

@@ -80,6 +80,18 @@ TEST_F(WidgetGallery, LooksRightAtEveryScreenSize) {
     }
     for (const Ref<Text>& text : world().Find("Canvas")->GetComponentsInChildren<Text>())
         EXPECT_EQ(text->MissingGlyphs(), 0) << text->GetText();
+
+    // An open list over the widgets below it, and a field being typed in with a selection.
+    ui::Canvas::SetScreenSize({1280, 720});
+    world().Find("Canvas/Panel/Dropdown")->GetComponent<ui::Dropdown>()->Open();
+    auto field = world().Find("Canvas/Panel/InputField")->GetComponent<ui::InputField>();
+    field->SetTextWithoutNotify("Бублик");
+    field->Focus();
+    field->Type("-2");
+    Frames(1);
+    engine::Image open = RenderSystem::Screenshot(renderer, 1280, 720, 0.0f);
+    testing_render::SaveScreenshot(open, "ui-gallery-open-list");
+    EXPECT_EQ(field->GetText(), "Бублик-2");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     engine::Image Take(bool transparent) {
         engine::Image picture;
         EXPECT_TRUE(TakeImageCreature(world(), content::DesignedCreature(0), true, [&](const engine::Image& image) { picture = image; },
-                                      256, 256, 1.6f, transparent));
+                                      256, 256, 2.3f, transparent));
         Frames(3);
         return picture;
     }

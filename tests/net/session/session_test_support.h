@@ -79,6 +79,9 @@ public:
         server->StartConnect(0);
     }
 
+    // The sessions report their end while the world goes; that must happen while the room is whole.
+    ~Room() { world().DestroyAll(); }
+
     engine::World& world() { return runtime.GetWorld(); }
     NetworkObjectContainer Container() const {
         NetworkObjectContainer container;

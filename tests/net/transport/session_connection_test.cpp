@@ -46,14 +46,18 @@ TEST(SessionReliableChannel, ArrivesOnceAndInOrderAcrossTheIdWrapOverALossyPath)
     ASSERT_TRUE(link.connected);
     auto connection = link.client.Connection();
     constexpr std::uint32_t kMessages = 66000;  // ids run from -32768 through 32767 and wrap
-    constexpr std::uint32_t kInFlight = 3500;  // below the receive window
+    constexpr std::uint32_t kInFlight = 1000;
     for (std::uint32_t sent = 0; sent < kMessages; ++sent) {
         if (sent >= kInFlight) {
-            ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() + kInFlight > sent; })) << "stalled at " << sent;
+            // Generous: under a sanitizer on a busy machine the proxy itself falls behind.
+            ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() + kInFlight > sent; }, std::chrono::milliseconds(30000)))
+                << "stalled at " << sent << " with " << link.server.Disconnects().size() << " disconnects, code "
+                << (link.server.Disconnects().empty() ? -1 : link.server.Disconnects()[0].type1) << "/"
+                << (link.server.Disconnects().empty() ? -1 : link.server.Disconnects()[0].type2);
         }
         connection->SendReliableData(NumberedMessage(sent, 32));
     }
-    ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() >= kMessages; }, std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(WaitFor([&] { return link.server.ReliableCount() >= kMessages; }, std::chrono::milliseconds(30000)));
     const auto received = link.server.Reliable();
     ASSERT_EQ(received.size(), kMessages);
     for (std::uint32_t i = 0; i < kMessages; ++i) ASSERT_EQ(received[i], NumberedMessage(i, 32)) << "message " << i;

@@ -138,7 +138,6 @@ public:
 
 private:
     struct Held {
-        Clock::time_point due;
         bool towardsServer;
         Bytes bytes;
     };
@@ -158,7 +157,7 @@ private:
         for (int i = 0; i < copies; ++i) {
             if (chance(random_) < plan_.delay) {
                 std::uniform_int_distribution<int> wait(1, plan_.maxDelayMs);
-                held_.push_back({Clock::now() + std::chrono::milliseconds(wait(random_)), towardsServer, bytes});
+                held_.emplace(Clock::now() + std::chrono::milliseconds(wait(random_)), Held{towardsServer, bytes});
             } else {
                 Send(towardsServer, bytes);
             }
@@ -172,27 +171,27 @@ private:
 
     void ReleaseDue() {
         const auto now = Clock::now();
-        for (auto it = held_.begin(); it != held_.end();) {
-            if (it->due <= now) {
-                Send(it->towardsServer, it->bytes);
-                it = held_.erase(it);
-            } else {
-                ++it;
-            }
+        while (!held_.empty() && held_.begin()->first <= now) {
+            Send(held_.begin()->second.towardsServer, held_.begin()->second.bytes);
+            held_.erase(held_.begin());
         }
     }
 
     void Run() {
-        Bytes buffer(65536);
+        // Drains each side in batches, so that the proxy keeps up with bursts of resends.
+        std::vector<Bytes> buffers(64, Bytes(65536));
+        std::vector<platform::UdpSocket::Received> received(64);
         while (!stop_) {
             bool any = false;
             for (int side = 0; side < 2; ++side) {
                 auto& socket = side == 0 ? front_ : back_;
-                auto got = socket.Receive(buffer, 0);
-                if (got.status != platform::UdpSocket::ReceiveStatus::Datagram) continue;
-                any = true;
-                if (side == 0) client_ = got.sender;
-                Forward(side == 0, Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got.size)));
+                platform::UdpSocket::ReceiveStatus status;
+                const std::size_t count = socket.ReceiveMany(buffers, received, 0, status);
+                for (std::size_t i = 0; i < count; ++i) {
+                    any = true;
+                    if (side == 0) client_ = received[i].sender;
+                    Forward(side == 0, Bytes(buffers[i].begin(), buffers[i].begin() + static_cast<std::ptrdiff_t>(received[i].size)));
+                }
             }
             ReleaseDue();
             if (!any) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -205,7 +204,7 @@ private:
     platform::UdpSocket front_;
     platform::UdpSocket back_;
     std::optional<platform::UdpAddress> client_;
-    std::deque<Held> held_;
+    std::multimap<Clock::time_point, Held> held_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> blackhole_{false};
     std::thread thread_;

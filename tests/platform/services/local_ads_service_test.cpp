@@ -47,16 +47,6 @@ private:
     std::vector<std::string> names;
 };
 
-/// Waits (at most 5 s) for the service's video to leave the screen.
-bool EventuallyHidden(LocalAdsService& service) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (service.Now().showing) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 class LocalAdsServiceTest : public testing::Test {
 protected:
     LocalAdsServiceTest() {
@@ -94,8 +84,9 @@ TEST_F(LocalAdsServiceTest, AVideoPlayedToItsEndEarnsTheRewardOnTheServicesThrea
     service.Close();
     EXPECT_EQ(log.WaitFor(6), (std::vector<std::string>{"ready", "pause", "failed", "reward", "closed", "resume"}));
     EXPECT_TRUE(log.offMainThread);
-    // The video leaves the screen just after its closed event has been answered.
-    EXPECT_TRUE(EventuallyHidden(service));
+    // The video leaves the screen once its closed event has been answered.
+    for (int i = 0; i < 500 && service.Now().showing; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(service.Now().showing);
 }
 
 TEST_F(LocalAdsServiceTest, AVideoClosedEarlyEarnsNothingAndABadAppKeyNeverStarts) {

@@ -51,7 +51,7 @@ PartModel Eye(int variant) {
 
 PartModel StalkEye(int variant) {
     ModelBuilder builder(TypeDetal::ГлазНаНожке, variant, {0.8f, 0.75f, 0.45f, 1.0f});
-    float length = 0.45f * builder.Grow(0.6f);
+    float length = 0.45f * builder.Grow(0.45f);
     std::vector<glm::vec3> path;
     std::vector<float> radii;
     const int points = 14;

@@ -15,7 +15,7 @@ namespace vantrel::content::parts {
 namespace {
 
 constexpr glm::vec4 kToothWhite{1.0f, 0.97f, 0.9f, 1.0f};
-constexpr glm::vec4 kThroat{0.45f, 0.1f, 0.14f, 1.0f};
+constexpr glm::vec4 kThroat{0.3f, 0.05f, 0.09f, 1.0f};
 
 /// A gently curving tube from the body outwards, with optional bumps (rings) along it.
 MeshPtr TrunkTube(float length, float radius, float tipRadius, int rings, glm::vec4 tint) {
@@ -67,7 +67,7 @@ void AddHalves(ModelBuilder& builder, const std::string& parent, glm::vec3 hinge
 
 PartModel FeedingTrunk(int variant) {
     ModelBuilder builder(TypeDetal::Хоботок, variant, {0.95f, 0.62f, 0.55f, 1.0f});
-    float length = 0.55f * builder.Grow(0.35f);
+    float length = 0.55f * builder.Grow(0.3f);
     float radius = 0.085f * builder.Grow(0.15f);
     builder.Add("Base", "", {0, 0, 0}, TrunkTube(length, radius, radius * 0.7f, variant == 2 ? 4 : 0, builder.Tint()));
     builder.Add("Tip", "Base", {0.06f * std::sin(glm::pi<float>() * 1.5f), length, 0.0f},
@@ -84,7 +84,7 @@ PartModel BitingTrunk(int variant) {
     glm::vec3 mouth{0.06f * std::sin(glm::pi<float>() * 1.5f), length, 0.0f};
     builder.Add("Mouth", "Base", mouth, nullptr);
     // The claw has broad, bulging pincers; the plain one slim hooks.
-    float pincer = variant == 0 ? 0.26f : 0.36f;
+    float pincer = variant == 0 ? 0.32f : 0.42f;
     auto half = [&](float side) {
         MeshPtr hook = MouthHalf(side, pincer, radius * (variant == 0 ? 0.75f : 1.05f), 0.12f, 0.7f, builder.Tint());
         if (variant == 0) return hook;
@@ -155,7 +155,7 @@ PartModel OmnivoreJaw(int variant) {
     float ring = 0.2f * builder.Grow(0.35f);
     float thickness = 0.075f * builder.Grow(0.3f);
     glm::vec3 centre{0.0f, ring + thickness, 0.0f};
-    builder.Add("Throat", "", centre + glm::vec3(0, 0, 0.05f), Ellipsoid({0, 0, 0}, {ring * 0.95f, ring * 0.95f, ring * 0.3f}, kThroat, 16),
+    builder.Add("Throat", "", centre + glm::vec3(0, 0, 0.05f), Ellipsoid({0, 0, 0}, {ring * 0.92f, ring * 0.92f, ring * 0.12f}, kThroat, 16),
                 PieceLook::Accent);
     // Each lip is half a ring around the throat; closed, they make a round toothed mouth.
     auto lip = [&](float side) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace vantrel::content {
 namespace parts {
@@ -99,32 +100,49 @@ std::shared_ptr<engine::Texture> WhiteTexture() {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<engine::Material> MakePieceMaterial(const PartModel& model, const PartPiece& piece) {
+    switch (piece.look) {
+        case PieceLook::Skin: {
+            SkinLook look;
+            look.body = model.skinColour;
+            look.marks = parts::Darker(model.skinColour, 0.35f);
+            look.marks.a = 0.35f;
+            look.seed = std::uint32_t(model.kind) + 11u;
+            return CreatureMaterial(look);
+        }
+        case PieceLook::Accent: {
+            SkinLook look;
+            look.body = piece.colour;
+            look.marks = glm::vec4(0.0f);
+            return CreatureMaterial(look);
+        }
+        case PieceLook::Translucent: return GlossyMaterial(piece.colour);
+        case PieceLook::Glow: {
+            auto material = SpriteMaterial(WhiteTexture(), true);
+            material->SetColour("_Color", piece.colour);
+            material->cullBackFaces = true;
+            return material;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 PieceMaterial DefaultPieceMaterial() {
     return [](const PartModel& model, const PartPiece& piece) -> std::shared_ptr<engine::Material> {
-        switch (piece.look) {
-            case PieceLook::Skin: {
-                SkinLook look;
-                look.body = model.skinColour;
-                look.marks = parts::Darker(model.skinColour, 0.35f);
-                look.marks.a = 0.35f;
-                look.seed = std::uint32_t(model.kind) + 11u;
-                return CreatureMaterial(look);
-            }
-            case PieceLook::Accent: {
-                SkinLook look;
-                look.body = piece.colour;
-                look.marks = glm::vec4(0.0f);
-                return CreatureMaterial(look);
-            }
-            case PieceLook::Translucent: return GlossyMaterial(piece.colour);
-            case PieceLook::Glow: {
-                auto material = SpriteMaterial(WhiteTexture(), true);
-                material->SetColour("_Color", piece.colour);
-                material->cullBackFaces = true;
-                return material;
-            }
-        }
-        return nullptr;
+        // Equal looks share one material, so many creatures' parts batch together. Nobody edits
+        // these materials: a creature that recolours a piece gives it a material of its own.
+        using Key = std::tuple<int, int, float, float, float, float, float, float, float, float>;
+        static std::map<Key, std::shared_ptr<engine::Material>> cache;
+        const glm::vec4 skin = piece.look == PieceLook::Skin ? model.skinColour : glm::vec4(0.0f);
+        Key key{int(piece.look), piece.look == PieceLook::Skin ? int(model.kind) : -1, skin.r, skin.g, skin.b, skin.a,
+                piece.colour.r, piece.colour.g, piece.colour.b, piece.colour.a};
+        auto& material = cache[key];
+        if (!material) material = MakePieceMaterial(model, piece);
+        return material;
     };
 }
 

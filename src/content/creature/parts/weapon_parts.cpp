@@ -97,19 +97,19 @@ PartModel Spike(int variant) {
 
 PartModel Dart(int variant) {
     ModelBuilder builder(TypeDetal::Стрела, variant, {0.7f, 0.7f, 0.6f, 1.0f});
-    float radius = 0.11f * builder.Grow(0.15f);
+    float radius = 0.13f * builder.Grow(0.15f);
     std::vector<glm::vec2> tube = {{0.0f, -0.02f}, {radius * 1.25f, 0.0f}, {radius * 1.1f, 0.25f}, {radius * 1.2f, 0.32f},
                                    {radius * 0.8f, 0.33f}, {radius * 0.7f, 0.1f}, {0.0f, 0.08f}};
     builder.Add("Launcher", "", {0, 0, 0}, Lathe(tube, 18, builder.Tint()));
     glm::vec4 head = variant == 0 ? glm::vec4(0.85f, 0.85f, 0.9f, 1.0f) : kVenom;
-    std::vector<glm::vec3> shaftPath = {{0, 0.0f, 0}, {0, 0.35f, 0}};
+    std::vector<glm::vec3> shaftPath = {{0, 0.0f, 0}, {0, 0.38f, 0}};
     std::vector<float> shaftRadii = {0.025f, 0.025f};
     MeshPtr shaft = Tube(shaftPath, shaftRadii, glm::vec4(0.55f, 0.4f, 0.3f, 1.0f), 8);
-    MeshPtr point = Cone({0, 0.33f, 0}, {0, 0.5f, 0}, 0.06f, head, 10);
-    MeshPtr fletchL = Flattened(Ellipsoid({-0.045f, 0.06f, 0}, {0.045f, 0.08f, 0.02f}, glm::vec4(0.95f, 0.35f, 0.3f, 1), 8), 1.0f);
-    MeshPtr fletchR = Flattened(Ellipsoid({0.045f, 0.06f, 0}, {0.045f, 0.08f, 0.02f}, glm::vec4(0.95f, 0.35f, 0.3f, 1), 8), 1.0f);
+    MeshPtr point = Cone({0, 0.36f, 0}, {0, 0.58f, 0}, 0.085f, head, 10);
+    MeshPtr fletchL = Flattened(Ellipsoid({-0.06f, 0.08f, 0}, {0.06f, 0.1f, 0.02f}, glm::vec4(0.95f, 0.35f, 0.3f, 1), 8), 1.0f);
+    MeshPtr fletchR = Flattened(Ellipsoid({0.06f, 0.08f, 0}, {0.06f, 0.1f, 0.02f}, glm::vec4(0.95f, 0.35f, 0.3f, 1), 8), 1.0f);
     std::vector<MeshPtr> dart{shaft, point, fletchL, fletchR};
-    if (variant >= 1) dart.push_back(Ellipsoid({0.05f, 0.44f, -0.02f}, glm::vec3(0.03f), kVenom, 8));
+    if (variant >= 1) dart.push_back(Ellipsoid({0.07f, 0.47f, -0.02f}, glm::vec3(0.04f), kVenom, 8));
     builder.Add("Dart", "Launcher", {0, 0.12f, 0}, Merged(dart), PieceLook::Accent);
     builder.model.radius = 0.62f;
     return builder.model;

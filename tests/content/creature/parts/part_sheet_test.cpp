@@ -2,6 +2,8 @@
 // its name under it, for people to judge that each kind is known by its outline at play size.
 #include "content/creature/parts/part_model.h"
 
+#include "content/creature/parts/part_animation.h"
+
 #include "content/look/materials.h"
 #include "content/meshes/lathe.h"
 #include "content/scenes/water_stage.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr float kCellWidth = 2.15f, kCellHeight = 1.95f;
-constexpr float kBodyRadius = 0.42f;
+constexpr float kBodyRadius = 0.36f;
 
 /// The name drawn into a picture, light on transparent. Glyphs are placed by their own width
 /// (no shaping needed for a label).
@@ -86,22 +88,22 @@ void BuildCatalogueSheet(engine::World& world) {
     std::vector<engine::Object*> labelObjects;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         int column = int(i) % kColumns, row = int(i) / kColumns;
-        glm::vec3 centre{(float(column) - float(kColumns - 1) * 0.5f) * kCellWidth, 3.75f - float(row) * kCellHeight, 0.0f};
+        glm::vec3 centre{(float(column) - float(kColumns - 1) * 0.5f) * kCellWidth, 3.82f - float(row) * kCellHeight, 0.0f};
         engine::Object& cell = world.CreateObject(templates[i].nameChast);
         cell.transform.SetLocalPosition(centre);
         engine::Object& body = world.CreateObject("Body", &cell);
-        body.transform.SetLocalPosition({0.25f, 0.05f, 0.0f});
+        body.transform.SetLocalPosition({0.2f, -0.28f, 0.0f});
         auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
         bodyRenderer.mesh = bodyMesh;
         bodyRenderer.material = bodyMaterial;
         PartModel model = BuildPartModelForId(int(i) + 1);
         engine::Object& part = SpawnPartModel(world, model, &body);
         PlacePart(part, model.kind);
-        part.transform.SetLocalScale(glm::vec3(0.85f));
+        part.transform.SetLocalScale(glm::vec3(1.05f));
 
         labels.push_back(LabelImage(templates[i].nameChast, fonts));
         engine::Object& label = world.CreateObject("Label", &cell);
-        label.transform.SetLocalPosition({0.0f, -0.78f, -2.0f});
+        label.transform.SetLocalPosition({0.0f, -0.84f, -2.0f});
         labelObjects.push_back(&label);
     }
     // All the names share one picture, so they go out in one draw.
@@ -126,7 +128,7 @@ void BuildCatalogueSheet(engine::World& world) {
         sprite.sprite.texture = texture;
         sprite.sprite.uvRect = {0.0f, float(tops[i]) / float(height), float(labels[i].width) / float(width),
                                 float(tops[i] + labels[i].height) / float(height)};
-        const float labelHeight = 0.26f;
+        const float labelHeight = 0.22f;
         sprite.sprite.size = {labelHeight * float(labels[i].width) / float(labels[i].height), labelHeight};
         sprite.material = material;
     }
@@ -147,6 +149,54 @@ TEST_F(PartSheet, EveryPartOfTheCatalogueShowsOnABodyWithItsName) {
     // Each cell's body shows in front of the water: the sheet is drawn, not blank.
     float water = testing_render::BrightnessOf(shot, {0.0f, 0.97f, 0.02f, 0.02f});
     EXPECT_GT(std::abs(testing_render::BrightnessOf(shot, {0.07f, 0.12f, 0.02f, 0.03f}) - water), 0.05f);
+}
+
+}  // namespace
+}  // namespace vantrel::content
+
+namespace vantrel::content {
+namespace {
+
+/// The moving pieces in their moved poses, large: lids shut, jaws open, a tail mid-wave, a
+/// flame swollen. What the clips and the blink do must read at a glance.
+TEST_F(PartSheet, TheMovingPiecesReadInTheirMovedPoses) {
+    BuildWaterStage(world(), PondWater(), 4u);
+    struct Shown {
+        TypeDetal kind;
+        int variant;
+        bool moved;
+    };
+    const Shown shown[] = {{TypeDetal::Глаз, 0, false}, {TypeDetal::Глаз, 0, true},     {TypeDetal::Челюсть, 2, true},
+                           {TypeDetal::Всеядная, 0, true}, {TypeDetal::Хвост, 2, true}, {TypeDetal::Ускоритель, 1, true}};
+    float x = -6.5f;
+    for (const Shown& s : shown) {
+        PartModel model = BuildPartModel(s.kind, s.variant);
+        engine::Object& part = SpawnPartModel(world(), model);
+        part.transform.SetLocalPosition({x, -0.8f, 0.0f});
+        part.transform.SetLocalScale(glm::vec3(3.0f));
+        x += 2.6f;
+        if (!s.moved) continue;
+        auto turn = [&](const char* piece, glm::vec3 degrees) {
+            if (!model.Find(piece)) return;
+            if (auto object = part.Find(PiecePath(model, piece))) object->transform.SetLocalEulerAngles(degrees);
+        };
+        turn("LidUp", {-90, 0, 0});
+        turn("LidDown", {-90, 0, 0});
+        turn("JawLeft", {0, 0, model.jawOpenDegrees});
+        turn("JawRight", {0, 0, -model.jawOpenDegrees});
+        turn("Tail1", {0, 0, 18});
+        turn("Tail2", {0, 0, 22});
+        turn("Tail3", {0, 0, 26});
+        for (const char* glow : {"Glow0", "Glow1"})
+            if (auto object = model.Find(glow) ? part.Find(PiecePath(model, glow)) : engine::Ref<engine::Object>()) object->transform.SetLocalScale(glm::vec3(1.35f));
+    }
+    Frames(2);
+    engine::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, float(runtime.Time().Time()));
+    testing_render::SaveScreenshot(shot, "creature-parts-moving");
+    // The shut eye shows its lids (skin) where the open eye shows its white.
+    glm::vec4 open = testing_render::AverageOf(shot, {0.112f, 0.53f, 0.006f, 0.02f});
+    glm::vec4 shut = testing_render::AverageOf(shot, {0.26f, 0.53f, 0.006f, 0.02f});
+    EXPECT_GT(open.b - shut.b, 0.1f);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "content/creature/parts/health_bar_look.h"
+
+#include "content/look/icons.h"
+#include "content/textures/distance_field.h"
+#include "creature/combat/health_bar.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+#include <map>
+#include <string>
+
+namespace vantrel::content {
+namespace {
+
+// The UI palette: dark translucent panels, light text, one corner rounding.
+constexpr glm::vec4 kPanel{0.06f, 0.1f, 0.14f, 0.72f};
+constexpr glm::vec4 kPanelRim{0.75f, 0.92f, 1.0f, 0.55f};
+constexpr glm::vec4 kOwnFill{0.45f, 0.9f, 0.45f, 1.0f};
+constexpr glm::vec4 kOtherFill{1.0f, 0.5f, 0.42f, 1.0f};
+constexpr glm::vec4 kLightText{0.95f, 0.97f, 1.0f, 1.0f};
+constexpr glm::vec4 kGold{1.0f, 0.78f, 0.3f, 1.0f};
+constexpr glm::vec4 kSteel{0.6f, 0.8f, 1.0f, 1.0f};
+constexpr int kPicture = 256;
+// Bars are drawn in the middle band of a square picture and cut out by uv, so they keep their
+// round ends at the bar's own proportions.
+constexpr float kBarHalfHeight = 0.16f;
+
+engine::Sprite FromImage(const engine::Image& image, glm::vec4 uvRect, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+    engine::Sprite sprite;
+    sprite.texture = std::make_shared<engine::Texture>(image);
+    sprite.uvRect = uvRect;
+    sprite.size = size;
+    sprite.pivot = pivot;
+    return sprite;
+}
+
+engine::Sprite Bar(glm::vec4 fill, glm::vec4 rim, float rimWidth, glm::vec2 size, glm::vec2 pivot) {
+    ShapeStyle style;
+    style.fill = fill;
+    style.outline = rim;
+    style.outlineWidth = rimWidth;
+    style.shine = fill.a > 0.9f ? 0.35f : 0.0f;
+    engine::Image image = DrawShape(RoundedBox({0, 0}, {0.96f, kBarHalfHeight}, kBarHalfHeight), kPicture, style);
+    const float top = 0.5f - (kBarHalfHeight + 0.03f) * 0.5f, bottom = 0.5f + (kBarHalfHeight + 0.03f) * 0.5f;
+    return FromImage(image, {0.0f, top, 1.0f, bottom}, size, pivot);
+}
+
+std::vector<engine::Sprite> Badges(const DistanceField& emblem, glm::vec4 colour) {
+    std::vector<engine::Sprite> badges;
+    for (int pips = 1; pips <= 3; ++pips) {
+        DistanceField shape = emblem;
+        for (int i = 0; i < pips; ++i) {
+            float x = (float(i) - float(pips - 1) * 0.5f) * 0.34f;
+            shape = Cut(shape, Circle({x, -0.05f}, 0.11f));
+        }
+        ShapeStyle style;
+        style.fill = colour;
+        style.outline = {0.08f, 0.1f, 0.14f, 0.9f};
+        style.outlineWidth = 0.07f;
+        style.shine = 0.5f;
+        badges.push_back(FromImage(DrawShape(shape, 128, style), {0, 0, 1, 1}, {0.32f, 0.32f}));
+    }
+    return badges;
+}
+
+engine::SpriteRenderer& AddSprite(engine::World& world, engine::Object& parent, const char* name, const engine::Sprite& sprite,
+                                  glm::vec3 at, glm::vec4 colour = glm::vec4(1.0f), int order = 0) {
+    engine::Object& object = world.CreateObject(name, &parent);
+    object.transform.SetLocalPosition(at);
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.colour = colour;
+    renderer.sortingOrder = order;
+    renderer.material = engine::DefaultSpriteMaterial(sprite.texture);
+    return renderer;
+}
+
+HealthBarLabel& AddLabel(engine::World& world, engine::Object& parent, const char* name, glm::vec3 at, float lineHeight) {
+    engine::Object& object = world.CreateObject(name, &parent);
+    object.transform.SetLocalPosition(at);
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sortingOrder = 3;
+    auto& label = object.AddComponent<HealthBarLabel>();
+    label.lineHeight = lineHeight;
+    label.renderer = engine::Ref<engine::SpriteRenderer>(&renderer);
+    label.SetColour(kLightText);
+    return label;
+}
+
+}  // namespace
+
+std::vector<engine::Sprite> DamageBadges() { return Badges(Star({0, 0}, 5, 0.95f, 0.45f, 0.06f), kGold); }
+
+std::vector<engine::Sprite> ResistBadges() {
+    // A shield: a rounded top and a point below.
+    DistanceField shield = SmoothUnion(RoundedBox({0, 0.25f}, {0.7f, 0.5f}, 0.25f), Circle({0, -0.35f}, 0.45f), 0.35f);
+    return Badges(shield, kSteel);
+}
+
+HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) {
+    engine::Object& display = world.CreateObject("HpS", parent);
+    display.transform.SetLocalPosition({0, height, -3.0f});
+    auto& bar = display.AddComponent<HpS>();
+    const glm::vec2 panelSize{1.25f, 0.25f}, fillSize{1.1f, 0.16f};
+    const float left = -fillSize.x * 0.5f;
+
+    // The main set: your own creature or a hurt mob.
+    bar.sprites.emplace_back(&AddSprite(world, display, "Panel", Bar(kPanel, kPanelRim, 0.035f, panelSize, {0.5f, 0.5f}), {0, 0, 0}, glm::vec4(1), 0));
+    auto& fill = AddSprite(world, display, "Hp", Bar(kOwnFill, {0, 0, 0, 0}, 0, fillSize, {0.0f, 0.5f}), {left, 0, -0.01f}, glm::vec4(1), 1);
+    bar.sprites.emplace_back(&fill);
+    bar.hp = engine::Ref<engine::SpriteRenderer>(&fill);
+    bar.hpScale0 = fillSize.x;
+    engine::Sprite heart = Icons().Get("heart");
+    heart.size = {0.34f, 0.34f};
+    bar.sprites.emplace_back(&AddSprite(world, display, "Heart", heart, {-panelSize.x * 0.5f - 0.05f, 0, -0.02f}, glm::vec4(1), 2));
+
+    // The second set: another player's creature in a match, with its level and name.
+    engine::Object& other = world.CreateObject("Invers", &display);
+    bar.spritesInvers.emplace_back(&AddSprite(world, other, "Panel", Bar(kPanel, kPanelRim, 0.035f, panelSize, {0.5f, 0.5f}), {0, 0, 0}, glm::vec4(1), 0));
+    auto& otherFill = AddSprite(world, other, "Hp", Bar(kOtherFill, {0, 0, 0, 0}, 0, fillSize, {0.0f, 0.5f}), {left, 0, -0.01f}, glm::vec4(1), 1);
+    bar.spritesInvers.emplace_back(&otherFill);
+    bar.hpInvers = engine::Ref<engine::SpriteRenderer>(&otherFill);
+    bar.hpInversScale0 = fillSize.x;
+    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.32f, 0, -0.02f}, 0.19f);
+    level.SetText("Level\n1");
+    bar.levelText = engine::Ref<HealthBarLabel>(&level);
+    bar.textsInvers.emplace_back(&level);
+    bar.textsMInvers.emplace_back(level.renderer.TryGet());
+    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.32f, -0.02f}, 0.24f);
+    bar.nameText = engine::Ref<HealthBarLabel>(&name);
+
+    bar.damage = DamageBadges();
+    bar.resist = ResistBadges();
+    return bar;
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,60 @@
+#pragma once
+/// HpS ("HP script"): the small display that floats with a creature: a health bar, the level and
+/// name labels and, in a match, the damage and resistance badges. It has two sets: the main set,
+/// for a creature whose health the player should see (the player's own, a hurt mob), and the
+/// second set, for the other players' creatures in a match, which shows their bar, level and
+/// name. The creature's statistics show, fade and hide it and set the bar's fill; the networked
+/// creature marks it local or remote and sets its level and name. Hidden when it starts.
+/// Main thread only.
+
+#include "creature/combat/health_bar_label.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+class HpS : public engine::Component {
+public:
+    // The main set.
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+    std::vector<engine::Ref<HealthBarLabel>> texts;
+    engine::Ref<HealthBarLabel> nameText;
+    std::vector<engine::Ref<engine::RendererComponent>> textsM;
+    engine::Ref<engine::SpriteRenderer> hp;
+    /// The main bar's width at full health, world units.
+    float hpScale0 = 1;
+    // The second set.
+    std::vector<engine::Ref<engine::SpriteRenderer>> spritesInvers;
+    std::vector<engine::Ref<HealthBarLabel>> textsInvers;
+    std::vector<engine::Ref<engine::RendererComponent>> textsMInvers;
+    engine::Ref<HealthBarLabel> levelText;
+    engine::Ref<engine::SpriteRenderer> hpInvers;
+    float hpInversScale0 = 1;
+    /// The damage and resistance multiplier badges the match chooses between.
+    std::vector<engine::Sprite> damage, resist;
+
+    bool isLocal = false;
+    bool multiplayer = false;
+
+    void OnStart() override;
+    void On();
+    void Off();
+    void SetAlpha(float alpha);
+    void SetEnable(bool b);
+    /// A remote match creature's second set at 0.8 of `alpha`.
+    void SetAlphaMulti(float alpha);
+    /// koef = health / maximum health; kept within 0..1.
+    void SetHpKoef(float koef);
+    void SetLevel(std::int32_t level);
+
+private:
+    bool Remote() const { return multiplayer && !isLocal; }
+};
+
+}  // namespace vantrel

@@ -1,0 +1,294 @@
+#pragma once
+/// `Player`: plays the game as a person would, for the journeys. It starts the real game set-up
+/// in a scratch data folder, on a manual clock at 60 frames a second, with an offscreen window,
+/// and acts only through the real input path: every tap, drag, key and typed text is an SDL
+/// event pushed into the queue that the input system reads each frame. A tap on an object that
+/// is hidden or covered by another widget fails the test. Screenshots go to build/screens/.
+
+#include "app/common/game_setup.h"
+#include "content/templates/screen_templates.h"
+#include "content/ui/widget_builders.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_check.h"
+#include "engine/runtime/runtime.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/core/my_screen.h"
+#include "framework/text/xml_io.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace journeys {
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+};
+
+class Player {
+public:
+    static constexpr double kFramesPerSecond = 60.0;
+
+    explicit Player(ScreenSize size = {}, std::string language = "en") : size_(size), language_(std::move(language)) {
+        testing_render::OffscreenWindow();
+        dataDir_ = std::filesystem::temp_directory_path() / ("vantrel-journey-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir_);
+        app::CommonOptions common;
+        common.dataDir = dataDir_;
+        common.logLevel = "Full";
+        app::SetUpGame(common, {});
+        MyFramework::XmlIO::SetTablesDirectory(std::filesystem::path(VANTREL_BUILD_DIR) / "assets" / "tables");
+        MyFramework::XmlIO::SetLanguageSource([this] { return language_; });
+        MyFramework::XmlIO::ResetLanguage();
+        vantrel::content::RegisterScreenTemplates();
+        vantrel::content::InstallPointerOverUi();
+        input_ = std::make_unique<engine::InputSystem>();
+        Resize(size);
+        runtime_.Time().SetFrameCap(kFramesPerSecond);
+        renderer_ = std::make_unique<engine::Renderer>();
+    }
+    ~Player() {
+        runtime_.Quit();
+        renderer_.reset();
+        MyFramework::XmlIO::SetLanguageSource({});
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    /// Switches the language of the texts shown from now on.
+    void SetLanguage(std::string code) {
+        language_ = std::move(code);
+        MyFramework::XmlIO::ResetLanguage();
+    }
+
+    engine::Runtime& Runtime() { return runtime_; }
+    engine::World& World() { return runtime_.GetWorld(); }
+    ScreenSize Size() const { return size_; }
+
+    /// Registers a scene by build index; each scene carries the framework manager.
+    void AddScene(int buildIndex, std::function<void(engine::World&)> build) {
+        runtime_.RegisterScene(buildIndex, "Scene" + std::to_string(buildIndex), [build](engine::World& world) {
+            app::AddFrameworkManager(world);
+            build(world);
+        });
+    }
+    void Start(int buildIndex) {
+        runtime_.LoadScene(buildIndex);
+        Frames(2);
+    }
+
+    void Resize(ScreenSize size) {
+        size_ = size;
+        engine::ui::Canvas::SetScreenSize({size.width, size.height});
+        input_->State().SetScreenSize(size.width, size.height);
+        MyFramework::MyScreen::SetSource([size] {
+            return MyFramework::MyScreen::Reading{size.width, size.height,
+                                                  {0, 0, float(size.width), float(size.height)}};
+        });
+    }
+
+    /// One frame each: the input frame, then the game's frame.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            input_->Update();
+            runtime_.RunFrame();
+            ++frames_;
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * kFramesPerSecond + 0.5)); }
+
+    /// The live object of that name (or path), or a failure.
+    engine::Object* Find(std::string_view name) {
+        for (engine::Object* root : World().Roots()) {
+            if (root->BeingDestroyed()) continue;
+            if (root->Name() == name) return root;
+            // A path may start with the root's own name: "ScreenMessage/Box/Text".
+            std::string_view below = name;
+            if (below.starts_with(root->Name()) && below.size() > root->Name().size() && below[root->Name().size()] == '/')
+                below.remove_prefix(root->Name().size() + 1);
+            if (auto found = root->Find(below); found && !found->BeingDestroyed()) return &*found;
+        }
+        return nullptr;
+    }
+
+    /// Taps the middle of a widget with the mouse. Fails when it is missing, hidden or covered.
+    bool Tap(std::string_view name) {
+        auto point = VisiblePoint(name);
+        if (!point) return false;
+        Mouse(SDL_MOUSEMOTION, *point);
+        Mouse(SDL_MOUSEBUTTONDOWN, *point);
+        Frames(1);
+        Mouse(SDL_MOUSEBUTTONUP, *point);
+        Frames(1);
+        return true;
+    }
+
+    /// Drags from the middle of a widget by `delta` screen pixels (y up), with the mouse or a
+    /// finger, in `steps` frames.
+    bool Drag(std::string_view name, glm::vec2 delta, bool finger, int steps = 12) {
+        auto from = VisiblePoint(name);
+        if (!from) return false;
+        const glm::vec2 start = *from;
+        Pointer(finger, SDL_MOUSEBUTTONDOWN, start);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Pointer(finger, SDL_MOUSEMOTION, start + delta * (float(i) / float(steps)));
+            Frames(1);
+        }
+        Pointer(finger, SDL_MOUSEBUTTONUP, start + delta);
+        Frames(1);
+        return true;
+    }
+
+    void Type(std::string_view text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof(event.text.text), "%.*s", int(text.size()), text.data());
+        SDL_PushEvent(&event);
+        Frames(1);
+    }
+
+    void PressKey(SDL_Keycode key) {
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = key;
+            event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+            Frames(1);
+        }
+    }
+
+    /// The text shown by the object of that name (or its first text below it); "" when none.
+    std::string Text(std::string_view name) {
+        engine::Object* object = Find(name);
+        if (object == nullptr) return "";
+        auto text = object->GetComponentInChildren<engine::ui::Text>();
+        return text ? text->GetText() : "";
+    }
+
+    /// How many live objects of that name are shown (active in the hierarchy).
+    int VisibleCount(std::string_view name) {
+        int count = 0;
+        std::function<void(engine::Object&)> visit = [&](engine::Object& object) {
+            if (!object.ActiveInHierarchy() || object.BeingDestroyed()) return;
+            if (object.Name() == name) ++count;
+            for (engine::Object* child : object.Children()) visit(*child);
+        };
+        for (engine::Object* root : World().Roots()) visit(*root);
+        return count;
+    }
+
+    engine::Image Screenshot(const std::string& name) {
+        engine::Image shot =
+            engine::RenderSystem::Screenshot(*renderer_, size_.width, size_.height, float(runtime_.Time().Time()));
+        testing_render::SaveScreenshot(shot, name);
+        return shot;
+    }
+
+    /// The screen point (pixels, y up) at the middle of a widget, checked to be the widget's own:
+    /// the top pointer-catching graphic there must belong to it.
+    std::optional<glm::vec2> VisiblePoint(std::string_view name) {
+        engine::Object* object = Find(name);
+        if (object == nullptr) {
+            ADD_FAILURE() << "no object named " << name;
+            return std::nullopt;
+        }
+        if (!object->ActiveInHierarchy()) {
+            ADD_FAILURE() << name << " is hidden";
+            return std::nullopt;
+        }
+        auto rect = object->GetComponent<engine::ui::RectTransform>();
+        auto canvas = object->GetComponentInParent<engine::ui::Canvas>();
+        if (!rect || !canvas) {
+            ADD_FAILURE() << name << " is not a widget";
+            return std::nullopt;
+        }
+        const glm::vec2 screen = canvas->CanvasToScreen(rect->CanvasRect().Centre());
+        auto hit = engine::ui::PointerRouter::HitTest(screen);
+        if (!hit || !IsWithin(hit->graphic->GetObject(), *object)) {
+            ADD_FAILURE() << name << " is covered" << (hit ? " by " + hit->graphic->GetObject().Path() : std::string());
+            return std::nullopt;
+        }
+        return screen;
+    }
+
+private:
+    static bool IsWithin(const engine::Object& object, const engine::Object& ancestor) {
+        for (const engine::Object* at = &object; at != nullptr; at = at->Parent())
+            if (at == &ancestor) return true;
+        return false;
+    }
+
+    /// SDL's window coordinates run down from the top; ours run up from the bottom.
+    glm::vec2 ToWindow(glm::vec2 screen) const { return {screen.x, float(size_.height) - screen.y}; }
+
+    void Mouse(Uint32 type, glm::vec2 screen) {
+        const glm::vec2 at = ToWindow(screen);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = int(at.x);
+            event.motion.y = int(at.y);
+            event.motion.state = mouseHeld_ ? SDL_BUTTON_LMASK : 0;
+        } else {
+            mouseHeld_ = type == SDL_MOUSEBUTTONDOWN;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = mouseHeld_ ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = int(at.x);
+            event.button.y = int(at.y);
+        }
+        SDL_PushEvent(&event);
+    }
+
+    void Finger(Uint32 type, glm::vec2 screen) {
+        const glm::vec2 at = ToWindow(screen);
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = 7;
+        event.tfinger.x = at.x / float(size_.width);
+        event.tfinger.y = at.y / float(size_.height);
+        event.tfinger.pressure = 1.0f;
+        SDL_PushEvent(&event);
+    }
+
+    void Pointer(bool finger, Uint32 mouseType, glm::vec2 screen) {
+        if (!finger) {
+            Mouse(mouseType, screen);
+            return;
+        }
+        const Uint32 type = mouseType == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN
+                            : mouseType == SDL_MOUSEBUTTONUP ? SDL_FINGERUP
+                                                             : SDL_FINGERMOTION;
+        Finger(type, screen);
+    }
+
+    ScreenSize size_;
+    std::string language_;
+    std::filesystem::path dataDir_;
+    engine::ManualClock clock_;
+    engine::Runtime runtime_{clock_};
+    std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    bool mouseHeld_ = false;
+    long frames_ = 0;
+};
+
+}  // namespace journeys
