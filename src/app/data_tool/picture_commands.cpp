@@ -1,6 +1,6 @@
 // vantrel-data picture encode|decode: a creature record into a creature picture (PNG or JPEG)
-// and back. Encoding renders the creature of the record, on an offscreen GL context when no
-// display is named, into the middle of the picture.
+// and back. Encoding renders the creature of the record into the middle of the picture, on the
+// offscreen video driver unless SDL_VIDEODRIVER names another.
 
 #include "app/data_tool/commands.h"
 
@@ -77,11 +77,14 @@ platform::RgbaImage RenderPicture(std::span<const std::uint8_t> record, int side
     vantrel::InstallPictureShooter([&](int width, int height, bool) {
         return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
     });
+    // The shooter points at this function's renderer: it goes before the renderer does.
+    struct ShooterReset {
+        ~ShooterReset() { vantrel::InstallPictureShooter(nullptr); }
+    } shooterReset;
     runtime.GetWorld().CreateObject("Main Camera").AddComponent<engine::Camera>();
     vantrel::TakeCreaturePicture(runtime.GetWorld(), creature, record, side,
                                  [&](const vantrel::CreaturePictureResult& outcome) { result = outcome; });
     for (int frame = 0; frame < kPictureFrames && !result; ++frame) runtime.RunFrame();
-    vantrel::InstallPictureShooter(nullptr);
     if (!result) throw BadInput("the creature's picture was not rendered");
     if (!result->Ok()) throw BadInput("the creature's picture failed: " + result->error);
     return std::move(result->picture);
