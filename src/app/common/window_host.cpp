@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "creature/model/creature_picture.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,10 @@ public:
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
+            // Creature pictures are drawn by this window's renderer, and only while it lives.
+            vantrel::InstallPictureShooter([&renderer, &runtime](int width, int height, bool) {
+                return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
+            });
             while (!stop && !runtime.QuitRequested()) {
                 input.Update();
                 if (platform::QuitRequested()) break;
@@ -38,6 +43,7 @@ public:
                 window_->Present();
             }
             runtime.Quit();  // objects and their GPU copies go while the context is current
+            vantrel::InstallPictureShooter(nullptr);
         }
         MyFramework::MyScreen::SetSource({});
         return 0;
