@@ -89,7 +89,7 @@ public:
 
 private:
     struct OutPacket {
-        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        std::vector<std::uint8_t> bytes;
         std::int16_t id;
         std::int16_t index;
         std::uint32_t sendTimeStart;
@@ -105,11 +105,11 @@ private:
 
     std::int16_t NextId();
     std::uint32_t ResendPeriod() const;
-    void Queue(std::vector<OutPacket>& queue, std::vector<std::uint8_t> packet, std::int16_t id, std::int16_t index);
-    Acceptance Accept(std::int16_t id, std::vector<std::uint8_t> message, bool rebuilt = false);
+    void Queue(std::vector<OutPacket>& queue, std::span<const std::uint8_t> packet, std::int16_t id, std::int16_t index);
+    Acceptance Accept(std::int16_t id, std::span<const std::uint8_t> message, bool rebuilt = false);
     bool IsDelivered(std::int16_t id) const;
     bool IsBeyondWindow(std::int16_t id) const;
-    void Deliver(const std::vector<std::uint8_t>& message);
+    void Deliver(std::span<const std::uint8_t> message);
     bool ResendDue(std::vector<OutPacket>& queue, std::uint8_t lostCode);
     std::size_t HeaderSize(std::size_t plain) const;
 
