@@ -52,10 +52,18 @@ ReliableUdpClient_OLD::Connection::Connection(std::shared_ptr<detail::SessionCor
       userId_(std::move(userId)),
       lastGetData_(core_->Now()) {}
 
-std::uint32_t ReliableUdpClient_OLD::Connection::AveragePing() const {
-    std::lock_guard guard(pingLock_);
-    return ping_.Avg();
+ReliableUdpClient_OLD::Connection::PacketBytes::PacketBytes(std::span<const std::uint8_t> bytes)
+    : size_(static_cast<std::uint16_t>(bytes.size())) {
+    if (bytes.size() <= kInline) std::copy(bytes.begin(), bytes.end(), inline_.begin());
+    else heap_.assign(bytes.begin(), bytes.end());
 }
+
+std::span<const std::uint8_t> ReliableUdpClient_OLD::Connection::PacketBytes::View() const {
+    if (size_ <= kInline) return {inline_.data(), size_};
+    return heap_;
+}
+
+std::uint32_t ReliableUdpClient_OLD::Connection::AveragePing() const { return averagePing_.load(std::memory_order_relaxed); }
 
 std::uint32_t ReliableUdpClient_OLD::Connection::ResendPeriod() const {
     return std::max(kMinimumResendMs, 2 * AveragePing());
@@ -66,10 +74,7 @@ std::size_t ReliableUdpClient_OLD::Connection::HeaderSize(std::size_t plain) con
 }
 
 std::int16_t ReliableUdpClient_OLD::Connection::NextId() {
-    std::lock_guard guard(idLock_);
-    const std::int16_t id = nowId_;
-    nowId_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(nowId_) + 1);
-    return id;
+    return static_cast<std::int16_t>(nowId_.fetch_add(1, std::memory_order_relaxed));
 }
 
 void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datagram, bool evenInactive) {
@@ -101,7 +106,7 @@ void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std
     const std::uint32_t period = ResendPeriod();
     {
         std::lock_guard guard(outLock_);
-        queue.push_back({std::vector<std::uint8_t>(packet.begin(), packet.end()), id, index, now, now, period});
+        queue.push_back({PacketBytes(packet), id, index, now, now, period});
     }
     Send(packet);
 }
@@ -277,6 +282,7 @@ void ReliableUdpClient_OLD::Connection::GetPingAnswer(std::span<const std::uint8
     std::lock_guard guard(pingLock_);
     if (!pingSent_ || datagram[1] != pingIndex_) return;
     ping_.Add(std::max(kMinimumPingSampleMs, Elapsed(core_->Now(), millisecondsPingTime_)));
+    averagePing_.store(ping_.Avg(), std::memory_order_relaxed);
 }
 
 bool ReliableUdpClient_OLD::Connection::ResendDue(std::vector<OutPacket>& queue, std::uint8_t lostCode) {
@@ -294,7 +300,8 @@ bool ReliableUdpClient_OLD::Connection::ResendDue(std::vector<OutPacket>& queue,
             }
             entry.timerStart = now;
             entry.period = period;
-            due.push_back(entry.bytes);
+            const auto bytes = entry.bytes.View();
+            due.emplace_back(bytes.begin(), bytes.end());
         }
     }
     for (const auto& bytes : due) Send(bytes);
