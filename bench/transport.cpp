@@ -33,8 +33,11 @@ struct TransportRun {
 };
 
 TransportRun MeasureTransport() {
-    // Delivered messages, counted by the server per client connection id.
-    std::array<std::atomic<std::uint64_t>, kConnections + 2> delivered{};
+    // Delivered messages, counted by the server per client connection id; each counter on its own
+    // cache line, so that the sending loop's reads do not collide with the receive thread's writes
+    // to neighbouring counters.
+    struct alignas(64) Counter : std::atomic<std::uint64_t> {};
+    std::array<Counter, kConnections + 2> delivered{};
     ReliableUdpClient_OLD::Callbacks serverCallbacks;
     serverCallbacks.getReliableData = [&delivered](std::span<const std::uint8_t>, std::size_t, const ReliableUdpClient_OLD::ConnectionPtr& c) {
         const auto id = static_cast<std::size_t>(c->ConnectionId());

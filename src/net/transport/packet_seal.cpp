@@ -11,8 +11,13 @@ constexpr std::array<std::uint64_t, 7> kWeights = {251, 509, 1021, 2039, 4093, 8
 constexpr std::size_t kFirstShiftedByte = 3;
 
 std::uint64_t WeightedSum(std::span<const std::uint8_t> bytes) {
+    // The weight cycles with the position; counted along rather than divided out for every byte.
     std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) sum += bytes[i] * kWeights[i % kWeights.size()];
+    std::size_t weight = 0;
+    for (const std::uint8_t byte : bytes) {
+        sum += byte * kWeights[weight];
+        if (++weight == kWeights.size()) weight = 0;
+    }
     return sum;
 }
 
@@ -37,26 +42,36 @@ std::uint8_t HeadShift(std::size_t length, std::size_t factor) {
     return static_cast<std::uint8_t>(1u + (factor * length) % 255u);
 }
 
-std::uint8_t BodyShift(std::uint8_t key, std::size_t position) {
-    return static_cast<std::uint8_t>(1u + (key + 37u * position) % 255u);
-}
+/// The shifts of the body bytes, 1 + (key + 37 * position) % 255 from the first shifted byte on,
+/// stepped along the packet instead of divided out for every byte.
+class BodyShifts {
+public:
+    explicit BodyShifts(std::uint8_t key) : remainder_((key + 37u * kFirstShiftedByte) % 255u) {}
+    std::uint8_t Next() {
+        const auto shift = static_cast<std::uint8_t>(1u + remainder_);
+        remainder_ += 37u;
+        if (remainder_ >= 255u) remainder_ -= 255u;
+        return shift;
+    }
+
+private:
+    std::uint32_t remainder_;
+};
 
 void Scramble(std::span<std::uint8_t> packet) {
     const std::uint8_t key = Key(packet);
     packet[1] = static_cast<std::uint8_t>(packet[1] + HeadShift(packet.size(), 3));
     packet[2] = static_cast<std::uint8_t>(packet[2] + HeadShift(packet.size(), 7));
-    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) {
-        packet[i] = static_cast<std::uint8_t>(packet[i] + BodyShift(key, i));
-    }
+    BodyShifts shifts(key);
+    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) packet[i] = static_cast<std::uint8_t>(packet[i] + shifts.Next());
 }
 
 void Unscramble(std::span<std::uint8_t> packet) {
     packet[1] = static_cast<std::uint8_t>(packet[1] - HeadShift(packet.size(), 3));
     packet[2] = static_cast<std::uint8_t>(packet[2] - HeadShift(packet.size(), 7));
     const std::uint8_t key = Key(packet);
-    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) {
-        packet[i] = static_cast<std::uint8_t>(packet[i] - BodyShift(key, i));
-    }
+    BodyShifts shifts(key);
+    for (std::size_t i = kFirstShiftedByte; i < packet.size(); ++i) packet[i] = static_cast<std::uint8_t>(packet[i] - shifts.Next());
 }
 
 std::uint64_t RequestChecksum(std::span<const std::uint8_t> packet, std::size_t idSize) {

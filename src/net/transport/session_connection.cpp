@@ -52,10 +52,18 @@ ReliableUdpClient_OLD::Connection::Connection(std::shared_ptr<detail::SessionCor
       userId_(std::move(userId)),
       lastGetData_(core_->Now()) {}
 
-std::uint32_t ReliableUdpClient_OLD::Connection::AveragePing() const {
-    std::lock_guard guard(pingLock_);
-    return ping_.Avg();
+ReliableUdpClient_OLD::Connection::PacketBytes::PacketBytes(std::span<const std::uint8_t> bytes)
+    : size_(static_cast<std::uint16_t>(bytes.size())) {
+    if (bytes.size() <= kInline) std::copy(bytes.begin(), bytes.end(), inline_.begin());
+    else heap_.assign(bytes.begin(), bytes.end());
 }
+
+std::span<const std::uint8_t> ReliableUdpClient_OLD::Connection::PacketBytes::View() const {
+    if (size_ <= kInline) return {inline_.data(), size_};
+    return heap_;
+}
+
+std::uint32_t ReliableUdpClient_OLD::Connection::AveragePing() const { return averagePing_.load(std::memory_order_relaxed); }
 
 std::uint32_t ReliableUdpClient_OLD::Connection::ResendPeriod() const {
     return std::max(kMinimumResendMs, 2 * AveragePing());
@@ -66,10 +74,7 @@ std::size_t ReliableUdpClient_OLD::Connection::HeaderSize(std::size_t plain) con
 }
 
 std::int16_t ReliableUdpClient_OLD::Connection::NextId() {
-    std::lock_guard guard(idLock_);
-    const std::int16_t id = nowId_;
-    nowId_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(nowId_) + 1);
-    return id;
+    return static_cast<std::int16_t>(nowId_.fetch_add(1, std::memory_order_relaxed));
 }
 
 void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datagram, bool evenInactive) {
@@ -93,15 +98,17 @@ void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> da
     batch->sizes.push_back(static_cast<std::uint8_t>(datagram.size()));
 }
 
-void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::vector<std::uint8_t> packet,
+void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::span<const std::uint8_t> packet,
                                               std::int16_t id, std::int16_t index) {
-    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(packet));
+    // Listed before it leaves, so that an acknowledgement that beats the send still finds it; it
+    // is sent from the caller's bytes, outside the lock.
     const std::uint32_t now = core_->Now();
+    const std::uint32_t period = ResendPeriod();
     {
         std::lock_guard guard(outLock_);
-        queue.push_back({bytes, id, index, now, now, ResendPeriod()});
+        queue.push_back({PacketBytes(packet), id, index, now, now, period});
     }
-    Send(*bytes);
+    Send(packet);
 }
 
 void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::uint8_t> data) {
@@ -109,28 +116,35 @@ void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::ui
     const bool crypt = core_->crypt.load();
     const std::int16_t id = NextId();
     if (data.size() <= maxPackageLength) {
-        std::vector<std::uint8_t> packet(HeaderSize(kReliableHeader) + data.size());
-        packet[0] = kReliable;
-        WriteId(&packet[1], id);
-        std::copy(data.begin(), data.end(), packet.begin() + static_cast<std::ptrdiff_t>(HeaderSize(kReliableHeader)));
-        if (crypt) SealSessionPacket(packet, kReliableHeader);
-        Queue(reliableDataOut_, std::move(packet), id, 0);
+        // Built in a buffer on the stack: the queued copy is the only allocation of a send.
+        std::array<std::uint8_t, maxPackageLength + kReliableHeader + kChecksumSize> packet;
+        const std::size_t header = HeaderSize(kReliableHeader);
+        const std::span<std::uint8_t> bytes(packet.data(), header + data.size());
+        std::fill_n(bytes.begin(), header, std::uint8_t{0});
+        bytes[0] = kReliable;
+        WriteId(&bytes[1], id);
+        std::copy(data.begin(), data.end(), bytes.begin() + static_cast<std::ptrdiff_t>(header));
+        if (crypt) SealSessionPacket(bytes, kReliableHeader);
+        Queue(reliableDataOut_, bytes, id, 0);
         return;
     }
     const std::size_t count = (data.size() + maxPackageLength - 1) / maxPackageLength;
     const std::size_t partSize = data.size() / count;
+    const std::size_t header = HeaderSize(kFragmentHeader);
+    // The last part takes the remainder of the division too, so it may be the longest.
+    std::vector<std::uint8_t> packet(header + data.size() - (count - 1) * partSize);
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t begin = index * partSize;
         const std::size_t size = index + 1 == count ? data.size() - begin : partSize;
-        std::vector<std::uint8_t> packet(HeaderSize(kFragmentHeader) + size);
-        packet[0] = kFragment;
-        WriteId(&packet[1], id);
-        WriteId(&packet[3], static_cast<std::int16_t>(index));
-        WriteId(&packet[5], static_cast<std::int16_t>(count));
-        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(begin), size,
-                    packet.begin() + static_cast<std::ptrdiff_t>(HeaderSize(kFragmentHeader)));
-        if (crypt) SealSessionPacket(packet, kFragmentHeader);
-        Queue(reliableCutDataOut_, std::move(packet), id, static_cast<std::int16_t>(index));
+        const std::span<std::uint8_t> bytes(packet.data(), header + size);
+        std::fill_n(bytes.begin(), header, std::uint8_t{0});
+        bytes[0] = kFragment;
+        WriteId(&bytes[1], id);
+        WriteId(&bytes[3], static_cast<std::int16_t>(index));
+        WriteId(&bytes[5], static_cast<std::int16_t>(count));
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(begin), size, bytes.begin() + static_cast<std::ptrdiff_t>(header));
+        if (crypt) SealSessionPacket(bytes, kFragmentHeader);
+        Queue(reliableCutDataOut_, bytes, id, static_cast<std::int16_t>(index));
     }
 }
 
@@ -150,12 +164,12 @@ bool ReliableUdpClient_OLD::Connection::IsBeyondWindow(std::int16_t id) const {
     return Ahead(id, nowReliableDataId_) >= kReceiveWindow;
 }
 
-void ReliableUdpClient_OLD::Connection::Deliver(const std::vector<std::uint8_t>& message) {
+void ReliableUdpClient_OLD::Connection::Deliver(std::span<const std::uint8_t> message) {
     if (core_->callbacks.getReliableData) core_->callbacks.getReliableData(message, HeaderSize(kReliableHeader), shared_from_this());
 }
 
 ReliableUdpClient_OLD::Connection::Acceptance ReliableUdpClient_OLD::Connection::Accept(std::int16_t id,
-                                                                                         std::vector<std::uint8_t> message,
+                                                                                         std::span<const std::uint8_t> message,
                                                                                          bool rebuilt) {
     if (IsDelivered(id)) return Acceptance::Copy;
     if (IsBeyondWindow(id)) return Acceptance::Refused;
@@ -164,7 +178,7 @@ ReliableUdpClient_OLD::Connection::Acceptance ReliableUdpClient_OLD::Connection:
         // A rebuilt message was acknowledged fragment by fragment, so it is always kept.
         if (!rebuilt && heldBytes_ + message.size() > kMaxHeldBytes) return Acceptance::Refused;
         heldBytes_ += message.size();
-        reliableDataIn_.emplace(id, std::move(message));
+        reliableDataIn_.emplace(id, std::vector<std::uint8_t>(message.begin(), message.end()));
         return Acceptance::Taken;
     }
     nowReliableDataId_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(nowReliableDataId_) + 1);
@@ -191,7 +205,9 @@ void ReliableUdpClient_OLD::Connection::GetReliableData(std::span<std::uint8_t> 
     if (refused) return;
     std::array<std::uint8_t, 3> ack = {kAcknowledgement, datagram[1], datagram[2]};
     SendAck(ack);
-    Accept(id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()));
+    // In order, the message is delivered straight from the receive buffer; only one that must
+    // wait for an earlier id is copied.
+    Accept(id, datagram);
 }
 
 void ReliableUdpClient_OLD::Connection::GetReliableCutData(std::span<std::uint8_t> datagram) {
@@ -240,7 +256,7 @@ void ReliableUdpClient_OLD::Connection::GetReliableCutData(std::span<std::uint8_
     }
     // The finished record goes at once: its id comes back 65536 messages later.
     reliableCutDataIn_.erase(record);
-    Accept(id, std::move(message), true);
+    Accept(id, message, true);
 }
 
 void ReliableUdpClient_OLD::Connection::GetPackageId(std::span<const std::uint8_t> datagram) {
@@ -266,12 +282,13 @@ void ReliableUdpClient_OLD::Connection::GetPingAnswer(std::span<const std::uint8
     std::lock_guard guard(pingLock_);
     if (!pingSent_ || datagram[1] != pingIndex_) return;
     ping_.Add(std::max(kMinimumPingSampleMs, Elapsed(core_->Now(), millisecondsPingTime_)));
+    averagePing_.store(ping_.Avg(), std::memory_order_relaxed);
 }
 
 bool ReliableUdpClient_OLD::Connection::ResendDue(std::vector<OutPacket>& queue, std::uint8_t lostCode) {
     const std::uint32_t now = core_->Now();
     const std::uint32_t period = ResendPeriod();
-    std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> due;
+    std::vector<std::vector<std::uint8_t>> due;
     bool lost = false;
     {
         std::lock_guard guard(outLock_);
@@ -283,10 +300,11 @@ bool ReliableUdpClient_OLD::Connection::ResendDue(std::vector<OutPacket>& queue,
             }
             entry.timerStart = now;
             entry.period = period;
-            due.push_back(entry.bytes);
+            const auto bytes = entry.bytes.View();
+            due.emplace_back(bytes.begin(), bytes.end());
         }
     }
-    for (const auto& bytes : due) Send(*bytes);
+    for (const auto& bytes : due) Send(bytes);
     if (lost) {
         core_->Disconnect(shared_from_this(), DisconnectCodes::kUnacknowledged, lostCode, true);
         return false;

@@ -13,6 +13,7 @@
 /// Threads: `SendReliableData`, `SendData` and `Disconnect` from any owner thread; the receive
 /// handlers only from the transport's receive thread; `Update` only from its upkeep thread.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -88,8 +89,20 @@ public:
     void Destroy();
 
 private:
+    /// A sent packet's bytes: short ones (every small message) live inside, longer ones on the heap.
+    class PacketBytes {
+    public:
+        explicit PacketBytes(std::span<const std::uint8_t> bytes);
+        std::span<const std::uint8_t> View() const;
+
+    private:
+        static constexpr std::size_t kInline = 64;
+        std::array<std::uint8_t, kInline> inline_;
+        std::vector<std::uint8_t> heap_;
+        std::uint16_t size_ = 0;
+    };
     struct OutPacket {
-        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        PacketBytes bytes;
         std::int16_t id;
         std::int16_t index;
         std::uint32_t sendTimeStart;
@@ -105,11 +118,11 @@ private:
 
     std::int16_t NextId();
     std::uint32_t ResendPeriod() const;
-    void Queue(std::vector<OutPacket>& queue, std::vector<std::uint8_t> packet, std::int16_t id, std::int16_t index);
-    Acceptance Accept(std::int16_t id, std::vector<std::uint8_t> message, bool rebuilt = false);
+    void Queue(std::vector<OutPacket>& queue, std::span<const std::uint8_t> packet, std::int16_t id, std::int16_t index);
+    Acceptance Accept(std::int16_t id, std::span<const std::uint8_t> message, bool rebuilt = false);
     bool IsDelivered(std::int16_t id) const;
     bool IsBeyondWindow(std::int16_t id) const;
-    void Deliver(const std::vector<std::uint8_t>& message);
+    void Deliver(std::span<const std::uint8_t> message);
     bool ResendDue(std::vector<OutPacket>& queue, std::uint8_t lostCode);
     std::size_t HeaderSize(std::size_t plain) const;
 
@@ -123,8 +136,7 @@ private:
     std::atomic<bool> wasDestroy_{false};
 
     // Outgoing (owner threads add, receive thread acknowledges, upkeep thread resends).
-    std::mutex idLock_;
-    std::int16_t nowId_ = INT16_MIN;
+    std::atomic<std::uint16_t> nowId_{0x8000};  // the int16 id -32768, counted as unsigned so it wraps
     mutable std::mutex outLock_;
     std::vector<OutPacket> reliableDataOut_;
     std::vector<OutPacket> reliableCutDataOut_;
@@ -138,6 +150,7 @@ private:
     // Liveness.
     mutable std::mutex pingLock_;
     TrimmedAverage ping_{5, 500, 10};
+    std::atomic<std::uint32_t> averagePing_{500};  // ping_.Avg(), readable without the lock by every send
     std::uint8_t pingIndex_ = 0;
     std::uint32_t millisecondsPingTime_ = 0;
     bool pingSent_ = false;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "net/transport/id_allocator.h"
@@ -16,6 +17,15 @@
 #include "platform/net/udp_socket.h"
 
 namespace MyFramework::Network::detail {
+
+/// Hashes an endpoint by its port and address bytes, for the receive thread's connection lookup.
+struct UdpAddressHash {
+    std::size_t operator()(const platform::UdpAddress& address) const {
+        std::size_t hash = address.port * 0x9E3779B97F4A7C15ull ^ address.length;
+        for (std::size_t i = 0; i < address.length; ++i) hash = (hash ^ address.bytes[i]) * 0x100000001B3ull;
+        return hash;
+    }
+};
 
 struct SessionCore {
     using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
@@ -33,6 +43,9 @@ struct SessionCore {
 
     mutable std::mutex connectionsLock;
     std::vector<ConnectionPtr> connections;
+    /// The same connections by peer endpoint (one per endpoint), so that a datagram finds its
+    /// connection without a walk over the list.
+    std::unordered_map<platform::UdpAddress, ConnectionPtr, UdpAddressHash> connectionsByAddress;
     IdObjectSave connectionId;
 
     std::atomic<std::uint8_t> connectionAnswer{0};
@@ -51,6 +64,7 @@ struct SessionCore {
         std::vector<platform::UdpAddress> targets;
         std::vector<std::array<std::uint8_t, 5>> bytes;
         std::vector<std::uint8_t> sizes;
+        std::vector<platform::UdpSocket::Outgoing> outgoing;  // reused by every flush
     };
     static thread_local AckBatch* currentAckBatch;
     void FlushAcks(AckBatch& batch);

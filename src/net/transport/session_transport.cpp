@@ -87,8 +87,8 @@ thread_local SessionCore::AckBatch* SessionCore::currentAckBatch = nullptr;
 
 void SessionCore::FlushAcks(AckBatch& batch) {
     if (batch.targets.empty()) return;
-    std::vector<platform::UdpSocket::Outgoing> outgoing;
-    outgoing.reserve(batch.targets.size());
+    auto& outgoing = batch.outgoing;
+    outgoing.clear();
     std::uint64_t bytes = 0;
     for (std::size_t i = 0; i < batch.targets.size(); ++i) {
         outgoing.push_back({batch.targets[i], std::span<const std::uint8_t>(batch.bytes[i].data(), batch.sizes[i])});
@@ -105,6 +105,7 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     batch.targets.clear();
     batch.bytes.clear();
     batch.sizes.clear();
+    outgoing.clear();
 }
 
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
@@ -114,10 +115,8 @@ std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
 
 SessionCore::ConnectionPtr SessionCore::Find(const platform::UdpAddress& sender) const {
     std::lock_guard guard(connectionsLock);
-    for (const auto& connection : connections) {
-        if (connection->Address() == sender) return connection;
-    }
-    return nullptr;
+    auto found = connectionsByAddress.find(sender);
+    return found == connectionsByAddress.end() ? nullptr : found->second;
 }
 
 bool SessionCore::Remove(const ConnectionPtr& connection) {
@@ -125,12 +124,15 @@ bool SessionCore::Remove(const ConnectionPtr& connection) {
     auto found = std::find(connections.begin(), connections.end(), connection);
     if (found == connections.end()) return false;
     connections.erase(found);
+    auto indexed = connectionsByAddress.find(connection->Address());
+    if (indexed != connectionsByAddress.end() && indexed->second == connection) connectionsByAddress.erase(indexed);
     return true;
 }
 
 void SessionCore::Add(const ConnectionPtr& connection) {
     std::lock_guard guard(connectionsLock);
     connections.push_back(connection);
+    connectionsByAddress.emplace(connection->Address(), connection);
 }
 
 std::optional<platform::UdpAddress> SessionCore::Target() const {
@@ -410,6 +412,7 @@ void ReliableUdpClient_OLD::Close() {
         {
             std::lock_guard guard(core_->connectionsLock);
             all.swap(core_->connections);
+            core_->connectionsByAddress.clear();
         }
         for (const auto& connection : all) {
             try {

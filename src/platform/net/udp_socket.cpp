@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,7 +78,11 @@ UdpSocket::UdpSocket(int descriptor, std::uint16_t port, Family family)
     : descriptor_(descriptor), port_(port), family_(family) {}
 
 UdpSocket::UdpSocket(UdpSocket&& other) noexcept
-    : descriptor_(other.descriptor_), port_(other.port_), family_(other.family_), closed_(other.closed_.load()) {
+    : descriptor_(other.descriptor_),
+      port_(other.port_),
+      family_(other.family_),
+      closed_(other.closed_.load()),
+      receiveTimeoutMs_(other.receiveTimeoutMs_.load()) {
     other.descriptor_ = -1;
 }
 
@@ -88,6 +93,7 @@ UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept {
         port_ = other.port_;
         family_ = other.family_;
         closed_ = other.closed_.load();
+        receiveTimeoutMs_ = other.receiveTimeoutMs_.load();
         other.descriptor_ = -1;
     }
     return *this;
@@ -201,17 +207,14 @@ std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagram
         headers[i].msg_hdr.msg_name = &senders[i];
         headers[i].msg_hdr.msg_namelen = sizeof senders[i];
     }
-    int got = ::recvmmsg(descriptor_, headers, static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        pollfd waiting{descriptor_, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, timeoutMs);
-        if (closed_.load()) {
-            status = ReceiveStatus::Closed;
-            return 0;
-        }
-        if (ready <= 0) return 0;
-        got = ::recvmmsg(descriptor_, headers, static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
+    // A waiting receive is one call: it blocks until the first datagram (or the time-out, or
+    // `Close`, whose shutdown wakes it) and then takes whatever else is queued without waiting.
+    int flags = MSG_DONTWAIT;
+    if (timeoutMs != 0) {
+        SetReceiveTimeout(timeoutMs);
+        flags = MSG_WAITFORONE;
     }
+    const int got = ::recvmmsg(descriptor_, headers, static_cast<unsigned>(count), flags, nullptr);
     if (closed_.load()) {
         status = ReceiveStatus::Closed;
         return 0;
@@ -229,6 +232,15 @@ std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagram
     }
     if (got > 0) status = ReceiveStatus::Datagram;
     return static_cast<std::size_t>(got);
+}
+
+void UdpSocket::SetReceiveTimeout(int timeoutMs) {
+    const int wanted = std::max(timeoutMs, 0);
+    if (receiveTimeoutMs_.load(std::memory_order_relaxed) == wanted) return;
+    timeval limit{};
+    limit.tv_sec = wanted / 1000;
+    limit.tv_usec = (wanted % 1000) * 1000;
+    if (::setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0) receiveTimeoutMs_ = wanted;
 }
 
 void UdpSocket::Close() {

@@ -70,12 +70,16 @@ public:
 
 private:
     UdpSocket(int descriptor, std::uint16_t port, Family family);
+    /// Sets the wait of a blocking receive (0 or less: wait until a datagram or `Close`), only
+    /// when it differs from the one already set.
+    void SetReceiveTimeout(int timeoutMs);
 
     int descriptor_ = -1;
     std::uint16_t port_ = 0;
     Family family_ = Family::V4;
     std::atomic<bool> closed_{false};
     std::atomic<int> lastErrno_{0};
+    std::atomic<int> receiveTimeoutMs_{-1};  ///< the socket's current receive wait; -1 never set
 };
 
 }  // namespace platform
