@@ -1,6 +1,7 @@
 #include "app/common/game_setup.h"
 
 #include "content/creature/body_skins.h"
+#include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
 #include "creature/model/achievements.h"
 #include "engine/render/shader_globals.h"
@@ -90,6 +91,7 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
     vantrel::content::InstallCreatureLook(true);
+    vantrel::content::InstallControlChoice();
     MyFramework::ScreenMessage::SetDecoder([](std::span<const std::uint8_t> bytes) { return MyFramework::Decode(bytes); });
 }
 
