@@ -1,5 +1,6 @@
 // Body parts: like the body's skin, two colours mixed by one pattern channel (or the body's
 // colour for the group that shows it), soft light, a wet highlight and the part's rim.
+// With the keyword FADE: the fading part of a dying creature, see-through by "_Fade" and paler.
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;

@@ -84,7 +84,7 @@ CreatureMaterialSetUp CreatureMaterialsSetUp(bool game, bool proceduralTextures)
     setUp.maskaTelo = BodyNormalMask();
     setUp.teloShader = engine::Shader::Find("creature_body");
     setUp.chastiShader = engine::Shader::Find("creature_part");
-    setUp.chastiShaderAlpha = engine::Shader::Find("creature_part_fade");
+    setUp.chastiShaderAlpha = engine::Shader::Find("creature_part");  // drawn with the keyword FADE
     setUp.teloRimNormalize = false;
     setUp.game = game;
     return setUp;

@@ -184,6 +184,9 @@ std::shared_ptr<engine::Material> CreatureMaterials::GetMaterial(const MaterialC
     return material;
 }
 
+/// The part shader's variant of a fading part: see-through by "_Fade" and a little paler.
+constexpr std::string_view kFadeKeyword = "FADE";
+
 std::shared_ptr<engine::Material> CreatureMaterials::GetMaterialAlpha(const MaterialCollectionKey& key) const {
     if (materialChasti_.empty()) return nullptr;
     const auto& base = materialChasti_[std::size_t(SafeIndex(key.texture, materialChasti_.size()))];
@@ -191,6 +194,7 @@ std::shared_ptr<engine::Material> CreatureMaterials::GetMaterialAlpha(const Mate
     if (setUp_.chastiShaderAlpha) {
         material = std::make_shared<engine::Material>(setUp_.chastiShaderAlpha);
         for (const std::string& keyword : base->Keywords()) material->EnableKeyword(keyword);
+        material->EnableKeyword(kFadeKeyword);
         material->SetTexture("_MainTex", base->GetTexture("_MainTex"));
         material->SetFloat("_TextureChannel", base->GetFloat("_TextureChannel"));
     } else {
