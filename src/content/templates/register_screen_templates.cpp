@@ -1,7 +1,9 @@
 #include "content/templates/screen_templates.h"
 
 #include "content/templates/language_panel.h"
+#include "content/templates/rewarded_video.h"
 
+#include "framework/ads/mediation_ads_view.h"
 #include "framework/ui-effects/screen_templates.h"
 
 namespace vantrel::content {
@@ -14,6 +16,7 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("WaitLoading", BuildWaitLoading);
     ScreenTemplates::Register("Console", BuildConsole);
     ScreenTemplates::Register("Language", BuildLanguagePanel);
+    ScreenTemplates::Register(std::string(MyFramework::kRewardedVideoTemplate), BuildRewardedVideo);
 }
 
 }  // namespace vantrel::content

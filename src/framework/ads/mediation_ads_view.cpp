@@ -5,7 +5,9 @@
 
 #include "framework/ads/ads_consent.h"
 #include "framework/ads/ads_main_thread.h"
+#include "framework/ads/ads_pause.h"
 #include "framework/core/my_debug.h"
+#include "framework/ui-effects/screen_templates.h"
 #include "platform/services/local_ads_service.h"
 
 namespace MyFramework {
@@ -59,6 +61,13 @@ void MediationAdsView::Init(bool gdpr) {
     // Closed before the reward: the caller hears of it instead of waiting for ever. After the
     // reward the pending pair is already empty, so this does nothing.
     events.rewardedVideoClosed = &MediationAdsView::RewardedVideoError;
+    // The video is drawn by the game's own full-screen panel, when the game has one.
+    events.rewardedVideoShown = [] {
+        PostToMainThread([] {
+            if (ScreenTemplates::Has(kRewardedVideoTemplate)) ScreenTemplates::Instantiate(kRewardedVideoTemplate);
+        });
+    };
+    events.pauseGame = [](bool paused) { PostToMainThread([paused] { AdsPause::Set(paused); }); };
     ads->Subscribe(std::move(events));
     ads->SetPauseGameDuringAds(true);
     ads->Init(appKey);

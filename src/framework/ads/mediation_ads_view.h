@@ -18,6 +18,9 @@
 
 namespace MyFramework {
 
+/// The screen template that shows a rewarded video on screen ("RewardedVideo").
+inline constexpr std::string_view kRewardedVideoTemplate = "RewardedVideo";
+
 class MediationAdsView {
 public:
     enum class Status { NeedInit = 0, Wait = 1, Ready = 2, Error = 3 };

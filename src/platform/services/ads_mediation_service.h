@@ -13,6 +13,8 @@ struct AdsEvents {
     std::function<void()> initializationCompleted;
     std::function<void()> rewardedVideoFailedToShow;
     std::function<void()> rewardEarned;
+    /// A rewarded video came on screen; whoever draws it (the full-screen panel) opens now.
+    std::function<void()> rewardedVideoShown;
     /// The player closed the video, with or without having earned the reward.
     std::function<void()> rewardedVideoClosed;
     /// An ad came on screen (true) or left it (false), when pausing the game is switched on.

@@ -127,6 +127,7 @@ void LocalAdsService::Loop() {
             showing = true;
             rewarded = false;
             shownAt = now;
+            answers.push_back(events.rewardedVideoShown);
             if (pauseGame && events.pauseGame) answers.push_back([pause = events.pauseGame] { pause(true); });
         }
         // A video closed before its end earns nothing, however late the service sees the close.

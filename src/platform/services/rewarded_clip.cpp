@@ -14,6 +14,8 @@ struct Colour {
 constexpr Colour kSurface{0.42f, 0.80f, 0.86f};
 constexpr Colour kDeep{0.05f, 0.22f, 0.34f};
 constexpr int kBubbleCount = 14;
+/// The clip was composed at 320 pixels across; sizes and speeds follow its width.
+constexpr float kScale = RewardedClip::kWidth / 320.0f;
 
 Colour Mix(Colour a, Colour b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
@@ -31,8 +33,8 @@ std::array<Bubble, kBubbleCount> Bubbles() {
     };
     for (Bubble& bubble : bubbles) {
         bubble.x = next() * RewardedClip::kWidth;
-        bubble.radius = 3.0f + next() * 9.0f;
-        bubble.speed = 12.0f + next() * 30.0f;
+        bubble.radius = (3.0f + next() * 9.0f) * kScale;
+        bubble.speed = (12.0f + next() * 30.0f) * kScale;
         bubble.phase = next() * RewardedClip::kHeight;
     }
     return bubbles;
@@ -56,8 +58,9 @@ void RewardedClip::Draw(int index, std::vector<uint8_t>& rgba) {
             Colour colour = Mix(kSurface, kDeep, depth);
             // Two slow layers of light bands, stronger near the surface.
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            const float caustic = std::sin(fx * 0.05f + time * 0.9f + std::sin(fy * 0.07f + time * 0.5f) * 1.8f) *
-                                  std::sin(fy * 0.06f - time * 0.7f + std::sin(fx * 0.04f) * 1.5f);
+            const float sx = fx / kScale, sy = fy / kScale;
+            const float caustic = std::sin(sx * 0.05f + time * 0.9f + std::sin(sy * 0.07f + time * 0.5f) * 1.8f) *
+                                  std::sin(sy * 0.06f - time * 0.7f + std::sin(sx * 0.04f) * 1.5f);
             const float light = std::max(0.0f, caustic) * 0.18f * (1.0f - depth);
             colour = {colour.r + light, colour.g + light, colour.b + light};
             // A soft vignette.
@@ -73,7 +76,7 @@ void RewardedClip::Draw(int index, std::vector<uint8_t>& rgba) {
     for (const Bubble& bubble : bubbles) {
         const float travel = std::fmod(bubble.phase + time * bubble.speed, kHeight + bubble.radius * 2.0f);
         const float cy = kHeight + bubble.radius - travel;
-        const float cx = bubble.x + std::sin(time * 1.3f + bubble.phase) * 4.0f;
+        const float cx = bubble.x + std::sin(time * 1.3f + bubble.phase) * 4.0f * kScale;
         const int top = std::max(0, static_cast<int>(cy - bubble.radius) - 1);
         const int bottom = std::min(kHeight - 1, static_cast<int>(cy + bubble.radius) + 1);
         const int left = std::max(0, static_cast<int>(cx - bubble.radius) - 1);

@@ -10,8 +10,8 @@ namespace platform {
 
 class RewardedClip {
 public:
-    static constexpr int kWidth = 320;
-    static constexpr int kHeight = 180;
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 270;
     static constexpr int kFramesPerSecond = 15;
 
     /// The frame shown `elapsedMs` into the clip.
