@@ -76,6 +76,7 @@ public:
     }
 
     engine::Runtime& Runtime() { return runtime_; }
+    engine::InputSystem& Input() { return *input_; }
     engine::World& World() { return runtime_.GetWorld(); }
     ScreenSize Size() const { return size_; }
 
@@ -173,6 +174,23 @@ public:
             Frames(1);
         }
     }
+
+    /// Holds a key down, or lets it go; the next frame reads it.
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+
+    /// A pointer (the mouse's left button or a finger) going down, moving and going up at a
+    /// screen point (pixels, y up), anywhere: on the water as much as on a widget. The next frame
+    /// reads it.
+    void PointerDown(glm::vec2 screen, bool finger) { Pointer(finger, SDL_MOUSEBUTTONDOWN, screen); }
+    void PointerMove(glm::vec2 screen, bool finger) { Pointer(finger, SDL_MOUSEMOTION, screen); }
+    void PointerUp(glm::vec2 screen, bool finger) { Pointer(finger, SDL_MOUSEBUTTONUP, screen); }
 
     /// The text shown by the object of that name (or its first text below it); "" when none.
     std::string Text(std::string_view name) {

@@ -77,6 +77,8 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
     add("glossy", Rounded(true));
     add("circle", DrawShape(Circle({0, 0}, 0.94f), kRoundedSize, {kWhite, {}, 0.0f, 0.3f}));
     add("knob", DrawShape(Circle({0, 0}, 0.8f), kRoundedSize, {kWhite, {0.04f, 0.13f, 0.18f, 0.5f}, 0.08f, 0.5f, 0.12f}));
+    // A soft ring: the stick's base and the tap cursor.
+    add("ring", DrawShape(Ring({0, 0}, 0.8f, 0.08f), kIconSize, {kWhite, {}, 0.0f, 0.0f, 0.08f}));
     add("play", Icon(Triangle(0.8f)));
     add("close", Icon(Union(Stroke({-0.55f, -0.55f}, {0.55f, 0.55f}), Stroke({-0.55f, 0.55f}, {0.55f, -0.55f}))));
     add("back", Icon(Union(Union(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f}), Stroke({-0.6f, 0.0f}, {-0.15f, 0.45f})),

@@ -4,6 +4,7 @@
 /// theme's corner radius), a circle, a slider knob, and the button icons. Anti-aliased at every
 /// size. White, so that the theme's colours tint them. Made once, on first use; main thread.
 ///
+/// Shapes: "circle", "knob" (a glossy circle), "ring".
 /// Icons: "play", "close", "back", "settings", "plus", "minus", "check", "down", "globe",
 /// "star", "heart", "edit", "search".
 
