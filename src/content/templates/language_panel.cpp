@@ -4,8 +4,8 @@
 #include "content/ui/widget_builders.h"
 #include "framework/core/game_constants.h"
 #include "framework/core/scenes.h"
+#include "framework/text/localization.h"
 #include "framework/text/xml_io.h"
-#include "framework/ui-effects/message_texts.h"
 #include "storage/saves/settings_record.h"
 
 #include <array>
@@ -47,8 +47,7 @@ engine::Object& BuildLanguagePanel(engine::World& world) {
     const float cellWidth = theme::kButtonWidth;
     const float width = kColumns * cellWidth + (kColumns + 1) * kCellGap;
     auto panel = Panel(canvas, "Panel").Size(width, 420);
-    Label(panel, MyFramework::message_texts::LookUp("Язык"), "Title")
-        .Style(theme::kTitle).Align(engine::TextAlignment::Centre).Top(20).Size(width - 40, 44);
+    auto title = Label(panel, "", "Title").Style(theme::kTitle).Align(engine::TextAlignment::Centre).Top(20).Size(width - 40, 44);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const auto [code, name] = kLanguages[i];
         const float column = static_cast<float>(i % kColumns) - 1.0f;
@@ -60,9 +59,15 @@ engine::Object& BuildLanguagePanel(engine::World& world) {
         choice.code = code;
         button.OnPress(choice, &LanguageChoice::Choose);
     }
-    TextButton(panel, MyFramework::message_texts::LookUp("Закрыть"), "Close")
-        .Bottom(24).Size(cellWidth, theme::kControlHeight).Colour(theme::kTextMuted)
-        .OnPress(close, &LanguagePanelClose::Close);
+    auto closeButton = TextButton(panel, "", "Close")
+                           .Bottom(24)
+                           .Size(cellWidth, theme::kControlHeight)
+                           .Colour(theme::kTextMuted)
+                           .OnPress(close, &LanguagePanelClose::Close);
+    // The language names stay as they are; the rest speaks the player's language.
+    auto& localization = canvas.Object().AddComponent<MyFramework::Localization>();
+    localization.items.push_back({"Язык", {engine::Ref<engine::ui::Text>(&title.Text())}, {}});
+    localization.items.push_back({"Закрыть", {closeButton.Text()}, {}});
     return canvas;
 }
 
