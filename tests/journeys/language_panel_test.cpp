@@ -22,6 +22,9 @@ TEST(LanguageJourney, ChoosingALanguageStoresItAndReloadsTheMainMenu) {
     player.Frames(2);
     EXPECT_EQ(player.VisibleCount("Language"), 1);
     EXPECT_EQ(player.Text("Language-ko"), "한국어");
+    // The panel's own texts speak the player's language.
+    EXPECT_EQ(player.Text("Language/Panel/Title"), "Language");
+    EXPECT_EQ(player.Text("Language/Panel/Close"), "Close");
     player.Screenshot("language-panel-1280x720");
 
     ASSERT_TRUE(player.Tap("Language-de"));
