@@ -116,7 +116,12 @@ TEST_F(RewardedVideoJourney, WatchedToTheEndTheRewardArrivesOnTheMainThread) {
 
 TEST_F(RewardedVideoJourney, ClosedEarlyTheErrorActionRunsAndNoReward) {
     Request();
-    Watch(1000);
+    Watch(500);
+    // A scene change behind the video leaves it on screen, with its close button.
+    player.Runtime().LoadScene(0);
+    player.Frames(2);
+    ASSERT_EQ(player.VisibleCount("RewardedVideo"), 1);
+    Watch(500);
     ASSERT_TRUE(player.Tap("RewardedVideo/Top/Close"));
     ASSERT_TRUE(FramesUntil([this] { return errors == 1 && player.VisibleCount("RewardedVideo") == 0; }));
     EXPECT_TRUE(errorOnMainThread);

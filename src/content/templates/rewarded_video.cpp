@@ -88,6 +88,9 @@ void RewardedVideoPanel::Close() {
 /// can be pressed while it plays.
 engine::Object& BuildRewardedVideo(engine::World& world) {
     auto canvas = ScreenCanvas(world, std::string(MyFramework::kRewardedVideoTemplate)).Order(kRewardedVideoOrder);
+    // Over every scene, as a phone's video is: a scene change behind it must not strand the
+    // video without its close button.
+    canvas.Object().DontDestroyOnLoad();
     auto& panel = canvas.Object().AddComponent<RewardedVideoPanel>();
     Shade(canvas).Colour(kBackdrop);
 
