@@ -308,6 +308,10 @@ void CreateCreature::ControllColliders(BuiltPart& part) {
 }
 
 void CreateCreature::ConfigCreature(bool decorBot) {
+    // The body's renderer tells the creature's eyes and animations when it comes into and goes
+    // out of view, unless the template brought its own watch.
+    if (telo && !GetObject().GetComponentInChildren<VisibleControl>(true))
+        telo->GetObject().AddComponent<VisibleControl>().obj = GetObject().SelfRef();
     if (skelet) GetWorld().DestroyImmediate(*skelet);
     // The body swims from the start; the creature's movement sets the pace once it runs.
     if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);

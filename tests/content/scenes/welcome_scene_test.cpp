@@ -3,6 +3,7 @@
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
 #include "content/templates/new_parts.h"
+#include "creature/materials/creature_animation_blinking.h"
 #include "creature/model/creature_assembly.h"
 #include "creature/model/creature_picture.h"
 #include "creature/model/part_catalogue_scene.h"
@@ -16,6 +17,7 @@
 #include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vantrel::content {
@@ -122,6 +124,18 @@ TEST_F(Welcome, TheSavedCreatureSwimsAndItsNewPartsAreShownOnce) {
     EXPECT_EQ(SavesManager::GetLevelRedactor(SavesManager::GetPlanet()), 4) << "the level is marked as seen";
     Frames(20);
     testing_render::SaveScreenshot(Shoot(), "welcome-saved-creature-1280x720");
+
+    // Its eyes blink while it swims in view: within 16 s every lid has closed once.
+    auto eyes = creature->GetComponentsInChildren<Blinking>();
+    ASSERT_FALSE(eyes.empty());
+    std::vector<bool> closed(eyes.size(), false);
+    for (int frame = 0; frame < 16 * 60; ++frame) {
+        if (frame % 30 == 0) Shoot();  // the renderer tells what the camera sees
+        Frames(1);
+        for (std::size_t i = 0; i < eyes.size(); ++i)
+            if (eyes[i] && eyes[i]->up && std::fabs(eyes[i]->up->transform.LocalEulerAngles().x) > 45.0f) closed[i] = true;
+    }
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), true), std::ptrdiff_t(eyes.size()));
 }
 
 }  // namespace
