@@ -58,9 +58,14 @@ engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bo
     engine::Object* made = AssembleCreature(world, creature, pos, true, toFastScreen, usedParts);
     if (!made) return nullptr;
     made->SetName("Monstr_simple");
-    // A display creature only shows itself: its 2D body takes no part in physics.
+    // A display creature only shows itself: its 2D body takes no part in physics (a template
+    // without a body has its creature collider switched off instead).
     SimpleCreature& simple = made->AddComponent<SimpleCreature>();
-    if (auto rig = made->GetComponent<engine::Rigidbody2D>()) rig->SetSimulated(false);
+    if (auto rig = made->GetComponent<engine::Rigidbody2D>()) {
+        rig->SetSimulated(false);
+    } else if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->creatureCollider) {
+        assembly->creatureCollider->SetEnabled(false);
+    }
     simple.action = std::move(action);
     simple.planet = creature.planet;
     simple.needInitAnimations = needInitAnimations;

@@ -108,10 +108,12 @@ TEST_F(Pictures, TheFreezeHandsOverAFrameLaterEvenWhenTheMovementIsAlreadyGone) 
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Pictures, OnlyTheFirstDisplayCreatureBeforeTheCatalogueStartsWaitsAFrameMore) {
+TEST_F(Pictures, DisplayCreaturesTakeNoPartInPhysicsAndTheFirstBeforeTheCatalogueStartsWaitsAFrameMore) {
     Creature record = content::DesignedCreature(1);
     int first = 0, second = 0;
-    ASSERT_NE(InstantiateCreature(world(), record, false, {0, 0, 0}, [&] { ++first; }, false, nullptr), nullptr);
+    engine::Object* shown = InstantiateCreature(world(), record, false, {0, 0, 0}, [&] { ++first; }, false, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->GetComponent<CreateCreature>()->creatureCollider->Enabled()) << "no physics for a display creature";
     ASSERT_NE(InstantiateCreature(world(), record, false, {5, 0, 0}, [&] { ++second; }, false, nullptr), nullptr);
     Frames(2);
     EXPECT_EQ(first, 0);
