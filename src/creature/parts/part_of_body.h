@@ -5,7 +5,7 @@
 /// The start pose is what lets the catalogue's part pool reuse an instance: the pose a copy had
 /// when it was first made (world position, local scale, world rotation) is recorded once and put
 /// back every time the copy is taken from the pool again, whatever the last creature did to it.
-/// Contact damage and the kinds of parts build on this. Main thread only.
+/// Main thread only.
 
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/scene/component.h"
@@ -42,12 +42,6 @@ public:
     /// Detaches the instance, puts the recorded start pose back, then hangs it under `parent`
     /// keeping that world pose.
     void LoadStartData(engine::Object& parent);
-
-    /// Removes the part in a match when the server says so: its colliders, then its object.
-    virtual void DeletePartOnServer();
-    /// Destroys every collider object of the part that still exists. They live under the creature
-    /// root, so destroying the part alone would leave them behind.
-    void DestroyAllColliders();
 };
 
 }  // namespace vantrel
