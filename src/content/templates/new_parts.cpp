@@ -33,7 +33,7 @@ Creature PartOnPlainBody(std::int32_t id) {
     TeloParameters body(MaterialCollectionKey(2, sand, marks, marks, 1.0f, false, 0.45f, 0.5f, rim, 0, false), 0.5f,
                         {1, 1, 1, 1, 1, 1});
     MaterialCollectionKey key(0, sand, {0.95f, 0.62f, 0.42f, 1}, {0.72f, 0.36f, 0.32f, 1}, 1.0f, false, 0.45f, 1, rim, 0, false);
-    ChastParameters part(id, {0, 0.75f, 0}, {-90, 90, 0}, 1.8f, 0, Mirror::Left, 1, {key, key});
+    ChastParameters part(id, {0, 0.62f, 0}, {-90, 90, 0}, 1.7f, 0, Mirror::Left, 1, {key, key});
     return Creature(body, {part}, StatisticsCreature{}, "", 1, false);
 }
 
@@ -97,7 +97,7 @@ void ViewImages::Picture(engine::Object& cell, std::int32_t index) {
         image->preserveAspect = true;
         image->colour = {1, 1, 1, 1};
     };
-    if (TakeImageCreature(GetWorld(), PartOnPlainBody(index + 1), true, show, kPictureSize, kPictureSize, 1.75f, true)) ++picturesWaiting;
+    if (TakeImageCreature(GetWorld(), PartOnPlainBody(index + 1), true, show, kPictureSize, kPictureSize, 1.85f, true)) ++picturesWaiting;
 }
 
 void ViewImages::Close() {
