@@ -1,5 +1,11 @@
 #include "content/scenes/floating.h"
 
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace vantrel::content {
 
 std::shared_ptr<engine::AnimationClip> FloatingClip(float period, float height, float degrees, float baseY) {
@@ -13,6 +19,26 @@ std::shared_ptr<engine::AnimationClip> FloatingClip(float period, float height, 
     clip->AddCurve({"", AnimatedProperty::RotationZ, "",
                     Curve({{0, 0}, {q, degrees}, {2 * q, 0}, {3 * q, 360.0f - degrees}, {period, 0}})});
     return clip;
+}
+
+}  // namespace vantrel::content
+
+namespace vantrel::content {
+
+glm::vec4 SwimAbout::PoseAt(float t) const {
+    const float w = 6.2831853f / period;
+    const float a = w * t + phase;
+    const glm::vec3 offset{reach.x * 0.5f * std::sin(a), reach.y * 0.5f * std::sin(2.0f * a), 0.0f};
+    // Lean against the sideways motion, as a body turns its head into a curve.
+    const float sideways = reach.x * 0.5f * w * std::cos(a);
+    const float lean = -std::clamp(sideways * 40.0f, -14.0f, 14.0f);
+    return {centre + offset, lean};
+}
+
+void SwimAbout::OnFrame() {
+    glm::vec4 pose = PoseAt(float(GetWorld().Time().Time()));
+    GetObject().transform.SetLocalPosition(glm::vec3(pose));
+    GetObject().transform.SetLocalEulerAngles({0.0f, 0.0f, pose.w});
 }
 
 }  // namespace vantrel::content

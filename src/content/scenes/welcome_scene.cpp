@@ -1,5 +1,6 @@
 #include "content/scenes/welcome_scene.h"
 
+#include "content/creature/body_skins.h"
 #include "content/look/icons.h"
 #include "content/look/materials.h"
 #include "content/meshes/lathe.h"
@@ -7,11 +8,16 @@
 #include "content/scenes/floating.h"
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
+#include "content/templates/new_parts.h"
+#include "creature/model/display_creature.h"
+#include "creature/model/part_catalogue_scene.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
 
 namespace vantrel::content {
 namespace {
@@ -77,12 +83,52 @@ void AddRisingBubbles(engine::World& world) {
     settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.8f}}, {0.8f, {1, 1, 1, 0.6f}}, {1.0f, {1, 1, 1, 0}}};
 }
 
+/// The scene's part catalogue, with the notice of newly unlocked parts beside it.
+void AddPartCatalogue(engine::World& world) {
+    BuildNewPartNotice(world);
+    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
+    object.SetActive(false);
+    auto& catalogue = object.AddComponent<ChastiTelaScene>();
+    catalogue.game = false;
+    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
+    object.SetActive(true);  // the catalogue is built now
+}
+
+/// The creature the player plays now: the saved one, or the starting creature of a new player.
+Creature PlayersCreature() {
+    if (MyFramework::MyPlayerPrefs::IsLoaded()) return SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
+}
+
+/// The player's creature in the middle of the pond, swimming about with its body undulating.
+void AddPlayersCreature(engine::World& world) {
+    Creature creature = PlayersCreature();
+    auto used = std::make_shared<UsedParts>();
+    auto shown = std::make_shared<engine::Ref<engine::Object>>();
+    const glm::vec3 centre{0.5f, -0.1f, -1.0f};
+    // Once the display creature has frozen in its first pose, it is let go to swim.
+    auto swim = [used, shown, centre] {
+        engine::Object* made = shown->TryGet();
+        if (!made) return;
+        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
+            assembly->bodyAnimation->AnimationSpeed(1.0f);
+        SwimAbout& about = made->AddComponent<SwimAbout>();
+        about.centre = centre;
+        about.reach = {2.6f, 0.8f, 0.0f};
+    };
+    engine::Object* made = InstantiateCreature(world, creature, false, centre, swim, true, used.get());
+    if (!made) return;
+    made->SetName("Player creature");
+    made->transform.SetLocalScale(glm::vec3(1.35f));
+    *shown = made->SelfRef();
+}
+
 }  // namespace
 
 void BuildWelcomeScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 7u);
     AddFloater(world, {"Round cell", {-3.2f, 0.6f, 0.0f}, 1.6f, 0.2f, {{0.98f, 0.66f, 0.38f, 1}, {0.75f, 0.32f, 0.32f, 0.8f}, SkinPattern::Spots, 1u}, 6.0f});
-    AddFloater(world, {"Long cell", {0.4f, -1.2f, 0.5f}, 1.2f, -0.4f, {{0.55f, 0.72f, 0.98f, 1}, {0.25f, 0.35f, 0.75f, 0.7f}, SkinPattern::Stripes, 2u}, 7.5f});
+    AddFloater(world, {"Long cell", {-1.2f, -3.4f, 0.5f}, 1.0f, -0.4f, {{0.55f, 0.72f, 0.98f, 1}, {0.25f, 0.35f, 0.75f, 0.7f}, SkinPattern::Stripes, 2u}, 7.5f});
     AddFloater(world, {"Small cell", {3.6f, 1.4f, 0.2f}, 0.9f, 0.5f, {{0.85f, 0.55f, 0.9f, 1}, {0.5f, 0.3f, 0.6f, 0.8f}, SkinPattern::Net, 3u}, 5.0f});
     AddBead(world, "Plant bead", {-1.0f, 2.4f, -0.5f}, {0.42f, 0.85f, 0.38f, 0.72f}, 0.7f);
     AddBead(world, "Meat bead", {2.1f, -2.8f, -0.5f}, {0.9f, 0.32f, 0.28f, 0.75f}, 0.6f);
@@ -90,6 +136,8 @@ void BuildWelcomeScene(engine::World& world) {
     AddTendril(world, {-6.5f, -5.2f, 1.0f}, 4.0f, 0.5f);
     AddTendril(world, {6.8f, -5.3f, 1.0f}, 3.0f, -0.4f);
     AddRisingBubbles(world);
+    AddPartCatalogue(world);
+    AddPlayersCreature(world);
 
     auto& music = stage.camera->AddComponent<engine::AudioSource>();
     music.clip = CalmMusicLoop(1u);

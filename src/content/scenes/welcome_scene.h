@@ -1,6 +1,8 @@
 #pragma once
-/// The first thing the game shows: the pond water with a few soft shapes floating and bobbing in
-/// it, bubbles rising, and the calm music. Declarative: the stage, then the things in it.
+/// The first thing the game shows: the pond water with the player's creature swimming in it (the
+/// saved one, or a new player's starting creature), a few soft shapes floating and bobbing, bubbles
+/// rising, and the calm music; and, when the creature has unlocked parts since the player last
+/// looked, the notice of its new parts. Declarative: the stage, then the things in it.
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"

@@ -2,6 +2,7 @@
 
 #include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_materials.h"
+#include "creature/model/change_material_scene.h"
 #include "creature/model/creature_assembly_part_models.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/visible_control.h"
@@ -180,6 +181,7 @@ void CreateCreature::CreateTelo(TeloParameters& teloParam, bool simple, Creature
     if (telo && telo->skinnedMesh) telo->skinnedMesh->material = Materials().GetMaterialTelo(key, materialCache, false, false);
     bodyRecord.telo = true;
     bodyRecord.materialsKey = {key};
+    if (!GetObject().GetComponent<ChangeMaterialScene>()) GetObject().AddComponent<ChangeMaterialScene>();
     colour = key.mainColor;
     teloParametr = teloParam;
 }
@@ -213,10 +215,13 @@ engine::Object& CreateCreature::BoneFor(BuiltPart& part, bool toFastScreen) {
 }
 
 engine::Object* CreateCreature::MakeInstance(std::int32_t id, bool toFastScreen, UsedParts* usedParts) {
-    PartShelf& shelf = PartShelf::Of(GetWorld());
-    if (toFastScreen && usedParts) return shelf.Borrow(id, GetObject(), *usedParts);
-    engine::Object* original = shelf.Template(id);
-    return original ? &GetWorld().Instantiate(*original, &GetObject()) : nullptr;
+    if (toFastScreen && usedParts) {
+        BuiltPart* borrowed = ChastiTelaScene::GetPartOfBodyFromCache(GetWorld(), id, GetObject(), *usedParts);
+        return borrowed ? &borrowed->GetObject() : nullptr;
+    }
+    ChastiTelaScene& catalogue = ChastiTelaScene::Of(GetWorld());
+    if (id < 1 || std::size_t(id) > catalogue.partsOfBody.size() || !catalogue.partsOfBody[std::size_t(id - 1)]) return nullptr;
+    return &GetWorld().Instantiate(catalogue.partsOfBody[std::size_t(id - 1)]->GetObject(), &GetObject());
 }
 
 std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen, UsedParts* usedParts) {
@@ -244,6 +249,9 @@ std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, 
     if (&bone != &GetObject()) instance->SetParent(&bone, true);
     MaterialList materials = Configurate(chastParam, part, {}, toFastScreen);
     allParts.emplace_back(&part);
+    // A pooled part's record finds its new creature again.
+    if (toFastScreen)
+        if (auto record = instance->GetComponent<ChangeMaterialScene>()) record->Init(true);
 
     BuiltPart* copy = nullptr;
     if (chastParam.hasMirror == Mirror::Mirror) {
@@ -260,6 +268,8 @@ std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, 
             if (&bone != &GetObject()) second->SetParent(&bone, true);
             Configurate(chastParam, *copy, materials, toFastScreen);
             allParts.emplace_back(copy);
+            if (toFastScreen)
+                if (auto record = second->GetComponent<ChangeMaterialScene>()) record->Init(true);
         }
     }
     if (copy) {
@@ -298,6 +308,10 @@ void CreateCreature::ControllColliders(BuiltPart& part) {
 }
 
 void CreateCreature::ConfigCreature(bool decorBot) {
+    // The body's renderer tells the creature's eyes and animations when it comes into and goes
+    // out of view, unless the template brought its own watch.
+    if (telo && !GetObject().GetComponentInChildren<VisibleControl>(true))
+        telo->GetObject().AddComponent<VisibleControl>().obj = GetObject().SelfRef();
     if (skelet) GetWorld().DestroyImmediate(*skelet);
     // The body swims from the start; the creature's movement sets the pace once it runs.
     if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);

@@ -17,6 +17,7 @@
 #include "creature/model/change_material.h"
 #include "creature/model/creature_assembly_part.h"
 #include "creature/model/creature_record.h"
+#include "creature/model/part_catalogue_scene.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -33,8 +34,6 @@ struct CreatureBuildOptions {
     bool multiplayer = false;
     bool cheatRoomPlay = false;
 };
-
-using UsedParts = std::vector<std::vector<engine::Ref<BuiltPart>>>;
 
 class CreateCreature : public engine::Component {
 public:
@@ -62,7 +61,7 @@ public:
     std::string bodyAnimationState;
 
     /// The whole assembly of a record. `simple` skips the body's bounds refresh (display
-    /// creatures); `toFastScreen` with `usedParts` takes part copies from the shelf's pool.
+    /// creatures); `toFastScreen` with `usedParts` takes part copies from the catalogue's pool.
     void CreateNewCreature(Creature& creature, bool simple, CreatureTeloData& creatureTeloData, bool needSync, bool toFastScreen,
                            UsedParts* usedParts);
     /// The body alone.

@@ -1,8 +1,8 @@
 #pragma once
 /// Where the assembly gets the look of a body part: content builds the model of each part kind
 /// and variant (`PartModelSource`), the assembly places, colours and hangs it. The models are
-/// built once per scene into inactive templates (`PartShelf`) and copied for every part, and
-/// display creatures borrow copies from the shelf's pool and give them back.
+/// built once per scene into the catalogue's inactive templates (`ChastiTelaScene`) and copied for
+/// every part; display creatures borrow copies from the catalogue's pool and give them back.
 ///
 /// A part model points along its own +z axis (away from the body), with +y along the body.
 /// Main thread only.
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace vantrel {
-
-class BuiltPart;
 
 /// What content is asked for: the catalogue entry, its kind and its variant within the kind
 /// (0 for the first entry of a kind in the catalogue, 1 for the next and so on: stronger).
@@ -44,29 +42,5 @@ PartModelSource* InstalledPartModels();
 
 /// The variant of a part id within its kind (0 = the first of that kind in the catalogue).
 int PartVariant(const ChastiTela& catalogue, std::int32_t id);
-
-/// The part templates of a scene and the pool of part copies that display creatures reuse.
-/// Lives on an inactive object named "PartShelf", made on first use and gone with the scene.
-class PartShelf : public engine::Component {
-public:
-    /// The shelf of `world`, made if there is none.
-    static PartShelf& Of(engine::World& world);
-
-    /// The inactive template of a part id (built on first use), or null for an id outside the
-    /// catalogue.
-    engine::Object* Template(std::int32_t id);
-
-    /// A part copy from the pool of that id (or a new copy), under `parent`, at its start pose,
-    /// and recorded in `usedParts`.
-    engine::Object* Borrow(std::int32_t id, engine::Object& parent, std::vector<std::vector<engine::Ref<BuiltPart>>>& usedParts);
-    /// Parks every part listed in `usedParts` under the shelf again, inactive, for reuse.
-    void ReturnParts(const std::vector<std::vector<engine::Ref<BuiltPart>>>& usedParts);
-    /// How many parked copies the pool holds for a part id.
-    std::size_t PooledCount(std::int32_t id) const;
-
-private:
-    std::vector<engine::Ref<engine::Object>> templates;
-    std::vector<std::vector<engine::Ref<BuiltPart>>> pool;
-};
 
 }  // namespace vantrel

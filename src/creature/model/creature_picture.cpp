@@ -1,6 +1,6 @@
 #include "creature/model/creature_picture.h"
 
-#include "creature/model/creature_assembly_part_models.h"
+#include "creature/model/part_catalogue_scene.h"
 #include "creature/model/display_creature.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -126,7 +126,7 @@ bool TakeImageCreature(engine::World& world, const Creature& creature, bool need
     Creature copy = creature;
     auto capture = [job, &world] {
         if (job->camera) Shoot(*job);
-        PartShelf::Of(world).ReturnParts(job->usedParts);
+        ChastiTelaScene::ReturnPartsToCache(world, job->usedParts);
         if (job->creature) world.Destroy(*job->creature);
     };
     engine::Object* made = InstantiateCreature(world, copy, needInitAnimations, job->place, capture, true, &job->usedParts);

@@ -2,7 +2,7 @@
 /// Pictures of creatures (library cards, gallery pictures, planet icons): the creature is built as
 /// a display creature far from everything else in the scene, the main camera is pointed at it for
 /// one orthographic render of only the creature layers, and the picture goes to the caller. The
-/// camera is restored and the creature's parts go back to the shelf's pool in every case, also
+/// camera is restored and the creature's parts go back to the catalogue's pool in every case, also
 /// when the render or the caller fails. Main thread only.
 
 #include "creature/model/creature_record.h"

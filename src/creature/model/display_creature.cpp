@@ -1,5 +1,7 @@
 #include "creature/model/display_creature.h"
 
+#include "creature/model/part_catalogue_scene.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "platform/log/log_sink.h"
 
@@ -51,15 +53,26 @@ engine::Object* AssembleCreature(engine::World& world, Creature& creature, glm::
 }
 
 engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bool needInitAnimations, glm::vec3 pos,
-                                    std::function<void()> action, bool toFastScreen, UsedParts* usedParts, bool firstCreate) {
+                                    std::function<void()> action, bool toFastScreen, UsedParts* usedParts) {
+    ChastiTelaScene& catalogue = ChastiTelaScene::Of(world);
     engine::Object* made = AssembleCreature(world, creature, pos, true, toFastScreen, usedParts);
     if (!made) return nullptr;
     made->SetName("Monstr_simple");
+    // A display creature only shows itself: its 2D body takes no part in physics (a template
+    // without a body has its creature collider switched off instead).
     SimpleCreature& simple = made->AddComponent<SimpleCreature>();
+    if (auto rig = made->GetComponent<engine::Rigidbody2D>()) {
+        rig->SetSimulated(false);
+    } else if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->creatureCollider) {
+        assembly->creatureCollider->SetEnabled(false);
+    }
     simple.action = std::move(action);
     simple.planet = creature.planet;
     simple.needInitAnimations = needInitAnimations;
-    if (firstCreate) simple.frame = 1;
+    if (catalogue.firstCreate) {
+        simple.frame = 1;
+        catalogue.firstCreate = false;
+    }
     if (auto assembly = made->GetComponent<CreateCreature>()) simple.bodyAnimation = assembly->bodyAnimation;
     return made;
 }

@@ -51,8 +51,9 @@ engine::Object* AssembleCreature(engine::World& world, Creature& creature, glm::
                                  bool toFastScreen = false, UsedParts* usedParts = nullptr);
 
 /// ChastiTela::InstantiateCreature: a display creature named "Monstr_simple" at `pos`, its parts
-/// from the shelf's pool when `toFastScreen`. `firstCreate` makes it wait one frame more.
+/// from the catalogue's pool when `toFastScreen`, its movement and 2D body switched off. The first
+/// one made before the scene's catalogue has started waits one frame more before it freezes.
 engine::Object* InstantiateCreature(engine::World& world, Creature& creature, bool needInitAnimations, glm::vec3 pos,
-                                    std::function<void()> action, bool toFastScreen, UsedParts* usedParts, bool firstCreate = false);
+                                    std::function<void()> action, bool toFastScreen, UsedParts* usedParts);
 
 }  // namespace vantrel

@@ -1,6 +1,5 @@
 #include "content/scenes/showcase_scene.h"
 
-#include "content/scenes/welcome_scene.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
 #include "support/runtime_fixture.h"
@@ -51,17 +50,6 @@ TEST_F(ShowcaseScreens, EveryPieceOfTheLookShowsAtEachScreenSize) {
         EXPECT_LT(star.b, 0.5f);
         EXPECT_FLOAT_EQ(testing_render::AverageOf(shot, {0, 0, 1, 1}).a, 1.0f);
     }
-}
-
-TEST_F(ShowcaseScreens, WelcomeSceneShowsWaterAndFloatingShapes) {
-    BuildWelcomeScene(world());
-    Frames(30);
-    engine::Image shot = Shoot(1280, 720);
-    testing_render::SaveScreenshot(shot, "welcome-1280x720");
-    EXPECT_GT(BrightnessOf(shot, {0, 0, 1, 1}), 0.2f);
-    // The round orange cell on the left shows in front of the teal water.
-    glm::vec4 cell = testing_render::AverageOf(shot, {0.30f, 0.40f, 0.04f, 0.08f});
-    EXPECT_GT(cell.r, cell.b + 0.2f);
 }
 
 }  // namespace

@@ -189,12 +189,12 @@ TEST_F(Assembly, PicturePartsComeFromThePoolTheSecondTime) {
     engine::Object* first = AssembleCreature(world(), record, {0, 0, 0}, true, true, &used);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(used[0].size(), 2u);
-    PartShelf::Of(world()).ReturnParts(used);
-    EXPECT_EQ(PartShelf::Of(world()).PooledCount(1), 2u);
+    ChastiTelaScene::ReturnPartsToCache(world(), used);
+    EXPECT_EQ(ChastiTelaScene::Of(world()).PooledCount(1), 2u);
     world().DestroyImmediate(*first);
     UsedParts again(ChastiTela::Current().Size());
     engine::Object* second = AssembleCreature(world(), record, {0, 0, 0}, true, true, &again);
-    EXPECT_EQ(PartShelf::Of(world()).PooledCount(1), 0u);
+    EXPECT_EQ(ChastiTelaScene::Of(world()).PooledCount(1), 0u);
     EXPECT_EQ(again[0][0].TryGet(), used[0][1].TryGet());
     EXPECT_EQ(second->GetComponent<CreateCreature>()->allParts.size(), 2u);
 }

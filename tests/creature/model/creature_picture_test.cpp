@@ -69,7 +69,7 @@ TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
     EXPECT_EQ(lens->cullingMask, 0xFFFFFFFFu);
     // The picture creatures are gone and their parts wait in the pool.
     EXPECT_FALSE(world().Find("Monstr_simple"));
-    EXPECT_GT(PartShelf::Of(world()).PooledCount(32), 0u);
+    EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(32), 0u);
 }
 
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
@@ -79,13 +79,15 @@ TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_FALSE(lens->orthographic);
     EXPECT_EQ(lens->clear, engine::ClearFlags::Colour);
     EXPECT_FALSE(world().Find("Monstr_simple"));
-    EXPECT_GT(PartShelf::Of(world()).PooledCount(18), 0u);
+    EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(18), 0u);
 }
 
 /// A stand-in for the creature's movement: the freeze destroys it.
 class Movement : public engine::Component {};
 
 TEST_F(Pictures, TheFreezeHandsOverAFrameLaterEvenWhenTheMovementIsAlreadyGone) {
+    ChastiTelaScene::Of(world());
+    Frames(1);  // the scene's catalogue has started
     Creature record = content::DesignedCreature(2);
     int calls = 0;
     engine::Object* shown = InstantiateCreature(world(), record, false, {0, 0, 0}, [&] {
@@ -104,6 +106,20 @@ TEST_F(Pictures, TheFreezeHandsOverAFrameLaterEvenWhenTheMovementIsAlreadyGone) 
     EXPECT_FALSE(simple.Enabled());
     Frames(2);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Pictures, DisplayCreaturesTakeNoPartInPhysicsAndTheFirstBeforeTheCatalogueStartsWaitsAFrameMore) {
+    Creature record = content::DesignedCreature(1);
+    int first = 0, second = 0;
+    engine::Object* shown = InstantiateCreature(world(), record, false, {0, 0, 0}, [&] { ++first; }, false, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->GetComponent<CreateCreature>()->creatureCollider->Enabled()) << "no physics for a display creature";
+    ASSERT_NE(InstantiateCreature(world(), record, false, {5, 0, 0}, [&] { ++second; }, false, nullptr), nullptr);
+    Frames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Frames(1);
+    EXPECT_EQ(first, 1);
 }
 
 }  // namespace

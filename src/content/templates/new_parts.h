@@ -1,0 +1,50 @@
+#pragma once
+/// The new-parts notice: when the player's creature has reached the level that unlocks parts it
+/// could not have before, a panel over the menu shows each new part's picture (the part on a plain
+/// body) and name. Closing it marks the creature's level as seen, so the notice shows each part
+/// once. Built on the scene object "NewPart"; the part catalogue calls `View` when it finds new
+/// parts and removes the object when there are none. Main thread only.
+
+#include "creature/model/part_catalogue_scene.h"
+#include "engine/scene/world.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vantrel::content {
+
+/// NewPartOpen ("new part open"): the new parts of the notice being shown.
+struct NewPartOpen {
+    /// Catalogue indices (part id - 1) of the parts the notice shows.
+    static std::vector<std::int32_t> NewParts;
+};
+
+/// ViewImages ("view images"): the notice's panel.
+class ViewImages : public NewPartsView {
+public:
+    /// Pictures are square, this many pixels a side.
+    static constexpr int kPictureSize = 192;
+
+    /// The panel waits at most this many frames for its pictures before it shows.
+    static constexpr int kMaxWaitFrames = 6;
+
+    /// Builds the panel for `catalogueIndices` and takes the pictures; the panel shows once they
+    /// are in (they are taken with the panel hidden, so it is not in them).
+    void View(std::span<const std::int32_t> catalogueIndices) override;
+    /// Hides the panel, marks the creature's level as seen and removes the notice.
+    void Close();
+
+    void OnFrame() override;
+
+private:
+    void Picture(engine::Object& cell, std::int32_t index);
+    engine::Ref<engine::Object> canvas;
+    int picturesWaiting = 0;
+    int framesWaited = -1;
+};
+
+/// The scene object "NewPart" with its panel, still hidden.
+engine::Object& BuildNewPartNotice(engine::World& world);
+
+}  // namespace vantrel::content

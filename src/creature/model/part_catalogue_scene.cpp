@@ -1,0 +1,207 @@
+#include "creature/model/part_catalogue_scene.h"
+
+#include "creature/model/achievements.h"
+#include "creature/model/body_deformer.h"
+#include "creature/model/change_material_scene.h"
+#include "creature/model/creature_assembly_part_models.h"
+#include "engine/scene/world.h"
+#include "framework/core/my_debug.h"
+#include "framework/core/scenes.h"
+#include "framework/text/xml_io.h"
+#include "platform/log/log_sink.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+engine::Ref<ChastiTelaScene> ChastiTelaScene::chasti;
+bool ChastiTelaScene::initRedactorTrue = false;
+bool ChastiTelaScene::firstOpenScene = true;
+
+namespace {
+
+/// The player's files are only touched where the app has set up the preference store; the data
+/// tool and test worlds without one leave them alone.
+bool StorageConfigured() {
+    return MyFramework::MyPlayerPrefs::IsLoaded() || !MyFramework::MyPlayerPrefs::Settings().dataDir.empty();
+}
+
+}  // namespace
+
+const ChangeMaterial* ChastiTelaScene::objData(std::int32_t id) const {
+    if (id < 1 || std::size_t(id) > partsOfBody.size() || !partsOfBody[std::size_t(id - 1)]) return nullptr;
+    return &partsOfBody[std::size_t(id - 1)]->changeMaterial;
+}
+
+ChastiTelaScene& ChastiTelaScene::Of(engine::World& world) {
+    if (ChastiTelaScene* current = chasti.TryGet(); current && &current->GetWorld() == &world) return *current;
+    if (engine::Ref<engine::Object> named = world.Find(kObjectName))
+        if (auto found = named->GetComponent<ChastiTelaScene>()) return *found;
+    engine::Object& object = world.CreateObject(kObjectName);
+    object.SetActive(false);
+    ChastiTelaScene& made = object.AddComponent<ChastiTelaScene>();
+    object.SetActive(true);
+    return made;
+}
+
+void ChastiTelaScene::OnCreated() {
+    // The debug log follows the player's stored choice from the first scene on; a level chosen
+    // for this run (on the command line, by a test) stands until the player has stored one.
+    if (!StorageConfigured()) return;
+    MyFramework::MyPlayerPrefs::Load();
+    if (MyFramework::MyPlayerPrefs::HasKey(MyFramework::MyDebug::kLevelPreference)) MyFramework::MyDebug::ReadStoredLevel();
+}
+
+void ChastiTelaScene::OnEnable() {
+    chasti = engine::Ref<ChastiTelaScene>(this);
+    if (StorageConfigured()) {
+        MyFramework::XmlIO::GetFilesDirectoryFile("123");  // makes the files folder when missing
+        MyFramework::MyPlayerPrefs::Load();
+    }
+    if (!BodyModelParamaters::Installed()) platform::LogWarning("creature catalogue", "no body model installed");
+    Init();
+    if (game) GameInit();
+}
+
+void ChastiTelaScene::OnStart() {
+    firstCreate = false;
+    if (StorageConfigured()) SavesManager::mainData().Load();
+    if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::MainMenu) firstOpenScene = false;
+}
+
+void ChastiTelaScene::Init() {
+    if (initial) return;
+    Statistic::Init();
+    const ChastiTela& catalogue = ChastiTela::Current();  // the balance table is applied once per process
+    InitMaterials();
+    chasti = engine::Ref<ChastiTelaScene>(this);
+    if (!game && StorageConfigured()) {
+        std::int32_t planet = SavesManager::GetPlanet();
+        levelRedactor = std::max(SavesManager::GetLevelRedactor(planet), 1);
+        levelCreature = std::max(SavesManager::GetLevel(planet), 1);
+    }
+
+    objCube = catalogue.objCube;
+    const std::size_t n = objCube.size();
+    engine::Object& holder = GetWorld().CreateObject("Templates", &GetObject());
+    holder.SetActive(false);
+    templates = holder.SelfRef();
+    gameObj.assign(n, {});
+    partsOfBody.assign(n, {});
+    partsOfBodysCache.assign(n, {});
+    if (!InstalledPartModels()) platform::LogWarning("creature catalogue", "no part models installed; parts are built without a look");
+    for (std::size_t i = 0; i < n; ++i) BuildTemplate(i);
+    initRedactorTrue = true;
+
+    if (!game) ShowNewParts();
+    initial = true;
+}
+
+void ChastiTelaScene::BuildTemplate(std::size_t index) {
+    const Cube& entry = objCube[index];
+    engine::Object& part = GetWorld().CreateObject(entry.nameChast, &*templates);
+    BuiltPart& built = part.AddComponent<BuiltPart>();
+    built.id = std::int32_t(index + 1);
+    built.changeMaterial.glaz = PartTemplates()[index].glaz;
+    built.changeMaterial.onBody = PartTemplates()[index].onBody;
+    ChastiTela::InitChange(built.changeMaterial, entry);
+    if (PartModelSource* source = InstalledPartModels()) {
+        source->BuildPartModel(part, PartModelRequest{entry, entry.typeDetal, PartVariant(ChastiTela::Current(), built.id)});
+    }
+    // The marker at the part's root, whose height picks the bone the part hangs on.
+    engine::Ref<engine::Object> marker = part.Find("RootPosition");
+    built.rootPosition = marker ? marker : GetWorld().CreateObject("RootPosition", &part).SelfRef();
+    built.renderers = part.GetComponent<Renderers>();
+    if (!built.renderers) built.renderers = engine::Ref<Renderers>(&part.AddComponent<Renderers>());
+    for (auto& collider : part.GetComponentsInChildren<engine::CircleCollider2D>(true)) built.colliders.push_back(collider);
+    part.AddComponent<ChangeMaterialScene>();
+    gameObj[index] = part.SelfRef();
+    partsOfBody[index] = engine::Ref<BuiltPart>(&built);
+}
+
+void ChastiTelaScene::GameInit() {
+    Init();
+    if (gameInitial) return;
+    const std::size_t n = objCube.size();
+    partsOfBodysCache.assign(n, {});
+    for (std::size_t i = 0; i < n; ++i)
+        if (partsOfBody[i]) ChastiTela::InitChange(partsOfBody[i]->changeMaterial, objCube[i]);
+    gameInitial = initGameTrue = true;
+}
+
+void ChastiTelaScene::InitMaterials() {
+    if (materialSetUp) {
+        CreatureMaterialSetUp setUp = *materialSetUp;
+        setUp.game = game;
+        materials = std::make_shared<CreatureMaterials>(std::move(setUp));
+        CreatureMaterials::SetCurrent(materials);
+    } else if (!CreatureMaterials::Installed()) {
+        platform::LogWarning("creature catalogue", "no creature materials installed");
+    }
+}
+
+void ChastiTelaScene::ShowNewParts() {
+    std::vector<std::int32_t> fresh = ChastiTela::Current().NewPartIndices(levelRedactor, levelCreature);
+    engine::Ref<engine::Object> notice = GetWorld().Find(kNewPartObjectName);
+    if (!notice) return;
+    engine::Ref<NewPartsView> view = notice->GetComponent<NewPartsView>();
+    if (fresh.empty() || !view) {
+        GetWorld().Destroy(*notice);
+        return;
+    }
+    view->View(fresh);
+}
+
+BuiltPart* ChastiTelaScene::GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
+                                                   UsedParts& usePartsFromCache) {
+    return Of(world).TakeFromCache(id, creature, usePartsFromCache);
+}
+
+void ChastiTelaScene::ReturnPartsToCache(engine::World& world, const UsedParts& usePartsFromCache) {
+    Of(world).ReturnToCache(usePartsFromCache);
+}
+
+BuiltPart* ChastiTelaScene::TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache) {
+    if (id < 1 || std::size_t(id) > partsOfBody.size() || !partsOfBody[std::size_t(id - 1)]) return nullptr;
+    const std::size_t index = std::size_t(id - 1);
+    if (usePartsFromCache.size() < partsOfBody.size()) usePartsFromCache.resize(partsOfBody.size());
+    engine::Ref<BuiltPart> part;
+    auto& pool = partsOfBodysCache[index];
+    while (!pool.empty() && !part) {  // a parked copy may have been destroyed with its last creature
+        part = pool.back();
+        pool.pop_back();
+    }
+    if (part) {
+        part->LoadStartData(creature);
+        part->GetObject().SetActive(true);
+    } else {
+        BuiltPart& original = *partsOfBody[index];
+        original.changeMaterial.toFastScreen = true;
+        engine::Object& copy = GetWorld().Instantiate(original.GetObject());
+        original.changeMaterial.toFastScreen = false;
+        part = copy.GetComponent<BuiltPart>();
+        part->SaveStartData(creature);
+    }
+    usePartsFromCache[index].push_back(part);
+    return &*part;
+}
+
+void ChastiTelaScene::ReturnToCache(const UsedParts& usePartsFromCache) {
+    for (std::size_t i = 0; i < usePartsFromCache.size() && i < partsOfBodysCache.size(); ++i) {
+        for (const auto& part : usePartsFromCache[i]) {
+            if (!part) continue;
+            part->GetObject().SetParent(&GetObject(), false);
+            part->GetObject().SetActive(false);
+            partsOfBodysCache[i].push_back(part);
+        }
+    }
+}
+
+std::size_t ChastiTelaScene::PooledCount(std::int32_t id) const {
+    if (id < 1 || std::size_t(id) > partsOfBodysCache.size()) return 0;
+    return partsOfBodysCache[std::size_t(id - 1)].size();
+}
+
+}  // namespace vantrel

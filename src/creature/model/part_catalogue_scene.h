@@ -1,0 +1,125 @@
+#pragma once
+/// ChastiTelaScene: the part catalogue in a running scene, on the scene object named "ChastiTela"
+/// (one per scene). The catalogue's data and formulas are `ChastiTela`; this component is what a
+/// scene that builds or shows creatures holds of it:
+/// - when enabled it loads the preference documents, builds the catalogue of the scene (the
+///   entries, and for each part kind the in-game template that carries the part's runtime record
+///   and behaviour), wires the creature materials and, outside game scenes, shows the parts that
+///   the player's creature has newly unlocked;
+/// - when it starts it loads the account ledger;
+/// - it keeps the pool of built part copies that display creatures borrow and give back, so a
+///   picture or a menu creature built again does not build its parts again.
+///
+/// Set its fields while its object is inactive, then activate the object: the enable sequence
+/// runs at once. The templates and the pool live under the object and end with the scene.
+/// Main thread only.
+
+#include "creature/materials/creature_materials.h"
+#include "creature/model/creature_assembly_part.h"
+#include "creature/model/part_catalogue.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace vantrel {
+
+/// Per part id (index id - 1): the part copies a display creature took from the pool.
+using UsedParts = std::vector<std::vector<engine::Ref<BuiltPart>>>;
+
+/// The panel that shows the parts a creature has newly unlocked (on the scene object "NewPart").
+class NewPartsView : public engine::Component {
+public:
+    /// Shows the parts of `catalogueIndices` (index = part id - 1), in that order.
+    virtual void View(std::span<const std::int32_t> catalogueIndices) = 0;
+};
+
+class ChastiTelaScene : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "ChastiTela";
+    static constexpr const char* kNewPartObjectName = "NewPart";
+
+    // ---- Process-wide
+    /// The catalogue of the current scene (`chasti`): set when an object is enabled.
+    static engine::Ref<ChastiTelaScene> chasti;
+    /// The balance table has been applied to the catalogue in this process.
+    static bool initRedactorTrue;
+    /// The next start of a catalogue in the main menu is the first of the process.
+    static bool firstOpenScene;
+
+    // ---- Set up with the scene
+    /// True where creatures play: the catalogue then also switches to the in-game templates and
+    /// skips the new-parts notice.
+    bool game = true;
+    /// The scene's creature material set-up; without one the materials installed for the
+    /// process serve the scene.
+    std::optional<CreatureMaterialSetUp> materialSetUp;
+
+    // ---- Built by Init and GameInit (index = part id - 1)
+    /// The catalogue entries: prices, values, levels, texts.
+    std::vector<Cube> objCube;
+    /// The in-game template of each kind, inactive, under the catalogue object.
+    std::vector<engine::Ref<engine::Object>> gameObj;
+    /// The part behaviour on each template (its `changeMaterial` is the kind's runtime record);
+    /// copied to build a creature's part.
+    std::vector<engine::Ref<BuiltPart>> partsOfBody;
+    /// The pool: per part id, inactive copies ready for reuse.
+    UsedParts partsOfBodysCache;
+    /// The scene's creature materials (when the scene set them up).
+    std::shared_ptr<CreatureMaterials> materials;
+    bool initial = false;
+    bool gameInitial = false;
+    bool initGameTrue = false;
+    /// True until the object starts: the scene's first display creature then waits a frame.
+    bool firstCreate = true;
+    /// Outside game scenes: the level last acknowledged in the editor and the creature's level
+    /// (each at least 1).
+    std::int32_t levelRedactor = 1;
+    std::int32_t levelCreature = 1;
+
+    /// The runtime record of a part id's template, or null outside the catalogue.
+    const ChangeMaterial* objData(std::int32_t id) const;
+
+    /// The catalogue of `world`: `chasti` when it belongs to that world, else the component of
+    /// its object "ChastiTela", else a new game-scene catalogue object made for it.
+    static ChastiTelaScene& Of(engine::World& world);
+
+    /// Builds the catalogue of the scene once; later calls return at once.
+    void Init();
+    /// `Init`, then once the in-game records fresh from the entries and an empty pool.
+    void GameInit();
+    /// Builds or installs the scene's creature materials.
+    void InitMaterials();
+
+    /// A copy of part id for a display creature under `creature`: from the pool, or made from the
+    /// template and its start pose recorded. Recorded in `usePartsFromCache`. Null for an id
+    /// outside the catalogue.
+    static BuiltPart* GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
+                                             UsedParts& usePartsFromCache);
+    /// Parks every copy listed in `usePartsFromCache` in the pool again, inactive.
+    static void ReturnPartsToCache(engine::World& world, const UsedParts& usePartsFromCache);
+    /// How many parked copies the pool holds for a part id.
+    std::size_t PooledCount(std::int32_t id) const;
+
+    void OnCreated() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void BuildTemplate(std::size_t index);
+    void ShowNewParts();
+    BuiltPart* TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache);
+    void ReturnToCache(const UsedParts& usePartsFromCache);
+
+    engine::Ref<engine::Object> templates;
+};
+
+}  // namespace vantrel
