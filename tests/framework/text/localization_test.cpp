@@ -22,7 +22,9 @@ using engine::ui::Text;
 class LocalizationTest : public testing::Test {
 protected:
     void SetUp() override {
-        const auto tables = std::filesystem::path(testing::TempDir()) / "localization_tables";
+        // Each test runs in its own process, often at the same time as the others: one folder each.
+        const auto tables = std::filesystem::path(testing::TempDir()) /
+                            (std::string("localization_tables_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(tables);
         std::ofstream(tables / "de.xml") << "<language><texts>"
                                             "<item name=\"Назад\"><text>Zurück</text></item>"
