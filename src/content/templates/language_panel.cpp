@@ -4,8 +4,8 @@
 #include "content/ui/widget_builders.h"
 #include "framework/core/game_constants.h"
 #include "framework/core/scenes.h"
+#include "framework/text/languages.h"
 #include "framework/text/localization.h"
-#include "framework/text/xml_io.h"
 #include "storage/saves/settings_record.h"
 
 #include <array>
@@ -27,11 +27,13 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kLanguages{{
 
 }  // namespace
 
-void LanguageChoice::Choose() {
-    MyFramework::GameConstants::PlayPressButtonSound();
-    Settings().language(code);
-    MyFramework::XmlIO::ResetLanguage();
-    MyFramework::Scenes::LoadScene(MyFramework::Scene::MainMenu, false, true);
+void LanguageChoice::Choose() { MyFramework::Language::SetLang(code); }
+
+void InstallLanguageSwitch() {
+    MyFramework::Language::Switch hooks;
+    hooks.storeLanguage = [](const std::string& language) { Settings().language(language); };
+    hooks.loadMainMenu = [] { MyFramework::Scenes::LoadScene(MyFramework::Scene::MainMenu, false, true); };
+    MyFramework::Language::SetSwitch(std::move(hooks));
 }
 
 void LanguagePanelClose::Close() {

@@ -16,6 +16,7 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("WaitLoading", BuildWaitLoading);
     ScreenTemplates::Register("Console", BuildConsole);
     ScreenTemplates::Register("Language", BuildLanguagePanel);
+    InstallLanguageSwitch();  // what the panel's buttons do
     ScreenTemplates::Register(std::string(MyFramework::kRewardedVideoTemplate), BuildRewardedVideo);
 }
 

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "content/templates/screen_templates.h"
 #include "content/ui/theme.h"
-#include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "framework/ads/mediation_ads_view.h"
 #include "framework/text/localization.h"

@@ -20,7 +20,7 @@ engine::Object& BuildPopUpMessage(engine::World& world);
 engine::Object& BuildWaitLoading(engine::World& world);
 engine::Object& BuildConsole(engine::World& world);
 
-/// Registers every template above under its name.
+/// Registers every template above under its name (and the language panel's switch).
 void RegisterScreenTemplates();
 /// Makes the debug log show its console from the "Console" template.
 void InstallConsole();

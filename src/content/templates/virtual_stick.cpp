@@ -1,8 +1,6 @@
 #include "content/templates/virtual_stick.h"
 
-#include "content/templates/tap_cursor.h"
 #include "content/ui/theme.h"
-#include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
