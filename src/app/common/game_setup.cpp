@@ -1,16 +1,21 @@
 #include "app/common/game_setup.h"
 
 #include "content/creature/body_skins.h"
+#include "content/sounds/synthesiser.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
 #include "creature/model/achievements.h"
+#include "engine/audio/audio_device.h"
 #include "engine/render/shader_globals.h"
 #include "engine/scene/world.h"
 #include "framework/ads/analytics_to_debug_log.h"
+#include "framework/core/game_constants.h"
 #include "framework/core/my_debug.h"
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/core/preference_values.h"
 #include "framework/core/scenes.h"
+#include "framework/input/input_manager.h"
+#include "framework/input/scene_pointer_picker.h"
 #include "framework/text/string_loader.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
@@ -72,6 +77,20 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     auto language = [] { return vantrel::Settings().language(); };
     MyFramework::XmlIO::SetLanguageSource(language);
     MyFramework::StringLoader::SetLanguageSource(language);
+
+    // The click of every button, at the player's sound level, and the settings the screens ask for.
+    MyFramework::GameConstants::Services constants;
+    constants.playClick = [] {
+        static const auto click = vantrel::content::ClickSound();
+        engine::AudioDevice::Instance().Play(click, vantrel::Settings().soundLevel(), 1.0f, false);
+    };
+    constants.language = language;
+    constants.gdpr = [] { return vantrel::Settings().GDPR(); };
+    constants.setGdpr = [](bool answer) { vantrel::Settings().GDPR(answer); };
+    constants.gdprInit = [] { return vantrel::Settings().GDPRInit(); };
+    MyFramework::GameConstants::SetServices(std::move(constants));
+    // Taps on the scene (the tap cursor) find what lies under the finger through the main camera.
+    MyFramework::InputManager::SetPointerPicker(std::make_shared<MyFramework::ScenePointerPicker>());
 
     MyFramework::MyDebug::ReadStoredLevel();
     if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);

@@ -5,6 +5,7 @@
 #include "framework/core/game_constants.h"
 #include "framework/core/scenes.h"
 #include "framework/text/languages.h"
+#include "creature/model/part_catalogue_scene.h"
 #include "framework/text/localization.h"
 #include "storage/saves/settings_record.h"
 
@@ -32,6 +33,7 @@ void LanguageChoice::Choose() { MyFramework::Language::SetLang(code); }
 void InstallLanguageSwitch() {
     MyFramework::Language::Switch hooks;
     hooks.storeLanguage = [](const std::string& language) { Settings().language(language); };
+    hooks.forgetCatalogueTexts = [] { vantrel::ChastiTelaScene::initRedactorTrue = false; };
     hooks.loadMainMenu = [] { MyFramework::Scenes::LoadScene(MyFramework::Scene::MainMenu, false, true); };
     MyFramework::Language::SetSwitch(std::move(hooks));
 }
