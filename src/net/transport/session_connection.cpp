@@ -84,6 +84,10 @@ void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datag
     if (!core_->RawSend(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
 }
 
+void ReliableUdpClient_OLD::Connection::Post(std::span<const std::uint8_t> datagram) {
+    if (active_.load()) core_->Post(address_, datagram);
+}
+
 void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> datagram) {
     auto* batch = detail::SessionCore::currentAckBatch;
     if (batch == nullptr || datagram.size() > 5) {
@@ -101,14 +105,14 @@ void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> da
 void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::span<const std::uint8_t> packet,
                                               std::int16_t id, std::int16_t index) {
     // Listed before it leaves, so that an acknowledgement that beats the send still finds it; it
-    // is sent from the caller's bytes, outside the lock.
+    // is posted from the caller's bytes, outside the lock.
     const std::uint32_t now = core_->Now();
     const std::uint32_t period = ResendPeriod();
     {
         std::lock_guard guard(outLock_);
         queue.push_back({PacketBytes(packet), id, index, now, now, period});
     }
-    Send(packet);
+    Post(packet);
 }
 
 void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::uint8_t> data) {
@@ -151,7 +155,7 @@ void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::ui
 void ReliableUdpClient_OLD::Connection::SendData(std::span<std::uint8_t> data) {
     if (wasDestroy_.load() || data.empty()) return;
     data[0] = 0;
-    Send(data);
+    Post(data);
 }
 
 void ReliableUdpClient_OLD::Connection::Disconnect(std::uint8_t type1, std::uint8_t type2) {

@@ -69,6 +69,39 @@ struct SessionCore {
     static thread_local AckBatch* currentAckBatch;
     void FlushAcks(AckBatch& batch);
 
+    /// Datagrams the owners handed over (reliable packets, fragments, unreliable data), waiting
+    /// for the send thread. An owner only appends, and makes a system call only to wake a
+    /// sleeping send thread; the send thread takes the lot and sends it in runs, so a burst of
+    /// messages costs a few system calls instead of one each. Posted bytes are copies.
+    struct Outbox {
+        struct Entry {
+            platform::UdpAddress target;
+            std::uint32_t offset;
+            std::uint32_t size;
+        };
+        std::mutex lock;
+        std::condition_variable ready;
+        std::vector<std::uint8_t> bytes;
+        std::vector<Entry> entries;
+        bool senderWaiting = false;
+        bool stopping = false;
+    };
+    /// What one flush took out of the outbox; kept by its thread and reused.
+    struct OutboxTaken {
+        std::vector<std::uint8_t> bytes;
+        std::vector<Outbox::Entry> entries;
+        std::vector<platform::UdpSocket::Outgoing> outgoing;
+    };
+    Outbox outbox;
+    /// Appends one datagram for the send thread (any owner thread).
+    void Post(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+    /// Sends everything posted so far on the calling thread, under the socket lock, so that what
+    /// is sent next by this thread leaves after it. Dropped once soft-closed.
+    void FlushOutbox(OutboxTaken& taken);
+    /// The send thread's wait: true when posts are ready, false when it is time to stop.
+    bool WaitForPosts();
+    void StopSending();
+
     std::mutex wakeLock;
     std::condition_variable wake;
 

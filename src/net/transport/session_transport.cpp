@@ -108,6 +108,59 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     outgoing.clear();
 }
 
+void SessionCore::Post(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    bool wake = false;
+    {
+        std::lock_guard guard(outbox.lock);
+        wake = outbox.senderWaiting && outbox.entries.empty();
+        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size())});
+        outbox.bytes.insert(outbox.bytes.end(), datagram.begin(), datagram.end());
+    }
+    if (wake) outbox.ready.notify_one();
+}
+
+void SessionCore::FlushOutbox(OutboxTaken& taken) {
+    std::lock_guard socketGuard(lockUdpClient);
+    {
+        std::lock_guard guard(outbox.lock);
+        taken.bytes.swap(outbox.bytes);
+        taken.entries.swap(outbox.entries);
+    }
+    if (!taken.entries.empty() && softActive.load()) {
+        taken.outgoing.clear();
+        for (const auto& entry : taken.entries) {
+            taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
+        }
+        const std::size_t sent = socket.SendMany(taken.outgoing);
+        std::uint64_t bytes = 0;
+        for (std::size_t i = 0; i < sent; ++i) bytes += taken.entries[i].size;
+        datagramsSent.fetch_add(sent, std::memory_order_relaxed);
+        bytesSent.fetch_add(bytes, std::memory_order_relaxed);
+        // A lost datagram is a lost datagram: reliable ones are sent again by the upkeep.
+        if (sent < taken.outgoing.size() && softActive.load()) {
+            platform::LogWarning(kModule, "send failed: " + socket.LastError());
+        }
+    }
+    taken.bytes.clear();
+    taken.entries.clear();
+}
+
+bool SessionCore::WaitForPosts() {
+    std::unique_lock guard(outbox.lock);
+    outbox.senderWaiting = true;
+    outbox.ready.wait(guard, [this] { return !outbox.entries.empty() || outbox.stopping; });
+    outbox.senderWaiting = false;
+    return !outbox.entries.empty();
+}
+
+void SessionCore::StopSending() {
+    {
+        std::lock_guard guard(outbox.lock);
+        outbox.stopping = true;
+    }
+    outbox.ready.notify_all();
+}
+
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
     std::lock_guard guard(connectionsLock);
     return connections;
@@ -153,6 +206,9 @@ void SessionCore::Disconnect(const ConnectionPtr& connection, std::uint8_t type1
     if (tellPeer) {
         // The connection is already marked ended, so this one packet bypasses that check; on a
         // client it must leave before the socket closes.
+        // What the owner sent before leaves first.
+        OutboxTaken taken;
+        FlushOutbox(taken);
         const std::array<std::uint8_t, 3> packet = {kDisconnectPacket, type1, type2};
         try {
             connection->Send(packet, true);
@@ -298,15 +354,13 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
 
 void ReceiveLoop(std::shared_ptr<SessionCore> core) {
     // Datagrams are taken in batches: a busy server empties its queue with one call.
-    constexpr std::size_t kBatch = 32;
-    std::vector<std::vector<std::uint8_t>> buffers(kBatch, std::vector<std::uint8_t>(kLargestDatagram));
-    std::vector<platform::UdpSocket::Received> received(kBatch);
+    platform::UdpSocket::ReceiveBatch batch(32);
     SessionCore::AckBatch acks;
     SessionCore::currentAckBatch = &acks;
     while (core->active.load() && core->softActive.load()) {
         using Status = platform::UdpSocket::ReceiveStatus;
         Status status = Status::TimedOut;
-        const std::size_t count = core->socket.ReceiveMany(buffers, received, kReceiveWaitMs, status);
+        core->socket.ReceiveMany(batch, kReceiveWaitMs, status);
         if (status == Status::Closed) break;
         if (status == Status::Failed) {
             if (!core->active.load()) break;
@@ -315,15 +369,21 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        for (std::size_t i = 0; i < count && core->softActive.load(); ++i) {
-            if (received[i].size == 0) continue;
+        for (const auto& datagram : batch.Datagrams()) {
+            if (!core->softActive.load()) break;
+            if (datagram.bytes.empty()) continue;
             core->datagramsReceived.fetch_add(1, std::memory_order_relaxed);
-            core->bytesReceived.fetch_add(received[i].size, std::memory_order_relaxed);
-            HandleDatagram(core, std::span(buffers[i].data(), received[i].size), received[i].sender);
+            core->bytesReceived.fetch_add(datagram.bytes.size(), std::memory_order_relaxed);
+            HandleDatagram(core, datagram.bytes, datagram.sender);
         }
         core->FlushAcks(acks);
     }
     SessionCore::currentAckBatch = nullptr;
+}
+
+void SendLoop(std::shared_ptr<SessionCore> core) {
+    SessionCore::OutboxTaken taken;
+    while (core->WaitForPosts()) core->FlushOutbox(taken);
 }
 
 void UpkeepLoop(std::shared_ptr<SessionCore> core) {
@@ -364,8 +424,11 @@ void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target,
 ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
     auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
     if (!socket) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
+    socket->EnableCoalescedReceive();
     core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(*socket));
     receiveThread_ = std::thread(ReceiveLoop, core_);
+    sendThread_ = std::thread(SendLoop, core_);
     upkeepThread_ = std::thread(UpkeepLoop, core_);
 }
 
@@ -426,8 +489,10 @@ void ReliableUdpClient_OLD::Close() {
             std::lock_guard guard(core_->lockUdpClient);
             core_->socket.Close();
         }
+        core_->StopSending();
     }
     JoinUnlessSelf(receiveThread_);
+    JoinUnlessSelf(sendThread_);
     JoinUnlessSelf(upkeepThread_);
     std::lock_guard guard(core_->connectThreadLock);
     JoinUnlessSelf(core_->connectThread);

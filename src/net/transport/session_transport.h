@@ -5,8 +5,9 @@
 /// in-order message channel with fragments, an unreliable channel, liveness by ping and
 /// time-outs, and a disconnect code pair (type1, type2) that travels to the peer.
 ///
-/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive" and
-/// "ReliableUdpClient_OLD.UpdateConnections"; `ConnectTo` runs its attempts on
+/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive",
+/// "ReliableUdpClient_OLD.UpdateConnections" and a send thread, which puts the owners' reliable
+/// and unreliable datagrams on the wire in batches; `ConnectTo` runs its attempts on
 /// "ReliableUdpClient_OLD.ConnectTo". `Close` (also run by the destructor) stops and joins all
 /// of them. Every callback runs on one of these threads, or on the owner's thread when the owner
 /// itself disconnects or closes, never under a transport lock.
@@ -125,6 +126,7 @@ private:
     std::shared_ptr<detail::SessionCore> core_;
     std::thread receiveThread_;
     std::thread upkeepThread_;
+    std::thread sendThread_;
 };
 
 }  // namespace MyFramework::Network
