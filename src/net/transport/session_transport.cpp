@@ -22,6 +22,7 @@ constexpr std::uint32_t kUpkeepPeriodMs = 100;
 constexpr std::uint32_t kConnectAttemptPeriodMs = 1000;
 constexpr int kConnectAttempts = 10;
 constexpr int kReceiveWaitMs = 50;
+constexpr std::size_t kLargestDatagram = 65536;
 
 enum PacketType : std::uint8_t {
     kUnreliable = 0,
@@ -51,11 +52,11 @@ void JoinUnlessSelf(std::thread& thread) {
 namespace detail {
 
 SessionCore::SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
-                         std::vector<platform::UdpSocket> sockets)
+                         platform::UdpSocket socket)
     : callbacks(std::move(callbacks)),
       options(std::move(options)),
       clock(this->options.clock ? *this->options.clock : SystemNetClock()),
-      sockets(std::move(sockets)),
+      socket(std::move(socket)),
       connectionId(0x7FFF, clock) {}
 
 bool SessionCore::Nap(std::uint32_t milliseconds) {
@@ -69,16 +70,14 @@ void SessionCore::WakeAll() {
     wake.notify_all();
 }
 
-bool SessionCore::SendTo(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     std::lock_guard guard(lockUdpClient);
     if (!softActive.load()) return true;
-    return RawSend(lane, target, datagram);
+    return RawSend(target, datagram);
 }
 
-thread_local std::size_t SessionCore::currentLane = 0;
-
-bool SessionCore::RawSend(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
-    if (!sockets[lane].Send(target, datagram)) return false;
+bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    if (!socket.Send(target, datagram)) return false;
     datagramsSent.fetch_add(1, std::memory_order_relaxed);
     bytesSent.fetch_add(datagram.size(), std::memory_order_relaxed);
     return true;
@@ -86,7 +85,7 @@ bool SessionCore::RawSend(std::size_t lane, const platform::UdpAddress& target, 
 
 thread_local SessionCore::AckBatch* SessionCore::currentAckBatch = nullptr;
 
-void SessionCore::FlushAcks(AckBatch& batch, std::size_t lane) {
+void SessionCore::FlushAcks(AckBatch& batch) {
     if (batch.targets.empty()) return;
     auto& outgoing = batch.outgoing;
     outgoing.clear();
@@ -98,7 +97,7 @@ void SessionCore::FlushAcks(AckBatch& batch, std::size_t lane) {
     {
         std::lock_guard guard(lockUdpClient);
         if (softActive.load()) {
-            const std::size_t sent = sockets[lane].SendMany(outgoing);
+            const std::size_t sent = socket.SendMany(outgoing);
             datagramsSent.fetch_add(sent, std::memory_order_relaxed);
             bytesSent.fetch_add(sent == outgoing.size() ? bytes : 0, std::memory_order_relaxed);
         }
@@ -109,12 +108,12 @@ void SessionCore::FlushAcks(AckBatch& batch, std::size_t lane) {
     outgoing.clear();
 }
 
-void SessionCore::Post(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+void SessionCore::Post(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     bool wake = false;
     {
         std::lock_guard guard(outbox.lock);
         wake = outbox.senderWaiting && outbox.entries.empty();
-        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size()), lane});
+        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size())});
         outbox.bytes.insert(outbox.bytes.end(), datagram.begin(), datagram.end());
     }
     if (wake) outbox.ready.notify_one();
@@ -127,20 +126,20 @@ void SessionCore::FlushOutbox(OutboxTaken& taken) {
         taken.bytes.swap(outbox.bytes);
         taken.entries.swap(outbox.entries);
     }
-    for (std::size_t lane = 0; lane < sockets.size() && !taken.entries.empty() && softActive.load(); ++lane) {
+    if (!taken.entries.empty() && softActive.load()) {
         taken.outgoing.clear();
-        std::uint64_t bytes = 0;
         for (const auto& entry : taken.entries) {
-            if (entry.lane != lane) continue;
             taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
-            bytes += entry.size;
         }
-        if (taken.outgoing.empty()) continue;
-        const std::size_t sent = sockets[lane].SendMany(taken.outgoing);
+        const std::size_t sent = socket.SendMany(taken.outgoing);
+        std::uint64_t bytes = 0;
+        for (std::size_t i = 0; i < sent; ++i) bytes += taken.entries[i].size;
         datagramsSent.fetch_add(sent, std::memory_order_relaxed);
-        bytesSent.fetch_add(sent == taken.outgoing.size() ? bytes : 0, std::memory_order_relaxed);
+        bytesSent.fetch_add(bytes, std::memory_order_relaxed);
         // A lost datagram is a lost datagram: reliable ones are sent again by the upkeep.
-        if (sent < taken.outgoing.size()) platform::LogWarning(kModule, "send failed: " + sockets[lane].LastError());
+        if (sent < taken.outgoing.size() && softActive.load()) {
+            platform::LogWarning(kModule, "send failed: " + socket.LastError());
+        }
     }
     taken.bytes.clear();
     taken.entries.clear();
@@ -163,18 +162,18 @@ void SessionCore::StopSending() {
 }
 
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
-    std::shared_lock guard(connectionsLock);
+    std::lock_guard guard(connectionsLock);
     return connections;
 }
 
 SessionCore::ConnectionPtr SessionCore::Find(const platform::UdpAddress& sender) const {
-    std::shared_lock guard(connectionsLock);
+    std::lock_guard guard(connectionsLock);
     auto found = connectionsByAddress.find(sender);
     return found == connectionsByAddress.end() ? nullptr : found->second;
 }
 
 bool SessionCore::Remove(const ConnectionPtr& connection) {
-    std::unique_lock guard(connectionsLock);
+    std::lock_guard guard(connectionsLock);
     auto found = std::find(connections.begin(), connections.end(), connection);
     if (found == connections.end()) return false;
     connections.erase(found);
@@ -184,7 +183,7 @@ bool SessionCore::Remove(const ConnectionPtr& connection) {
 }
 
 void SessionCore::Add(const ConnectionPtr& connection) {
-    std::unique_lock guard(connectionsLock);
+    std::lock_guard guard(connectionsLock);
     connections.push_back(connection);
     connectionsByAddress.emplace(connection->Address(), connection);
 }
@@ -224,7 +223,7 @@ void SessionCore::SoftClose() {
     if (options.isServer) return;
     std::lock_guard guard(lockUdpClient);
     if (!softActive.exchange(false)) return;
-    for (auto& socket : sockets) socket.Close();
+    socket.Close();
 }
 
 }  // namespace detail
@@ -237,7 +236,7 @@ using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
 void AnswerPing(SessionCore& core, std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
     if (datagram.size() < 2) return;
     const std::array<std::uint8_t, 2> answer = {kPingAnswer, datagram[1]};
-    core.SendTo(SessionCore::currentLane, sender, answer);
+    core.SendTo(sender, answer);
 }
 
 void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t answer) {
@@ -255,7 +254,7 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
     const std::int32_t version = reader.I32();
     if (version != core->options.netVersion) {
         const std::array<std::uint8_t, 3> refusal = {kDisconnectPacket, DisconnectCodes::kWrongVersion, 0};
-        core->SendTo(SessionCore::currentLane, sender, refusal);
+        core->SendTo(sender, refusal);
         return;
     }
     auto userId = reader.CopyBytes(reader.Remaining());
@@ -353,21 +352,19 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
     }
 }
 
-void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
+void ReceiveLoop(std::shared_ptr<SessionCore> core) {
     // Datagrams are taken in batches: a busy server empties its queue with one call.
     platform::UdpSocket::ReceiveBatch batch(32);
     SessionCore::AckBatch acks;
     SessionCore::currentAckBatch = &acks;
-    SessionCore::currentLane = lane;
-    auto& socket = core->sockets[lane];
     while (core->active.load() && core->softActive.load()) {
         using Status = platform::UdpSocket::ReceiveStatus;
         Status status = Status::TimedOut;
-        socket.ReceiveMany(batch, kReceiveWaitMs, status);
+        core->socket.ReceiveMany(batch, kReceiveWaitMs, status);
         if (status == Status::Closed) break;
         if (status == Status::Failed) {
             if (!core->active.load()) break;
-            platform::LogError(kModule, "receive failed: " + socket.LastError());
+            platform::LogError(kModule, "receive failed: " + core->socket.LastError());
             core->SoftClose();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
@@ -379,7 +376,7 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
             core->bytesReceived.fetch_add(datagram.bytes.size(), std::memory_order_relaxed);
             HandleDatagram(core, datagram.bytes, datagram.sender);
         }
-        core->FlushAcks(acks, lane);
+        core->FlushAcks(acks);
     }
     SessionCore::currentAckBatch = nullptr;
 }
@@ -408,8 +405,8 @@ bool ConnectedTo(const SessionCore& core, const platform::UdpAddress& target) { 
 void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
     for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
         if (!core->active.load() || ConnectedTo(*core, target)) return;
-        if (core->connectionAnswer.load() == 0 && !core->SendTo(0, target, request)) {
-            platform::LogWarning(kModule, "connect request not sent: " + core->sockets[0].LastError());
+        if (core->connectionAnswer.load() == 0 && !core->SendTo(target, request)) {
+            platform::LogWarning(kModule, "connect request not sent: " + core->socket.LastError());
         }
         // The pause follows the transport's clock, so a test clock can move through the attempts.
         const std::uint32_t started = core->Now();
@@ -422,43 +419,24 @@ void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target,
     core->ReportDisconnect(nullptr, DisconnectCodes::kTimeOut, 0);
 }
 
-std::size_t ReceiveLanes(const ReliableUdpClient_OLD::Options& options) {
-    if (!options.isServer) return 1;
-    if (options.receiveThreads > 0) return std::min<std::size_t>(options.receiveThreads, 16);
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-}
-
-std::vector<platform::UdpSocket> OpenSockets(const ReliableUdpClient_OLD::Options& options) {
-    const std::size_t lanes = ReceiveLanes(options);
-    std::vector<platform::UdpSocket> sockets;
-    auto first = platform::UdpSocket::Open(options.port, options.bindAddress, lanes > 1);
-    if (!first) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
-    sockets.push_back(std::move(*first));
-    while (sockets.size() < lanes) {
-        auto more = platform::UdpSocket::Open(sockets[0].Port(), options.bindAddress, true);
-        if (!more) break;  // logged; the lanes there are carry the load
-        sockets.push_back(std::move(*more));
-    }
-    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
-    for (auto& socket : sockets) socket.EnableCoalescedReceive();
-    return sockets;
-}
-
 }  // namespace
 
 ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
-    auto sockets = OpenSockets(options);
-    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(sockets));
-    for (std::size_t lane = 0; lane < core_->sockets.size(); ++lane) receiveThreads_.emplace_back(ReceiveLoop, core_, lane);
-    upkeepThread_ = std::thread(UpkeepLoop, core_);
+    auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
+    if (!socket) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
+    socket->EnableCoalescedReceive();
+    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(*socket));
+    receiveThread_ = std::thread(ReceiveLoop, core_);
     sendThread_ = std::thread(SendLoop, core_);
+    upkeepThread_ = std::thread(UpkeepLoop, core_);
 }
 
 ReliableUdpClient_OLD::~ReliableUdpClient_OLD() { Close(); }
 
 void ReliableUdpClient_OLD::SetCrypt(bool crypt) { core_->crypt = crypt; }
 bool ReliableUdpClient_OLD::Crypt() const { return core_->crypt.load(); }
-std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->sockets[0].Port(); }
+std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->socket.Port(); }
 bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
 bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
@@ -495,7 +473,7 @@ void ReliableUdpClient_OLD::Close() {
         const std::uint8_t code = core_->options.isServer ? DisconnectCodes::kServerClosed : DisconnectCodes::kClientClosed;
         std::vector<ConnectionPtr> all;
         {
-            std::unique_lock guard(core_->connectionsLock);
+            std::lock_guard guard(core_->connectionsLock);
             all.swap(core_->connections);
             core_->connectionsByAddress.clear();
         }
@@ -509,11 +487,11 @@ void ReliableUdpClient_OLD::Close() {
         }
         {
             std::lock_guard guard(core_->lockUdpClient);
-            for (auto& socket : core_->sockets) socket.Close();
+            core_->socket.Close();
         }
         core_->StopSending();
     }
-    for (auto& thread : receiveThreads_) JoinUnlessSelf(thread);
+    JoinUnlessSelf(receiveThread_);
     JoinUnlessSelf(sendThread_);
     JoinUnlessSelf(upkeepThread_);
     std::lock_guard guard(core_->connectThreadLock);

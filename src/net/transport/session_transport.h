@@ -5,7 +5,7 @@
 /// in-order message channel with fragments, an unreliable channel, liveness by ping and
 /// time-outs, and a disconnect code pair (type1, type2) that travels to the peer.
 ///
-/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive" (a server one per receive lane),
+/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive",
 /// "ReliableUdpClient_OLD.UpdateConnections" and a send thread, which puts the owners' reliable
 /// and unreliable datagrams on the wire in batches; `ConnectTo` runs its attempts on
 /// "ReliableUdpClient_OLD.ConnectTo". `Close` (also run by the destructor) stops and joins all
@@ -80,9 +80,6 @@ public:
         std::uint16_t port = 0;  ///< 0: the system picks one
         bool useSqlData = false;
         bool useUserId = false;
-        /// Server role: receive threads, each with its own socket on the one port (the system
-        /// spreads the peers over them); 0 picks from the machine's cores. A client has one.
-        std::size_t receiveThreads = 0;
         /// Local address to bind; loopback when absent.
         std::optional<platform::UdpAddress> bindAddress;
         /// Time source of every time-out and resend; the system clock when null.
@@ -127,7 +124,7 @@ public:
 
 private:
     std::shared_ptr<detail::SessionCore> core_;
-    std::vector<std::thread> receiveThreads_;
+    std::thread receiveThread_;
     std::thread upkeepThread_;
     std::thread sendThread_;
 };
