@@ -22,7 +22,6 @@ constexpr std::uint32_t kUpkeepPeriodMs = 100;
 constexpr std::uint32_t kConnectAttemptPeriodMs = 1000;
 constexpr int kConnectAttempts = 10;
 constexpr int kReceiveWaitMs = 50;
-constexpr std::size_t kLargestDatagram = 65536;
 
 enum PacketType : std::uint8_t {
     kUnreliable = 0,
