@@ -125,7 +125,8 @@ void SessionCore::FlushOutbox(OutboxTaken& taken) {
         taken.bytes.swap(outbox.bytes);
         taken.entries.swap(outbox.entries);
     }
-    if (!taken.entries.empty() && softActive.load()) {
+    // Nothing leaves a closed socket; what was posted as it closed is dropped.
+    if (!taken.entries.empty() && softActive.load() && !socket.IsClosed()) {
         taken.outgoing.clear();
         for (const auto& entry : taken.entries) {
             taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
@@ -136,7 +137,7 @@ void SessionCore::FlushOutbox(OutboxTaken& taken) {
         datagramsSent.fetch_add(sent, std::memory_order_relaxed);
         bytesSent.fetch_add(bytes, std::memory_order_relaxed);
         // A lost datagram is a lost datagram: reliable ones are sent again by the upkeep.
-        if (sent < taken.outgoing.size() && softActive.load()) {
+        if (sent < taken.outgoing.size() && !socket.IsClosed()) {
             platform::LogWarning(kModule, "send failed: " + socket.LastError());
         }
     }
