@@ -285,8 +285,12 @@ void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<con
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
 }
 
+/// The time the receive thread took its current batch of datagrams, read once per batch: the
+/// silence time-out it feeds counts in seconds, and the clock is not free on every machine.
+thread_local std::optional<std::uint32_t> batchTime;
+
 void DispatchFromConnection(SessionCore& core, const ConnectionPtr& connection, std::span<std::uint8_t> datagram) {
-    connection->Touch(core.Now());
+    connection->Touch(batchTime ? *batchTime : core.Now());
     switch (datagram[0]) {
         case kUnreliable:
             if (core.callbacks.getData) core.callbacks.getData(datagram, 1, connection);
@@ -369,6 +373,7 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
+        batchTime = core->Now();
         for (const auto& datagram : batch.Datagrams()) {
             if (!core->softActive.load()) break;
             if (datagram.bytes.empty()) continue;
@@ -377,6 +382,7 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             HandleDatagram(core, datagram.bytes, datagram.sender);
         }
         core->FlushAcks(acks);
+        batchTime.reset();
     }
     SessionCore::currentAckBatch = nullptr;
 }
