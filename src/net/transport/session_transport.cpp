@@ -338,9 +338,9 @@ void DispatchConnectionless(const std::shared_ptr<SessionCore>& core, std::span<
     }
 }
 
+/// Handles one datagram from `sender`, whose connection (or none) the caller looked up.
 void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
-                    const platform::UdpAddress& sender) {
-    ConnectionPtr connection = core->Find(sender);
+                    const platform::UdpAddress& sender, const ConnectionPtr& connection) {
     const std::uint8_t type = datagram[0];
     try {
         if (connection) DispatchFromConnection(*core, connection, datagram);
@@ -374,12 +374,20 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             continue;
         }
         batchTime = core->Now();
+        ConnectionPtr known;
+        platform::UdpAddress knownSender;
         for (const auto& datagram : batch.Datagrams()) {
             if (!core->softActive.load()) break;
             if (datagram.bytes.empty()) continue;
             core->datagramsReceived.fetch_add(1, std::memory_order_relaxed);
             core->bytesReceived.fetch_add(datagram.bytes.size(), std::memory_order_relaxed);
-            HandleDatagram(core, datagram.bytes, datagram.sender);
+            // A coalesced run comes from one sender: its connection is looked up once, and again
+            // only when it ended meanwhile.
+            if (!(known && known->IsActive() && knownSender == datagram.sender)) {
+                known = core->Find(datagram.sender);
+                knownSender = datagram.sender;
+            }
+            HandleDatagram(core, datagram.bytes, datagram.sender, known);
         }
         core->FlushAcks(acks);
         batchTime.reset();
@@ -453,7 +461,7 @@ ReliableUdpClient_OLD::Traffic ReliableUdpClient_OLD::GetTraffic() const {
 }
 
 void ReliableUdpClient_OLD::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
-    if (!datagram.empty()) HandleDatagram(core_, datagram, sender);
+    if (!datagram.empty()) HandleDatagram(core_, datagram, sender, core_->Find(sender));
 }
 
 void ReliableUdpClient_OLD::ConnectTo(const platform::UdpAddress& target, std::vector<std::uint8_t> connectData,
