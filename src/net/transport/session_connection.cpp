@@ -47,6 +47,7 @@ ReliableUdpClient_OLD::Connection::Connection(std::shared_ptr<detail::SessionCor
     : core_(std::move(core)),
       address_(address),
       myAddress_(address),
+      lane_(detail::SessionCore::currentLane),
       connectionId_(connectionId),
       connectionData_(std::move(connectionData)),
       userId_(std::move(userId)),
@@ -81,11 +82,11 @@ void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datag
     if (!evenInactive && !active_.load()) return;
     std::lock_guard guard(core_->lockUdpClient);
     if (!core_->softActive.load()) return;
-    if (!core_->RawSend(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
+    if (!core_->RawSend(lane_, address_, datagram)) throw TransportError("send failed: " + core_->sockets[lane_].LastError());
 }
 
 void ReliableUdpClient_OLD::Connection::Post(std::span<const std::uint8_t> datagram) {
-    if (active_.load()) core_->Post(address_, datagram);
+    if (active_.load()) core_->Post(lane_, address_, datagram);
 }
 
 void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> datagram) {

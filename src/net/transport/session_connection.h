@@ -131,6 +131,9 @@ private:
     std::shared_ptr<detail::SessionCore> core_;
     platform::UdpAddress address_;
     MyIPEndPoint myAddress_;
+    /// The transport's socket this peer's datagrams come in on (the one of the receive thread
+    /// that made the connection); everything to the peer leaves from it.
+    std::size_t lane_;
     std::int16_t connectionId_;
     std::vector<std::uint8_t> connectionData_;
     std::vector<std::uint8_t> userId_;

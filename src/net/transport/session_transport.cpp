@@ -51,11 +51,11 @@ void JoinUnlessSelf(std::thread& thread) {
 namespace detail {
 
 SessionCore::SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
-                         platform::UdpSocket socket)
+                         std::vector<platform::UdpSocket> sockets)
     : callbacks(std::move(callbacks)),
       options(std::move(options)),
       clock(this->options.clock ? *this->options.clock : SystemNetClock()),
-      socket(std::move(socket)),
+      sockets(std::move(sockets)),
       connectionId(0x7FFF, clock) {}
 
 bool SessionCore::Nap(std::uint32_t milliseconds) {
@@ -69,14 +69,16 @@ void SessionCore::WakeAll() {
     wake.notify_all();
 }
 
-bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+bool SessionCore::SendTo(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     std::lock_guard guard(lockUdpClient);
     if (!softActive.load()) return true;
-    return RawSend(target, datagram);
+    return RawSend(lane, target, datagram);
 }
 
-bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
-    if (!socket.Send(target, datagram)) return false;
+thread_local std::size_t SessionCore::currentLane = 0;
+
+bool SessionCore::RawSend(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    if (!sockets[lane].Send(target, datagram)) return false;
     datagramsSent.fetch_add(1, std::memory_order_relaxed);
     bytesSent.fetch_add(datagram.size(), std::memory_order_relaxed);
     return true;
@@ -84,7 +86,7 @@ bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const st
 
 thread_local SessionCore::AckBatch* SessionCore::currentAckBatch = nullptr;
 
-void SessionCore::FlushAcks(AckBatch& batch) {
+void SessionCore::FlushAcks(AckBatch& batch, std::size_t lane) {
     if (batch.targets.empty()) return;
     auto& outgoing = batch.outgoing;
     outgoing.clear();
@@ -96,7 +98,7 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     {
         std::lock_guard guard(lockUdpClient);
         if (softActive.load()) {
-            const std::size_t sent = socket.SendMany(outgoing);
+            const std::size_t sent = sockets[lane].SendMany(outgoing);
             datagramsSent.fetch_add(sent, std::memory_order_relaxed);
             bytesSent.fetch_add(sent == outgoing.size() ? bytes : 0, std::memory_order_relaxed);
         }
@@ -107,12 +109,12 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     outgoing.clear();
 }
 
-void SessionCore::Post(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+void SessionCore::Post(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     bool wake = false;
     {
         std::lock_guard guard(outbox.lock);
         wake = outbox.senderWaiting && outbox.entries.empty();
-        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size())});
+        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size()), lane});
         outbox.bytes.insert(outbox.bytes.end(), datagram.begin(), datagram.end());
     }
     if (wake) outbox.ready.notify_one();
@@ -125,20 +127,23 @@ void SessionCore::FlushOutbox(OutboxTaken& taken) {
         taken.bytes.swap(outbox.bytes);
         taken.entries.swap(outbox.entries);
     }
-    // Nothing leaves a closed socket; what was posted as it closed is dropped.
-    if (!taken.entries.empty() && softActive.load() && !socket.IsClosed()) {
+    for (std::size_t lane = 0; lane < sockets.size() && !taken.entries.empty() && softActive.load(); ++lane) {
+        // Nothing leaves a closed socket; what was posted as it closed is dropped.
+        if (sockets[lane].IsClosed()) continue;
         taken.outgoing.clear();
-        for (const auto& entry : taken.entries) {
-            taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
-        }
-        const std::size_t sent = socket.SendMany(taken.outgoing);
         std::uint64_t bytes = 0;
-        for (std::size_t i = 0; i < sent; ++i) bytes += taken.entries[i].size;
+        for (const auto& entry : taken.entries) {
+            if (entry.lane != lane) continue;
+            taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
+            bytes += entry.size;
+        }
+        if (taken.outgoing.empty()) continue;
+        const std::size_t sent = sockets[lane].SendMany(taken.outgoing);
         datagramsSent.fetch_add(sent, std::memory_order_relaxed);
-        bytesSent.fetch_add(bytes, std::memory_order_relaxed);
+        bytesSent.fetch_add(sent == taken.outgoing.size() ? bytes : 0, std::memory_order_relaxed);
         // A lost datagram is a lost datagram: reliable ones are sent again by the upkeep.
-        if (sent < taken.outgoing.size() && !socket.IsClosed()) {
-            platform::LogWarning(kModule, "send failed: " + socket.LastError());
+        if (sent < taken.outgoing.size() && !sockets[lane].IsClosed()) {
+            platform::LogWarning(kModule, "send failed: " + sockets[lane].LastError());
         }
     }
     taken.bytes.clear();
@@ -162,18 +167,18 @@ void SessionCore::StopSending() {
 }
 
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
-    std::lock_guard guard(connectionsLock);
+    std::shared_lock guard(connectionsLock);
     return connections;
 }
 
 SessionCore::ConnectionPtr SessionCore::Find(const platform::UdpAddress& sender) const {
-    std::lock_guard guard(connectionsLock);
+    std::shared_lock guard(connectionsLock);
     auto found = connectionsByAddress.find(sender);
     return found == connectionsByAddress.end() ? nullptr : found->second;
 }
 
 bool SessionCore::Remove(const ConnectionPtr& connection) {
-    std::lock_guard guard(connectionsLock);
+    std::unique_lock guard(connectionsLock);
     auto found = std::find(connections.begin(), connections.end(), connection);
     if (found == connections.end()) return false;
     connections.erase(found);
@@ -183,7 +188,7 @@ bool SessionCore::Remove(const ConnectionPtr& connection) {
 }
 
 void SessionCore::Add(const ConnectionPtr& connection) {
-    std::lock_guard guard(connectionsLock);
+    std::unique_lock guard(connectionsLock);
     connections.push_back(connection);
     connectionsByAddress.emplace(connection->Address(), connection);
 }
@@ -223,7 +228,7 @@ void SessionCore::SoftClose() {
     if (options.isServer) return;
     std::lock_guard guard(lockUdpClient);
     if (!softActive.exchange(false)) return;
-    socket.Close();
+    for (auto& socket : sockets) socket.Close();
 }
 
 }  // namespace detail
@@ -236,7 +241,7 @@ using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
 void AnswerPing(SessionCore& core, std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
     if (datagram.size() < 2) return;
     const std::array<std::uint8_t, 2> answer = {kPingAnswer, datagram[1]};
-    core.SendTo(sender, answer);
+    core.SendTo(SessionCore::currentLane, sender, answer);
 }
 
 void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t answer) {
@@ -254,7 +259,7 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
     const std::int32_t version = reader.I32();
     if (version != core->options.netVersion) {
         const std::array<std::uint8_t, 3> refusal = {kDisconnectPacket, DisconnectCodes::kWrongVersion, 0};
-        core->SendTo(sender, refusal);
+        core->SendTo(SessionCore::currentLane, sender, refusal);
         return;
     }
     auto userId = reader.CopyBytes(reader.Remaining());
@@ -356,19 +361,21 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
     }
 }
 
-void ReceiveLoop(std::shared_ptr<SessionCore> core) {
+void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
     // Datagrams are taken in batches: a busy server empties its queue with one call.
     platform::UdpSocket::ReceiveBatch batch(32);
     SessionCore::AckBatch acks;
     SessionCore::currentAckBatch = &acks;
+    SessionCore::currentLane = lane;
+    auto& socket = core->sockets[lane];
     while (core->active.load() && core->softActive.load()) {
         using Status = platform::UdpSocket::ReceiveStatus;
         Status status = Status::TimedOut;
-        core->socket.ReceiveMany(batch, kReceiveWaitMs, status);
+        socket.ReceiveMany(batch, kReceiveWaitMs, status);
         if (status == Status::Closed) break;
         if (status == Status::Failed) {
             if (!core->active.load()) break;
-            platform::LogError(kModule, "receive failed: " + core->socket.LastError());
+            platform::LogError(kModule, "receive failed: " + socket.LastError());
             core->SoftClose();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
@@ -389,7 +396,7 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core) {
             }
             HandleDatagram(core, datagram.bytes, datagram.sender, known);
         }
-        core->FlushAcks(acks);
+        core->FlushAcks(acks, lane);
         batchTime.reset();
     }
     SessionCore::currentAckBatch = nullptr;
@@ -419,8 +426,8 @@ bool ConnectedTo(const SessionCore& core, const platform::UdpAddress& target) { 
 void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
     for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
         if (!core->active.load() || ConnectedTo(*core, target)) return;
-        if (core->connectionAnswer.load() == 0 && !core->SendTo(target, request)) {
-            platform::LogWarning(kModule, "connect request not sent: " + core->socket.LastError());
+        if (core->connectionAnswer.load() == 0 && !core->SendTo(0, target, request)) {
+            platform::LogWarning(kModule, "connect request not sent: " + core->sockets[0].LastError());
         }
         // The pause follows the transport's clock, so a test clock can move through the attempts.
         const std::uint32_t started = core->Now();
@@ -433,24 +440,45 @@ void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target,
     core->ReportDisconnect(nullptr, DisconnectCodes::kTimeOut, 0);
 }
 
+std::size_t ReceiveLanes(const ReliableUdpClient_OLD::Options& options) {
+    if (!options.isServer) return 1;
+    if (options.receiveThreads > 0) return std::min<std::size_t>(options.receiveThreads, 16);
+    // A quarter of the cores, at most four: one receive thread saturates on a busy server, and the
+    // rest of the machine runs the rooms.
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+}
+
+std::vector<platform::UdpSocket> OpenSockets(const ReliableUdpClient_OLD::Options& options) {
+    const std::size_t lanes = ReceiveLanes(options);
+    std::vector<platform::UdpSocket> sockets;
+    auto first = platform::UdpSocket::Open(options.port, options.bindAddress, lanes > 1);
+    if (!first) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+    sockets.push_back(std::move(*first));
+    while (sockets.size() < lanes) {
+        auto more = platform::UdpSocket::Open(sockets[0].Port(), options.bindAddress, true);
+        if (!more) break;  // logged; the lanes there are carry the load
+        sockets.push_back(std::move(*more));
+    }
+    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
+    for (auto& socket : sockets) socket.EnableCoalescedReceive();
+    return sockets;
+}
+
 }  // namespace
 
 ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
-    auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
-    if (!socket) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
-    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
-    socket->EnableCoalescedReceive();
-    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(*socket));
-    receiveThread_ = std::thread(ReceiveLoop, core_);
-    sendThread_ = std::thread(SendLoop, core_);
+    auto sockets = OpenSockets(options);
+    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(sockets));
+    for (std::size_t lane = 0; lane < core_->sockets.size(); ++lane) receiveThreads_.emplace_back(ReceiveLoop, core_, lane);
     upkeepThread_ = std::thread(UpkeepLoop, core_);
+    sendThread_ = std::thread(SendLoop, core_);
 }
 
 ReliableUdpClient_OLD::~ReliableUdpClient_OLD() { Close(); }
 
 void ReliableUdpClient_OLD::SetCrypt(bool crypt) { core_->crypt = crypt; }
 bool ReliableUdpClient_OLD::Crypt() const { return core_->crypt.load(); }
-std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->socket.Port(); }
+std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->sockets[0].Port(); }
 bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
 bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
@@ -487,7 +515,7 @@ void ReliableUdpClient_OLD::Close() {
         const std::uint8_t code = core_->options.isServer ? DisconnectCodes::kServerClosed : DisconnectCodes::kClientClosed;
         std::vector<ConnectionPtr> all;
         {
-            std::lock_guard guard(core_->connectionsLock);
+            std::unique_lock guard(core_->connectionsLock);
             all.swap(core_->connections);
             core_->connectionsByAddress.clear();
         }
@@ -501,11 +529,11 @@ void ReliableUdpClient_OLD::Close() {
         }
         {
             std::lock_guard guard(core_->lockUdpClient);
-            core_->socket.Close();
+            for (auto& socket : core_->sockets) socket.Close();
         }
         core_->StopSending();
     }
-    JoinUnlessSelf(receiveThread_);
+    for (auto& thread : receiveThreads_) JoinUnlessSelf(thread);
     JoinUnlessSelf(sendThread_);
     JoinUnlessSelf(upkeepThread_);
     std::lock_guard guard(core_->connectThreadLock);

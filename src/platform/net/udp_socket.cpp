@@ -51,13 +51,19 @@ UdpAddress ReadAddress(const sockaddr_storage& storage) {
 
 }  // namespace
 
-std::optional<UdpSocket> UdpSocket::Open(std::uint16_t port, std::optional<UdpAddress> bindAddress) {
+std::optional<UdpSocket> UdpSocket::Open(std::uint16_t port, std::optional<UdpAddress> bindAddress, bool sharedPort) {
     UdpAddress local = bindAddress.value_or(UdpAddress::Loopback(port));
     local.port = port;
     const int family = local.IsV6() ? AF_INET6 : AF_INET;
     const int descriptor = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (descriptor < 0) {
         LogError("net", std::string("cannot make a UDP socket: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    const int on = 1;
+    if (sharedPort && ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0) {
+        LogError("net", std::string("cannot share a UDP port: ") + std::strerror(errno));
+        ::close(descriptor);
         return std::nullopt;
     }
     sockaddr_storage storage;

@@ -22,7 +22,10 @@ public:
 
     /// Binds to `bindAddress` (loopback by default) and `port` (0 = the system picks one).
     /// `Open` answers absent, and logs one "net:" line, when the socket cannot be made or bound.
-    static std::optional<UdpSocket> Open(std::uint16_t port, std::optional<UdpAddress> bindAddress = std::nullopt);
+    /// With `sharedPort`, further sockets of this program opened with it may bind the same port;
+    /// the system then spreads the senders over them, each sender always to the same socket.
+    static std::optional<UdpSocket> Open(std::uint16_t port, std::optional<UdpAddress> bindAddress = std::nullopt,
+                                         bool sharedPort = false);
 
     UdpSocket(UdpSocket&& other) noexcept;
     UdpSocket& operator=(UdpSocket&& other) noexcept;
