@@ -11,13 +11,14 @@ constexpr std::array<std::uint64_t, 7> kWeights = {251, 509, 1021, 2039, 4093, 8
 constexpr std::size_t kFirstShiftedByte = 3;
 
 std::uint64_t WeightedSum(std::span<const std::uint8_t> bytes) {
-    // The weight cycles with the position; counted along rather than divided out for every byte.
+    // Seven bytes at a time, one for each weight, then the rest with the weight counted along.
     std::uint64_t sum = 0;
-    std::size_t weight = 0;
-    for (const std::uint8_t byte : bytes) {
-        sum += byte * kWeights[weight];
-        if (++weight == kWeights.size()) weight = 0;
+    std::size_t i = 0;
+    for (; i + kWeights.size() <= bytes.size(); i += kWeights.size()) {
+        sum += bytes[i] * kWeights[0] + bytes[i + 1] * kWeights[1] + bytes[i + 2] * kWeights[2] + bytes[i + 3] * kWeights[3] +
+               bytes[i + 4] * kWeights[4] + bytes[i + 5] * kWeights[5] + bytes[i + 6] * kWeights[6];
     }
+    for (std::size_t weight = 0; i < bytes.size(); ++i, ++weight) sum += bytes[i] * kWeights[weight];
     return sum;
 }
 

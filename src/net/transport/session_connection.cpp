@@ -47,6 +47,7 @@ ReliableUdpClient_OLD::Connection::Connection(std::shared_ptr<detail::SessionCor
     : core_(std::move(core)),
       address_(address),
       myAddress_(address),
+      lane_(detail::SessionCore::currentLane),
       connectionId_(connectionId),
       connectionData_(std::move(connectionData)),
       userId_(std::move(userId)),
@@ -81,7 +82,11 @@ void ReliableUdpClient_OLD::Connection::Send(std::span<const std::uint8_t> datag
     if (!evenInactive && !active_.load()) return;
     std::lock_guard guard(core_->lockUdpClient);
     if (!core_->softActive.load()) return;
-    if (!core_->RawSend(address_, datagram)) throw TransportError("send failed: " + core_->socket.LastError());
+    if (!core_->RawSend(lane_, address_, datagram)) throw TransportError("send failed: " + core_->sockets[lane_].LastError());
+}
+
+void ReliableUdpClient_OLD::Connection::Post(std::span<const std::uint8_t> datagram) {
+    if (active_.load()) core_->Post(lane_, address_, datagram);
 }
 
 void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> datagram) {
@@ -101,14 +106,14 @@ void ReliableUdpClient_OLD::Connection::SendAck(std::span<const std::uint8_t> da
 void ReliableUdpClient_OLD::Connection::Queue(std::vector<OutPacket>& queue, std::span<const std::uint8_t> packet,
                                               std::int16_t id, std::int16_t index) {
     // Listed before it leaves, so that an acknowledgement that beats the send still finds it; it
-    // is sent from the caller's bytes, outside the lock.
+    // is posted from the caller's bytes, outside the lock.
     const std::uint32_t now = core_->Now();
     const std::uint32_t period = ResendPeriod();
     {
         std::lock_guard guard(outLock_);
         queue.push_back({PacketBytes(packet), id, index, now, now, period});
     }
-    Send(packet);
+    Post(packet);
 }
 
 void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::uint8_t> data) {
@@ -151,7 +156,7 @@ void ReliableUdpClient_OLD::Connection::SendReliableData(std::span<const std::ui
 void ReliableUdpClient_OLD::Connection::SendData(std::span<std::uint8_t> data) {
     if (wasDestroy_.load() || data.empty()) return;
     data[0] = 0;
-    Send(data);
+    Post(data);
 }
 
 void ReliableUdpClient_OLD::Connection::Disconnect(std::uint8_t type1, std::uint8_t type2) {

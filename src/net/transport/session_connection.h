@@ -81,6 +81,8 @@ public:
     /// Raw send under the socket lock. Skipped when the connection has ended (unless `evenInactive`)
     /// or the socket was soft-closed. A socket error throws `ReceiveFailure`-free `TransportError`.
     void Send(std::span<const std::uint8_t> datagram, bool evenInactive = false);
+    /// Hands a datagram of the owner's to the send thread; skipped when the connection has ended.
+    void Post(std::span<const std::uint8_t> datagram);
     /// An acknowledgement: batched when sent from the receive thread, else sent at once.
     void SendAck(std::span<const std::uint8_t> datagram);
     /// Marks the connection ended; true for the one caller that ended it.
@@ -129,6 +131,9 @@ private:
     std::shared_ptr<detail::SessionCore> core_;
     platform::UdpAddress address_;
     MyIPEndPoint myAddress_;
+    /// The transport's socket this peer's datagrams come in on (the one of the receive thread
+    /// that made the connection); everything to the peer leaves from it.
+    std::size_t lane_;
     std::int16_t connectionId_;
     std::vector<std::uint8_t> connectionData_;
     std::vector<std::uint8_t> userId_;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -30,18 +31,21 @@ struct UdpAddressHash {
 struct SessionCore {
     using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
 
-    SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options, platform::UdpSocket socket);
+    SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
+                std::vector<platform::UdpSocket> sockets);
 
     ReliableUdpClient_OLD::Callbacks callbacks;
     ReliableUdpClient_OLD::Options options;
     const NetClock& clock;
-    platform::UdpSocket socket;
-    std::mutex lockUdpClient;  // around every send and the close of the socket
+    /// One socket per receive thread, all on one port (a client has one). A peer's datagrams
+    /// always come in on the same socket (its lane), and everything to it leaves from there.
+    std::vector<platform::UdpSocket> sockets;
+    std::mutex lockUdpClient;  // around every send and the close of the sockets
     std::atomic<bool> active{true};
     std::atomic<bool> softActive{true};
     std::atomic<bool> crypt{false};
 
-    mutable std::mutex connectionsLock;
+    mutable std::shared_mutex connectionsLock;
     std::vector<ConnectionPtr> connections;
     /// The same connections by peer endpoint (one per endpoint), so that a datagram finds its
     /// connection without a walk over the list.
@@ -55,8 +59,11 @@ struct SessionCore {
     std::thread connectThread;
 
     std::atomic<std::uint64_t> datagramsSent{0}, bytesSent{0}, datagramsReceived{0}, bytesReceived{0};
-    /// Sends under the socket lock and counts the traffic; false on a socket error.
-    bool RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+    /// Sends from the lane's socket (the caller holds the socket lock) and counts the traffic;
+    /// false on a socket error.
+    bool RawSend(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+    /// The lane of the receive thread running on this thread; 0 on every other thread.
+    static thread_local std::size_t currentLane;
 
     /// Acknowledgements made while the receive thread handles a batch of datagrams; they leave
     /// together once the batch is done.
@@ -67,7 +74,41 @@ struct SessionCore {
         std::vector<platform::UdpSocket::Outgoing> outgoing;  // reused by every flush
     };
     static thread_local AckBatch* currentAckBatch;
-    void FlushAcks(AckBatch& batch);
+    void FlushAcks(AckBatch& batch, std::size_t lane);
+
+    /// Datagrams the owners handed over (reliable packets, fragments, unreliable data), waiting
+    /// for the send thread. An owner only appends, and makes a system call only to wake a
+    /// sleeping send thread; the send thread takes the lot and sends it in runs, so a burst of
+    /// messages costs a few system calls instead of one each. Posted bytes are copies.
+    struct Outbox {
+        struct Entry {
+            platform::UdpAddress target;
+            std::uint32_t offset;
+            std::uint32_t size;
+            std::size_t lane;
+        };
+        std::mutex lock;
+        std::condition_variable ready;
+        std::vector<std::uint8_t> bytes;
+        std::vector<Entry> entries;
+        bool senderWaiting = false;
+        bool stopping = false;
+    };
+    /// What one flush took out of the outbox; kept by its thread and reused.
+    struct OutboxTaken {
+        std::vector<std::uint8_t> bytes;
+        std::vector<Outbox::Entry> entries;
+        std::vector<platform::UdpSocket::Outgoing> outgoing;
+    };
+    Outbox outbox;
+    /// Appends one datagram for the send thread (any owner thread).
+    void Post(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+    /// Sends everything posted so far on the calling thread, under the socket lock, so that what
+    /// is sent next by this thread leaves after it. Dropped once soft-closed.
+    void FlushOutbox(OutboxTaken& taken);
+    /// The send thread's wait: true when posts are ready, false when it is time to stop.
+    bool WaitForPosts();
+    void StopSending();
 
     std::mutex wakeLock;
     std::condition_variable wake;
@@ -78,7 +119,7 @@ struct SessionCore {
     void WakeAll();
 
     /// Sends to any endpoint under the socket lock; skipped once soft-closed. False on failure.
-    bool SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
+    bool SendTo(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram);
 
     std::vector<ConnectionPtr> Snapshot() const;
     ConnectionPtr Find(const platform::UdpAddress& sender) const;

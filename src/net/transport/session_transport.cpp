@@ -22,7 +22,6 @@ constexpr std::uint32_t kUpkeepPeriodMs = 100;
 constexpr std::uint32_t kConnectAttemptPeriodMs = 1000;
 constexpr int kConnectAttempts = 10;
 constexpr int kReceiveWaitMs = 50;
-constexpr std::size_t kLargestDatagram = 65536;
 
 enum PacketType : std::uint8_t {
     kUnreliable = 0,
@@ -52,11 +51,11 @@ void JoinUnlessSelf(std::thread& thread) {
 namespace detail {
 
 SessionCore::SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
-                         platform::UdpSocket socket)
+                         std::vector<platform::UdpSocket> sockets)
     : callbacks(std::move(callbacks)),
       options(std::move(options)),
       clock(this->options.clock ? *this->options.clock : SystemNetClock()),
-      socket(std::move(socket)),
+      sockets(std::move(sockets)),
       connectionId(0x7FFF, clock) {}
 
 bool SessionCore::Nap(std::uint32_t milliseconds) {
@@ -70,14 +69,16 @@ void SessionCore::WakeAll() {
     wake.notify_all();
 }
 
-bool SessionCore::SendTo(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+bool SessionCore::SendTo(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
     std::lock_guard guard(lockUdpClient);
     if (!softActive.load()) return true;
-    return RawSend(target, datagram);
+    return RawSend(lane, target, datagram);
 }
 
-bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
-    if (!socket.Send(target, datagram)) return false;
+thread_local std::size_t SessionCore::currentLane = 0;
+
+bool SessionCore::RawSend(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    if (!sockets[lane].Send(target, datagram)) return false;
     datagramsSent.fetch_add(1, std::memory_order_relaxed);
     bytesSent.fetch_add(datagram.size(), std::memory_order_relaxed);
     return true;
@@ -85,7 +86,7 @@ bool SessionCore::RawSend(const platform::UdpAddress& target, std::span<const st
 
 thread_local SessionCore::AckBatch* SessionCore::currentAckBatch = nullptr;
 
-void SessionCore::FlushAcks(AckBatch& batch) {
+void SessionCore::FlushAcks(AckBatch& batch, std::size_t lane) {
     if (batch.targets.empty()) return;
     auto& outgoing = batch.outgoing;
     outgoing.clear();
@@ -97,7 +98,7 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     {
         std::lock_guard guard(lockUdpClient);
         if (softActive.load()) {
-            const std::size_t sent = socket.SendMany(outgoing);
+            const std::size_t sent = sockets[lane].SendMany(outgoing);
             datagramsSent.fetch_add(sent, std::memory_order_relaxed);
             bytesSent.fetch_add(sent == outgoing.size() ? bytes : 0, std::memory_order_relaxed);
         }
@@ -108,19 +109,76 @@ void SessionCore::FlushAcks(AckBatch& batch) {
     outgoing.clear();
 }
 
+void SessionCore::Post(std::size_t lane, const platform::UdpAddress& target, std::span<const std::uint8_t> datagram) {
+    bool wake = false;
+    {
+        std::lock_guard guard(outbox.lock);
+        wake = outbox.senderWaiting && outbox.entries.empty();
+        outbox.entries.push_back({target, static_cast<std::uint32_t>(outbox.bytes.size()), static_cast<std::uint32_t>(datagram.size()), lane});
+        outbox.bytes.insert(outbox.bytes.end(), datagram.begin(), datagram.end());
+    }
+    if (wake) outbox.ready.notify_one();
+}
+
+void SessionCore::FlushOutbox(OutboxTaken& taken) {
+    std::lock_guard socketGuard(lockUdpClient);
+    {
+        std::lock_guard guard(outbox.lock);
+        taken.bytes.swap(outbox.bytes);
+        taken.entries.swap(outbox.entries);
+    }
+    for (std::size_t lane = 0; lane < sockets.size() && !taken.entries.empty() && softActive.load(); ++lane) {
+        // Nothing leaves a closed socket; what was posted as it closed is dropped.
+        if (sockets[lane].IsClosed()) continue;
+        taken.outgoing.clear();
+        std::uint64_t bytes = 0;
+        for (const auto& entry : taken.entries) {
+            if (entry.lane != lane) continue;
+            taken.outgoing.push_back({entry.target, std::span<const std::uint8_t>(taken.bytes.data() + entry.offset, entry.size)});
+            bytes += entry.size;
+        }
+        if (taken.outgoing.empty()) continue;
+        const std::size_t sent = sockets[lane].SendMany(taken.outgoing);
+        datagramsSent.fetch_add(sent, std::memory_order_relaxed);
+        bytesSent.fetch_add(sent == taken.outgoing.size() ? bytes : 0, std::memory_order_relaxed);
+        // A lost datagram is a lost datagram: reliable ones are sent again by the upkeep.
+        if (sent < taken.outgoing.size() && !sockets[lane].IsClosed()) {
+            platform::LogWarning(kModule, "send failed: " + sockets[lane].LastError());
+        }
+    }
+    taken.bytes.clear();
+    taken.entries.clear();
+}
+
+bool SessionCore::WaitForPosts() {
+    std::unique_lock guard(outbox.lock);
+    outbox.senderWaiting = true;
+    outbox.ready.wait(guard, [this] { return !outbox.entries.empty() || outbox.stopping; });
+    outbox.senderWaiting = false;
+    return !outbox.entries.empty();
+}
+
+void SessionCore::StopSending() {
+    {
+        std::lock_guard guard(outbox.lock);
+        outbox.stopping = true;
+    }
+    outbox.ready.notify_all();
+}
+
 std::vector<SessionCore::ConnectionPtr> SessionCore::Snapshot() const {
-    std::lock_guard guard(connectionsLock);
+    std::shared_lock guard(connectionsLock);
     return connections;
 }
 
 SessionCore::ConnectionPtr SessionCore::Find(const platform::UdpAddress& sender) const {
-    std::lock_guard guard(connectionsLock);
+    std::shared_lock guard(connectionsLock);
     auto found = connectionsByAddress.find(sender);
     return found == connectionsByAddress.end() ? nullptr : found->second;
 }
 
 bool SessionCore::Remove(const ConnectionPtr& connection) {
-    std::lock_guard guard(connectionsLock);
+    std::unique_lock guard(connectionsLock);
     auto found = std::find(connections.begin(), connections.end(), connection);
     if (found == connections.end()) return false;
     connections.erase(found);
@@ -130,7 +188,7 @@ bool SessionCore::Remove(const ConnectionPtr& connection) {
 }
 
 void SessionCore::Add(const ConnectionPtr& connection) {
-    std::lock_guard guard(connectionsLock);
+    std::unique_lock guard(connectionsLock);
     connections.push_back(connection);
     connectionsByAddress.emplace(connection->Address(), connection);
 }
@@ -153,6 +211,9 @@ void SessionCore::Disconnect(const ConnectionPtr& connection, std::uint8_t type1
     if (tellPeer) {
         // The connection is already marked ended, so this one packet bypasses that check; on a
         // client it must leave before the socket closes.
+        // What the owner sent before leaves first.
+        OutboxTaken taken;
+        FlushOutbox(taken);
         const std::array<std::uint8_t, 3> packet = {kDisconnectPacket, type1, type2};
         try {
             connection->Send(packet, true);
@@ -167,7 +228,7 @@ void SessionCore::SoftClose() {
     if (options.isServer) return;
     std::lock_guard guard(lockUdpClient);
     if (!softActive.exchange(false)) return;
-    socket.Close();
+    for (auto& socket : sockets) socket.Close();
 }
 
 }  // namespace detail
@@ -180,7 +241,7 @@ using ConnectionPtr = ReliableUdpClient_OLD::ConnectionPtr;
 void AnswerPing(SessionCore& core, std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
     if (datagram.size() < 2) return;
     const std::array<std::uint8_t, 2> answer = {kPingAnswer, datagram[1]};
-    core.SendTo(sender, answer);
+    core.SendTo(SessionCore::currentLane, sender, answer);
 }
 
 void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t answer) {
@@ -198,7 +259,7 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
     const std::int32_t version = reader.I32();
     if (version != core->options.netVersion) {
         const std::array<std::uint8_t, 3> refusal = {kDisconnectPacket, DisconnectCodes::kWrongVersion, 0};
-        core->SendTo(sender, refusal);
+        core->SendTo(SessionCore::currentLane, sender, refusal);
         return;
     }
     auto userId = reader.CopyBytes(reader.Remaining());
@@ -229,8 +290,12 @@ void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<con
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
 }
 
+/// The time the receive thread took its current batch of datagrams, read once per batch: the
+/// silence time-out it feeds counts in seconds, and the clock is not free on every machine.
+thread_local std::optional<std::uint32_t> batchTime;
+
 void DispatchFromConnection(SessionCore& core, const ConnectionPtr& connection, std::span<std::uint8_t> datagram) {
-    connection->Touch(core.Now());
+    connection->Touch(batchTime ? *batchTime : core.Now());
     switch (datagram[0]) {
         case kUnreliable:
             if (core.callbacks.getData) core.callbacks.getData(datagram, 1, connection);
@@ -278,9 +343,9 @@ void DispatchConnectionless(const std::shared_ptr<SessionCore>& core, std::span<
     }
 }
 
+/// Handles one datagram from `sender`, whose connection (or none) the caller looked up.
 void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
-                    const platform::UdpAddress& sender) {
-    ConnectionPtr connection = core->Find(sender);
+                    const platform::UdpAddress& sender, const ConnectionPtr& connection) {
     const std::uint8_t type = datagram[0];
     try {
         if (connection) DispatchFromConnection(*core, connection, datagram);
@@ -296,34 +361,50 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
     }
 }
 
-void ReceiveLoop(std::shared_ptr<SessionCore> core) {
+void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
     // Datagrams are taken in batches: a busy server empties its queue with one call.
-    constexpr std::size_t kBatch = 32;
-    std::vector<std::vector<std::uint8_t>> buffers(kBatch, std::vector<std::uint8_t>(kLargestDatagram));
-    std::vector<platform::UdpSocket::Received> received(kBatch);
+    platform::UdpSocket::ReceiveBatch batch(32);
     SessionCore::AckBatch acks;
     SessionCore::currentAckBatch = &acks;
+    SessionCore::currentLane = lane;
+    auto& socket = core->sockets[lane];
     while (core->active.load() && core->softActive.load()) {
         using Status = platform::UdpSocket::ReceiveStatus;
         Status status = Status::TimedOut;
-        const std::size_t count = core->socket.ReceiveMany(buffers, received, kReceiveWaitMs, status);
+        socket.ReceiveMany(batch, kReceiveWaitMs, status);
         if (status == Status::Closed) break;
         if (status == Status::Failed) {
             if (!core->active.load()) break;
-            platform::LogError(kModule, "receive failed: " + core->socket.LastError());
+            platform::LogError(kModule, "receive failed: " + socket.LastError());
             core->SoftClose();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        for (std::size_t i = 0; i < count && core->softActive.load(); ++i) {
-            if (received[i].size == 0) continue;
+        batchTime = core->Now();
+        ConnectionPtr known;
+        platform::UdpAddress knownSender;
+        for (const auto& datagram : batch.Datagrams()) {
+            if (!core->softActive.load()) break;
+            if (datagram.bytes.empty()) continue;
             core->datagramsReceived.fetch_add(1, std::memory_order_relaxed);
-            core->bytesReceived.fetch_add(received[i].size, std::memory_order_relaxed);
-            HandleDatagram(core, std::span(buffers[i].data(), received[i].size), received[i].sender);
+            core->bytesReceived.fetch_add(datagram.bytes.size(), std::memory_order_relaxed);
+            // A coalesced run comes from one sender: its connection is looked up once, and again
+            // only when it ended meanwhile.
+            if (!(known && known->IsActive() && knownSender == datagram.sender)) {
+                known = core->Find(datagram.sender);
+                knownSender = datagram.sender;
+            }
+            HandleDatagram(core, datagram.bytes, datagram.sender, known);
         }
-        core->FlushAcks(acks);
+        core->FlushAcks(acks, lane);
+        batchTime.reset();
     }
     SessionCore::currentAckBatch = nullptr;
+}
+
+void SendLoop(std::shared_ptr<SessionCore> core) {
+    SessionCore::OutboxTaken taken;
+    while (core->WaitForPosts()) core->FlushOutbox(taken);
 }
 
 void UpkeepLoop(std::shared_ptr<SessionCore> core) {
@@ -345,8 +426,8 @@ bool ConnectedTo(const SessionCore& core, const platform::UdpAddress& target) { 
 void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
     for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
         if (!core->active.load() || ConnectedTo(*core, target)) return;
-        if (core->connectionAnswer.load() == 0 && !core->SendTo(target, request)) {
-            platform::LogWarning(kModule, "connect request not sent: " + core->socket.LastError());
+        if (core->connectionAnswer.load() == 0 && !core->SendTo(0, target, request)) {
+            platform::LogWarning(kModule, "connect request not sent: " + core->sockets[0].LastError());
         }
         // The pause follows the transport's clock, so a test clock can move through the attempts.
         const std::uint32_t started = core->Now();
@@ -359,21 +440,45 @@ void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target,
     core->ReportDisconnect(nullptr, DisconnectCodes::kTimeOut, 0);
 }
 
+std::size_t ReceiveLanes(const ReliableUdpClient_OLD::Options& options) {
+    if (!options.isServer) return 1;
+    if (options.receiveThreads > 0) return std::min<std::size_t>(options.receiveThreads, 16);
+    // A quarter of the cores, at most four: one receive thread saturates on a busy server, and the
+    // rest of the machine runs the rooms.
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+}
+
+std::vector<platform::UdpSocket> OpenSockets(const ReliableUdpClient_OLD::Options& options) {
+    const std::size_t lanes = ReceiveLanes(options);
+    std::vector<platform::UdpSocket> sockets;
+    auto first = platform::UdpSocket::Open(options.port, options.bindAddress, lanes > 1);
+    if (!first) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+    sockets.push_back(std::move(*first));
+    while (sockets.size() < lanes) {
+        auto more = platform::UdpSocket::Open(sockets[0].Port(), options.bindAddress, true);
+        if (!more) break;  // logged; the lanes there are carry the load
+        sockets.push_back(std::move(*more));
+    }
+    // Runs of datagrams from one peer reach the receive thread as one buffer where the system can.
+    for (auto& socket : sockets) socket.EnableCoalescedReceive();
+    return sockets;
+}
+
 }  // namespace
 
 ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
-    auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
-    if (!socket) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
-    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(*socket));
-    receiveThread_ = std::thread(ReceiveLoop, core_);
+    auto sockets = OpenSockets(options);
+    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(sockets));
+    for (std::size_t lane = 0; lane < core_->sockets.size(); ++lane) receiveThreads_.emplace_back(ReceiveLoop, core_, lane);
     upkeepThread_ = std::thread(UpkeepLoop, core_);
+    sendThread_ = std::thread(SendLoop, core_);
 }
 
 ReliableUdpClient_OLD::~ReliableUdpClient_OLD() { Close(); }
 
 void ReliableUdpClient_OLD::SetCrypt(bool crypt) { core_->crypt = crypt; }
 bool ReliableUdpClient_OLD::Crypt() const { return core_->crypt.load(); }
-std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->socket.Port(); }
+std::uint16_t ReliableUdpClient_OLD::Port() const { return core_->sockets[0].Port(); }
 bool ReliableUdpClient_OLD::IsServer() const { return core_->options.isServer; }
 bool ReliableUdpClient_OLD::IsActive() const { return core_->active.load(); }
 bool ReliableUdpClient_OLD::IsSoftActive() const { return core_->softActive.load(); }
@@ -384,7 +489,7 @@ ReliableUdpClient_OLD::Traffic ReliableUdpClient_OLD::GetTraffic() const {
 }
 
 void ReliableUdpClient_OLD::Dispatch(std::span<std::uint8_t> datagram, const platform::UdpAddress& sender) {
-    if (!datagram.empty()) HandleDatagram(core_, datagram, sender);
+    if (!datagram.empty()) HandleDatagram(core_, datagram, sender, core_->Find(sender));
 }
 
 void ReliableUdpClient_OLD::ConnectTo(const platform::UdpAddress& target, std::vector<std::uint8_t> connectData,
@@ -410,7 +515,7 @@ void ReliableUdpClient_OLD::Close() {
         const std::uint8_t code = core_->options.isServer ? DisconnectCodes::kServerClosed : DisconnectCodes::kClientClosed;
         std::vector<ConnectionPtr> all;
         {
-            std::lock_guard guard(core_->connectionsLock);
+            std::unique_lock guard(core_->connectionsLock);
             all.swap(core_->connections);
             core_->connectionsByAddress.clear();
         }
@@ -424,10 +529,12 @@ void ReliableUdpClient_OLD::Close() {
         }
         {
             std::lock_guard guard(core_->lockUdpClient);
-            core_->socket.Close();
+            for (auto& socket : core_->sockets) socket.Close();
         }
+        core_->StopSending();
     }
-    JoinUnlessSelf(receiveThread_);
+    for (auto& thread : receiveThreads_) JoinUnlessSelf(thread);
+    JoinUnlessSelf(sendThread_);
     JoinUnlessSelf(upkeepThread_);
     std::lock_guard guard(core_->connectThreadLock);
     JoinUnlessSelf(core_->connectThread);

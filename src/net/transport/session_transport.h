@@ -1,15 +1,18 @@
 #pragma once
-/// `ReliableUdpClient_OLD`: the game's connection-oriented transport over one UDP socket. Every
+/// `ReliableUdpClient_OLD`: the game's connection-oriented transport over UDP. Every
 /// online session runs on one: the lobby session, each room session, and the server role of
 /// either. It gives its owner connections keyed by the peer's address and port, a reliable
 /// in-order message channel with fragments, an unreliable channel, liveness by ping and
 /// time-outs, and a disconnect code pair (type1, type2) that travels to the peer.
 ///
-/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive" and
-/// "ReliableUdpClient_OLD.UpdateConnections"; `ConnectTo` runs its attempts on
+/// Threads: the constructor starts "ReliableUdpClient_OLD.Receive" (a server one per receive lane),
+/// "ReliableUdpClient_OLD.UpdateConnections" and a send thread, which puts the owners' reliable
+/// and unreliable datagrams on the wire in batches; `ConnectTo` runs its attempts on
 /// "ReliableUdpClient_OLD.ConnectTo". `Close` (also run by the destructor) stops and joins all
 /// of them. Every callback runs on one of these threads, or on the owner's thread when the owner
-/// itself disconnects or closes, never under a transport lock.
+/// itself disconnects or closes, never under a transport lock. A server's receive threads run at
+/// the same time, so its callbacks for different peers may too; those for one peer always come
+/// from one thread, in order.
 ///
 /// Packet types (byte 0): 0 unreliable, 1 reliable, 2 acknowledgement, 3 ping, 4 ping answer,
 /// 5 disconnect, 6 connect request, 7 connect answer, 8 fragment acknowledgement, 9 fragment,
@@ -79,6 +82,9 @@ public:
         std::uint16_t port = 0;  ///< 0: the system picks one
         bool useSqlData = false;
         bool useUserId = false;
+        /// Server role: receive threads, each with its own socket on the one port (the system
+        /// spreads the peers over them); 0 picks from the machine's cores. A client has one.
+        std::size_t receiveThreads = 0;
         /// Local address to bind; loopback when absent.
         std::optional<platform::UdpAddress> bindAddress;
         /// Time source of every time-out and resend; the system clock when null.
@@ -123,8 +129,9 @@ public:
 
 private:
     std::shared_ptr<detail::SessionCore> core_;
-    std::thread receiveThread_;
+    std::vector<std::thread> receiveThreads_;
     std::thread upkeepThread_;
+    std::thread sendThread_;
 };
 
 }  // namespace MyFramework::Network

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/udp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -50,13 +51,19 @@ UdpAddress ReadAddress(const sockaddr_storage& storage) {
 
 }  // namespace
 
-std::optional<UdpSocket> UdpSocket::Open(std::uint16_t port, std::optional<UdpAddress> bindAddress) {
+std::optional<UdpSocket> UdpSocket::Open(std::uint16_t port, std::optional<UdpAddress> bindAddress, bool sharedPort) {
     UdpAddress local = bindAddress.value_or(UdpAddress::Loopback(port));
     local.port = port;
     const int family = local.IsV6() ? AF_INET6 : AF_INET;
     const int descriptor = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (descriptor < 0) {
         LogError("net", std::string("cannot make a UDP socket: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    const int on = 1;
+    if (sharedPort && ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0) {
+        LogError("net", std::string("cannot share a UDP port: ") + std::strerror(errno));
+        ::close(descriptor);
         return std::nullopt;
     }
     sockaddr_storage storage;
@@ -82,7 +89,8 @@ UdpSocket::UdpSocket(UdpSocket&& other) noexcept
       port_(other.port_),
       family_(other.family_),
       closed_(other.closed_.load()),
-      receiveTimeoutMs_(other.receiveTimeoutMs_.load()) {
+      receiveTimeoutMs_(other.receiveTimeoutMs_.load()),
+      segmentOffload_(other.segmentOffload_.load()) {
     other.descriptor_ = -1;
 }
 
@@ -94,6 +102,7 @@ UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept {
         family_ = other.family_;
         closed_ = other.closed_.load();
         receiveTimeoutMs_ = other.receiveTimeoutMs_.load();
+        segmentOffload_ = other.segmentOffload_.load();
         other.descriptor_ = -1;
     }
     return *this;
@@ -123,32 +132,108 @@ bool UdpSocket::Send(const UdpAddress& target, std::span<const std::uint8_t> dat
     return true;
 }
 
+namespace {
+
+/// Datagrams per system call of a batch send or receive.
+constexpr std::size_t kMaxBatch = 64;
+/// Most datagrams the system cuts out of one offloaded send, and most bytes in it.
+constexpr std::size_t kMaxSegments = 64;
+constexpr std::size_t kMaxSegmentedBytes = 60000;
+
+/// A run of neighbouring datagrams to one target, all of one size, sent as one message.
+struct Run {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+std::vector<Run> GroupRuns(std::span<const UdpSocket::Outgoing> datagrams, bool segment) {
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < datagrams.size(); ++i) {
+        if (segment && !runs.empty()) {
+            Run& last = runs.back();
+            const auto& head = datagrams[last.first];
+            const auto& next = datagrams[i];
+            if (last.count < kMaxSegments && next.bytes.size() == head.bytes.size() && !next.bytes.empty() &&
+                (last.count + 1) * head.bytes.size() <= kMaxSegmentedBytes && next.target == head.target) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs.push_back({i, 1});
+    }
+    return runs;
+}
+
+}  // namespace
+
 std::size_t UdpSocket::SendMany(std::span<const Outgoing> datagrams) {
-    constexpr std::size_t kMaxBatch = 64;
+    const std::vector<Run> runs = GroupRuns(datagrams, segmentOffload_.load(std::memory_order_relaxed));
     std::size_t sentTotal = 0;
-    while (sentTotal < datagrams.size()) {
+    std::size_t nextRun = 0;
+    std::vector<iovec> vectors(datagrams.size());
+    while (nextRun < runs.size()) {
         if (closed_.load() || descriptor_ < 0) return sentTotal;
-        const std::size_t count = std::min(kMaxBatch, datagrams.size() - sentTotal);
+        const std::size_t count = std::min(kMaxBatch, runs.size() - nextRun);
         mmsghdr headers[kMaxBatch];
-        iovec vectors[kMaxBatch];
         sockaddr_storage targets[kMaxBatch];
+        alignas(cmsghdr) char controls[kMaxBatch][CMSG_SPACE(sizeof(std::uint16_t))];
         std::memset(headers, 0, sizeof headers);
         std::size_t filled = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& datagram = datagrams[sentTotal + i];
-            if ((family_ == Family::V6) != datagram.target.IsV6()) continue;
-            vectors[filled] = {const_cast<std::uint8_t*>(datagram.bytes.data()), datagram.bytes.size()};
-            headers[filled].msg_hdr.msg_iov = &vectors[filled];
-            headers[filled].msg_hdr.msg_iovlen = 1;
-            headers[filled].msg_hdr.msg_name = &targets[filled];
-            headers[filled].msg_hdr.msg_namelen = FillAddress(datagram.target, targets[filled]);
+        std::size_t datagramsInCall = 0;
+        std::size_t skipped = 0;
+        for (std::size_t r = 0; r < count; ++r) {
+            const Run& run = runs[nextRun + r];
+            const auto& head = datagrams[run.first];
+            if ((family_ == Family::V6) != head.target.IsV6()) {
+                skipped += run.count;
+                continue;
+            }
+            for (std::size_t i = 0; i < run.count; ++i) {
+                const auto& bytes = datagrams[run.first + i].bytes;
+                vectors[run.first + i] = {const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+            }
+            msghdr& message = headers[filled].msg_hdr;
+            message.msg_iov = &vectors[run.first];
+            message.msg_iovlen = run.count;
+            message.msg_name = &targets[filled];
+            message.msg_namelen = FillAddress(head.target, targets[filled]);
+            if (run.count > 1) {
+                // The system cuts the joined bytes every segment size into separate datagrams.
+                message.msg_control = controls[filled];
+                message.msg_controllen = sizeof controls[filled];
+                cmsghdr* control = CMSG_FIRSTHDR(&message);
+                control->cmsg_level = SOL_UDP;
+                control->cmsg_type = UDP_SEGMENT;
+                control->cmsg_len = CMSG_LEN(sizeof(std::uint16_t));
+                const auto segment = static_cast<std::uint16_t>(head.bytes.size());
+                std::memcpy(CMSG_DATA(control), &segment, sizeof segment);
+            }
+            datagramsInCall += run.count;
             ++filled;
         }
-        if (filled > 0 && ::sendmmsg(descriptor_, headers, static_cast<unsigned>(filled), MSG_NOSIGNAL) < 0) {
-            lastErrno_ = errno;
-            return sentTotal;
+        if (filled > 0) {
+            const int sent = ::sendmmsg(descriptor_, headers, static_cast<unsigned>(filled), MSG_NOSIGNAL);
+            if (sent < 0) {
+                const int error = errno;
+                const bool segmented = std::any_of(headers, headers + filled, [](const mmsghdr& h) { return h.msg_hdr.msg_iovlen > 1; });
+                const bool refused = error == EIO || error == EINVAL || error == EOPNOTSUPP || error == ENOPROTOOPT;
+                if (segmented && refused && segmentOffload_.exchange(false)) {
+                    // A system or device without segmentation offload: the rest goes one by one.
+                    LogInfo("net", std::string("UDP segmentation offload off: ") + std::strerror(error));
+                    return sentTotal + SendMany(datagrams.subspan(runs[nextRun].first));
+                }
+                lastErrno_ = error;
+                return sentTotal;
+            }
+            if (static_cast<std::size_t>(sent) < filled) {
+                // Part of the call went out; count the runs that did and stop there.
+                for (std::size_t m = 0; m < static_cast<std::size_t>(sent); ++m) sentTotal += headers[m].msg_hdr.msg_iovlen;
+                lastErrno_ = EAGAIN;
+                return sentTotal;
+            }
         }
-        sentTotal += count;
+        sentTotal += datagramsInCall + skipped;
+        nextRun += count;
     }
     return sentTotal;
 }
@@ -187,10 +272,35 @@ UdpSocket::Received UdpSocket::Receive(std::span<std::uint8_t> buffer, int timeo
     return result;
 }
 
-std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagrams, std::span<Received> received, int timeoutMs,
-                                   ReceiveStatus& status) {
-    constexpr std::size_t kMaxBatch = 64;
-    const std::size_t count = std::min({datagrams.size(), received.size(), kMaxBatch});
+UdpSocket::ReceiveBatch::ReceiveBatch(std::size_t slots)
+    : buffers_(std::min(slots, kMaxBatch), std::vector<std::uint8_t>(65536)) {
+    datagrams_.reserve(buffers_.size());
+}
+
+bool UdpSocket::EnableCoalescedReceive() {
+    const int on = 1;
+    return descriptor_ >= 0 && ::setsockopt(descriptor_, SOL_UDP, UDP_GRO, &on, sizeof on) == 0;
+}
+
+namespace {
+
+/// The size of the datagrams a coalesced receive joined, or 0 when it holds one datagram.
+std::size_t SegmentSize(msghdr& message) {
+    for (cmsghdr* control = CMSG_FIRSTHDR(&message); control != nullptr; control = CMSG_NXTHDR(&message, control)) {
+        if (control->cmsg_level == SOL_UDP && control->cmsg_type == UDP_GRO) {
+            int size = 0;
+            std::memcpy(&size, CMSG_DATA(control), sizeof size);
+            return size > 0 ? static_cast<std::size_t>(size) : 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::size_t UdpSocket::ReceiveMany(ReceiveBatch& batch, int timeoutMs, ReceiveStatus& status) {
+    batch.datagrams_.clear();
+    const std::size_t count = batch.buffers_.size();
     status = ReceiveStatus::TimedOut;
     if (closed_.load() || descriptor_ < 0) {
         status = ReceiveStatus::Closed;
@@ -199,13 +309,16 @@ std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagram
     mmsghdr headers[kMaxBatch];
     iovec vectors[kMaxBatch];
     sockaddr_storage senders[kMaxBatch];
+    alignas(cmsghdr) char controls[kMaxBatch][CMSG_SPACE(sizeof(int))];
     std::memset(headers, 0, sizeof headers);
     for (std::size_t i = 0; i < count; ++i) {
-        vectors[i] = {datagrams[i].data(), datagrams[i].size()};
+        vectors[i] = {batch.buffers_[i].data(), batch.buffers_[i].size()};
         headers[i].msg_hdr.msg_iov = &vectors[i];
         headers[i].msg_hdr.msg_iovlen = 1;
         headers[i].msg_hdr.msg_name = &senders[i];
         headers[i].msg_hdr.msg_namelen = sizeof senders[i];
+        headers[i].msg_hdr.msg_control = controls[i];
+        headers[i].msg_hdr.msg_controllen = sizeof controls[i];
     }
     // A waiting receive is one call: it blocks until the first datagram (or the time-out, or
     // `Close`, whose shutdown wakes it) and then takes whatever else is queued without waiting.
@@ -226,12 +339,22 @@ std::size_t UdpSocket::ReceiveMany(std::span<std::vector<std::uint8_t>> datagram
         return 0;
     }
     for (int i = 0; i < got; ++i) {
-        received[i].status = ReceiveStatus::Datagram;
-        received[i].size = std::min<std::size_t>(headers[i].msg_len, datagrams[i].size());
-        received[i].sender = ReadAddress(senders[i]);
+        msghdr& message = headers[i].msg_hdr;
+        const std::size_t size = std::min<std::size_t>(headers[i].msg_len, batch.buffers_[i].size());
+        const UdpAddress sender = ReadAddress(senders[i]);
+        std::uint8_t* bytes = batch.buffers_[i].data();
+        const std::size_t segment = SegmentSize(message);
+        if (segment == 0 || segment >= size) {
+            batch.datagrams_.push_back({std::span(bytes, size), sender});
+            continue;
+        }
+        // A coalesced run: every segment is one datagram as its sender sent it; the last may be shorter.
+        for (std::size_t offset = 0; offset < size; offset += segment) {
+            batch.datagrams_.push_back({std::span(bytes + offset, std::min(segment, size - offset)), sender});
+        }
     }
-    if (got > 0) status = ReceiveStatus::Datagram;
-    return static_cast<std::size_t>(got);
+    if (!batch.datagrams_.empty()) status = ReceiveStatus::Datagram;
+    return batch.datagrams_.size();
 }
 
 void UdpSocket::SetReceiveTimeout(int timeoutMs) {

@@ -22,7 +22,10 @@ public:
 
     /// Binds to `bindAddress` (loopback by default) and `port` (0 = the system picks one).
     /// `Open` answers absent, and logs one "net:" line, when the socket cannot be made or bound.
-    static std::optional<UdpSocket> Open(std::uint16_t port, std::optional<UdpAddress> bindAddress = std::nullopt);
+    /// With `sharedPort`, further sockets of this program opened with it may bind the same port;
+    /// the system then spreads the senders over them, each sender always to the same socket.
+    static std::optional<UdpSocket> Open(std::uint16_t port, std::optional<UdpAddress> bindAddress = std::nullopt,
+                                         bool sharedPort = false);
 
     UdpSocket(UdpSocket&& other) noexcept;
     UdpSocket& operator=(UdpSocket&& other) noexcept;
@@ -43,6 +46,8 @@ public:
         std::span<const std::uint8_t> bytes;
     };
     /// Sends a batch in as few system calls as the system allows; answers how many went out.
+    /// Neighbours with the same target and the same size leave through one call that the system
+    /// cuts into separate datagrams (segmentation offload), so each still travels on its own.
     std::size_t SendMany(std::span<const Outgoing> datagrams);
 
     enum class ReceiveStatus { Datagram, TimedOut, Closed, Failed };
@@ -51,15 +56,35 @@ public:
         std::size_t size = 0;  ///< bytes written into the buffer; a longer datagram is cut
         UdpAddress sender;
     };
-    /// Waits up to `timeoutMs` for one datagram and copies it into `buffer`.
+    /// Waits up to `timeoutMs` for one datagram and copies it into `buffer`. Not for a socket that
+    /// receives coalesced runs (`EnableCoalescedReceive`).
     Received Receive(std::span<std::uint8_t> buffer, int timeoutMs);
 
-    /// Waits up to `timeoutMs` for datagrams and takes as many as are queued, up to
-    /// `datagrams.size()`, in one call; datagram i lands in `datagrams[i]` (each buffer sized by the
-    /// caller) and is described by `received[i]`. Answers how many arrived; a status other than
-    /// `Datagram` in `status` says why none did.
-    std::size_t ReceiveMany(std::span<std::vector<std::uint8_t>> datagrams, std::span<Received> received, int timeoutMs,
-                            ReceiveStatus& status);
+    /// The buffers of batch receives, reused from call to call (each slot holds the largest
+    /// datagram, or a coalesced run of them), and the datagrams the last call took.
+    class ReceiveBatch {
+    public:
+        struct Datagram {
+            std::span<std::uint8_t> bytes;  ///< valid until the next receive into this batch
+            UdpAddress sender;
+        };
+        explicit ReceiveBatch(std::size_t slots = 32);
+        std::span<const Datagram> Datagrams() const { return datagrams_; }
+
+    private:
+        friend class UdpSocket;
+        std::vector<std::vector<std::uint8_t>> buffers_;
+        std::vector<Datagram> datagrams_;
+    };
+    /// Waits up to `timeoutMs` (0: no wait) for datagrams and takes as many as are queued, up to
+    /// one per slot of the batch (a coalesced run counts as one slot), in one call. Answers how
+    /// many datagrams arrived; a status other than `Datagram` in `status` says why none did.
+    std::size_t ReceiveMany(ReceiveBatch& batch, int timeoutMs, ReceiveStatus& status);
+
+    /// Lets the system hand runs of same-sized datagrams from one sender to `ReceiveMany` as one
+    /// buffer (receive offload), which it cuts back into the datagrams. Saves the system's work
+    /// per datagram on a busy socket. False when the system has no such offload.
+    bool EnableCoalescedReceive();
 
     /// Stops the socket: later sends fail and receives answer `Closed`. Idempotent.
     void Close();
@@ -80,6 +105,7 @@ private:
     std::atomic<bool> closed_{false};
     std::atomic<int> lastErrno_{0};
     std::atomic<int> receiveTimeoutMs_{-1};  ///< the socket's current receive wait; -1 never set
+    std::atomic<bool> segmentOffload_{true};  ///< cleared when the system refuses it
 };
 
 }  // namespace platform

@@ -82,6 +82,29 @@ TEST(SessionTransport, EachDisconnectCodeReachesTheRightSide) {
     }
 }
 
+// The owner's messages leave from the send thread; a disconnect the owner asks for right after
+// them must not overtake them, or the peer would end the session with messages missing.
+TEST(SessionTransport, MessagesSentJustBeforeADisconnectArriveBeforeIt) {
+    for (const bool fromClient : {true, false}) {
+        SCOPED_TRACE(fromClient ? "client sends and leaves" : "server sends and kicks");
+        RecordingEndpoint server(true);
+        RecordingEndpoint client(false);
+        ASSERT_TRUE(Connect(client, server));
+        auto& sender = fromClient ? client : server;
+        auto& receiver = fromClient ? server : client;
+        constexpr std::size_t kMessages = 300;
+        for (std::size_t i = 0; i < kMessages; ++i) {
+            const Bytes message(32, static_cast<std::uint8_t>(i));
+            sender.Connection()->SendReliableData(message);
+        }
+        sender.Connection()->Disconnect(7, 0);
+        ASSERT_TRUE(receiver.WaitForDisconnect());
+        const auto arrived = receiver.Reliable();
+        ASSERT_EQ(arrived.size(), kMessages);
+        for (std::size_t i = 0; i < kMessages; ++i) EXPECT_EQ(arrived[i], Bytes(32, static_cast<std::uint8_t>(i)));
+    }
+}
+
 TEST(SessionTransport, AnotherProtocolVersionIsRefusedWithNineZero) {
     RecordingEndpoint server(true);
     RecordingEndpoint client(false, nullptr, 20);

@@ -179,18 +179,17 @@ private:
 
     void Run() {
         // Drains each side in batches, so that the proxy keeps up with bursts of resends.
-        std::vector<Bytes> buffers(64, Bytes(65536));
-        std::vector<platform::UdpSocket::Received> received(64);
+        platform::UdpSocket::ReceiveBatch batch(64);
         while (!stop_) {
             bool any = false;
             for (int side = 0; side < 2; ++side) {
                 auto& socket = side == 0 ? front_ : back_;
                 platform::UdpSocket::ReceiveStatus status;
-                const std::size_t count = socket.ReceiveMany(buffers, received, 0, status);
-                for (std::size_t i = 0; i < count; ++i) {
+                socket.ReceiveMany(batch, 0, status);
+                for (const auto& datagram : batch.Datagrams()) {
                     any = true;
-                    if (side == 0) client_ = received[i].sender;
-                    Forward(side == 0, Bytes(buffers[i].begin(), buffers[i].begin() + static_cast<std::ptrdiff_t>(received[i].size)));
+                    if (side == 0) client_ = datagram.sender;
+                    Forward(side == 0, Bytes(datagram.bytes.begin(), datagram.bytes.end()));
                 }
             }
             ReleaseDue();
