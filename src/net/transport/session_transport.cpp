@@ -451,6 +451,14 @@ std::size_t ReceiveLanes(const ReliableUdpClient_OLD::Options& options) {
 std::vector<platform::UdpSocket> OpenSockets(const ReliableUdpClient_OLD::Options& options) {
     const std::size_t lanes = ReceiveLanes(options);
     std::vector<platform::UdpSocket> sockets;
+    if (lanes > 1 && options.port != 0) {
+        // Sockets that share a port let any later sharer of the same user in. A plain socket on the
+        // port first makes a port already held by another server fail as "in use", as it would
+        // with one socket; it is closed again before the shared ones bind.
+        if (!platform::UdpSocket::Open(options.port, options.bindAddress, false)) {
+            throw TransportError("cannot bind UDP port " + std::to_string(options.port));
+        }
+    }
     auto first = platform::UdpSocket::Open(options.port, options.bindAddress, lanes > 1);
     if (!first) throw TransportError("cannot bind UDP port " + std::to_string(options.port));
     sockets.push_back(std::move(*first));

@@ -50,6 +50,20 @@ TEST(SessionTransport, ServerKeepsTheConnectDataAndGivesAnId) {
     EXPECT_EQ(onServer->ConnectionId(), 1);
 }
 
+TEST(SessionTransport, ASecondServerOnAServersPortFailsAsInUse) {
+    // Several receive threads share the port between their own sockets; another server must still
+    // find it taken.
+    ReliableUdpClient_OLD::Options options;
+    options.isServer = true;
+    options.receiveThreads = 3;
+    ReliableUdpClient_OLD first({}, options);
+    options.port = first.Port();
+    EXPECT_THROW(ReliableUdpClient_OLD second({}, options), TransportError);
+    options.receiveThreads = 1;
+    EXPECT_THROW(ReliableUdpClient_OLD third({}, options), TransportError);
+    first.Close();
+}
+
 TEST(SessionTransport, EachDisconnectCodeReachesTheRightSide) {
     struct Case {
         const char* name;
