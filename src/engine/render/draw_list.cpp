@@ -1,9 +1,12 @@
 #include "engine/render/draw_list.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -14,6 +17,7 @@ Sphere SphereOf(const Bounds& bounds) { return {bounds.Centre(), glm::length(bou
 struct SortEntry {
     const DrawItem* item;
     float depth;
+    const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
 };
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
@@ -22,8 +26,35 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
     if (ma.IsTransparent()) return a.depth > b.depth;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return ma.Id() < mb.Id();
+    if (ma.Id() != mb.Id()) return ma.Id() < mb.Id();
+    return a.depth < b.depth;
+}
+
+bool Mergeable(const SortEntry& entry) {
+    return entry.mesh && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
+}
+
+/// Appends the mesh moved into world space: positions by the matrix, normals by its inverse
+/// transpose (so scaled parts keep their shading), triangles in their own order.
+void AppendInWorld(DrawPlan& plan, const Mesh& mesh, const glm::mat4& objectToWorld) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(objectToWorld)));
+    const glm::mat3 linear(objectToWorld);
+    const glm::vec3 offset(objectToWorld[3]);
+    const std::size_t first = plan.mergedVertices.size();
+    plan.mergedVertices.resize(first + mesh.Vertices().size());
+    Vertex* out = plan.mergedVertices.data() + first;
+    for (const Vertex& source : mesh.Vertices()) {
+        Vertex& vertex = *out++;
+        vertex = source;
+        vertex.position = linear * source.position + offset;
+        glm::vec3 normal = normalMatrix * source.normal;
+        float length = glm::length(normal);
+        vertex.normal = length > 0.0f ? normal / length : source.normal;
+    }
+    const std::size_t firstIndex = plan.mergedIndices.size();
+    plan.mergedIndices.resize(firstIndex + mesh.Indices().size());
+    std::uint32_t* indexOut = plan.mergedIndices.data() + firstIndex;
+    for (std::uint32_t index : mesh.Indices()) *indexOut++ = std::uint32_t(first) + index;
 }
 
 }  // namespace
@@ -33,9 +64,12 @@ void DrawList::Clear() {
     stream.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder) {
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
+                       Merging merging, const Mesh* smallMesh) {
     DrawItem item;
     item.mesh = &mesh;
+    item.merging = merging;
+    item.smallMesh = smallMesh;
     item.material = &material;
     item.objectToWorld = objectToWorld;
     item.layer = layer;
@@ -76,7 +110,16 @@ bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) {
     return true;
 }
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect) {
+float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight) {
+    float viewHeight = camera.orthographicSize * 2.0f;
+    if (!camera.orthographic) {
+        float depth = std::max(glm::dot(sphere.centre - camera.Position(), camera.Forward()), camera.nearClip);
+        viewHeight = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    }
+    return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
+}
+
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight) {
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
@@ -87,18 +130,46 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect)
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
-        visible.push_back({&item, always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward)});
+        const Mesh* mesh = item.mesh;
+        if (item.smallMesh && !always && viewportHeight > 0.0f && PixelsAcross(item.worldBounds, camera, viewportHeight) < kSmallMeshPixels) mesh = item.smallMesh;
+        visible.push_back({&item, always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward), mesh});
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
 
     DrawPlan plan;
+    std::size_t mergedVertices = 0, mergedIndices = 0;
     for (const SortEntry& entry : visible) {
+        if (!Mergeable(entry)) continue;
+        mergedVertices += entry.mesh->Vertices().size();
+        mergedIndices += entry.mesh->Indices().size();
+    }
+    plan.mergedVertices.reserve(mergedVertices);
+    plan.mergedIndices.reserve(mergedIndices);
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const SortEntry& entry = visible[i];
         const DrawItem& item = *entry.item;
-        if (item.mesh) {
-            plan.batches.push_back({item.material, item.mesh, item.objectToWorld, 0, 0});
+        if (Mergeable(entry)) {
+            bool continues = !plan.batches.empty() && plan.batches.back().indexCount > 0 && plan.batches.back().material == item.material;
+            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && visible[i + 1].item->material == item.material;
+            if (continues || followed) {
+                if (!continues) {
+                    DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
+                    batch.firstIndex = std::uint32_t(plan.mergedIndices.size());
+                    batch.itemCount = 0;
+                    plan.batches.push_back(batch);
+                }
+                AppendInWorld(plan, *entry.mesh, item.objectToWorld);
+                plan.batches.back().indexCount = std::uint32_t(plan.mergedIndices.size()) - plan.batches.back().firstIndex;
+                ++plan.batches.back().itemCount;
+                continue;
+            }
+        }
+        if (entry.mesh) {
+            plan.batches.push_back({item.material, entry.mesh, item.objectToWorld, 0, 0});
             continue;
         }
-        bool merges = !plan.batches.empty() && !plan.batches.back().mesh && plan.batches.back().material == item.material;
+        const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
+        bool merges = last && !last->mesh && last->indexCount == 0 && last->material == item.material;
         if (!merges) plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
         const auto first = list.Stream().begin() + item.firstVertex;
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);

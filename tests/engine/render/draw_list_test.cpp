@@ -68,5 +68,60 @@ TEST(DrawList, SortsByQueueThenDepthAndMergesNeighbouringQuadsOfOneMaterial) {
     EXPECT_EQ(plan.batches[3].material, &glass);
 }
 
+Mesh Triangle(float size) {
+    return Mesh({Vertex{{0, 0, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{0, size, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 1}},
+                 Vertex{{size, 0, 0}, {0, 0, -1}, {1, 1, 1, 1}, {1, 0}}},
+                {0, 1, 2});
+}
+
+glm::mat4 At(glm::vec3 position, float scale = 1.0f) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(scale));
+}
+
+TEST(DrawList, MergesNeighbouringMeshesOfOneMaterialIntoWorldSpaceAndGroupsOpaqueByMaterial) {
+    Material skin(nullptr), teeth(nullptr);
+    Mesh mesh = Triangle(1.0f);
+    DrawList list;
+    // Depths interleave the two materials; opaque draws are grouped by material all the same.
+    list.AddMesh(mesh, skin, At({0, 0, 1}), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, teeth, At({1, 0, 2}), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, skin, At({2, 0, 3}, 2.0f), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, teeth, At({3, 0, 4}), 0, 0, Merging::Separate);  // added as it is: stays alone
+
+    DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    const DrawBatch& merged = plan.batches[0];  // the older material first
+    EXPECT_EQ(merged.material, &skin);
+    EXPECT_EQ(merged.mesh, nullptr);
+    EXPECT_EQ(merged.itemCount, 2u);
+    ASSERT_EQ(merged.indexCount, 6u);
+    // The second triangle is moved and scaled in world space, its indices past the first's vertices.
+    EXPECT_EQ(plan.mergedIndices[merged.firstIndex + 3], 3u);
+    EXPECT_EQ(plan.mergedVertices[4].position, glm::vec3(2, 2, 3));
+    EXPECT_EQ(plan.mergedVertices[4].normal, glm::vec3(0, 0, -1));
+    // One draw of teeth that could merge but has no neighbour of its material stays a mesh draw.
+    for (const DrawBatch& batch : plan.batches)
+        if (batch.material == &teeth) {
+            EXPECT_NE(batch.mesh, nullptr);
+        }
+}
+
+TEST(DrawList, AMeshSmallOnScreenIsDrawnWithItsSmallMesh) {
+    Material material(nullptr);
+    Mesh full = Triangle(1.0f), small = Triangle(1.0f);
+    // The camera shows 10 units in height; the triangle's sphere is about 1.4 units across.
+    struct Case {
+        float viewportHeight;
+        const Mesh* expected;
+    };
+    for (Case c : {Case{200.0f, &small}, Case{720.0f, &full}, Case{0.0f, &full}}) {
+        DrawList list;
+        list.AddMesh(full, material, At({0, 0, 0}), 0, 0, Merging::Separate, &small);
+        DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f, c.viewportHeight);
+        ASSERT_EQ(plan.batches.size(), 1u);
+        EXPECT_EQ(plan.batches[0].mesh, c.expected) << c.viewportHeight << " pixels high";
+    }
+}
+
 }  // namespace
 }  // namespace engine

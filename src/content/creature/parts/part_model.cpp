@@ -55,8 +55,9 @@ int PartVariantCount(TypeDetal kind) {
     return int(std::count_if(templates.begin(), templates.end(), [kind](const PartTemplate& part) { return part.typeDetal == kind; }));
 }
 
-PartModel BuildPartModel(TypeDetal kind, int variant) {
-    variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
+namespace {
+
+PartModel BuildFamily(TypeDetal kind, int variant) {
     switch (kind) {
         case TypeDetal::Хоботок: return parts::FeedingTrunk(variant);
         case TypeDetal::Клюв: return parts::Beak(variant);
@@ -75,6 +76,27 @@ PartModel BuildPartModel(TypeDetal kind, int variant) {
         case TypeDetal::ПРазряд: return parts::PassiveOrgan(variant);
     }
     return parts::FeedingTrunk(0);
+}
+
+/// How much lighter the small copy of a part is, in each direction of its surface.
+constexpr float kSmallDetail = 0.5f;
+
+}  // namespace
+
+PartModel BuildPartModel(TypeDetal kind, int variant) {
+    variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
+    PartModel model = BuildFamily(kind, variant);
+    PartModel small = [&] {
+        parts::FewerVertices fewer(kSmallDetail);
+        return BuildFamily(kind, variant);
+    }();
+    // The same builder gives the same pieces in the same order at any detail.
+    if (small.pieces.size() != model.pieces.size()) return model;
+    for (std::size_t i = 0; i < model.pieces.size(); ++i) {
+        PartPiece& piece = model.pieces[i];
+        if (piece.mesh && piece.boneNames.empty() && small.pieces[i].name == piece.name) piece.smallMesh = small.pieces[i].mesh;
+    }
+    return model;
 }
 
 PartModel BuildPartModelForId(int partId) {
@@ -162,6 +184,7 @@ engine::Object& SpawnPartModel(engine::World& world, const PartModel& model, eng
         if (piece.boneNames.empty()) {
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = piece.mesh;
+            renderer.smallMesh = piece.smallMesh;
             renderer.material = material(model, piece);
             continue;
         }
