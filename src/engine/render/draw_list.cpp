@@ -14,10 +14,19 @@ namespace {
 
 Sphere SphereOf(const Bounds& bounds) { return {bounds.Centre(), glm::length(bounds.Extents())}; }
 
+/// Where a draw lands on screen, in normalised device coordinates: a box around its sphere.
+struct ScreenBox {
+    glm::vec2 min{-2.0f}, max{2.0f};  ///< the default covers the whole view
+    bool Overlaps(const ScreenBox& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+};
+
 struct SortEntry {
     const DrawItem* item;
     float depth;
     const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
+    ScreenBox box;
 };
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
@@ -110,12 +119,58 @@ bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) {
     return true;
 }
 
-float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight) {
-    float viewHeight = camera.orthographicSize * 2.0f;
-    if (!camera.orthographic) {
-        float depth = std::max(glm::dot(sphere.centre - camera.Position(), camera.Forward()), camera.nearClip);
-        viewHeight = 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+namespace {
+
+/// The height the view shows at the sphere's depth, in world units.
+float ViewHeightAt(const Sphere& sphere, const CameraView& camera) {
+    if (camera.orthographic) return camera.orthographicSize * 2.0f;
+    float depth = std::max(glm::dot(sphere.centre - camera.Position(), camera.Forward()), camera.nearClip);
+    return 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+}
+
+ScreenBox BoxOnScreen(const Sphere& sphere, const CameraView& camera, const glm::mat4& viewProjection, float aspect) {
+    glm::vec4 clip = viewProjection * glm::vec4(sphere.centre, 1.0f);
+    float viewHeight = ViewHeightAt(sphere, camera);
+    if (sphere.radius < 0.0f || clip.w <= 0.0f || viewHeight <= 0.0f) return {};
+    glm::vec2 centre = glm::vec2(clip) / clip.w;
+    float halfHeight = 2.0f * sphere.radius / viewHeight;
+    glm::vec2 half(halfHeight / std::max(aspect, 1e-6f), halfHeight);
+    return {centre - half, centre + half};
+}
+
+bool SameSlot(const DrawItem& a, const DrawItem& b) {
+    return a.material->renderQueue == b.material->renderQueue && a.sortingOrder == b.sortingOrder;
+}
+
+/// See-through draws keep their back-to-front order only where it shows: a mesh that may merge
+/// moves forward to the last draw of its material when it overlaps nothing on screen that lies
+/// in between, so see-through parts of many creatures still go out in few draws.
+void GatherSeeThrough(std::vector<SortEntry>& entries) {
+    constexpr std::size_t kLookBack = 64;  // bounds the work on long lists
+    std::vector<SortEntry> gathered;
+    gathered.reserve(entries.size());
+    for (const SortEntry& entry : entries) {
+        std::size_t at = gathered.size();
+        if (entry.item->material->IsTransparent() && Mergeable(entry)) {
+            for (std::size_t back = 0; back < std::min(kLookBack, gathered.size()); ++back) {
+                const SortEntry& before = gathered[gathered.size() - 1 - back];
+                if (!SameSlot(*before.item, *entry.item)) break;
+                if (before.item->material == entry.item->material && Mergeable(before)) {
+                    at = gathered.size() - back;
+                    break;
+                }
+                if (before.box.Overlaps(entry.box)) break;
+            }
+        }
+        gathered.insert(gathered.begin() + std::ptrdiff_t(at), entry);
     }
+    entries = std::move(gathered);
+}
+
+}  // namespace
+
+float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight) {
+    float viewHeight = ViewHeightAt(sphere, camera);
     return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
 }
 
@@ -131,10 +186,13 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
         const Mesh* mesh = item.mesh;
-        if (item.smallMesh && !always && viewportHeight > 0.0f && PixelsAcross(item.worldBounds, camera, viewportHeight) < kSmallMeshPixels) mesh = item.smallMesh;
-        visible.push_back({&item, always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward), mesh});
+        if (item.smallMesh && !always && viewportHeight > 0.0f && PixelsAcross(item.worldBounds, camera, viewportHeight) < kSmallMeshPixels)
+            mesh = item.smallMesh;
+        float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
+        visible.push_back({&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)});
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
+    GatherSeeThrough(visible);
 
     DrawPlan plan;
     std::size_t mergedVertices = 0, mergedIndices = 0;

@@ -106,6 +106,33 @@ TEST(DrawList, MergesNeighbouringMeshesOfOneMaterialIntoWorldSpaceAndGroupsOpaqu
         }
 }
 
+TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScreen) {
+    Material bubble(nullptr), spark(nullptr);
+    bubble.renderQueue = spark.renderQueue = kQueueTransparent;
+    Mesh mesh = Triangle(0.5f);
+    struct Case {
+        float sparkX;  // the spark lies between the two bubbles in depth
+        std::size_t expectedBatches;
+    };
+    for (Case c : {Case{-3.0f, 2u}, Case{3.0f, 3u}}) {
+        DrawList list;
+        list.AddMesh(mesh, bubble, At({-3, 0, 5}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, spark, At({c.sparkX, 0, 4}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, bubble, At({3, 0, 3}), 0, 0, Merging::Allowed);
+        DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+        ASSERT_EQ(plan.batches.size(), c.expectedBatches) << "spark at x " << c.sparkX;
+        if (c.expectedBatches == 2u) {
+            // Apart on screen: the near bubble joins the far one, drawn before the spark.
+            EXPECT_EQ(plan.batches[0].material, &bubble);
+            EXPECT_EQ(plan.batches[0].itemCount, 2u);
+            EXPECT_EQ(plan.batches[1].material, &spark);
+        } else {
+            // Over the near bubble: back to front as it is.
+            EXPECT_EQ(plan.batches[1].material, &spark);
+        }
+    }
+}
+
 TEST(DrawList, AMeshSmallOnScreenIsDrawnWithItsSmallMesh) {
     Material material(nullptr);
     Mesh full = Triangle(1.0f), small = Triangle(1.0f);
