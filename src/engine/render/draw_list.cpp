@@ -35,9 +35,12 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
     if (ma.IsTransparent()) return a.depth > b.depth;
-    if (ma.Id() != mb.Id()) return ma.Id() < mb.Id();
+    // Materials that draw alike sort together, so equal copies of one design merge.
+    if (ma.LookDigest() != mb.LookDigest()) return ma.LookDigest() < mb.LookDigest();
     return a.depth < b.depth;
 }
+
+bool SameLook(const Material* a, const Material* b) { return a == b || a->DrawsLike(*b); }
 
 bool Mergeable(const SortEntry& entry) {
     return entry.mesh && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
@@ -155,7 +158,7 @@ void GatherSeeThrough(std::vector<SortEntry>& entries) {
             for (std::size_t back = 0; back < std::min(kLookBack, gathered.size()); ++back) {
                 const SortEntry& before = gathered[gathered.size() - 1 - back];
                 if (!SameSlot(*before.item, *entry.item)) break;
-                if (before.item->material == entry.item->material && Mergeable(before)) {
+                if (SameLook(before.item->material, entry.item->material) && Mergeable(before)) {
                     at = gathered.size() - back;
                     break;
                 }
@@ -207,8 +210,8 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         const SortEntry& entry = visible[i];
         const DrawItem& item = *entry.item;
         if (Mergeable(entry)) {
-            bool continues = !plan.batches.empty() && plan.batches.back().indexCount > 0 && plan.batches.back().material == item.material;
-            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && visible[i + 1].item->material == item.material;
+            bool continues = !plan.batches.empty() && plan.batches.back().indexCount > 0 && SameLook(plan.batches.back().material, item.material);
+            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(visible[i + 1].item->material, item.material);
             if (continues || followed) {
                 if (!continues) {
                     DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};

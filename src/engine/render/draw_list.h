@@ -3,12 +3,14 @@
 /// Pure CPU work, testable without a context:
 /// - cull: a camera sees an item only if its culling mask has the item's layer and the item's
 ///   bounding sphere touches the view frustum;
-/// - sort: render queue first, then sorting order, then opaque grouped by material (front to back
-///   within one material, so the state changes once a material) and transparent back to front;
+/// - sort: render queue first, then sorting order, then opaque grouped by material, materials that
+///   draw alike together (front to back within a group, so the state changes once a group), and
+///   transparent back to front;
 /// - batch: neighbouring quad draws (sprites, particles, UI) of one material become one draw, and
-///   so do neighbouring small meshes of one material that their renderer lets merge: their
-///   vertices are moved into world space on the CPU (cheaper than one draw each when the meshes
-///   are small, as a creature's many parts are).
+///   so do neighbouring small meshes of materials that draw alike when their renderer lets them
+///   merge: their vertices are moved into world space on the CPU (cheaper than one draw each when
+///   the meshes are small, as a creature's many parts are). See-through meshes move forward to
+///   their kind past draws they do not overlap on screen.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"

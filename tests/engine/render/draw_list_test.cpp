@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -78,20 +80,24 @@ glm::mat4 At(glm::vec3 position, float scale = 1.0f) {
     return glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(scale));
 }
 
-TEST(DrawList, MergesNeighbouringMeshesOfOneMaterialIntoWorldSpaceAndGroupsOpaqueByMaterial) {
+TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAndGroupsOpaqueByMaterial) {
     Material skin(nullptr), teeth(nullptr);
+    skin.SetColour("_Color", {1, 0.5f, 0.4f, 1});
+    teeth.SetColour("_Color", {1, 1, 0.9f, 1});
+    Material skinOfAnother(skin);  // another creature of the same design: an equal copy
     Mesh mesh = Triangle(1.0f);
     DrawList list;
-    // Depths interleave the two materials; opaque draws are grouped by material all the same.
+    // Depths interleave the materials; opaque draws are grouped by how they draw all the same.
     list.AddMesh(mesh, skin, At({0, 0, 1}), 0, 0, Merging::Allowed);
     list.AddMesh(mesh, teeth, At({1, 0, 2}), 0, 0, Merging::Allowed);
-    list.AddMesh(mesh, skin, At({2, 0, 3}, 2.0f), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, skinOfAnother, At({2, 0, 3}, 2.0f), 0, 0, Merging::Allowed);
     list.AddMesh(mesh, teeth, At({3, 0, 4}), 0, 0, Merging::Separate);  // added as it is: stays alone
 
     DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
     ASSERT_EQ(plan.batches.size(), 3u);
-    const DrawBatch& merged = plan.batches[0];  // the older material first
-    EXPECT_EQ(merged.material, &skin);
+    auto skinBatch = std::find_if(plan.batches.begin(), plan.batches.end(), [&](const DrawBatch& b) { return b.material == &skin; });
+    ASSERT_NE(skinBatch, plan.batches.end());
+    const DrawBatch& merged = *skinBatch;
     EXPECT_EQ(merged.mesh, nullptr);
     EXPECT_EQ(merged.itemCount, 2u);
     ASSERT_EQ(merged.indexCount, 6u);
@@ -109,6 +115,7 @@ TEST(DrawList, MergesNeighbouringMeshesOfOneMaterialIntoWorldSpaceAndGroupsOpaqu
 TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScreen) {
     Material bubble(nullptr), spark(nullptr);
     bubble.renderQueue = spark.renderQueue = kQueueTransparent;
+    spark.SetColour("_Color", {1, 0.9f, 0.4f, 1});
     Mesh mesh = Triangle(0.5f);
     struct Case {
         float sparkX;  // the spark lies between the two bubbles in depth
