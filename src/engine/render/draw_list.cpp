@@ -210,11 +210,13 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         const SortEntry& entry = visible[i];
         const DrawItem& item = *entry.item;
         if (Mergeable(entry)) {
-            bool continues = !plan.batches.empty() && plan.batches.back().indexCount > 0 && SameLook(plan.batches.back().material, item.material);
+            const DrawBatch* open = plan.batches.empty() ? nullptr : &plan.batches.back();
+            bool continues = open && open->merged && SameLook(open->material, item.material);
             bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(visible[i + 1].item->material, item.material);
             if (continues || followed) {
                 if (!continues) {
                     DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
+                    batch.merged = true;
                     batch.firstIndex = std::uint32_t(plan.mergedIndices.size());
                     batch.itemCount = 0;
                     plan.batches.push_back(batch);
@@ -230,7 +232,7 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
             continue;
         }
         const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-        bool merges = last && !last->mesh && last->indexCount == 0 && last->material == item.material;
+        bool merges = last && !last->mesh && !last->merged && last->material == item.material;
         if (!merges) plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
         const auto first = list.Stream().begin() + item.firstVertex;
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);

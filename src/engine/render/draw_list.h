@@ -67,13 +67,14 @@ inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
 inline constexpr float kSmallMeshPixels = 40.0f;
 
 /// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
-/// `indexCount` > 0) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices`.
+/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices`.
 struct DrawBatch {
     const Material* material = nullptr;
     const Mesh* mesh = nullptr;
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    bool merged = false;
     std::uint32_t firstIndex = 0;  ///< merged meshes: the run's triangles in `mergedIndices`
     std::uint32_t indexCount = 0;
     /// How many draws this one stands for (1 unless merged).

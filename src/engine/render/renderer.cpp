@@ -158,7 +158,8 @@ void Renderer::UploadMerged(const DrawPlan& plan) {
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size)) return;
-    if (batch.indexCount > 0) {
+    if (batch.merged) {
+        if (batch.indexCount == 0) return;
         glBindVertexArray(mergedArray);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));

@@ -112,6 +112,22 @@ TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAnd
         }
 }
 
+TEST(DrawList, QuadsAfterMergedEmptyMeshesOfTheirMaterialKeepTheirOwnRun) {
+    Material material(nullptr);
+    Mesh empty;
+    DrawList list;
+    list.AddMesh(empty, material, At({0, 0, 1}), 0, 0, Merging::Allowed);
+    list.AddMesh(empty, material, At({0, 0, 2}), 0, 0, Merging::Allowed);
+    list.AddQuads(QuadAt({0, 0, 3}), material, 0);
+    DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+    ASSERT_EQ(plan.batches.size(), 2u);
+    EXPECT_TRUE(plan.batches[0].merged);
+    EXPECT_EQ(plan.batches[0].indexCount, 0u);
+    EXPECT_FALSE(plan.batches[1].merged);
+    EXPECT_EQ(plan.batches[1].vertexCount, 4u);
+    EXPECT_EQ(plan.vertices[plan.batches[1].firstVertex].position, glm::vec3(-0.1f, -0.1f, 3.0f));
+}
+
 TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScreen) {
     Material bubble(nullptr), spark(nullptr);
     bubble.renderQueue = spark.renderQueue = kQueueTransparent;

@@ -83,7 +83,8 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
     EXPECT_EQ(draws[1], 1);
     EXPECT_GT(testing_render::BrightnessOf(pictures[1], {0, 0, 1, 1}), 0.05f);
     int differing = 0;
-    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i) differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
+    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
+        differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
     EXPECT_EQ(differing, 0);
 }
 
