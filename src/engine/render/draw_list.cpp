@@ -217,12 +217,14 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
                 if (!continues) {
                     DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
                     batch.merged = true;
+                    batch.firstVertex = std::uint32_t(plan.mergedVertices.size());
                     batch.firstIndex = std::uint32_t(plan.mergedIndices.size());
                     batch.itemCount = 0;
                     plan.batches.push_back(batch);
                 }
                 AppendInWorld(plan, *entry.mesh, item.objectToWorld);
                 plan.batches.back().indexCount = std::uint32_t(plan.mergedIndices.size()) - plan.batches.back().firstIndex;
+                plan.batches.back().vertexCount = std::uint32_t(plan.mergedVertices.size()) - plan.batches.back().firstVertex;
                 ++plan.batches.back().itemCount;
                 continue;
             }

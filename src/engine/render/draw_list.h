@@ -67,7 +67,8 @@ inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
 inline constexpr float kSmallMeshPixels = 40.0f;
 
 /// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
-/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices`.
+/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex
+/// fields give the run's vertices there).
 struct DrawBatch {
     const Material* material = nullptr;
     const Mesh* mesh = nullptr;

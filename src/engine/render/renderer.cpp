@@ -161,8 +161,9 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     if (batch.merged) {
         if (batch.indexCount == 0) return;
         glBindVertexArray(mergedArray);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+        // The range spares the driver a search of the indices for the vertices they use.
+        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + batch.vertexCount - 1, GLsizei(batch.indexCount),
+                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
         return;
     }

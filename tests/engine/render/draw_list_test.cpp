@@ -100,6 +100,7 @@ TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAnd
     const DrawBatch& merged = *skinBatch;
     EXPECT_EQ(merged.mesh, nullptr);
     EXPECT_EQ(merged.itemCount, 2u);
+    EXPECT_EQ(merged.vertexCount, 6u);  // the run's vertices in the merged stream
     ASSERT_EQ(merged.indexCount, 6u);
     // The second triangle is moved and scaled in world space, its indices past the first's vertices.
     EXPECT_EQ(plan.mergedIndices[merged.firstIndex + 3], 3u);
