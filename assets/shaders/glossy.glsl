@@ -32,7 +32,7 @@ void main() {
     float edge = pow(1.0 - facing, 2.0);
     vec3 colour = _Color.rgb * v_Colour.rgb * (0.55 + 0.55 * clamp(dot(n, l) * 0.5 + 0.5, 0.0, 1.0));
     // Light passing through the bead lights its far side a little.
-    colour += _Color.rgb * 0.25 * clamp(dot(-n, l), 0.0, 1.0);
+    colour += _Color.rgb * v_Colour.rgb * 0.25 * clamp(dot(-n, l), 0.0, 1.0);
     float specular = pow(max(dot(n, normalize(l + toEye)), 0.0), 70.0) * _Gloss;
     colour += _RimColor.rgb * edge * _RimColor.a + vec3(specular);
     float alpha = clamp(_Color.a * v_Colour.a + edge * 0.35 + specular, 0.0, 1.0);

@@ -79,8 +79,13 @@ void Blinking::SetColor(glm::vec4 col, MaterialCache& materialCache, bool canCle
     key.decal = false;
     key.inverseAlpha = false;
     if (CreatureMaterials::Installed()) {
+        // Only the lids take the skin colour: the eyeball and the pupil under the same object
+        // keep their white and their iris.
         auto material = CreatureMaterials::Current().GetMaterial(key, materialCache, canClear);
-        for (const auto& renderer : GetObject().GetComponentsInChildren<engine::RendererComponent>(true)) renderer->material = material;
+        for (engine::Object* lid : {up.TryGet(), down.TryGet()}) {
+            if (!lid) continue;
+            for (const auto& renderer : lid->GetComponentsInChildren<engine::RendererComponent>(true)) renderer->material = material;
+        }
     }
     engine::Object* parent = GetObject().Parent();
     engine::Ref<BuiltPart> part = parent ? parent->GetComponent<BuiltPart>() : engine::Ref<BuiltPart>();

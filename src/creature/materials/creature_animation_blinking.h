@@ -33,8 +33,8 @@ public:
     void Visible() override;
     /// Stops blinking and opens the eye.
     void Invisible() override;
-    /// Eyelid colour: a plain part key of `col` becomes the material of every renderer under
-    /// this component, and is stored as the fourth key of the part's record (on the parent or
+    /// Eyelid colour: a plain part key of `col` becomes the material of every renderer of the
+    /// two lids (`up`, `down` and what they carry), and is stored as the fourth key of the part's record (on the parent or
     /// the grandparent), which grows to hold it.
     void SetColor(glm::vec4 col, MaterialCache& materialCache, bool canClear);
 

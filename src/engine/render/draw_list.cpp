@@ -1,9 +1,12 @@
 #include "engine/render/draw_list.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -11,9 +14,19 @@ namespace {
 
 Sphere SphereOf(const Bounds& bounds) { return {bounds.Centre(), glm::length(bounds.Extents())}; }
 
+/// Where a draw lands on screen, in normalised device coordinates: a box around its sphere.
+struct ScreenBox {
+    glm::vec2 min{-2.0f}, max{2.0f};  ///< the default covers the whole view
+    bool Overlaps(const ScreenBox& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+};
+
 struct SortEntry {
     const DrawItem* item;
     float depth;
+    const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
+    ScreenBox box;
 };
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
@@ -22,8 +35,38 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
     if (ma.IsTransparent()) return a.depth > b.depth;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return ma.Id() < mb.Id();
+    // Materials that draw alike sort together, so equal copies of one design merge.
+    if (ma.LookDigest() != mb.LookDigest()) return ma.LookDigest() < mb.LookDigest();
+    return a.depth < b.depth;
+}
+
+bool SameLook(const Material* a, const Material* b) { return a == b || a->DrawsLike(*b); }
+
+bool Mergeable(const SortEntry& entry) {
+    return entry.mesh && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
+}
+
+/// Appends the mesh moved into world space: positions by the matrix, normals by its inverse
+/// transpose (so scaled parts keep their shading), triangles in their own order.
+void AppendInWorld(DrawPlan& plan, const Mesh& mesh, const glm::mat4& objectToWorld) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(objectToWorld)));
+    const glm::mat3 linear(objectToWorld);
+    const glm::vec3 offset(objectToWorld[3]);
+    const std::size_t first = plan.mergedVertices.size();
+    plan.mergedVertices.resize(first + mesh.Vertices().size());
+    Vertex* out = plan.mergedVertices.data() + first;
+    for (const Vertex& source : mesh.Vertices()) {
+        Vertex& vertex = *out++;
+        vertex = source;
+        vertex.position = linear * source.position + offset;
+        glm::vec3 normal = normalMatrix * source.normal;
+        float length = glm::length(normal);
+        vertex.normal = length > 0.0f ? normal / length : source.normal;
+    }
+    const std::size_t firstIndex = plan.mergedIndices.size();
+    plan.mergedIndices.resize(firstIndex + mesh.Indices().size());
+    std::uint32_t* indexOut = plan.mergedIndices.data() + firstIndex;
+    for (std::uint32_t index : mesh.Indices()) *indexOut++ = std::uint32_t(first) + index;
 }
 
 }  // namespace
@@ -33,9 +76,12 @@ void DrawList::Clear() {
     stream.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder) {
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
+                       Merging merging, const Mesh* smallMesh) {
     DrawItem item;
     item.mesh = &mesh;
+    item.merging = merging;
+    item.smallMesh = smallMesh;
     item.material = &material;
     item.objectToWorld = objectToWorld;
     item.layer = layer;
@@ -76,7 +122,62 @@ bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) {
     return true;
 }
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect) {
+namespace {
+
+/// The height the view shows at the sphere's depth, in world units.
+float ViewHeightAt(const Sphere& sphere, const CameraView& camera) {
+    if (camera.orthographic) return camera.orthographicSize * 2.0f;
+    float depth = std::max(glm::dot(sphere.centre - camera.Position(), camera.Forward()), camera.nearClip);
+    return 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+}
+
+ScreenBox BoxOnScreen(const Sphere& sphere, const CameraView& camera, const glm::mat4& viewProjection, float aspect) {
+    glm::vec4 clip = viewProjection * glm::vec4(sphere.centre, 1.0f);
+    float viewHeight = ViewHeightAt(sphere, camera);
+    if (sphere.radius < 0.0f || clip.w <= 0.0f || viewHeight <= 0.0f) return {};
+    glm::vec2 centre = glm::vec2(clip) / clip.w;
+    float halfHeight = 2.0f * sphere.radius / viewHeight;
+    glm::vec2 half(halfHeight / std::max(aspect, 1e-6f), halfHeight);
+    return {centre - half, centre + half};
+}
+
+bool SameSlot(const DrawItem& a, const DrawItem& b) {
+    return a.material->renderQueue == b.material->renderQueue && a.sortingOrder == b.sortingOrder;
+}
+
+/// See-through draws keep their back-to-front order only where it shows: a mesh that may merge
+/// moves forward to the last draw of its material when it overlaps nothing on screen that lies
+/// in between, so see-through parts of many creatures still go out in few draws.
+void GatherSeeThrough(std::vector<SortEntry>& entries) {
+    constexpr std::size_t kLookBack = 64;  // bounds the work on long lists
+    std::vector<SortEntry> gathered;
+    gathered.reserve(entries.size());
+    for (const SortEntry& entry : entries) {
+        std::size_t at = gathered.size();
+        if (entry.item->material->IsTransparent() && Mergeable(entry)) {
+            for (std::size_t back = 0; back < std::min(kLookBack, gathered.size()); ++back) {
+                const SortEntry& before = gathered[gathered.size() - 1 - back];
+                if (!SameSlot(*before.item, *entry.item)) break;
+                if (SameLook(before.item->material, entry.item->material) && Mergeable(before)) {
+                    at = gathered.size() - back;
+                    break;
+                }
+                if (before.box.Overlaps(entry.box)) break;
+            }
+        }
+        gathered.insert(gathered.begin() + std::ptrdiff_t(at), entry);
+    }
+    entries = std::move(gathered);
+}
+
+}  // namespace
+
+float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight) {
+    float viewHeight = ViewHeightAt(sphere, camera);
+    return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
+}
+
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight) {
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
@@ -87,18 +188,53 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect)
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
-        visible.push_back({&item, always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward)});
+        const Mesh* mesh = item.mesh;
+        if (item.smallMesh && !always && viewportHeight > 0.0f && PixelsAcross(item.worldBounds, camera, viewportHeight) < kSmallMeshPixels)
+            mesh = item.smallMesh;
+        float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
+        visible.push_back({&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)});
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
+    GatherSeeThrough(visible);
 
     DrawPlan plan;
+    std::size_t mergedVertices = 0, mergedIndices = 0;
     for (const SortEntry& entry : visible) {
+        if (!Mergeable(entry)) continue;
+        mergedVertices += entry.mesh->Vertices().size();
+        mergedIndices += entry.mesh->Indices().size();
+    }
+    plan.mergedVertices.reserve(mergedVertices);
+    plan.mergedIndices.reserve(mergedIndices);
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const SortEntry& entry = visible[i];
         const DrawItem& item = *entry.item;
-        if (item.mesh) {
-            plan.batches.push_back({item.material, item.mesh, item.objectToWorld, 0, 0});
+        if (Mergeable(entry)) {
+            const DrawBatch* open = plan.batches.empty() ? nullptr : &plan.batches.back();
+            bool continues = open && open->merged && SameLook(open->material, item.material);
+            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(visible[i + 1].item->material, item.material);
+            if (continues || followed) {
+                if (!continues) {
+                    DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
+                    batch.merged = true;
+                    batch.firstVertex = std::uint32_t(plan.mergedVertices.size());
+                    batch.firstIndex = std::uint32_t(plan.mergedIndices.size());
+                    batch.itemCount = 0;
+                    plan.batches.push_back(batch);
+                }
+                AppendInWorld(plan, *entry.mesh, item.objectToWorld);
+                plan.batches.back().indexCount = std::uint32_t(plan.mergedIndices.size()) - plan.batches.back().firstIndex;
+                plan.batches.back().vertexCount = std::uint32_t(plan.mergedVertices.size()) - plan.batches.back().firstVertex;
+                ++plan.batches.back().itemCount;
+                continue;
+            }
+        }
+        if (entry.mesh) {
+            plan.batches.push_back({item.material, entry.mesh, item.objectToWorld, 0, 0});
             continue;
         }
-        bool merges = !plan.batches.empty() && !plan.batches.back().mesh && plan.batches.back().material == item.material;
+        const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
+        bool merges = last && !last->mesh && !last->merged && last->material == item.material;
         if (!merges) plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
         const auto first = list.Stream().begin() + item.firstVertex;
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);

@@ -3,9 +3,14 @@
 /// Pure CPU work, testable without a context:
 /// - cull: a camera sees an item only if its culling mask has the item's layer and the item's
 ///   bounding sphere touches the view frustum;
-/// - sort: render queue first, then sorting order, then opaque front to back (grouped by material
-///   at equal depth) and transparent back to front;
-/// - batch: neighbouring quad draws (sprites, particles, UI) of one material become one draw.
+/// - sort: render queue first, then sorting order, then opaque grouped by material, materials that
+///   draw alike together (front to back within a group, so the state changes once a group), and
+///   transparent back to front;
+/// - batch: neighbouring quad draws (sprites, particles, UI) of one material become one draw, and
+///   so do neighbouring small meshes of materials that draw alike when their renderer lets them
+///   merge: their vertices are moved into world space on the CPU (cheaper than one draw each when
+///   the meshes are small, as a creature's many parts are). See-through meshes move forward to
+///   their kind past draws they do not overlap on screen.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"
@@ -17,8 +22,13 @@
 
 namespace engine {
 
+/// Whether a mesh draw may be merged with its neighbours of the same material.
+enum class Merging { Separate, Allowed };
+
 struct DrawItem {
     const Mesh* mesh = nullptr;           ///< a mesh draw, or null for quads in the list's stream
+    Merging merging = Merging::Separate;  ///< meshes only
+    const Mesh* smallMesh = nullptr;      ///< drawn instead of `mesh` while it is small on screen
     const Material* material = nullptr;
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;        ///< quads: 4 world-space vertices each, in the stream
@@ -31,7 +41,12 @@ struct DrawItem {
 class DrawList {
 public:
     void Clear();
-    void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0);
+    /// A mesh draw. Draws added as they are stay one draw each; renderer components pass
+    /// `Merging::Allowed` for their meshes (see `kMergedMeshVertexLimit`).
+    /// `smallMesh`, when given, is a lighter copy of the shape drawn instead while the mesh is
+    /// small on screen; its bounds are taken from `mesh`.
+    void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0,
+                 Merging merging = Merging::Separate, const Mesh* smallMesh = nullptr);
     /// Quads given as 4 world-space vertices each, corners in order (0,1,2) (0,2,3).
     void AddQuads(std::span<const Vertex> vertices, const Material& material, int layer, int sortingOrder = 0);
     /// A mesh drawn whatever the camera sees (its shader places it in clip space itself).
@@ -45,21 +60,42 @@ private:
     std::vector<Vertex> stream;
 };
 
-/// One draw call: a mesh with its matrix, or a run of quads in `DrawPlan::vertices`.
+/// Meshes of at most this many vertices may be merged; bigger ones are cheaper drawn alone.
+inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
+/// A mesh whose bounding sphere is less than this many pixels across is drawn with its small
+/// mesh, where it has one.
+inline constexpr float kSmallMeshPixels = 40.0f;
+
+/// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
+/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex
+/// fields give the run's vertices there).
 struct DrawBatch {
     const Material* material = nullptr;
     const Mesh* mesh = nullptr;
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    bool merged = false;
+    std::uint32_t firstIndex = 0;  ///< merged meshes: the run's triangles in `mergedIndices`
+    std::uint32_t indexCount = 0;
+    /// How many draws this one stands for (1 unless merged).
+    std::uint32_t itemCount = 1;
 };
 
 struct DrawPlan {
     std::vector<DrawBatch> batches;
     std::vector<Vertex> vertices;  ///< the quads of every quad batch, in draw order
+    /// The merged meshes, in world space; indices count from the start of `mergedVertices`.
+    std::vector<Vertex> mergedVertices;
+    std::vector<std::uint32_t> mergedIndices;
 };
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect);
+/// `viewportHeight`: the camera's height on its target in pixels, for choosing small meshes
+/// (0: never).
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f);
+
+/// How many pixels across a sphere appears (about) to `camera` on a viewport `viewportHeight` high.
+float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight);
 
 /// True if the sphere touches the frustum of `viewProjection` (plane test in clip space).
 bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection);

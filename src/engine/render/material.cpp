@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -17,11 +19,17 @@ Material::Material(const Material& other)
       cullBackFaces(other.cullBackFaces), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
       textures(other.textures), keywords(other.keywords) {}
 
-void Material::SetFloat(std::string_view name, float value) { vectors[std::string(name)] = glm::vec4(value, 0.0f, 0.0f, 0.0f); }
+void Material::SetFloat(std::string_view name, float value) { SetColour(name, glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
 
-void Material::SetColour(std::string_view name, glm::vec4 value) { vectors[std::string(name)] = value; }
+void Material::SetColour(std::string_view name, glm::vec4 value) {
+    vectors[std::string(name)] = value;
+    digestValid = false;
+}
 
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { textures[std::string(name)] = std::move(texture); }
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    textures[std::string(name)] = std::move(texture);
+    digestValid = false;
+}
 
 bool Material::HasProperty(std::string_view name) const {
     return vectors.find(name) != vectors.end() || textures.find(name) != textures.end();
@@ -43,12 +51,41 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     return found == textures.end() ? nullptr : found->second;
 }
 
-void Material::EnableKeyword(std::string_view keyword) { keywords.insert(std::string(keyword)); }
+void Material::EnableKeyword(std::string_view keyword) {
+    keywords.insert(std::string(keyword));
+    digestValid = false;
+}
 
 void Material::DisableKeyword(std::string_view keyword) {
     if (auto found = keywords.find(keyword); found != keywords.end()) keywords.erase(found);
+    digestValid = false;
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
+
+std::size_t Material::LookDigest() const {
+    if (digestValid) return digest;
+    std::size_t value = std::hash<const Shader*>{}(shader.get());
+    auto mix = [&value](std::size_t part) { value ^= part + 0x9e3779b97f4a7c15ull + (value << 6) + (value >> 2); };
+    for (const std::string& keyword : keywords) mix(std::hash<std::string>{}(keyword));
+    for (const auto& [name, vector] : vectors) {
+        mix(std::hash<std::string>{}(name));
+        for (int i = 0; i < 4; ++i) mix(std::hash<float>{}(vector[i]));
+    }
+    for (const auto& [name, texture] : textures) {
+        mix(std::hash<std::string>{}(name));
+        mix(std::hash<const Texture*>{}(texture.get()));
+    }
+    digest = value;
+    digestValid = true;
+    return digest;
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    if (this == &other) return true;
+    return LookDigest() == other.LookDigest() && shader == other.shader && renderQueue == other.renderQueue && blend == other.blend &&
+           depthWrite == other.depthWrite && depthTest == other.depthTest && cullBackFaces == other.cullBackFaces &&
+           keywords == other.keywords && vectors == other.vectors && textures == other.textures;
+}
 
 }  // namespace engine

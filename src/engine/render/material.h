@@ -33,8 +33,16 @@ public:
     Material& operator=(const Material&) = delete;
 
     const std::shared_ptr<Shader>& GetShader() const { return shader; }
-    /// Unique per material; the batcher merges draws of one material.
+    /// Unique per material.
     unsigned Id() const { return id; }
+
+    /// True if `other` draws exactly as this one (same shader, keywords, properties, textures
+    /// and render state), so the batcher may merge their draws: many creatures made from one
+    /// design each hold equal copies of their materials.
+    bool DrawsLike(const Material& other) const;
+    /// A digest of the shader, keywords, properties and textures: equal for materials that draw
+    /// alike. Kept until the next change of the material.
+    std::size_t LookDigest() const;
 
     void SetFloat(std::string_view name, float value);
     void SetColour(std::string_view name, glm::vec4 value);
@@ -66,6 +74,8 @@ private:
     std::map<std::string, glm::vec4, std::less<>> vectors;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     KeywordSet keywords;
+    mutable std::size_t digest = 0;
+    mutable bool digestValid = false;
 };
 
 }  // namespace engine

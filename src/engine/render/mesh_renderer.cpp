@@ -8,7 +8,8 @@ namespace engine {
 
 void MeshRenderer::AppendDraws(DrawList& list) {
     if (!mesh || !material) return;
-    list.AddMesh(*mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder);
+    list.AddMesh(*mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
+                 smallMesh.get());
 }
 
 Sphere MeshRenderer::WorldSphere() const {

@@ -1,5 +1,7 @@
 #pragma once
 /// Draws a mesh with a material at its object's pose. The mesh is shared and may be edited.
+/// A renderer may also hold a lighter copy of its mesh, drawn while the object is small on
+/// screen (see `kSmallMeshPixels`): many small things cost what their vertices cost.
 
 #include "engine/render/renderer_component.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 class MeshRenderer : public RendererComponent {
 public:
     std::shared_ptr<Mesh> mesh;
+    /// The same shape with fewer vertices, or empty.
+    std::shared_ptr<Mesh> smallMesh;
 
     void AppendDraws(DrawList& list) override;
     Sphere WorldSphere() const override;

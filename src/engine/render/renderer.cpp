@@ -62,6 +62,13 @@ Renderer::Renderer()
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glGenVertexArrays(1, &mergedArray);
+    glGenBuffers(1, &mergedVertices);
+    glGenBuffers(1, &mergedIndices);
+    glBindVertexArray(mergedArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices);
+    DescribeVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices);
     glBindVertexArray(0);
     glFrontFace(GL_CW);
 }
@@ -70,6 +77,9 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &quadArray);
     glDeleteBuffers(1, &quadVertices);
     glDeleteBuffers(1, &quadIndices);
+    glDeleteVertexArrays(1, &mergedArray);
+    glDeleteBuffers(1, &mergedVertices);
+    glDeleteBuffers(1, &mergedIndices);
 }
 
 void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
@@ -97,8 +107,11 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = float(w) / float(h);
-    DrawPlan plan = PlanDraws(list, camera, aspect);
+    DrawPlan plan = PlanDraws(list, camera, aspect, float(h));
     UploadQuads(plan.vertices);
+    UploadMerged(plan);
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     for (const auto& batch : plan.batches) DrawBatch(batch, viewProjection, camera.Position(), glm::vec2(w, h));
     glBindVertexArray(0);
@@ -108,6 +121,8 @@ void Renderer::Blit(const Material& material, const RenderTexture* target, int s
     BindTarget(target, surfaceWidth, surfaceHeight);
     glm::vec2 size(target ? target->Width() : surfaceWidth, target ? target->Height() : surfaceHeight);
     struct DrawBatch batch{&material, &fullScreen, glm::mat4(1.0f), 0, 0};
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
     DrawBatch(batch, glm::mat4(1.0f), glm::vec3(0.0f), size);
     glBindVertexArray(0);
 }
@@ -123,8 +138,35 @@ void Renderer::UploadQuads(const std::vector<Vertex>& vertices) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 }
 
+void Renderer::UploadMerged(const DrawPlan& plan) {
+    if (plan.mergedIndices.empty()) return;
+    // Each frame's merged meshes are new: the buffers are reallocated only when they grow.
+    auto upload = [](GLenum target, GLsizeiptr bytes, const void* data, std::size_t& capacity) {
+        if (std::size_t(bytes) > capacity) {
+            capacity = std::size_t(bytes) * 2;
+            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(target, 0, bytes, data);
+    };
+    glBindVertexArray(mergedArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices);
+    upload(GL_ARRAY_BUFFER, GLsizeiptr(plan.mergedVertices.size() * sizeof(Vertex)), plan.mergedVertices.data(), mergedVertexCapacity);
+    upload(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(plan.mergedIndices.size() * sizeof(std::uint32_t)), plan.mergedIndices.data(),
+           mergedIndexCapacity);
+    glBindVertexArray(0);
+}
+
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size)) return;
+    if (batch.merged) {
+        if (batch.indexCount == 0) return;
+        glBindVertexArray(mergedArray);
+        // The range spares the driver a search of the indices for the vertices they use.
+        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + batch.vertexCount - 1, GLsizei(batch.indexCount),
+                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+        ++drawCalls;
+        return;
+    }
     if (batch.mesh) {
         batch.mesh->Bind();
         glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
@@ -151,8 +193,15 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
     if (!material.GetShader()) return false;
     const ShaderProgram* program = material.GetShader()->Variant(material.Keywords());
     if (!program) return false;
-    glUseProgram(program->program);
-    ApplyState(material);
+    // Within one frame a material's properties hold still, so a second draw of it in a row only
+    // needs the object's matrices.
+    const bool again = &material == lastMaterial && program == lastProgram;
+    lastMaterial = &material;
+    lastProgram = program;
+    if (!again) {
+        glUseProgram(program->program);
+        ApplyState(material);
+    }
     for (const UniformSlot& slot : program->uniforms) {
         const std::string& name = slot.name;
         if (slot.type == GL_FLOAT_MAT4) {
@@ -160,6 +209,7 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
             glUniformMatrix4fv(slot.location, 1, GL_FALSE, glm::value_ptr(matrix));
             continue;
         }
+        if (again) continue;
         if (slot.type == GL_SAMPLER_2D) {
             std::shared_ptr<Texture> texture = material.GetTexture(name);
             if (!texture) texture = ShaderGlobals::GetTexture(name);

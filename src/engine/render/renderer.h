@@ -41,9 +41,16 @@ private:
     bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
                      glm::vec3 eye, glm::vec2 size);
     void UploadQuads(const std::vector<Vertex>& vertices);
+    void UploadMerged(const DrawPlan& plan);
 
     unsigned quadArray = 0, quadVertices = 0, quadIndices = 0;
     std::size_t quadCapacity = 0;
+    unsigned mergedArray = 0, mergedVertices = 0, mergedIndices = 0;
+    std::size_t mergedVertexCapacity = 0, mergedIndexCapacity = 0;
+    /// The material and program of the last draw: the next draw of the same material only
+    /// changes the matrices. Forgotten at the start of every `Render` and `Blit`.
+    const Material* lastMaterial = nullptr;
+    const ShaderProgram* lastProgram = nullptr;
     std::shared_ptr<Texture> white;
     Mesh fullScreen;
     float time = 0.0f;

@@ -50,7 +50,7 @@ const Mesh& SkinnedMeshRenderer::Skin() {
 
 void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
-    list.AddMesh(Skin(), *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder);
+    list.AddMesh(Skin(), *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {

@@ -1,3 +1,4 @@
+#include "content/creature/body_skins.h"
 #include "content/creature/parts/creature_effects.h"
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_model.h"
@@ -9,6 +10,7 @@
 #include "creature/materials/creature_animation_states.h"
 #include "creature/model/creature_assembly_part.h"
 #include "engine/animation/animation.h"
+#include "engine/render/renderer_component.h"
 #include "support/runtime_fixture.h"
 
 namespace vantrel {
@@ -160,12 +162,21 @@ TEST_F(Eye, ASeenEyeBlinksNineToTenSecondsLaterAndOpensAtOnceWhenHidden) {
     EXPECT_FLOAT_EQ(blinking->ugl1.x, 0.0f);  // hidden: no blink
 }
 
-TEST_F(Eye, TheLidColourKeyGrowsAPartRecordWithFewerThanFourKeys) {
+TEST_F(Eye, TheLidColourPaintsTheLidsOnlyAndGrowsAPartRecordWithFewerThanFourKeys) {
+    content::InstallCreatureLook(true);
     auto& part = root->Parent()->AddComponent<BuiltPart>();
     part.changeMaterial.materialsKey.resize(1);
+    auto materialOf = [&](std::string_view piece) {
+        return root->Find(content::PiecePath(model, piece))->GetComponent<engine::RendererComponent>()->material;
+    };
+    auto eyeball = materialOf("Eyeball"), pupil = materialOf("Pupil");
     MaterialCache cache;
     // The blinking sits on the eyeball: its parent is the part's root, its grandparent the holder.
     blinking->SetColor({0.2f, 0.4f, 0.6f, 1.0f}, cache, false);
+    EXPECT_NE(materialOf("LidUp"), eyeball);
+    EXPECT_EQ(materialOf("LidUp"), materialOf("LidDown"));
+    EXPECT_EQ(materialOf("Eyeball"), eyeball) << "the white of the eye stays white";
+    EXPECT_EQ(materialOf("Pupil"), pupil);
     ASSERT_EQ(part.changeMaterial.materialsKey.size(), 4u);
     EXPECT_EQ(part.changeMaterial.materialsKey[3].mainColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_FLOAT_EQ(part.changeMaterial.materialsKey[3].scale, 1.0f);

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,110 @@ TEST(DrawList, SortsByQueueThenDepthAndMergesNeighbouringQuadsOfOneMaterial) {
     EXPECT_EQ(plan.batches[2].material, &sprites);
     EXPECT_EQ(plan.batches[2].vertexCount, 20u);  // five sprites, one draw
     EXPECT_EQ(plan.batches[3].material, &glass);
+}
+
+Mesh Triangle(float size) {
+    return Mesh({Vertex{{0, 0, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{0, size, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 1}},
+                 Vertex{{size, 0, 0}, {0, 0, -1}, {1, 1, 1, 1}, {1, 0}}},
+                {0, 1, 2});
+}
+
+glm::mat4 At(glm::vec3 position, float scale = 1.0f) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(scale));
+}
+
+TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAndGroupsOpaqueByMaterial) {
+    Material skin(nullptr), teeth(nullptr);
+    skin.SetColour("_Color", {1, 0.5f, 0.4f, 1});
+    teeth.SetColour("_Color", {1, 1, 0.9f, 1});
+    Material skinOfAnother(skin);  // another creature of the same design: an equal copy
+    Mesh mesh = Triangle(1.0f);
+    DrawList list;
+    // Depths interleave the materials; opaque draws are grouped by how they draw all the same.
+    list.AddMesh(mesh, skin, At({0, 0, 1}), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, teeth, At({1, 0, 2}), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, skinOfAnother, At({2, 0, 3}, 2.0f), 0, 0, Merging::Allowed);
+    list.AddMesh(mesh, teeth, At({3, 0, 4}), 0, 0, Merging::Separate);  // added as it is: stays alone
+
+    DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    auto skinBatch = std::find_if(plan.batches.begin(), plan.batches.end(), [&](const DrawBatch& b) { return b.material == &skin; });
+    ASSERT_NE(skinBatch, plan.batches.end());
+    const DrawBatch& merged = *skinBatch;
+    EXPECT_EQ(merged.mesh, nullptr);
+    EXPECT_EQ(merged.itemCount, 2u);
+    EXPECT_EQ(merged.vertexCount, 6u);  // the run's vertices in the merged stream
+    ASSERT_EQ(merged.indexCount, 6u);
+    // The second triangle is moved and scaled in world space, its indices past the first's vertices.
+    EXPECT_EQ(plan.mergedIndices[merged.firstIndex + 3], 3u);
+    EXPECT_EQ(plan.mergedVertices[4].position, glm::vec3(2, 2, 3));
+    EXPECT_EQ(plan.mergedVertices[4].normal, glm::vec3(0, 0, -1));
+    // One draw of teeth that could merge but has no neighbour of its material stays a mesh draw.
+    for (const DrawBatch& batch : plan.batches)
+        if (batch.material == &teeth) {
+            EXPECT_NE(batch.mesh, nullptr);
+        }
+}
+
+TEST(DrawList, QuadsAfterMergedEmptyMeshesOfTheirMaterialKeepTheirOwnRun) {
+    Material material(nullptr);
+    Mesh empty;
+    DrawList list;
+    list.AddMesh(empty, material, At({0, 0, 1}), 0, 0, Merging::Allowed);
+    list.AddMesh(empty, material, At({0, 0, 2}), 0, 0, Merging::Allowed);
+    list.AddQuads(QuadAt({0, 0, 3}), material, 0);
+    DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+    ASSERT_EQ(plan.batches.size(), 2u);
+    EXPECT_TRUE(plan.batches[0].merged);
+    EXPECT_EQ(plan.batches[0].indexCount, 0u);
+    EXPECT_FALSE(plan.batches[1].merged);
+    EXPECT_EQ(plan.batches[1].vertexCount, 4u);
+    EXPECT_EQ(plan.vertices[plan.batches[1].firstVertex].position, glm::vec3(-0.1f, -0.1f, 3.0f));
+}
+
+TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScreen) {
+    Material bubble(nullptr), spark(nullptr);
+    bubble.renderQueue = spark.renderQueue = kQueueTransparent;
+    spark.SetColour("_Color", {1, 0.9f, 0.4f, 1});
+    Mesh mesh = Triangle(0.5f);
+    struct Case {
+        float sparkX;  // the spark lies between the two bubbles in depth
+        std::size_t expectedBatches;
+    };
+    for (Case c : {Case{-3.0f, 2u}, Case{3.0f, 3u}}) {
+        DrawList list;
+        list.AddMesh(mesh, bubble, At({-3, 0, 5}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, spark, At({c.sparkX, 0, 4}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, bubble, At({3, 0, 3}), 0, 0, Merging::Allowed);
+        DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+        ASSERT_EQ(plan.batches.size(), c.expectedBatches) << "spark at x " << c.sparkX;
+        if (c.expectedBatches == 2u) {
+            // Apart on screen: the near bubble joins the far one, drawn before the spark.
+            EXPECT_EQ(plan.batches[0].material, &bubble);
+            EXPECT_EQ(plan.batches[0].itemCount, 2u);
+            EXPECT_EQ(plan.batches[1].material, &spark);
+        } else {
+            // Over the near bubble: back to front as it is.
+            EXPECT_EQ(plan.batches[1].material, &spark);
+        }
+    }
+}
+
+TEST(DrawList, AMeshSmallOnScreenIsDrawnWithItsSmallMesh) {
+    Material material(nullptr);
+    Mesh full = Triangle(1.0f), small = Triangle(1.0f);
+    // The camera shows 10 units in height; the triangle's sphere is about 1.4 units across.
+    struct Case {
+        float viewportHeight;
+        const Mesh* expected;
+    };
+    for (Case c : {Case{200.0f, &small}, Case{720.0f, &full}, Case{0.0f, &full}}) {
+        DrawList list;
+        list.AddMesh(full, material, At({0, 0, 0}), 0, 0, Merging::Separate, &small);
+        DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f, c.viewportHeight);
+        ASSERT_EQ(plan.batches.size(), 1u);
+        EXPECT_EQ(plan.batches[0].mesh, c.expected) << c.viewportHeight << " pixels high";
+    }
 }
 
 }  // namespace

@@ -61,6 +61,33 @@ TEST(Renderer, DrawsKnownGeometryWithItsTransformAndBlend) {
     EXPECT_EQ(renderer.DrawCalls(), 2);
 }
 
+TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
+    OffscreenWindow();
+    Renderer renderer;
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    auto opaque = Unlit(BlendMode::Opaque, kQueueGeometry);
+    Mesh square(Quad({0, 0}, {1, 1}, {0.2f, 0.8f, 0.4f, 1}), {0, 1, 2, 0, 2, 3});
+    const glm::mat4 poses[] = {glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-1, -1, 0)), glm::vec3(0.5f, 1.5f, 1)),
+                               glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0, 0)), 0.4f, glm::vec3(0, 0, 1))};
+    Image pictures[2];
+    int draws[2];
+    for (int merged = 0; merged < 2; ++merged) {
+        DrawList list;
+        for (const glm::mat4& pose : poses) list.AddMesh(square, *opaque, pose, 0, 0, merged ? Merging::Allowed : Merging::Separate);
+        renderer.ResetStatistics();
+        renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
+        draws[merged] = renderer.DrawCalls();
+        pictures[merged] = ReadPixels(target.get(), 0, 0);
+    }
+    EXPECT_EQ(draws[0], 2);
+    EXPECT_EQ(draws[1], 1);
+    EXPECT_GT(testing_render::BrightnessOf(pictures[1], {0, 0, 1, 1}), 0.05f);
+    int differing = 0;
+    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
+        differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
     OffscreenWindow();
     Renderer renderer;

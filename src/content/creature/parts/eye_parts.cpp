@@ -16,16 +16,16 @@ constexpr glm::vec4 kShine{1.0f, 1.0f, 1.0f, 1.0f};
 
 /// The iris disc with its pupil and a wet glint, facing the camera (-z).
 MeshPtr IrisDisc(float radius, glm::vec4 iris, float pupilSize) {
-    MeshPtr ring = Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.25f}, iris, 16);
-    MeshPtr pupil = Ellipsoid({0, 0, -radius * 0.18f}, {radius * pupilSize, radius * pupilSize, radius * 0.12f}, kPupilBlack, 14);
-    MeshPtr glint = Ellipsoid({-radius * 0.35f, radius * 0.35f, -radius * 0.3f}, glm::vec3(radius * 0.18f), kShine, 8);
+    MeshPtr ring = Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.25f}, iris, 12);
+    MeshPtr pupil = Ellipsoid({0, 0, -radius * 0.18f}, {radius * pupilSize, radius * pupilSize, radius * 0.12f}, kPupilBlack, 10);
+    MeshPtr glint = Ellipsoid({-radius * 0.35f, radius * 0.35f, -radius * 0.3f}, glm::vec3(radius * 0.18f), kShine, 6);
     return Merged({ring, pupil, glint});
 }
 
 }  // namespace
 
 void AddEyePieces(ModelBuilder& builder, const std::string& parent, glm::vec3 centre, float radius, glm::vec4 iris, float pupilSize) {
-    builder.Add("Eyeball", parent, centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.85f}, kEyeWhite, 22), PieceLook::Accent);
+    builder.Add("Eyeball", parent, centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.85f}, kEyeWhite, 16), PieceLook::Accent);
     builder.Add("Pupil", "Eyeball", {0, 0, -radius * 0.78f}, IrisDisc(radius * 0.55f, iris, pupilSize), PieceLook::Accent);
     // The lids are quarter shells a little larger than the ball: the upper one rests behind the
     // top, the lower one behind the bottom; turned to -90 degrees about x they meet in front.
@@ -54,7 +54,7 @@ PartModel StalkEye(int variant) {
     float length = 0.45f * builder.Grow(0.45f);
     std::vector<glm::vec3> path;
     std::vector<float> radii;
-    const int points = 14;
+    const int points = Detail(8, 4);
     for (int i = 0; i <= points; ++i) {
         float t = float(i) / float(points);
         path.push_back({0.08f * std::sin(t * glm::pi<float>()), length * t, 0.0f});
@@ -72,7 +72,7 @@ PartModel CompoundEye(int variant) {
     ModelBuilder builder(TypeDetal::Фасеточный, variant, {0.6f, 0.65f, 0.55f, 1.0f});
     float radius = 0.22f * builder.Grow(0.3f);
     glm::vec3 centre{0, radius * 0.55f, 0};
-    builder.Add("Eyeball", "", centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.7f}, builder.Tint(), 20));
+    builder.Add("Eyeball", "", centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.7f}, builder.Tint(), 16));
     // Facets in rings on the front of the dome: dark, glossy, a glint each.
     std::vector<MeshPtr> facets;
     int rings = 2 + variant;
@@ -85,7 +85,7 @@ PartModel CompoundEye(int variant) {
             float x = radius * spread * std::cos(a), y = radius * spread * std::sin(a);
             float z = -radius * 0.7f * std::sqrt(std::max(0.05f, 1.0f - spread * spread)) + facet * 0.2f;
             glm::vec4 colour = ring % 2 == 0 ? glm::vec4(0.25f, 0.1f, 0.3f, 1) : glm::vec4(0.4f, 0.12f, 0.2f, 1);
-            facets.push_back(Ellipsoid({x, y, z}, glm::vec3(facet * 1.05f, facet * 1.05f, facet * 0.6f), colour, 8));
+            facets.push_back(Ellipsoid({x, y, z}, glm::vec3(facet * 1.05f, facet * 1.05f, facet * 0.6f), colour, 6));
         }
     }
     builder.Add("Facets", "Eyeball", {0, 0, 0}, Merged(facets), PieceLook::Accent);

@@ -21,7 +21,7 @@ constexpr glm::vec4 kThroat{0.3f, 0.05f, 0.09f, 1.0f};
 MeshPtr TrunkTube(float length, float radius, float tipRadius, int rings, glm::vec4 tint) {
     std::vector<glm::vec3> path;
     std::vector<float> radii;
-    const int points = 18;
+    const int points = Detail(10 + 3 * rings, 4);  // bumps need points enough to show
     for (int i = 0; i <= points; ++i) {
         float t = float(i) / float(points);
         path.push_back({0.06f * std::sin(t * glm::pi<float>() * 1.5f), length * t, 0.0f});
@@ -37,7 +37,7 @@ MeshPtr Sucker(float radius, glm::vec4 tint) {
     std::vector<glm::vec2> profile = {{0.0f, -0.02f}, {radius * 0.45f, 0.0f}, {radius * 0.6f, radius * 0.5f},
                                       {radius, radius * 0.95f}, {radius * 1.05f, radius * 1.1f}, {radius * 0.8f, radius * 1.05f},
                                       {radius * 0.35f, radius * 0.8f}, {0.0f, radius * 0.75f}};
-    return Lathe(profile, 20, tint);
+    return Lathe(profile, Detail(12, 6), tint);
 }
 
 /// One half of a pincer or beak: a horn from the hinge that bends in towards the middle.
@@ -53,7 +53,7 @@ MeshPtr TeethAlong(float side, int count, float length, float size, float spread
         float t = (float(i) + 0.7f) / (float(count) + 0.6f);
         glm::vec3 base{-side * (0.02f + spread * t * t), length * t * 0.9f, -0.02f};
         glm::vec3 tip = base + glm::vec3(-side * size * 1.6f, size * 0.4f, 0.0f);
-        teeth.push_back(Cone(base, tip, size * 0.55f, colour, 8));
+        teeth.push_back(Cone(base, tip, size * 0.55f, colour, 6));
     }
     return Merged(teeth);
 }
@@ -104,7 +104,7 @@ PartModel Beak(int variant) {
     // The hooked beak's tips cross; the bony one is thick and ridged.
     float bend = variant == 1 ? 0.12f : 0.0f;
     auto half = [&](float side) {
-        MeshPtr shell = Flattened(Cone({0.0f, 0.0f, 0.0f}, {-side * (radius * 0.9f + bend), length, 0.0f}, radius, builder.Tint(), 14), 0.55f);
+        MeshPtr shell = Flattened(Cone({0.0f, 0.0f, 0.0f}, {-side * (radius * 0.9f + bend), length, 0.0f}, radius, builder.Tint(), 10), 0.55f);
         if (variant == 1) {
             shell = Reshaped(shell, [&](glm::vec3 p) {
                 float t = std::clamp(p.y / length, 0.0f, 1.0f);
@@ -155,13 +155,13 @@ PartModel OmnivoreJaw(int variant) {
     float ring = 0.2f * builder.Grow(0.35f);
     float thickness = 0.075f * builder.Grow(0.3f);
     glm::vec3 centre{0.0f, ring + thickness, 0.0f};
-    builder.Add("Throat", "", centre + glm::vec3(0, 0, 0.05f), Ellipsoid({0, 0, 0}, {ring * 0.92f, ring * 0.92f, ring * 0.12f}, kThroat, 16),
+    builder.Add("Throat", "", centre + glm::vec3(0, 0, 0.05f), Ellipsoid({0, 0, 0}, {ring * 0.92f, ring * 0.92f, ring * 0.12f}, kThroat, 12),
                 PieceLook::Accent);
     // Each lip is half a ring around the throat; closed, they make a round toothed mouth.
     auto lip = [&](float side) {
         std::vector<glm::vec3> path;
         std::vector<float> radii;
-        const int points = 14;
+        const int points = Detail(8, 4);
         for (int i = 0; i <= points; ++i) {
             float a = glm::pi<float>() * (float(i) / float(points)) - glm::half_pi<float>();
             path.push_back({side * ring * std::cos(a), ring * std::sin(a) + ring + thickness, 0.0f});
@@ -174,7 +174,7 @@ PartModel OmnivoreJaw(int variant) {
             float a = glm::pi<float>() * ((float(i) + 0.5f) / float(count)) - glm::half_pi<float>();
             glm::vec3 rim{side * (ring - thickness * 0.6f) * std::cos(a), (ring - thickness * 0.6f) * std::sin(a) + ring + thickness, -0.02f};
             glm::vec3 inward = glm::normalize(centre - rim);
-            teeth.push_back(Cone(rim, rim + inward * (thickness * 0.9f), thickness * 0.35f, kToothWhite, 8));
+            teeth.push_back(Cone(rim, rim + inward * (thickness * 0.9f), thickness * 0.35f, kToothWhite, 6));
         }
         return std::pair{lipMesh, Merged(teeth)};
     };

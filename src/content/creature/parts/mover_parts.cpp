@@ -49,7 +49,7 @@ MeshPtr Nozzle(float radius, float length, glm::vec4 tint) {
                                       {0.0f, -length * 0.35f}};
     // The lathe winds from the bottom up; this profile runs top-down, so turn it over.
     std::vector<glm::vec2> upward(profile.rbegin(), profile.rend());
-    return Lathe(upward, 20, tint);
+    return Lathe(upward, Detail(12, 6), tint);
 }
 
 }  // namespace
@@ -61,14 +61,14 @@ PartModel Tail(int variant) {
     float radius = 0.1f * builder.Grow(0.1f);
     std::vector<glm::vec3> path;
     std::vector<float> radii;
-    const int points = 24;
+    const int points = 12;
     for (int i = 0; i <= points; ++i) {
         float t = float(i) / float(points);
         path.push_back({0.0f, -length * t, 0.0f});
         float taper = v == 0 ? (1.0f - 0.9f * t) : (1.0f - 0.5f * t);
         radii.push_back(i == points ? 0.0f : radius * taper);
     }
-    MeshPtr tube = Tube(path, radii, builder.Tint(), 16);
+    MeshPtr tube = Tube(path, radii, builder.Tint(), 12);
     // Fins and fans are flat and wide at the end; the fan gets dark ribs.
     MeshPtr shaped = Reshaped(tube, [&](glm::vec3 p) {
         float t = std::clamp(-p.y / length, 0.0f, 1.0f);
@@ -110,11 +110,11 @@ PartModel Accelerator(int variant) {
         // The turbo wears a ring round each bell.
         if (variant >= 2) {
             builder.Add(name + "Ring", name, {0, -length * 0.55f, 0},
-                        Flattened(Ellipsoid({0, 0, 0}, {radius * 1.05f, radius * 0.18f, radius * 1.05f}, Darker(builder.Tint(), 0.3f), 16), 1.0f));
+                        Flattened(Ellipsoid({0, 0, 0}, {radius * 1.05f, radius * 0.18f, radius * 1.05f}, Darker(builder.Tint(), 0.3f), 12), 1.0f));
         }
         glm::vec4 flame = variant == 0 ? glm::vec4(0.4f, 0.85f, 1.0f, 0.9f) : glm::vec4(1.0f, 0.7f, 0.3f, 0.95f);
         builder.Add(nozzles == 1 ? "Glow" : "Glow" + std::to_string(i), name, {0, -length * 0.95f, 0},
-                    Ellipsoid({0, -length * 0.25f, 0}, {radius * 0.6f, length * 0.45f, radius * 0.6f}, glm::vec4(1.0f), 12), PieceLook::Glow, flame);
+                    Ellipsoid({0, -length * 0.25f, 0}, {radius * 0.6f, length * 0.45f, radius * 0.6f}, glm::vec4(1.0f), 10), PieceLook::Glow, flame);
     }
     builder.model.radius = length + radius;
     return builder.model;

@@ -31,6 +31,11 @@ PartPiece& ModelBuilder::Add(std::string name, std::string parent, glm::vec3 pos
     if (mesh && look == PieceLook::Glow) {
         for (engine::Vertex& vertex : mesh->EditVertices()) vertex.colour.a *= std::pow(std::abs(vertex.normal.z), 1.5f);
     }
+    // Glowing and see-through pieces carry their colour in their vertices, so all of them share
+    // one material each and many creatures' sparks, flames and bubbles go out in few draws.
+    if (mesh && (look == PieceLook::Glow || look == PieceLook::Translucent)) {
+        for (engine::Vertex& vertex : mesh->EditVertices()) vertex.colour *= colour;
+    }
     PartPiece piece;
     piece.name = std::move(name);
     piece.parent = std::move(parent);
@@ -55,8 +60,9 @@ int PartVariantCount(TypeDetal kind) {
     return int(std::count_if(templates.begin(), templates.end(), [kind](const PartTemplate& part) { return part.typeDetal == kind; }));
 }
 
-PartModel BuildPartModel(TypeDetal kind, int variant) {
-    variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
+namespace {
+
+PartModel BuildFamily(TypeDetal kind, int variant) {
     switch (kind) {
         case TypeDetal::Хоботок: return parts::FeedingTrunk(variant);
         case TypeDetal::Клюв: return parts::Beak(variant);
@@ -75,6 +81,27 @@ PartModel BuildPartModel(TypeDetal kind, int variant) {
         case TypeDetal::ПРазряд: return parts::PassiveOrgan(variant);
     }
     return parts::FeedingTrunk(0);
+}
+
+/// How much lighter the small copy of a part is, in each direction of its surface.
+constexpr float kSmallDetail = 0.5f;
+
+}  // namespace
+
+PartModel BuildPartModel(TypeDetal kind, int variant) {
+    variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
+    PartModel model = BuildFamily(kind, variant);
+    PartModel small = [&] {
+        parts::FewerVertices fewer(kSmallDetail);
+        return BuildFamily(kind, variant);
+    }();
+    // The same builder gives the same pieces in the same order at any detail.
+    if (small.pieces.size() != model.pieces.size()) return model;
+    for (std::size_t i = 0; i < model.pieces.size(); ++i) {
+        PartPiece& piece = model.pieces[i];
+        if (piece.mesh && piece.boneNames.empty() && small.pieces[i].name == piece.name) piece.smallMesh = small.pieces[i].mesh;
+    }
+    return model;
 }
 
 PartModel BuildPartModelForId(int partId) {
@@ -118,10 +145,10 @@ std::shared_ptr<engine::Material> MakePieceMaterial(const PartModel& model, cons
             look.marks = glm::vec4(0.0f);
             return CreatureMaterial(look);
         }
-        case PieceLook::Translucent: return GlossyMaterial(piece.colour);
+        case PieceLook::Translucent: return GlossyMaterial(glm::vec4(1.0f));  // the colour is in the vertices
         case PieceLook::Glow: {
             auto material = SpriteMaterial(WhiteTexture(), true);
-            material->SetColour("_Color", piece.colour);
+            material->SetColour("_Color", glm::vec4(1.0f));
             material->cullBackFaces = true;
             return material;
         }
@@ -138,8 +165,10 @@ PieceMaterial DefaultPieceMaterial() {
         using Key = std::tuple<int, int, float, float, float, float, float, float, float, float>;
         static std::map<Key, std::shared_ptr<engine::Material>> cache;
         const glm::vec4 skin = piece.look == PieceLook::Skin ? model.skinColour : glm::vec4(0.0f);
+        const bool colourInVertices = piece.look == PieceLook::Glow || piece.look == PieceLook::Translucent;
+        const glm::vec4 own = colourInVertices ? glm::vec4(0.0f) : piece.colour;
         Key key{int(piece.look), piece.look == PieceLook::Skin ? int(model.kind) : -1, skin.r, skin.g, skin.b, skin.a,
-                piece.colour.r, piece.colour.g, piece.colour.b, piece.colour.a};
+                own.r, own.g, own.b, own.a};
         auto& material = cache[key];
         if (!material) material = MakePieceMaterial(model, piece);
         return material;
@@ -162,6 +191,7 @@ engine::Object& SpawnPartModel(engine::World& world, const PartModel& model, eng
         if (piece.boneNames.empty()) {
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = piece.mesh;
+            renderer.smallMesh = piece.smallMesh;
             renderer.material = material(model, piece);
             continue;
         }

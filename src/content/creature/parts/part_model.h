@@ -52,6 +52,9 @@ struct PartPiece {
     glm::vec3 position{0.0f};
     glm::vec3 eulerDegrees{0.0f};
     parts::MeshPtr mesh;  ///< may be empty (a pivot or a bone)
+    /// The same piece with fewer vertices, drawn while the part is small on screen; not for
+    /// skinned pieces.
+    parts::MeshPtr smallMesh;
     PieceLook look = PieceLook::Skin;
     glm::vec4 colour{1.0f};
     /// For a skinned piece: the bones (piece names) and, per vertex, up to four weights.

@@ -21,11 +21,11 @@ namespace vantrel::content::parts {
 using MeshPtr = std::shared_ptr<engine::Mesh>;
 
 /// A smooth ellipsoid with the given half-sizes, centred on `centre`.
-MeshPtr Ellipsoid(glm::vec3 centre, glm::vec3 halfSize, glm::vec4 colour = glm::vec4(1.0f), int segments = 20);
+MeshPtr Ellipsoid(glm::vec3 centre, glm::vec3 halfSize, glm::vec4 colour = glm::vec4(1.0f), int segments = 14);
 /// A rounded cone from `base` (radius `radius`) to a point at `tip`.
-MeshPtr Cone(glm::vec3 base, glm::vec3 tip, float radius, glm::vec4 colour = glm::vec4(1.0f), int sides = 14);
+MeshPtr Cone(glm::vec3 base, glm::vec3 tip, float radius, glm::vec4 colour = glm::vec4(1.0f), int sides = 10);
 /// A tapered tube along a path; radii per point (0 at an end closes it).
-MeshPtr Tube(std::span<const glm::vec3> path, std::span<const float> radii, glm::vec4 colour = glm::vec4(1.0f), int sides = 14);
+MeshPtr Tube(std::span<const glm::vec3> path, std::span<const float> radii, glm::vec4 colour = glm::vec4(1.0f), int sides = 10);
 /// A curved horn from `base` along `direction`, bending sideways by `bend` (x units at the tip).
 MeshPtr Horn(glm::vec3 base, glm::vec3 direction, float length, float radius, float bend, glm::vec4 colour = glm::vec4(1.0f));
 
@@ -41,6 +41,23 @@ MeshPtr Flattened(const MeshPtr& mesh, float factor);
 
 /// The colour scaled towards black by `amount` (0 = unchanged): stronger variants look bolder.
 glm::vec4 Darker(glm::vec4 colour, float amount);
+
+/// While one lives, shapes are built with fewer vertices: every count of sides, segments, rings
+/// and path points goes through `Detail`, scaled by `factor`. For the lighter copy of a part
+/// that is drawn while the part is small on screen. Scopes nest; each thread has its own.
+class FewerVertices {
+public:
+    explicit FewerVertices(float factor);
+    ~FewerVertices();
+    FewerVertices(const FewerVertices&) = delete;
+    FewerVertices& operator=(const FewerVertices&) = delete;
+
+private:
+    float previous;
+};
+
+/// `count` at the current detail, never below `minimum` (what keeps the shape itself).
+int Detail(int count, int minimum = 3);
 
 }  // namespace vantrel::content::parts
 
