@@ -59,7 +59,8 @@ Creature DesignedCreature(int which) {
                                 Placed(32, 0.75f, -0.35f, 20, 0.9f, Mirror::Mirror, k), Placed(24, 0, -1.05f, 90, 1.1f, Mirror::Left, k),
                                 Placed(26, 0.4f, -0.75f, 60, 0.8f, Mirror::Mirror, k), Placed(28, 0.3f, 0.1f, 0, 0.7f, Mirror::Mirror, k, -0.5f),
                                 Placed(35, 0.6f, 0.6f, -40, 0.8f, Mirror::Mirror, k), Placed(38, 0, -0.3f, 0, 0.8f, Mirror::Left, k, -0.55f),
-                                Placed(19, 0.2f, 0.3f, -80, 0.6f, Mirror::Mirror, k)});
+                                Placed(19, 0.2f, 0.3f, -80, 0.6f, Mirror::Mirror, k),
+                                Placed(33, 0, -0.7f, 90, 0.7f, Mirror::Left, k)});
         }
         case 1: {  // a teal grazer: feeding trunk, stalk eyes, fins and accelerators, with a strong rim
             Look look{7, {0.30f, 0.82f, 0.72f, 1}, {0.95f, 0.95f, 0.55f, 1}, {0.6f, 1.0f, 0.9f, 1}, 0.9f, 0, false,
@@ -69,7 +70,8 @@ Creature DesignedCreature(int which) {
                                 Placed(22, 0, -0.9f, 90, 1.0f, Mirror::Left, k), Placed(15, 0.25f, 0.25f, -30, 0.7f, Mirror::Mirror, k),
                                 Placed(30, 0.7f, 0.3f, -10, 0.8f, Mirror::Mirror, k), Placed(37, 0.25f, -0.2f, 0, 0.7f, Mirror::Mirror, k, -0.5f),
                                 Placed(33, 0.65f, -0.45f, 35, 0.8f, Mirror::Mirror, k), Placed(21, 0.55f, 0.65f, -45, 0.7f, Mirror::Mirror, k),
-                                Placed(29, 0, 0.15f, 0, 0.7f, Mirror::Left, k, -0.5f)});
+                                Placed(29, 0, 0.15f, 0, 0.7f, Mirror::Left, k, -0.5f),
+                                Placed(31, 0, 0.5f, 0, 0.6f, Mirror::Left, k, -0.5f)});
         }
         default: {  // a violet drifter: see-through skin, omnivore jaw, compound eyes, electric organs
             Look look{12, {0.62f, 0.45f, 0.95f, 1}, {0.95f, 0.55f, 0.85f, 1}, {0.9f, 0.8f, 1.0f, 1}, 0.7f, 0.35f, true,
@@ -79,7 +81,8 @@ Creature DesignedCreature(int which) {
                                 Placed(34, 0.72f, 0.5f, -25, 0.9f, Mirror::Mirror, k), Placed(31, 0.78f, -0.1f, 5, 0.9f, Mirror::Mirror, k),
                                 Placed(24, 0, -1.25f, 90, 1.0f, Mirror::Left, k), Placed(27, 0.4f, -0.95f, 60, 0.9f, Mirror::Mirror, k),
                                 Placed(20, 0.55f, 0.7f, -40, 0.7f, Mirror::Mirror, k), Placed(8, 0.7f, -0.55f, 30, 0.7f, Mirror::Mirror, k),
-                                Placed(17, 0.2f, -0.65f, 40, 0.6f, Mirror::Mirror, k)});
+                                Placed(17, 0.2f, -0.65f, 40, 0.6f, Mirror::Mirror, k),
+                                Placed(38, 0, 0.45f, 0, 0.7f, Mirror::Left, k, -0.55f)});
         }
     }
 }

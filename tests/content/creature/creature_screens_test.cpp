@@ -50,7 +50,13 @@ TEST_F(CreatureScreens, TheDefaultAndThreeDesignedCreaturesSwimOnTheWater) {
     BuildWaterStage(world(), PondWater(), 3u);
     // The starting creature of an empty slot: the default body, no parts yet.
     Swimmer(Creature(TeloParameters::Default(), {}, StatisticsCreature{}, "Default", 1, false), {-6.3f, 0.3f, 0}, 0.0f);
-    for (int i = 0; i < 3; ++i) Swimmer(DesignedCreature(i), {-2.1f + 4.2f * float(i), 0.0f, 0}, 1.7f * float(i + 1));
+    for (int i = 0; i < 3; ++i) {
+        const Creature design = DesignedCreature(i);
+        int instances = 0;  // a mirrored part is built twice
+        for (const auto& part : design.chast) instances += part.hasMirror == ChastParameters::Mirror::Mirror ? 2 : 1;
+        EXPECT_EQ(instances, 20) << "design " << i;
+        Swimmer(design, {-2.1f + 4.2f * float(i), 0.0f, 0}, 1.7f * float(i + 1));
+    }
     Frames(40);
     engine::Image shot = engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time()));
     testing_render::SaveScreenshot(shot, "creatures-swimming-1280x720");
