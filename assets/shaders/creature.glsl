@@ -7,28 +7,17 @@ uniform vec4 _RimColor;         // rgb, a = strength
 uniform vec4 _PatternScale;     // uv scale (xy)
 uniform float _Gloss;           // 0..1, how wet the skin looks
 
-const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);  // towards the light: upper left, in front
+#include "creature_surface.glsl"
 
 #ifdef VERTEX
-out vec3 v_Normal;
-out vec3 v_World;
-out vec2 v_Uv;
 out vec4 v_Colour;
 void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_World = world.xyz;
-    // Uniform scale is assumed for normals, as everything living here is scaled evenly or nearly.
-    v_Normal = mat3(_ObjectToWorld) * a_Normal;
-    v_Uv = a_Uv;
+    PassSurface();
     v_Colour = a_Colour;
-    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_Normal;
-in vec3 v_World;
-in vec2 v_Uv;
 in vec4 v_Colour;
 out vec4 fragColour;
 void main() {

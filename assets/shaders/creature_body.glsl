@@ -12,41 +12,19 @@ uniform float _RimPower;       // minus the rim strength, in the chosen scale
 uniform float _Alpha;          // how see-through the marked (or, with INVERSE, unmarked) skin is
 uniform float _TextureChannel;
 
-const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);
+#include "creature_surface.glsl"
 
 #ifdef VERTEX
-out vec3 v_Normal;
-out vec3 v_World;
-out vec2 v_Uv;
 out vec2 v_Stretch;
 void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_World = world.xyz;
-    v_Normal = mat3(_ObjectToWorld) * a_Normal;
-    v_Uv = a_Uv;
+    PassSurface();
     v_Stretch = a_Colour.rg;  // the body's second texture coordinates
-    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_Normal;
-in vec3 v_World;
-in vec2 v_Uv;
 in vec2 v_Stretch;
 out vec4 fragColour;
-
-float Channel(vec4 texel) {
-#if defined(_TEXTURECHANNEL_G)
-    return texel.g;
-#elif defined(_TEXTURECHANNEL_B)
-    return texel.b;
-#elif defined(_TEXTURECHANNEL_A)
-    return texel.a;
-#else
-    return texel.r;
-#endif
-}
 
 float RimStrength() {
 #if defined(RIM_NORMALIZE)

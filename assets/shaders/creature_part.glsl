@@ -11,39 +11,19 @@ uniform float _RimPower;   // minus the rim strength
 uniform float _TextureChannel;
 uniform float _Fade;       // fade shader only: how much of the part is left
 
-const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);
+#include "creature_surface.glsl"
 
 #ifdef VERTEX
-out vec3 v_Normal;
-out vec3 v_World;
-out vec2 v_Uv;
 out vec4 v_Colour;
 void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_World = world.xyz;
-    v_Normal = mat3(_ObjectToWorld) * a_Normal;
-    v_Uv = a_Uv;
+    PassSurface();
     v_Colour = a_Colour;
-    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_Normal;
-in vec3 v_World;
-in vec2 v_Uv;
 in vec4 v_Colour;
 out vec4 fragColour;
-
-float Channel(vec4 texel) {
-#if defined(_TEXTURECHANNEL_G)
-    return texel.g;
-#elif defined(_TEXTURECHANNEL_B)
-    return texel.b;
-#else
-    return texel.r;
-#endif
-}
 
 void main() {
     vec3 n = normalize(v_Normal);

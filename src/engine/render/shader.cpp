@@ -32,6 +32,28 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+/// Replaces every line `#include "name.glsl"` by that file of the shader folder. A file already
+/// taken in is left out the second time, so shared pieces can include what they need.
+std::string ExpandIncludes(const std::string& text, const std::filesystem::path& directory, std::set<std::string>& taken) {
+    constexpr std::string_view kInclude = "#include \"";
+    std::istringstream lines(text);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(kInclude, 0) == 0) {
+            const auto end = line.find('"', kInclude.size());
+            const std::string name = line.substr(kInclude.size(), end == std::string::npos ? std::string::npos : end - kInclude.size());
+            if (!taken.insert(name).second) continue;
+            const std::string included = ReadFile(directory / name);
+            if (included.empty()) platform::LogError("render", "no shader piece named " + name + " in " + directory.string());
+            out += ExpandIncludes(included, directory, taken);
+            continue;
+        }
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
 unsigned CompileStage(GLenum stage, const std::string& text, std::string& log) {
     unsigned shader = glCreateShader(stage);
     const char* pointer = text.c_str();
@@ -112,7 +134,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
         return nullptr;
     }
     std::string prelude = ReadFile(directory / "common.glsl");
-    auto shader = std::make_shared<Shader>(std::string(name), prelude + "\n" + body);
+    std::set<std::string> taken;
+    auto shader = std::make_shared<Shader>(std::string(name), prelude + "\n" + ExpandIncludes(body, directory, taken));
     loaded[std::string(name)] = shader;
     return shader;
 }

@@ -2,7 +2,8 @@
 /// A shader program in source form, with keyword variants: each set of keywords is a separate
 /// program, compiled the first time a material draws with it (the keywords become #defines).
 /// Source: one GLSL ES 3.00 text holding both stages between `#ifdef VERTEX` and `#ifdef FRAGMENT`;
-/// the shared prelude assets/shaders/common.glsl is put in front.
+/// the shared prelude assets/shaders/common.glsl is put in front, and a line `#include "piece.glsl"`
+/// takes in that file of the shader folder (once, however often it is named).
 ///
 /// `Shader::Find("water")` loads assets/shaders/water.glsl once and shares it. Without a context a
 /// shader is only its source. Main thread only.

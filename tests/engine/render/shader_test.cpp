@@ -4,6 +4,9 @@
 #include "engine/render/screen_check.h"
 #include "engine/render/shader_globals.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -52,6 +55,33 @@ TEST(Shader, KeywordsPickAVariantCompiledOnFirstUseAndGlobalsReachIt) {
     Material broken(std::make_shared<Shader>("broken", "this is not GLSL"));
     EXPECT_EQ(broken.GetShader()->Variant(broken.Keywords()), nullptr);
     renderer.Blit(broken, target.get(), 0, 0);
+}
+
+TEST(Shader, SharedPiecesAreTakenInOnceAndTheCreatureShadersCompile) {
+    testing_render::OffscreenWindow();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "shader_pieces";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(Shader::Directory()) / "common.glsl", folder / "common.glsl",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The piece is named twice, once through another piece: it must be defined only once.
+    std::ofstream(folder / "tint.glsl") << "const vec4 kTint = vec4(0.0, 1.0, 0.0, 1.0);\n";
+    std::ofstream(folder / "both.glsl") << "#include \"tint.glsl\"\n";
+    std::ofstream(folder / "tinted.glsl") << "#include \"tint.glsl\"\n#include \"both.glsl\"\n"
+                                             "#ifdef VERTEX\nvoid main() { gl_Position = vec4(a_Position, 1.0); }\n#endif\n"
+                                             "#ifdef FRAGMENT\nout vec4 fragColour;\nvoid main() { fragColour = kTint; }\n#endif\n";
+    const std::string shipped = Shader::Directory();
+    Shader::SetDirectory(folder.string());
+    auto tinted = Shader::Find("tinted");
+    Shader::SetDirectory(shipped);
+    ASSERT_NE(tinted, nullptr);
+    EXPECT_NE(tinted->Variant({}), nullptr);
+
+    for (const char* name : {"creature", "creature_body", "creature_part"}) {
+        auto shader = Shader::Find(name);
+        ASSERT_NE(shader, nullptr) << name;
+        EXPECT_NE(shader->Variant({}), nullptr) << name;
+        EXPECT_NE(shader->Variant({"RIM_ON", "_TEXTURECHANNEL_G"}), nullptr) << name;
+    }
 }
 
 }  // namespace
