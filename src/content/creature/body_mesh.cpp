@@ -142,7 +142,14 @@ BodyMesh Build() {
 }  // namespace
 
 const BodyMesh& CreatureBodyMesh() {
-    static const BodyMesh body = Build();
+    static const BodyMesh body = [] {
+        BodyMesh built = Build();
+        // A smooth body's outline stays within a pixel or so of the full mesh's at play size.
+        const float errors[] = {0.008f, 0.02f};
+        engine::LighterMeshes lighter = engine::LighterCopies(*built.mesh, errors, 1.25f);
+        if (!lighter.empty()) built.lighter = std::make_shared<const engine::LighterMeshes>(std::move(lighter));
+        return built;
+    }();
     return body;
 }
 

@@ -9,6 +9,7 @@
 
 #include "creature/model/body_deformer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_simplify.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ struct BodyMesh {
     /// One per vertex: the two nearest of the five bones along the length.
     std::vector<engine::BoneWeights> weights;
     BodyModelParamaters model;
+    /// The body's light copies for drawing it small, over subsets of the same vertices (so they
+    /// follow every body's own shape and bend).
+    std::shared_ptr<const engine::LighterMeshes> lighter;
 };
 
 inline constexpr int kBodyBones = 5;

@@ -52,6 +52,7 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     body.transform.SetLocalScale(glm::vec3(kBodyMeshScale));
     auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>();
     renderer.sharedMesh = mesh.mesh;
+    renderer.lighter = mesh.lighter;
     renderer.weights = mesh.weights;
     renderer.bones = bones;
     auto& deformer = body.AddComponent<NewBehaviourScript1>();

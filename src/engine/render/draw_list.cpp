@@ -77,11 +77,11 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
-                       Merging merging, const Mesh* smallMesh) {
+                       Merging merging, const LighterMeshes* lighter) {
     DrawItem item;
     item.mesh = &mesh;
     item.merging = merging;
-    item.smallMesh = smallMesh;
+    item.lighter = lighter;
     item.material = &material;
     item.objectToWorld = objectToWorld;
     item.layer = layer;
@@ -189,8 +189,8 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
         const Mesh* mesh = item.mesh;
-        if (item.smallMesh && !always && viewportHeight > 0.0f && PixelsAcross(item.worldBounds, camera, viewportHeight) < kSmallMeshPixels)
-            mesh = item.smallMesh;
+        if (item.lighter && !always && viewportHeight > 0.0f)
+            mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
         visible.push_back({&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)});
     }

@@ -16,11 +16,15 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_simplify.h"
 
 #include <span>
 #include <vector>
 
 namespace engine {
+
+/// Meshes of at most this many vertices may be merged; bigger ones are cheaper drawn alone.
+inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
 
 /// Whether a mesh draw may be merged with its neighbours of the same material.
 enum class Merging { Separate, Allowed };
@@ -28,7 +32,7 @@ enum class Merging { Separate, Allowed };
 struct DrawItem {
     const Mesh* mesh = nullptr;           ///< a mesh draw, or null for quads in the list's stream
     Merging merging = Merging::Separate;  ///< meshes only
-    const Mesh* smallMesh = nullptr;      ///< drawn instead of `mesh` while it is small on screen
+    const LighterMeshes* lighter = nullptr;  ///< drawn instead of `mesh` while it is small on screen
     const Material* material = nullptr;
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;        ///< quads: 4 world-space vertices each, in the stream
@@ -43,10 +47,11 @@ public:
     void Clear();
     /// A mesh draw. Draws added as they are stay one draw each; renderer components pass
     /// `Merging::Allowed` for their meshes (see `kMergedMeshVertexLimit`).
-    /// `smallMesh`, when given, is a lighter copy of the shape drawn instead while the mesh is
-    /// small on screen; its bounds are taken from `mesh`.
+    /// `lighter`, when given, holds lighter copies of the shape drawn instead while the mesh is
+    /// small on screen (see `MeshForPixels`); the bounds are taken from `mesh`. It must live
+    /// until the frame is drawn.
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0,
-                 Merging merging = Merging::Separate, const Mesh* smallMesh = nullptr);
+                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr);
     /// Quads given as 4 world-space vertices each, corners in order (0,1,2) (0,2,3).
     void AddQuads(std::span<const Vertex> vertices, const Material& material, int layer, int sortingOrder = 0);
     /// A mesh drawn whatever the camera sees (its shader places it in clip space itself).
@@ -60,11 +65,6 @@ private:
     std::vector<Vertex> stream;
 };
 
-/// Meshes of at most this many vertices may be merged; bigger ones are cheaper drawn alone.
-inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
-/// A mesh whose bounding sphere is less than this many pixels across is drawn with its small
-/// mesh, where it has one.
-inline constexpr float kSmallMeshPixels = 40.0f;
 
 /// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
 /// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex
@@ -90,7 +90,7 @@ struct DrawPlan {
     std::vector<std::uint32_t> mergedIndices;
 };
 
-/// `viewportHeight`: the camera's height on its target in pixels, for choosing small meshes
+/// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
 /// (0: never).
 DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f);
 

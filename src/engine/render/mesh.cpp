@@ -23,6 +23,7 @@ std::vector<Vertex>& Mesh::EditVertices() {
 void Mesh::SetIndices(std::vector<std::uint32_t> newIndices) {
     indices = std::move(newIndices);
     gpuDirty = true;
+    indicesDirty = true;
 }
 
 void Mesh::RecalculateNormals() {
@@ -69,6 +70,7 @@ void Mesh::Bind() const {
         vertexArray = vertexBuffer = indexBuffer = 0;
         uploadedVertexCapacity = 0;
         gpuDirty = true;
+        indicesDirty = true;
         generation = platform::GraphicsContextGeneration();
     }
     if (!vertexArray) {
@@ -90,6 +92,11 @@ void Mesh::Bind() const {
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, vertices.data());
     }
+    // A skinned or edited mesh changes its vertices every frame and its triangles rarely.
+    if (!indicesDirty && uploadedIndexType == IndexType()) {
+        gpuDirty = false;
+        return;
+    }
     if (IndexType() == GL_UNSIGNED_SHORT) {
         std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(std::uint16_t)), shortIndices.data(), GL_STATIC_DRAW);
@@ -97,6 +104,8 @@ void Mesh::Bind() const {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
     }
     gpuDirty = false;
+    indicesDirty = false;
+    uploadedIndexType = IndexType();
 }
 
 unsigned Mesh::IndexType() const { return vertices.size() <= 65536 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }

@@ -48,9 +48,11 @@ private:
     std::vector<std::uint32_t> indices;
     mutable Bounds bounds;
     mutable bool boundsDirty = true;
-    mutable bool gpuDirty = true;
+    mutable bool gpuDirty = true;      ///< the vertices changed since the upload
+    mutable bool indicesDirty = true;  ///< the triangles changed since the upload
     mutable unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     mutable std::size_t uploadedVertexCapacity = 0;
+    mutable unsigned uploadedIndexType = 0;
     mutable unsigned generation = 0;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 /// Draws a mesh with a material at its object's pose. The mesh is shared and may be edited.
-/// A renderer may also hold a lighter copy of its mesh, drawn while the object is small on
-/// screen (see `kSmallMeshPixels`): many small things cost what their vertices cost.
+/// A renderer may also hold lighter copies of its mesh, drawn while the object is small on
+/// screen: many small things cost what their triangles cost.
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer_component.h"
 
 namespace engine {
@@ -10,8 +11,8 @@ namespace engine {
 class MeshRenderer : public RendererComponent {
 public:
     std::shared_ptr<Mesh> mesh;
-    /// The same shape with fewer vertices, or empty.
-    std::shared_ptr<Mesh> smallMesh;
+    /// Lighter copies of the same shape for drawing it small (see `LighterCopies`), or empty.
+    std::shared_ptr<const LighterMeshes> lighter;
 
     void AppendDraws(DrawList& list) override;
     Sphere WorldSphere() const override;

@@ -8,7 +8,8 @@
 namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : RendererComponent(other), sharedMesh(other.sharedMesh), weights(other.weights), bones(other.bones), bindPoses(other.bindPoses) {}
+    : RendererComponent(other), sharedMesh(other.sharedMesh), weights(other.weights), bones(other.bones), bindPoses(other.bindPoses),
+      lighter(other.lighter) {}
 
 void SkinnedMeshRenderer::BindCurrentPose() {
     glm::mat4 toWorld = GetObject().transform.LocalToWorld();
@@ -21,7 +22,7 @@ const Mesh& SkinnedMeshRenderer::Skin() {
                                                    sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
     if (!sharedMesh) return *skinned;
     glm::mat4 fromWorld = GetObject().transform.WorldToLocal();
-    std::vector<glm::mat4> palette;
+    palette.clear();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Object* bone = bones[i].TryGet();  // a bone that died leaves its vertices in the bind pose
         glm::mat4 bind = i < bindPoses.size() ? bindPoses[i] : glm::mat4(1.0f);
@@ -48,9 +49,35 @@ const Mesh& SkinnedMeshRenderer::Skin() {
     return *skinned;
 }
 
+bool SkinnedMeshRenderer::FillLighter() {
+    if (!lighter || lighter->empty() || !skinned) return false;
+    const std::vector<Vertex>& bent = skinned->Vertices();
+    if (skinnedLighter.size() != lighter->size()) {
+        skinnedLighter.clear();
+        for (const LighterMesh& copy : *lighter) {
+            LighterMesh own;
+            own.mesh = std::make_shared<Mesh>(copy.mesh->Vertices(), copy.mesh->Indices());
+            own.belowPixels = copy.belowPixels;
+            skinnedLighter.push_back(std::move(own));
+        }
+    }
+    for (std::size_t level = 0; level < lighter->size(); ++level) {
+        const std::vector<std::uint32_t>& sources = (*lighter)[level].sourceVertex;
+        std::vector<Vertex>& own = skinnedLighter[level].mesh->EditVertices();
+        if (own.size() != sources.size()) return false;
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            if (sources[i] >= bent.size()) return false;  // made for another mesh
+            own[i] = bent[sources[i]];
+        }
+    }
+    return true;
+}
+
 void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
-    list.AddMesh(Skin(), *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed);
+    const Mesh& mesh = Skin();
+    list.AddMesh(mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
+                 FillLighter() ? &skinnedLighter : nullptr);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {

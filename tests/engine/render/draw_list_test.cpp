@@ -157,17 +157,22 @@ TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScree
     }
 }
 
-TEST(DrawList, AMeshSmallOnScreenIsDrawnWithItsSmallMesh) {
+TEST(DrawList, AMeshSmallOnScreenIsDrawnWithTheLightestCopyThatMayStandIn) {
     Material material(nullptr);
-    Mesh full = Triangle(1.0f), small = Triangle(1.0f);
+    Mesh full = Triangle(1.0f);
+    LighterMeshes lighter(2);
+    lighter[0].mesh = std::make_shared<Mesh>(Triangle(1.0f).Vertices(), Triangle(1.0f).Indices());
+    lighter[0].belowPixels = 100.0f;
+    lighter[1].mesh = std::make_shared<Mesh>(Triangle(1.0f).Vertices(), Triangle(1.0f).Indices());
+    lighter[1].belowPixels = 40.0f;
     // The camera shows 10 units in height; the triangle's sphere is about 1.4 units across.
     struct Case {
         float viewportHeight;
         const Mesh* expected;
     };
-    for (Case c : {Case{200.0f, &small}, Case{720.0f, &full}, Case{0.0f, &full}}) {
+    for (Case c : {Case{200.0f, lighter[1].mesh.get()}, Case{500.0f, lighter[0].mesh.get()}, Case{720.0f, &full}, Case{0.0f, &full}}) {
         DrawList list;
-        list.AddMesh(full, material, At({0, 0, 0}), 0, 0, Merging::Separate, &small);
+        list.AddMesh(full, material, At({0, 0, 0}), 0, 0, Merging::Separate, &lighter);
         DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f, c.viewportHeight);
         ASSERT_EQ(plan.batches.size(), 1u);
         EXPECT_EQ(plan.batches[0].mesh, c.expected) << c.viewportHeight << " pixels high";

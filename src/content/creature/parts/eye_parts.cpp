@@ -2,9 +2,11 @@
 // eye on a bending stalk) and the compound eye (a dome studded with dark facets, no lids).
 #include "content/creature/parts/part_families.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vantrel::content::parts {
@@ -20,6 +22,31 @@ MeshPtr IrisDisc(float radius, glm::vec4 iris, float pupilSize) {
     MeshPtr pupil = Ellipsoid({0, 0, -radius * 0.18f}, {radius * pupilSize, radius * pupilSize, radius * 0.12f}, kPupilBlack, 10);
     MeshPtr glint = Ellipsoid({-radius * 0.35f, radius * 0.35f, -radius * 0.3f}, glm::vec3(radius * 0.18f), kShine, 6);
     return Merged({ring, pupil, glint});
+}
+
+/// A low round dome of `radius` rising `height` along `out` from `base`: a fan around its top,
+/// its normals bending out towards the rim so it shades round.
+MeshPtr Facet(glm::vec3 base, glm::vec3 out, float radius, float height, glm::vec4 colour) {
+    const int sides = 7;
+    glm::vec3 side = glm::normalize(glm::cross(out, std::abs(out.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0)));
+    glm::vec3 up = glm::cross(out, side);
+    std::vector<engine::Vertex> vertices;
+    vertices.push_back({base + out * height, out, colour, {0.5f, 0.5f}});
+    for (int i = 0; i < sides; ++i) {
+        float a = glm::two_pi<float>() * float(i) / float(sides);
+        glm::vec3 radial = side * std::cos(a) + up * std::sin(a);
+        vertices.push_back({base + radial * radius, glm::normalize(radial * 0.75f + out * 0.65f), colour,
+                            {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+    }
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i < sides; ++i) {
+        std::uint32_t a = std::uint32_t(1 + i), b = std::uint32_t(1 + (i + 1) % sides);
+        // Outwards is where the cross product of the two edges from the first corner points.
+        glm::vec3 facing = glm::cross(vertices[a].position - vertices[0].position, vertices[b].position - vertices[0].position);
+        if (glm::dot(facing, out) < 0.0f) std::swap(a, b);
+        indices.insert(indices.end(), {0u, a, b});
+    }
+    return std::make_shared<engine::Mesh>(std::move(vertices), std::move(indices));
 }
 
 }  // namespace
@@ -54,7 +81,7 @@ PartModel StalkEye(int variant) {
     float length = 0.45f * builder.Grow(0.45f);
     std::vector<glm::vec3> path;
     std::vector<float> radii;
-    const int points = Detail(8, 4);
+    const int points = 8;
     for (int i = 0; i <= points; ++i) {
         float t = float(i) / float(points);
         path.push_back({0.08f * std::sin(t * glm::pi<float>()), length * t, 0.0f});
@@ -73,19 +100,23 @@ PartModel CompoundEye(int variant) {
     float radius = 0.22f * builder.Grow(0.3f);
     glm::vec3 centre{0, radius * 0.55f, 0};
     builder.Add("Eyeball", "", centre, Ellipsoid({0, 0, 0}, {radius, radius, radius * 0.7f}, builder.Tint(), 16));
-    // Facets in rings on the front of the dome: dark, glossy, a glint each.
+    // Facets in rings on the front of the dome: dark, glossy, a glint each. Each is a low
+    // dome facing out of the eye, so only its visible side is built.
     std::vector<MeshPtr> facets;
     int rings = 2 + variant;
     float facet = radius / (float(rings) + 0.6f) * 0.5f;
+    glm::vec3 eyeHalf{radius, radius, radius * 0.7f};
     for (int ring = 0; ring <= rings; ++ring) {
         int count = ring == 0 ? 1 : 6 * ring;
         float spread = float(ring) / (float(rings) + 0.4f);
         for (int i = 0; i < count; ++i) {
             float a = glm::two_pi<float>() * float(i) / float(count) + float(ring) * 0.3f;
             float x = radius * spread * std::cos(a), y = radius * spread * std::sin(a);
-            float z = -radius * 0.7f * std::sqrt(std::max(0.05f, 1.0f - spread * spread)) + facet * 0.2f;
+            float z = -radius * 0.7f * std::sqrt(std::max(0.05f, 1.0f - spread * spread));
+            glm::vec3 at{x, y, z};
+            glm::vec3 out = glm::normalize(at / (eyeHalf * eyeHalf));  // the eye's surface normal there
             glm::vec4 colour = ring % 2 == 0 ? glm::vec4(0.25f, 0.1f, 0.3f, 1) : glm::vec4(0.4f, 0.12f, 0.2f, 1);
-            facets.push_back(Ellipsoid({x, y, z}, glm::vec3(facet * 1.05f, facet * 1.05f, facet * 0.6f), colour, 6));
+            facets.push_back(Facet(at + out * (facet * 0.12f), out, facet * 1.15f, facet * 0.5f, colour));
         }
     }
     builder.Add("Facets", "Eyeball", {0, 0, 0}, Merged(facets), PieceLook::Accent);

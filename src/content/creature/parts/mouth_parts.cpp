@@ -21,7 +21,7 @@ constexpr glm::vec4 kThroat{0.3f, 0.05f, 0.09f, 1.0f};
 MeshPtr TrunkTube(float length, float radius, float tipRadius, int rings, glm::vec4 tint) {
     std::vector<glm::vec3> path;
     std::vector<float> radii;
-    const int points = Detail(10 + 3 * rings, 4);  // bumps need points enough to show
+    const int points = 10 + 3 * rings;  // bumps need points enough to show
     for (int i = 0; i <= points; ++i) {
         float t = float(i) / float(points);
         path.push_back({0.06f * std::sin(t * glm::pi<float>() * 1.5f), length * t, 0.0f});
@@ -37,7 +37,7 @@ MeshPtr Sucker(float radius, glm::vec4 tint) {
     std::vector<glm::vec2> profile = {{0.0f, -0.02f}, {radius * 0.45f, 0.0f}, {radius * 0.6f, radius * 0.5f},
                                       {radius, radius * 0.95f}, {radius * 1.05f, radius * 1.1f}, {radius * 0.8f, radius * 1.05f},
                                       {radius * 0.35f, radius * 0.8f}, {0.0f, radius * 0.75f}};
-    return Lathe(profile, Detail(12, 6), tint);
+    return Lathe(profile, 12, tint);
 }
 
 /// One half of a pincer or beak: a horn from the hinge that bends in towards the middle.
@@ -161,7 +161,7 @@ PartModel OmnivoreJaw(int variant) {
     auto lip = [&](float side) {
         std::vector<glm::vec3> path;
         std::vector<float> radii;
-        const int points = Detail(8, 4);
+        const int points = 8;
         for (int i = 0; i <= points; ++i) {
             float a = glm::pi<float>() * (float(i) / float(points)) - glm::half_pi<float>();
             path.push_back({side * ring * std::cos(a), ring * std::sin(a) + ring + thickness, 0.0f});

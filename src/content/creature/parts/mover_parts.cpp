@@ -49,7 +49,7 @@ MeshPtr Nozzle(float radius, float length, glm::vec4 tint) {
                                       {0.0f, -length * 0.35f}};
     // The lathe winds from the bottom up; this profile runs top-down, so turn it over.
     std::vector<glm::vec2> upward(profile.rbegin(), profile.rend());
-    return Lathe(upward, Detail(12, 6), tint);
+    return Lathe(upward, 12, tint);
 }
 
 }  // namespace

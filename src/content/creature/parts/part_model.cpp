@@ -83,23 +83,20 @@ PartModel BuildFamily(TypeDetal kind, int variant) {
     return parts::FeedingTrunk(0);
 }
 
-/// How much lighter the small copy of a part is, in each direction of its surface.
-constexpr float kSmallDetail = 0.5f;
+/// The light copies of a piece keep its surface within these fractions of the piece's size...
+constexpr float kLightCopyErrors[] = {0.012f, 0.03f, 0.07f};
+/// ...and each is drawn while that is at most this many pixels on screen.
+constexpr float kLightCopyPixelError = 1.0f;
 
 }  // namespace
 
 PartModel BuildPartModel(TypeDetal kind, int variant) {
     variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
     PartModel model = BuildFamily(kind, variant);
-    PartModel small = [&] {
-        parts::FewerVertices fewer(kSmallDetail);
-        return BuildFamily(kind, variant);
-    }();
-    // The same builder gives the same pieces in the same order at any detail.
-    if (small.pieces.size() != model.pieces.size()) return model;
-    for (std::size_t i = 0; i < model.pieces.size(); ++i) {
-        PartPiece& piece = model.pieces[i];
-        if (piece.mesh && piece.boneNames.empty() && small.pieces[i].name == piece.name) piece.smallMesh = small.pieces[i].mesh;
+    for (PartPiece& piece : model.pieces) {
+        if (!piece.mesh) continue;
+        engine::LighterMeshes lighter = engine::LighterCopies(*piece.mesh, kLightCopyErrors, kLightCopyPixelError);
+        if (!lighter.empty()) piece.lighter = std::make_shared<const engine::LighterMeshes>(std::move(lighter));
     }
     return model;
 }
@@ -191,12 +188,13 @@ engine::Object& SpawnPartModel(engine::World& world, const PartModel& model, eng
         if (piece.boneNames.empty()) {
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = piece.mesh;
-            renderer.smallMesh = piece.smallMesh;
+            renderer.lighter = piece.lighter;
             renderer.material = material(model, piece);
             continue;
         }
         auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
         renderer.sharedMesh = piece.mesh;
+        renderer.lighter = piece.lighter;
         renderer.material = material(model, piece);
         for (const std::string& bone : piece.boneNames) {
             auto boneObject = byName.find(bone);

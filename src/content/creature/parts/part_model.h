@@ -22,6 +22,7 @@
 
 #include "content/creature/parts/part_shapes.h"
 #include "creature/model/type_detal.h"
+#include "engine/render/mesh_simplify.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -52,9 +53,9 @@ struct PartPiece {
     glm::vec3 position{0.0f};
     glm::vec3 eulerDegrees{0.0f};
     parts::MeshPtr mesh;  ///< may be empty (a pivot or a bone)
-    /// The same piece with fewer vertices, drawn while the part is small on screen; not for
-    /// skinned pieces.
-    parts::MeshPtr smallMesh;
+    /// The same piece with fewer triangles, drawn while it is small on screen (skinned pieces
+    /// fill them from their bent vertices); or empty.
+    std::shared_ptr<const engine::LighterMeshes> lighter;
     PieceLook look = PieceLook::Skin;
     glm::vec4 colour{1.0f};
     /// For a skinned piece: the bones (piece names) and, per vertex, up to four weights.

@@ -14,27 +14,15 @@
 
 namespace vantrel::content::parts {
 
-namespace {
-
-thread_local float detail = 1.0f;
-
-}  // namespace
-
-FewerVertices::FewerVertices(float factor) : previous(detail) { detail *= factor; }
-
-FewerVertices::~FewerVertices() { detail = previous; }
-
-int Detail(int count, int minimum) { return std::max(minimum, int(std::lround(float(count) * detail))); }
-
 MeshPtr Ellipsoid(glm::vec3 centre, glm::vec3 halfSize, glm::vec4 colour, int segments) {
-    segments = Detail(segments, 4);
+    segments = std::max(segments, 4);
     MeshPtr unit = Lathe(RoundProfile(1.0f, 2.0f, 0.0f, segments / 2 + 2), segments, colour);
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), centre) * glm::scale(glm::mat4(1.0f), halfSize);
     return Transformed(unit, matrix);
 }
 
 MeshPtr Cone(glm::vec3 base, glm::vec3 tip, float radius, glm::vec4 colour, int sides) {
-    const int rings = Detail(5);  // the flank is straight: a few rings carry the taper (and a hooked beak's bend)
+    const int rings = 5;  // the flank is straight: a few rings carry the taper (and a hooked beak's bend)
     std::vector<glm::vec3> path;
     std::vector<float> radii;
     for (int i = 0; i <= rings; ++i) {
@@ -48,17 +36,17 @@ MeshPtr Cone(glm::vec3 base, glm::vec3 tip, float radius, glm::vec4 colour, int 
     // Close the base with a small cap ring so the cone sits flush on the body.
     path.insert(path.begin(), base - glm::normalize(tip - base) * (radius * 0.15f));
     radii.insert(radii.begin(), 0.0f);
-    return TaperedSweep(path, radii, Detail(sides, 4), colour);
+    return TaperedSweep(path, radii, std::max(sides, 4), colour);
 }
 
 MeshPtr Tube(std::span<const glm::vec3> path, std::span<const float> radii, glm::vec4 colour, int sides) {
-    return TaperedSweep(path, radii, Detail(sides, 4), colour);
+    return TaperedSweep(path, radii, std::max(sides, 4), colour);
 }
 
 MeshPtr Horn(glm::vec3 base, glm::vec3 direction, float length, float radius, float bend, glm::vec4 colour) {
     glm::vec3 along = glm::normalize(direction);
     glm::vec3 side = glm::normalize(glm::cross(along, glm::vec3(0.0f, 0.0f, 1.0f)));
-    const int rings = Detail(7, 4);
+    const int rings = 7;
     std::vector<glm::vec3> path;
     std::vector<float> radii;
     path.push_back(base - along * (radius * 0.2f));
@@ -68,7 +56,7 @@ MeshPtr Horn(glm::vec3 base, glm::vec3 direction, float length, float radius, fl
         path.push_back(base + along * (length * t) + side * (bend * t * t));
         radii.push_back(i == rings ? 0.0f : radius * (1.0f - 0.92f * t));
     }
-    return TaperedSweep(path, radii, Detail(9, 5), colour);
+    return TaperedSweep(path, radii, 9, colour);
 }
 
 MeshPtr Reshaped(const MeshPtr& mesh, const std::function<glm::vec3(glm::vec3)>& reshape) {
@@ -125,7 +113,7 @@ glm::vec4 Darker(glm::vec4 colour, float amount) {
 namespace vantrel::content::parts {
 
 MeshPtr SpherePatch(float radius, float polarTo, float azimuthFrom, float azimuthTo, glm::vec4 colour) {
-    const int rings = Detail(6), columns = Detail(11, 5);
+    const int rings = 6, columns = 11;
     std::vector<engine::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int ring = 0; ring < rings; ++ring) {

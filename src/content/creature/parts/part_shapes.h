@@ -42,22 +42,6 @@ MeshPtr Flattened(const MeshPtr& mesh, float factor);
 /// The colour scaled towards black by `amount` (0 = unchanged): stronger variants look bolder.
 glm::vec4 Darker(glm::vec4 colour, float amount);
 
-/// While one lives, shapes are built with fewer vertices: every count of sides, segments, rings
-/// and path points goes through `Detail`, scaled by `factor`. For the lighter copy of a part
-/// that is drawn while the part is small on screen. Scopes nest; each thread has its own.
-class FewerVertices {
-public:
-    explicit FewerVertices(float factor);
-    ~FewerVertices();
-    FewerVertices(const FewerVertices&) = delete;
-    FewerVertices& operator=(const FewerVertices&) = delete;
-
-private:
-    float previous;
-};
-
-/// `count` at the current detail, never below `minimum` (what keeps the shape itself).
-int Detail(int count, int minimum = 3);
 
 }  // namespace vantrel::content::parts
 

@@ -100,7 +100,7 @@ PartModel Dart(int variant) {
     float radius = 0.13f * builder.Grow(0.15f);
     std::vector<glm::vec2> tube = {{0.0f, -0.02f}, {radius * 1.25f, 0.0f}, {radius * 1.1f, 0.25f}, {radius * 1.2f, 0.32f},
                                    {radius * 0.8f, 0.33f}, {radius * 0.7f, 0.1f}, {0.0f, 0.08f}};
-    builder.Add("Launcher", "", {0, 0, 0}, Lathe(tube, Detail(12, 6), builder.Tint()));
+    builder.Add("Launcher", "", {0, 0, 0}, Lathe(tube, 12, builder.Tint()));
     glm::vec4 head = variant == 0 ? glm::vec4(0.85f, 0.85f, 0.9f, 1.0f) : kVenom;
     std::vector<glm::vec3> shaftPath = {{0, 0.0f, 0}, {0, 0.38f, 0}};
     std::vector<float> shaftRadii = {0.025f, 0.025f};

@@ -1,0 +1,124 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_simplify.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "support/runtime_fixture.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+/// A turned sphere as the content builds them: its seam column repeated with u = 1 and a ring of
+/// vertices at each pole, so many vertices share a place.
+Mesh Sphere(int segments, int rings) {
+    std::vector<Vertex> vertices;
+    for (int r = 0; r <= rings; ++r) {
+        float polar = glm::pi<float>() * float(r) / float(rings);
+        for (int s = 0; s <= segments; ++s) {
+            float azimuth = glm::two_pi<float>() * float(s) / float(segments);
+            glm::vec3 at{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            if (r == 0 || r == rings) at = {0.0f, r == 0 ? 1.0f : -1.0f, 0.0f};  // the poles' rings meet in a point
+            vertices.push_back({at, at, {1, 1, 1, 1}, {float(s) / float(segments), float(r) / float(rings)}});
+        }
+    }
+    std::vector<std::uint32_t> indices;
+    auto at = [&](int r, int s) { return std::uint32_t(r * (segments + 1) + s); };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            // Wound so that the cross product of the edges from the first corner points out, as the
+            // meshes here face.
+            indices.insert(indices.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s), at(r, s), at(r, s + 1), at(r + 1, s + 1)});
+        }
+    return Mesh(std::move(vertices), std::move(indices));
+}
+
+TEST(MeshSimplify, ALighterSphereKeepsItsShapeItsVerticesAndItsSeam) {
+    Mesh sphere = Sphere(24, 16);
+    LighterMesh copy = SimplifyMesh(sphere, 0.03f, 1.0f);
+    ASSERT_TRUE(copy.mesh);
+    EXPECT_LT(copy.mesh->Indices().size() * 3, sphere.Indices().size());  // at least two thirds lighter
+    EXPECT_GT(copy.error, 0.0f);
+    EXPECT_LE(copy.error, 0.03f);
+    ASSERT_EQ(copy.sourceVertex.size(), copy.mesh->Vertices().size());
+    for (std::size_t i = 0; i < copy.sourceVertex.size(); ++i) {
+        const Vertex& own = copy.mesh->Vertices()[i];
+        const Vertex& source = sphere.Vertices()[copy.sourceVertex[i]];
+        EXPECT_EQ(own.position, source.position);
+        EXPECT_EQ(own.uv, source.uv);
+        EXPECT_NEAR(glm::length(own.position), 1.0f, 1e-5f);  // kept vertices stay on the surface
+    }
+    // The box keeps its size within the error (the sphere is 2 units across).
+    EXPECT_NEAR(copy.mesh->LocalBounds().max.y - copy.mesh->LocalBounds().min.y, 2.0f, 2.0f * 0.03f + 1e-4f);
+    // No triangle wraps the texture round the seam, and all still face outwards.
+    const auto& v = copy.mesh->Vertices();
+    const auto& t = copy.mesh->Indices();
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        float low = std::min({v[t[i]].uv.x, v[t[i + 1]].uv.x, v[t[i + 2]].uv.x});
+        float high = std::max({v[t[i]].uv.x, v[t[i + 1]].uv.x, v[t[i + 2]].uv.x});
+        EXPECT_LT(high - low, 0.5f) << "triangle " << i / 3;
+        glm::vec3 face = glm::cross(v[t[i + 1]].position - v[t[i]].position, v[t[i + 2]].position - v[t[i]].position);
+        glm::vec3 centre = (v[t[i]].position + v[t[i + 1]].position + v[t[i + 2]].position) / 3.0f;
+        EXPECT_GE(glm::dot(face, centre), -1e-6f) << "triangle " << i / 3;
+    }
+    // The bounding sphere is the box's diagonal across, the error measured against its side.
+    EXPECT_NEAR(copy.belowPixels, 1.0f * std::sqrt(3.0f) / copy.error, copy.belowPixels * 0.01f);
+}
+
+TEST(MeshSimplify, CopiesGrowLighterAndStandInBelowFewerPixels) {
+    Mesh sphere = Sphere(32, 20);
+    const float errors[] = {0.005f, 0.02f, 0.08f};
+    LighterMeshes copies = LighterCopies(sphere, errors, 1.0f);
+    ASSERT_GE(copies.size(), 2u);
+    for (std::size_t i = 1; i < copies.size(); ++i) {
+        EXPECT_LE(copies[i].mesh->Indices().size() * 4, copies[i - 1].mesh->Indices().size() * 3);
+        EXPECT_LT(copies[i].belowPixels, copies[i - 1].belowPixels);
+    }
+    EXPECT_EQ(MeshForPixels(sphere, &copies, 1e6f), &sphere);
+    EXPECT_EQ(MeshForPixels(sphere, &copies, 1.0f), copies.back().mesh.get());
+    EXPECT_EQ(MeshForPixels(sphere, nullptr, 1.0f), &sphere);
+}
+
+TEST(MeshSimplify, EmptyBrokenAndAlreadyLightMeshesGetNoCopy) {
+    Mesh empty;
+    Mesh broken({Vertex{}, Vertex{}}, {0, 1, 2});
+    Mesh triangle({Vertex{{0, 0, 0}}, Vertex{{0, 1, 0}}, Vertex{{1, 0, 0}}}, {0, 1, 2});
+    for (const Mesh* mesh : {&empty, &broken, &triangle}) EXPECT_FALSE(SimplifyMesh(*mesh, 0.05f, 1.0f).mesh);
+}
+
+class LighterSkin : public engine_test::RuntimeFixture {};
+
+TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
+    Object& body = world().CreateObject("Body");
+    Object& bone = world().CreateObject("Bone", &body);
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    Mesh sphere = Sphere(24, 16);
+    skin.sharedMesh = std::make_shared<Mesh>(sphere.Vertices(), sphere.Indices());
+    skin.bones = {bone.SelfRef()};
+    skin.weights.assign(sphere.Vertices().size(), BoneWeights{});
+    skin.BindCurrentPose();
+    const float errors[] = {0.03f};
+    skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, errors, 1.0f));
+    ASSERT_EQ(skin.lighter->size(), 1u);
+    skin.material = std::make_shared<Material>(nullptr);
+
+    bone.transform.SetLocalPosition({3, 0, 0});
+    DrawList list;
+    skin.AppendDraws(list);
+    ASSERT_EQ(list.Items().size(), 1u);
+    const LighterMeshes* drawn = list.Items()[0].lighter;
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->size(), 1u);
+    const Mesh& bent = *list.Items()[0].mesh;
+    const LighterMesh& shared = (*skin.lighter)[0];
+    for (std::size_t i = 0; i < shared.sourceVertex.size(); ++i)
+        EXPECT_EQ((*drawn)[0].mesh->Vertices()[i].position, bent.Vertices()[shared.sourceVertex[i]].position);
+    EXPECT_NEAR((*drawn)[0].mesh->LocalBounds().Centre().x, 3.0f, 2.0f * shared.error);  // moved with the bone
+    EXPECT_EQ((*drawn)[0].belowPixels, shared.belowPixels);
+}
+
+}  // namespace
+}  // namespace engine
