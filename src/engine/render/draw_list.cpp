@@ -46,9 +46,18 @@ bool Mergeable(const SortEntry& entry) {
     return entry.mesh && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
 }
 
+/// Where the camera looks from, for telling which triangles face it.
+struct Viewpoint {
+    bool orthographic = false;
+    glm::vec3 position{0.0f};
+    glm::vec3 towardsCamera{0.0f};  ///< orthographic: the same for every point
+};
+
 /// Appends the mesh moved into world space: positions by the matrix, normals by its inverse
-/// transpose (so scaled parts keep their shading), triangles in their own order.
-void AppendInWorld(DrawPlan& plan, const Mesh& mesh, const glm::mat4& objectToWorld) {
+/// transpose (so scaled parts keep their shading), triangles in their own order. With
+/// `facing`, triangles that turn their back to the camera are left out here, where their
+/// corners are in world space already: the driver would shade their corners and then drop them.
+void AppendInWorld(DrawPlan& plan, const Mesh& mesh, const glm::mat4& objectToWorld, const Viewpoint* facing) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(objectToWorld)));
     const glm::mat3 linear(objectToWorld);
     const glm::vec3 offset(objectToWorld[3]);
@@ -63,10 +72,40 @@ void AppendInWorld(DrawPlan& plan, const Mesh& mesh, const glm::mat4& objectToWo
         float length = glm::length(normal);
         vertex.normal = length > 0.0f ? normal / length : source.normal;
     }
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
     const std::size_t firstIndex = plan.mergedIndices.size();
-    plan.mergedIndices.resize(firstIndex + mesh.Indices().size());
+    plan.mergedIndices.resize(firstIndex + indices.size());
     std::uint32_t* indexOut = plan.mergedIndices.data() + firstIndex;
-    for (std::uint32_t index : mesh.Indices()) *indexOut++ = std::uint32_t(first) + index;
+    if (!facing) {
+        for (std::uint32_t index : indices) *indexOut++ = std::uint32_t(first) + index;
+        return;
+    }
+    // The kept triangles, then only the corners they use (in their order, so each moves
+    // forwards in place): the driver shades every vertex of a draw's range.
+    const Vertex* world = plan.mergedVertices.data() + first;
+    std::vector<std::uint32_t>& renumbered = plan.scratch;
+    renumbered.assign(mesh.Vertices().size(), 0u);
+    std::uint32_t* keptStart = indexOut;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const glm::vec3& a = world[indices[t]].position;
+        // Outwards is where the cross product of the edges from the first corner points.
+        glm::vec3 outwards = glm::cross(world[indices[t + 1]].position - a, world[indices[t + 2]].position - a);
+        glm::vec3 towards = facing->orthographic ? facing->towardsCamera : facing->position - a;
+        if (glm::dot(outwards, towards) < 0.0f) continue;
+        for (int k = 0; k < 3; ++k) {
+            *indexOut++ = indices[t + std::size_t(k)];
+            renumbered[indices[t + std::size_t(k)]] = 1u;
+        }
+    }
+    std::uint32_t used = 0;
+    for (std::size_t v = 0; v < renumbered.size(); ++v) {
+        if (!renumbered[v]) continue;
+        plan.mergedVertices[first + used] = plan.mergedVertices[first + v];
+        renumbered[v] = used++;
+    }
+    plan.mergedVertices.resize(first + used);
+    for (std::uint32_t* index = keptStart; index != indexOut; ++index) *index = std::uint32_t(first) + renumbered[*index];
+    plan.mergedIndices.resize(std::size_t(indexOut - plan.mergedIndices.data()));
 }
 
 }  // namespace
@@ -197,6 +236,7 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
     GatherSeeThrough(visible);
 
+    Viewpoint viewpoint{camera.orthographic, eye, -forward};
     DrawPlan plan;
     std::size_t mergedVertices = 0, mergedIndices = 0;
     for (const SortEntry& entry : visible) {
@@ -222,7 +262,7 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
                     batch.itemCount = 0;
                     plan.batches.push_back(batch);
                 }
-                AppendInWorld(plan, *entry.mesh, item.objectToWorld);
+                AppendInWorld(plan, *entry.mesh, item.objectToWorld, item.material->cullBackFaces ? &viewpoint : nullptr);
                 plan.batches.back().indexCount = std::uint32_t(plan.mergedIndices.size()) - plan.batches.back().firstIndex;
                 plan.batches.back().vertexCount = std::uint32_t(plan.mergedVertices.size()) - plan.batches.back().firstVertex;
                 ++plan.batches.back().itemCount;

@@ -88,6 +88,7 @@ struct DrawPlan {
     /// The merged meshes, in world space; indices count from the start of `mergedVertices`.
     std::vector<Vertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
+    std::vector<std::uint32_t> scratch;  ///< working space of the planning
 };
 
 /// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies

@@ -33,14 +33,16 @@ Places FindPlaces(const std::vector<Vertex>& vertices) {
 }
 
 /// For a corner of a kept triangle, the vertex at its place that belongs to the triangle's side of
-/// a seam: texture coordinates nearest the other corners', normal nearest the face's.
-std::uint32_t CornerVertex(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& candidates, glm::vec2 otherUv,
+/// a seam: the colour of the triangle's anchor corner first (shapes of different colours may
+/// touch), then texture coordinates nearest the anchor's and the normal nearest the face's.
+std::uint32_t CornerVertex(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& candidates, const Vertex& anchor,
                            glm::vec3 faceNormal) {
     std::uint32_t best = candidates.front();
     float bestScore = std::numeric_limits<float>::max();
     for (std::uint32_t v : candidates) {
         const Vertex& vertex = vertices[v];
-        float score = glm::length(vertex.uv - otherUv) - glm::dot(vertex.normal, faceNormal);
+        float score = 8.0f * glm::length(vertex.colour - anchor.colour) + glm::length(vertex.uv - anchor.uv) -
+                      glm::dot(vertex.normal, faceNormal);
         if (score < bestScore) {
             bestScore = score;
             best = v;
@@ -78,11 +80,24 @@ LighterMesh SimplifyMesh(const Mesh& mesh, float maxError, float pixelError) {
         float length = glm::length(faceNormal);
         faceNormal = length > 0.0f ? faceNormal / length : glm::vec3(0.0f);  // outwards, as the mesh's normals are made
         // The corner with a single vertex at its place anchors the triangle's side of the seam.
-        glm::vec2 anchor = vertices[corner[0]].uv;
+        const Vertex* anchor = &vertices[corner[0]];
         for (std::uint32_t c : corner)
-            if (places.verticesAt[places.placeOf[c]].size() == 1) anchor = vertices[c].uv;
-        for (int k = 0; k < 3; ++k) kept[t + std::size_t(k)] = CornerVertex(vertices, places.verticesAt[places.placeOf[corner[k]]], anchor, faceNormal);
+            if (places.verticesAt[places.placeOf[c]].size() == 1) anchor = &vertices[c];
+        for (int k = 0; k < 3; ++k) kept[t + std::size_t(k)] = CornerVertex(vertices, places.verticesAt[places.placeOf[corner[k]]], *anchor, faceNormal);
     }
+    // A collapse across a thin wall (a bell's mouth, a shell) can turn a triangle over: it then
+    // faces against its corners' normals and shades as a pale sheet. Such a copy is not used.
+    float turnedArea = 0.0f, area = 0.0f;
+    for (std::size_t t = 0; t + 2 < kept.size(); t += 3) {
+        const Vertex& a = vertices[kept[t]];
+        const Vertex& b = vertices[kept[t + 1]];
+        const Vertex& c = vertices[kept[t + 2]];
+        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        float size = glm::length(face);
+        area += size;
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) turnedArea += size;
+    }
+    if (turnedArea > area * 0.01f) return lighter;
     // The triangles in an order that reuses vertices while they are fresh.
     meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), vertices.size());
 

@@ -157,6 +157,39 @@ TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScree
     }
 }
 
+TEST(DrawList, MergedMeshesLeaveOutTheTrianglesThatTurnTheirBackAndTheCornersOnlyTheyUse) {
+    // One triangle faces the camera (it looks along +z), the other turns its back; they share
+    // one corner, and the back one has two of its own.
+    Mesh mesh({Vertex{{0, 0, 0}}, Vertex{{0, 1, 0}}, Vertex{{1, 0, 0}}, Vertex{{0, 1, 1}}, Vertex{{1, 0, 1}}}, {0, 1, 2, 0, 4, 3});
+    Material culling(nullptr), twoSided(nullptr);
+    twoSided.cullBackFaces = false;
+    CameraView perspective = Camera(~0u);
+    perspective.orthographic = false;
+    struct Case {
+        const Material* material;
+        bool orthographic;
+        std::size_t indices, vertices;
+    };
+    for (Case c : {Case{&culling, true, 3, 3}, Case{&culling, false, 3, 3}, Case{&twoSided, true, 6, 5}}) {
+        DrawList list;
+        // Two draws of one material merge; the second is mirrored, which turns its winding too.
+        list.AddMesh(mesh, *c.material, At({0, 0, 0}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, *c.material, glm::scale(At({2, 0, 0}), glm::vec3(-1, 1, 1)), 0, 0, Merging::Allowed);
+        DrawPlan plan = PlanDraws(list, c.orthographic ? Camera(~0u) : perspective, 16.0f / 9.0f);
+        ASSERT_EQ(plan.batches.size(), 1u);
+        EXPECT_EQ(plan.mergedIndices.size(), 2 * c.indices) << (c.orthographic ? "orthographic" : "perspective");
+        EXPECT_EQ(plan.mergedVertices.size(), 2 * c.vertices);
+        for (std::uint32_t index : plan.mergedIndices) EXPECT_LT(index, plan.mergedVertices.size());
+        if (c.material != &culling) continue;
+        for (std::size_t t = 0; t < plan.mergedIndices.size(); t += 3) {
+            const glm::vec3& a = plan.mergedVertices[plan.mergedIndices[t]].position;
+            glm::vec3 outwards = glm::cross(plan.mergedVertices[plan.mergedIndices[t + 1]].position - a,
+                                            plan.mergedVertices[plan.mergedIndices[t + 2]].position - a);
+            EXPECT_LT(outwards.z, 0.0f);  // every kept triangle faces the camera
+        }
+    }
+}
+
 TEST(DrawList, AMeshSmallOnScreenIsDrawnWithTheLightestCopyThatMayStandIn) {
     Material material(nullptr);
     Mesh full = Triangle(1.0f);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -87,6 +90,61 @@ TEST(MeshSimplify, EmptyBrokenAndAlreadyLightMeshesGetNoCopy) {
     Mesh broken({Vertex{}, Vertex{}}, {0, 1, 2});
     Mesh triangle({Vertex{{0, 0, 0}}, Vertex{{0, 1, 0}}, Vertex{{1, 0, 0}}}, {0, 1, 2});
     for (const Mesh* mesh : {&empty, &broken, &triangle}) EXPECT_FALSE(SimplifyMesh(*mesh, 0.05f, 1.0f).mesh);
+}
+
+/// A cup turned from a profile that climbs the outside, rounds the lip and comes back down
+/// inside: one surface folded into a thin wall, like a nozzle's bell.
+Mesh Cup(int segments) {
+    const std::vector<glm::vec2> profile = {{0.0f, 0.0f}, {0.6f, 0.02f}, {0.9f, 0.3f}, {1.0f, 1.0f}, {1.0f, 1.8f}, {1.0f, 2.0f},
+                                            {0.97f, 2.02f}, {0.94f, 2.0f}, {0.94f, 1.8f}, {0.94f, 1.0f}, {0.84f, 0.32f},
+                                            {0.56f, 0.07f}, {0.0f, 0.05f}};
+    std::vector<Vertex> vertices;
+    for (std::size_t p = 0; p < profile.size(); ++p) {
+        // Normals point away from the wall: outwards on the way up, inwards on the way down.
+        glm::vec2 along = profile[std::min(p + 1, profile.size() - 1)] - profile[p == 0 ? 0 : p - 1];
+        glm::vec2 away = glm::normalize(glm::vec2(along.y, -along.x));
+        for (int s = 0; s <= segments; ++s) {
+            float azimuth = glm::two_pi<float>() * float(s) / float(segments);
+            glm::vec3 round{std::cos(azimuth), 0.0f, std::sin(azimuth)};
+            glm::vec3 at = round * profile[p].x + glm::vec3(0, profile[p].y, 0);
+            glm::vec3 normal = glm::normalize(round * away.x + glm::vec3(0, away.y, 0));
+            vertices.push_back({at, normal, {1, 1, 1, 1}, {float(s) / float(segments), float(p) / float(profile.size() - 1)}});
+        }
+    }
+    std::vector<std::uint32_t> indices;
+    auto at = [&](std::size_t p, int s) { return std::uint32_t(p * std::size_t(segments + 1) + std::size_t(s)); };
+    for (std::size_t p = 0; p + 1 < profile.size(); ++p)
+        for (int s = 0; s < segments; ++s) {
+            std::uint32_t a = at(p, s), b = at(p + 1, s), c = at(p + 1, s + 1), d = at(p, s + 1);
+            for (std::array<std::uint32_t, 3> tri : {std::array<std::uint32_t, 3>{a, b, c}, std::array<std::uint32_t, 3>{a, c, d}}) {
+                // Wound to face where the corners' normals point.
+                glm::vec3 face = glm::cross(vertices[tri[1]].position - vertices[tri[0]].position,
+                                            vertices[tri[2]].position - vertices[tri[0]].position);
+                if (glm::dot(face, vertices[tri[0]].normal + vertices[tri[1]].normal + vertices[tri[2]].normal) < 0.0f) std::swap(tri[1], tri[2]);
+                indices.insert(indices.end(), tri.begin(), tri.end());
+            }
+        }
+    return Mesh(std::move(vertices), std::move(indices));
+}
+
+TEST(MeshSimplify, AThinWallIsNeverTurnedInsideOut) {
+    Mesh cup = Cup(24);
+    int copies = 0;
+    for (float error : {0.01f, 0.03f, 0.06f, 0.1f}) {
+        LighterMesh copy = SimplifyMesh(cup, error, 1.0f);
+        if (!copy.mesh) continue;
+        ++copies;
+        const auto& v = copy.mesh->Vertices();
+        const auto& t = copy.mesh->Indices();
+        float turned = 0.0f, area = 0.0f;
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            glm::vec3 face = glm::cross(v[t[i + 1]].position - v[t[i]].position, v[t[i + 2]].position - v[t[i]].position);
+            area += glm::length(face);
+            if (glm::dot(face, v[t[i]].normal + v[t[i + 1]].normal + v[t[i + 2]].normal) < 0.0f) turned += glm::length(face);
+        }
+        EXPECT_LE(turned, area * 0.01f) << "error " << error;
+    }
+    EXPECT_GE(copies, 1);  // the fine copies are still made
 }
 
 class LighterSkin : public engine_test::RuntimeFixture {};
