@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+/// The largest share of a copy's surface that may be left out for having turned over.
+constexpr float kMostTurned = 0.05f;
 
 /// Vertices that sit at one place, whatever their other attributes: a turned shape repeats its
 /// seam and its poles, and a hard edge repeats its corners. Simplifying over one vertex per place
@@ -85,9 +87,11 @@ LighterMesh SimplifyMesh(const Mesh& mesh, float maxError, float pixelError) {
             if (places.verticesAt[places.placeOf[c]].size() == 1) anchor = &vertices[c];
         for (int k = 0; k < 3; ++k) kept[t + std::size_t(k)] = CornerVertex(vertices, places.verticesAt[places.placeOf[corner[k]]], *anchor, faceNormal);
     }
-    // A collapse across a thin wall (a bell's mouth, a shell) can turn a triangle over: it then
-    // faces against its corners' normals and shades as a pale sheet. Such a copy is not used.
+    // A collapse across a thin wall (a bell's mouth, a flat disc) can turn a triangle over: it
+    // then faces against its corners' normals and would shade as a pale sheet. Such triangles
+    // are left out; a copy that would lose much of its surface that way is not used at all.
     float turnedArea = 0.0f, area = 0.0f;
+    std::size_t keptCount = 0;
     for (std::size_t t = 0; t + 2 < kept.size(); t += 3) {
         const Vertex& a = vertices[kept[t]];
         const Vertex& b = vertices[kept[t + 1]];
@@ -95,9 +99,14 @@ LighterMesh SimplifyMesh(const Mesh& mesh, float maxError, float pixelError) {
         glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         float size = glm::length(face);
         area += size;
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) turnedArea += size;
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) {
+            turnedArea += size;
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k) kept[keptCount++] = kept[t + k];
     }
-    if (turnedArea > area * 0.01f) return lighter;
+    if (turnedArea > area * kMostTurned || keptCount == 0) return lighter;
+    kept.resize(keptCount);
     // The triangles in an order that reuses vertices while they are fresh.
     meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), vertices.size());
 
