@@ -27,7 +27,7 @@ MeshPtr IrisDisc(float radius, glm::vec4 iris, float pupilSize) {
 /// A low round dome of `radius` rising `height` along `out` from `base`: a fan around its top,
 /// its normals bending out towards the rim so it shades round.
 MeshPtr Facet(glm::vec3 base, glm::vec3 out, float radius, float height, glm::vec4 colour) {
-    const int sides = 7;
+    const int sides = 6;  // hexagons, as compound eyes are
     glm::vec3 side = glm::normalize(glm::cross(out, std::abs(out.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0)));
     glm::vec3 up = glm::cross(out, side);
     std::vector<engine::Vertex> vertices;
@@ -116,7 +116,7 @@ PartModel CompoundEye(int variant) {
             glm::vec3 at{x, y, z};
             glm::vec3 out = glm::normalize(at / (eyeHalf * eyeHalf));  // the eye's surface normal there
             glm::vec4 colour = ring % 2 == 0 ? glm::vec4(0.25f, 0.1f, 0.3f, 1) : glm::vec4(0.4f, 0.12f, 0.2f, 1);
-            facets.push_back(Facet(at + out * (facet * 0.12f), out, facet * 1.15f, facet * 0.5f, colour));
+            facets.push_back(Facet(at + out * (facet * 0.12f), out, facet * 1.5f, facet * 0.55f, colour));
         }
     }
     builder.Add("Facets", "Eyeball", {0, 0, 0}, Merged(facets), PieceLook::Accent);

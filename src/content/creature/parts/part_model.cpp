@@ -86,7 +86,7 @@ PartModel BuildFamily(TypeDetal kind, int variant) {
 /// The light copies of a piece keep its surface within these fractions of the piece's size...
 constexpr float kLightCopyErrors[] = {0.008f, 0.015f, 0.025f, 0.04f, 0.065f, 0.1f};
 /// ...and each is drawn while that is at most this many pixels on screen.
-constexpr float kLightCopyPixelError = 1.0f;
+constexpr float kLightCopyPixelError = 1.3f;
 
 }  // namespace
 
