@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
+#include <utility>
 
 namespace vantrel::content {
 namespace parts {
@@ -92,13 +94,23 @@ constexpr float kLightCopyPixelError = 1.3f;
 
 PartModel BuildPartModel(TypeDetal kind, int variant) {
     variant = std::clamp(variant, 0, std::max(0, PartVariantCount(kind) - 1));
+    // Each kind and variant is built once: every scene's part templates come from the same
+    // models, and their meshes are shared and never edited once built.
+    static std::mutex guard;
+    static std::map<std::pair<int, int>, PartModel> built;
+    const std::pair<int, int> key{int(kind), variant};
+    {
+        std::lock_guard lock(guard);
+        if (auto found = built.find(key); found != built.end()) return found->second;
+    }
     PartModel model = BuildFamily(kind, variant);
     for (PartPiece& piece : model.pieces) {
         if (!piece.mesh) continue;
         engine::LighterMeshes lighter = engine::LighterCopies(*piece.mesh, kLightCopyErrors, kLightCopyPixelError);
         if (!lighter.empty()) piece.lighter = std::make_shared<const engine::LighterMeshes>(std::move(lighter));
     }
-    return model;
+    std::lock_guard lock(guard);
+    return built.emplace(key, std::move(model)).first->second;
 }
 
 PartModel BuildPartModelForId(int partId) {
