@@ -52,7 +52,8 @@ const Mesh& SkinnedMeshRenderer::Skin() {
 bool SkinnedMeshRenderer::FillLighter() {
     if (!lighter || lighter->empty() || !skinned) return false;
     const std::vector<Vertex>& bent = skinned->Vertices();
-    if (skinnedLighter.size() != lighter->size()) {
+    if (filledFrom != lighter) {  // first use, or copies given anew
+        filledFrom = lighter;
         skinnedLighter.clear();
         for (const LighterMesh& copy : *lighter) {
             LighterMesh own;

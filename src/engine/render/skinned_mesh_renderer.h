@@ -50,6 +50,7 @@ private:
 
     std::shared_ptr<Mesh> skinned;
     LighterMeshes skinnedLighter;
+    std::shared_ptr<const LighterMeshes> filledFrom;  ///< the copies `skinnedLighter` was made for
     std::vector<glm::mat4> palette;
 };
 

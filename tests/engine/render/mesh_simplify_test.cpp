@@ -176,6 +176,16 @@ TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
         EXPECT_EQ((*drawn)[0].mesh->Vertices()[i].position, bent.Vertices()[shared.sourceVertex[i]].position);
     EXPECT_NEAR((*drawn)[0].mesh->LocalBounds().Centre().x, 3.0f, 2.0f * shared.error);  // moved with the bone
     EXPECT_EQ((*drawn)[0].belowPixels, shared.belowPixels);
+
+    // Copies given anew are followed, not the ones filled before.
+    const float coarser[] = {0.1f};
+    skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, coarser, 1.0f));
+    ASSERT_EQ(skin.lighter->size(), 1u);
+    DrawList again;
+    skin.AppendDraws(again);
+    ASSERT_TRUE(again.Items()[0].lighter);
+    EXPECT_EQ((*again.Items()[0].lighter)[0].mesh->Indices(), (*skin.lighter)[0].mesh->Indices());
+    EXPECT_EQ((*again.Items()[0].lighter)[0].mesh->Vertices().size(), (*skin.lighter)[0].sourceVertex.size());
 }
 
 }  // namespace
