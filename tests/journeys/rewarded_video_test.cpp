@@ -123,7 +123,11 @@ TEST_F(RewardedVideoJourney, ClosedEarlyTheErrorActionRunsAndNoReward) {
     ASSERT_EQ(player.VisibleCount("RewardedVideo"), 1);
     Watch(500);
     ASSERT_TRUE(player.Tap("RewardedVideo/Top/Close"));
-    ASSERT_TRUE(FramesUntil([this] { return errors == 1 && player.VisibleCount("RewardedVideo") == 0; }));
+    // The service gives the game back its time when it reports the pause over, which may come
+    // a frame after the error.
+    ASSERT_TRUE(FramesUntil([this] {
+        return errors == 1 && player.VisibleCount("RewardedVideo") == 0 && !MyFramework::AdsPause::Active();
+    }));
     EXPECT_TRUE(errorOnMainThread);
     EXPECT_EQ(TimeScale(), 1.0);
     // The clip's end passing later earns nothing.
