@@ -74,36 +74,34 @@ LighterMesh SimplifyMesh(const Mesh& mesh, float maxError, float pixelError) {
     if (count == 0 || count * 4 > indices.size() * 3) return lighter;
     kept.resize(count);
 
-    // Back from places to the vertices each triangle should use on its side of a seam.
+    // Back from places to the vertices each triangle should use on its side of a seam. A
+    // collapse across a thin wall (a bell's mouth, a flat disc) can turn a triangle over: it then
+    // faces against its corners' normals and would shade as a pale sheet. Such triangles are left
+    // out; a copy that would lose much of its surface that way is not used at all.
+    float turnedArea = 0.0f, area = 0.0f;
+    std::size_t keptCount = 0;
     for (std::size_t t = 0; t + 2 < kept.size(); t += 3) {
         std::uint32_t corner[3] = {kept[t], kept[t + 1], kept[t + 2]};
-        glm::vec3 faceNormal = glm::cross(vertices[corner[1]].position - vertices[corner[0]].position,
-                                          vertices[corner[2]].position - vertices[corner[0]].position);
-        float length = glm::length(faceNormal);
-        faceNormal = length > 0.0f ? faceNormal / length : glm::vec3(0.0f);  // outwards, as the mesh's normals are made
+        // Outwards, as the mesh's normals are made; the same for every vertex at a place.
+        glm::vec3 face = glm::cross(vertices[corner[1]].position - vertices[corner[0]].position,
+                                    vertices[corner[2]].position - vertices[corner[0]].position);
+        float size = glm::length(face);
+        glm::vec3 faceNormal = size > 0.0f ? face / size : glm::vec3(0.0f);
         // The corner with a single vertex at its place anchors the triangle's side of the seam.
         const Vertex* anchor = &vertices[corner[0]];
         for (std::uint32_t c : corner)
             if (places.verticesAt[places.placeOf[c]].size() == 1) anchor = &vertices[c];
-        for (int k = 0; k < 3; ++k) kept[t + std::size_t(k)] = CornerVertex(vertices, places.verticesAt[places.placeOf[corner[k]]], *anchor, faceNormal);
-    }
-    // A collapse across a thin wall (a bell's mouth, a flat disc) can turn a triangle over: it
-    // then faces against its corners' normals and would shade as a pale sheet. Such triangles
-    // are left out; a copy that would lose much of its surface that way is not used at all.
-    float turnedArea = 0.0f, area = 0.0f;
-    std::size_t keptCount = 0;
-    for (std::size_t t = 0; t + 2 < kept.size(); t += 3) {
-        const Vertex& a = vertices[kept[t]];
-        const Vertex& b = vertices[kept[t + 1]];
-        const Vertex& c = vertices[kept[t + 2]];
-        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        float size = glm::length(face);
+        glm::vec3 normals(0.0f);
+        for (std::uint32_t& c : corner) {
+            c = CornerVertex(vertices, places.verticesAt[places.placeOf[c]], *anchor, faceNormal);
+            normals += vertices[c].normal;
+        }
         area += size;
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) {
+        if (glm::dot(face, normals) < 0.0f) {
             turnedArea += size;
             continue;
         }
-        for (std::size_t k = 0; k < 3; ++k) kept[keptCount++] = kept[t + k];
+        for (std::uint32_t c : corner) kept[keptCount++] = c;
     }
     if (turnedArea > area * kMostTurned || keptCount == 0) return lighter;
     kept.resize(keptCount);
