@@ -7,7 +7,7 @@ uniform vec4 _RimColor;         // rgb, a = strength
 uniform vec4 _PatternScale;     // uv scale (xy)
 uniform float _Gloss;           // 0..1, how wet the skin looks
 
-#include "creature_surface.glsl"
+#include "lit_surface.glsl"
 
 #ifdef VERTEX
 out vec4 v_Colour;

@@ -12,7 +12,7 @@ uniform float _RimPower;       // minus the rim strength, in the chosen scale
 uniform float _Alpha;          // how see-through the marked (or, with INVERSE, unmarked) skin is
 uniform float _TextureChannel;
 
-#include "creature_surface.glsl"
+#include "lit_surface.glsl"
 
 #ifdef VERTEX
 out vec2 v_Stretch;

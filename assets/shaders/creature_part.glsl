@@ -11,7 +11,7 @@ uniform float _RimPower;   // minus the rim strength
 uniform float _TextureChannel;
 uniform float _Fade;       // fade shader only: how much of the part is left
 
-#include "creature_surface.glsl"
+#include "lit_surface.glsl"
 
 #ifdef VERTEX
 out vec4 v_Colour;

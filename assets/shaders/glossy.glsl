@@ -4,24 +4,17 @@ uniform vec4 _Color;     // rgb, a = opacity at the centre
 uniform vec4 _RimColor;  // rgb, a = strength
 uniform float _Gloss;
 
-const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);
+#include "lit_surface.glsl"
 
 #ifdef VERTEX
-out vec3 v_Normal;
-out vec3 v_World;
 out vec4 v_Colour;
 void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_World = world.xyz;
-    v_Normal = mat3(_ObjectToWorld) * a_Normal;
+    PassSurface();
     v_Colour = a_Colour;
-    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_Normal;
-in vec3 v_World;
 in vec4 v_Colour;
 out vec4 fragColour;
 void main() {

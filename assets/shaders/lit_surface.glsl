@@ -1,5 +1,6 @@
-// Shared by the creature shaders: the one light of the pond, the surface a fragment sees (world
-// position, normal, texture coordinates), and the choice of a pattern texture's channel.
+// Shared by the lit shaders (creatures, food and decor): the one light of the pond, the surface a
+// fragment sees (world position, normal, texture coordinates), and the choice of a pattern
+// texture's channel.
 const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);  // towards the light: upper left, in front
 
 #ifdef VERTEX
