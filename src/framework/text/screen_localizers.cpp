@@ -10,29 +10,32 @@ void ScreenLocalizer::OnStart() {
     }
 }
 
-std::vector<ScreenLocalizer::Pair> LocalizationGame::Pairs() const {
-    return {
+std::vector<ScreenLocalizer::Pair> PauseMenuLocalizer::PauseMenuPairsAnd(std::initializer_list<Pair> own) const {
+    std::vector<Pair> pairs{
         {pause, pauseString}, {resume, resumeString}, {redactor, redactorString},
         {mainMenu, mainMenuString}, {outM, outString}, {settings, settingsString}, {volume, volumeString},
-        {graf, grafString}, {ekonom, ekonomString}, {controll, controllString}, {adsButt, adsButtString},
-        {ads, adsString}, {textHighGraf, textHighGrafString}, {yes, yesString}, {no, noString},
+        {graf, grafString}, {ekonom, ekonomString}, {controll, controllString}};
+    for (const Pair& pair : own) pairs.push_back(pair);  // the pairs hold references: built, never assigned
+    return pairs;
+}
+
+std::vector<ScreenLocalizer::Pair> LocalizationGame::Pairs() const {
+    return PauseMenuPairsAnd({
+        {adsButt, adsButtString}, {ads, adsString}, {textHighGraf, textHighGrafString}, {yes, yesString}, {no, noString},
         {controllChange, controllChangeString}, {controllChangeNag, controllChangeNagString},
         {controllChangeJoy, controllChangeJoyString}, {skip, skipString}, {see, seeString},
         {seeError, seeErrorString}, {seeErrorB, seeErrorBString}, {next, nextString},
         {repeat, repeatString}, {gameOver, gameOverString}, {dopLife, dopLifeString},
         {redact, redactString}, {back, backString}, {save, saveString}, {cansel, canselString},
         {reset, resetString}, {diff, diffString}, {skip1, skip1String}, {begin, beginString},
-        {help, helpString}};
+        {help, helpString}});
 }
 
 std::vector<ScreenLocalizer::Pair> LocalizationMulti::Pairs() const {
-    return {
-        {pause, pauseString}, {resume, resumeString}, {redactor, redactorString},
-        {mainMenu, mainMenuString}, {outM, outString}, {settings, settingsString}, {volume, volumeString},
-        {graf, grafString}, {ekonom, ekonomString}, {controll, controllString}, {noconnet, noconnetString},
-        {nochat, nochatString}, {chatText0, chatText0String}, {name0, name0String}, {room, roomString},
-        {connect, connectString}, {create, createString}, {random, randomString},
-        {textConnect, textConnectString}, {repeat, repeatString}, {back, backString}};
+    return PauseMenuPairsAnd({
+        {noconnet, noconnetString}, {nochat, nochatString}, {chatText0, chatText0String}, {name0, name0String},
+        {room, roomString}, {connect, connectString}, {create, createString}, {random, randomString},
+        {textConnect, textConnectString}, {repeat, repeatString}, {back, backString}});
 }
 
 std::vector<ScreenLocalizer::Pair> LocalizationRedactor::Pairs() const {

@@ -5,6 +5,7 @@
 /// scene builders fill the pairs (a pair left empty does nothing). Main thread only.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ protected:
     virtual std::vector<Pair> Pairs() const = 0;
 };
 
-/// The texts of the single game scene.
-class LocalizationGame final : public ScreenLocalizer {
+/// The pause menu and settings that the single game and the multiplayer scene both show.
+class PauseMenuLocalizer : public ScreenLocalizer {
 public:
     Texts pause;
     Keys pauseString;
@@ -56,6 +57,15 @@ public:
     Keys ekonomString;
     Texts controll;
     Keys controllString;
+
+protected:
+    /// The pairs above, in order, followed by a screen's own.
+    std::vector<Pair> PauseMenuPairsAnd(std::initializer_list<Pair> own) const;
+};
+
+/// The texts of the single game scene.
+class LocalizationGame final : public PauseMenuLocalizer {
+public:
     Texts adsButt;
     Keys adsButtString;
     Texts ads;
@@ -112,28 +122,8 @@ protected:
 };
 
 /// The texts of the multiplayer scene.
-class LocalizationMulti final : public ScreenLocalizer {
+class LocalizationMulti final : public PauseMenuLocalizer {
 public:
-    Texts pause;
-    Keys pauseString;
-    Texts resume;
-    Keys resumeString;
-    Texts redactor;
-    Keys redactorString;
-    Texts mainMenu;
-    Keys mainMenuString;
-    Texts outM;
-    Keys outString;
-    Texts settings;
-    Keys settingsString;
-    Texts volume;
-    Keys volumeString;
-    Texts graf;
-    Keys grafString;
-    Texts ekonom;
-    Keys ekonomString;
-    Texts controll;
-    Keys controllString;
     Texts noconnet;
     Keys noconnetString;
     Texts nochat;
