@@ -65,6 +65,22 @@ void DescribeVertexLayout() {
     attribute(kAttributeUv, 2, offsetof(Vertex, uv));
 }
 
+void MakeVertexArray(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    DescribeVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+}
+
+void DeleteVertexArray(unsigned vertexArray, unsigned vertexBuffer, unsigned indexBuffer) {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
 void Mesh::Bind() const {
     if (generation != platform::GraphicsContextGeneration()) {
         vertexArray = vertexBuffer = indexBuffer = 0;
@@ -73,15 +89,7 @@ void Mesh::Bind() const {
         indicesDirty = true;
         generation = platform::GraphicsContextGeneration();
     }
-    if (!vertexArray) {
-        glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(1, &vertexBuffer);
-        glGenBuffers(1, &indexBuffer);
-        glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        DescribeVertexLayout();
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    }
+    if (!vertexArray) MakeVertexArray(vertexArray, vertexBuffer, indexBuffer);
     glBindVertexArray(vertexArray);
     if (!gpuDirty) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -112,9 +120,7 @@ unsigned Mesh::IndexType() const { return vertices.size() <= 65536 ? GL_UNSIGNED
 
 void Mesh::ReleaseGpu() const {
     if (!vertexArray || !platform::HasGraphicsContext() || generation != platform::GraphicsContextGeneration()) return;
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
+    DeleteVertexArray(vertexArray, vertexBuffer, indexBuffer);
     vertexArray = vertexBuffer = indexBuffer = 0;
 }
 

@@ -58,5 +58,10 @@ private:
 
 /// Sets the vertex layout of `Vertex` on the bound array buffer (shared with the batcher).
 void DescribeVertexLayout();
+/// Makes a vertex array over a new vertex buffer in the layout of `Vertex` and a new index
+/// buffer, and leaves the array bound (meshes, and the batcher's quads and merged meshes).
+void MakeVertexArray(unsigned& vertexArray, unsigned& vertexBuffer, unsigned& indexBuffer);
+/// Deletes what `MakeVertexArray` made.
+void DeleteVertexArray(unsigned vertexArray, unsigned vertexBuffer, unsigned indexBuffer);
 
 }  // namespace engine

@@ -50,36 +50,20 @@ Renderer::Renderer()
       fullScreen({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 3, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 2}},
                   Vertex{{3, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {2, 0}}},
                  {0, 1, 2}) {
-    glGenVertexArrays(1, &quadArray);
-    glGenBuffers(1, &quadVertices);
-    glGenBuffers(1, &quadIndices);
-    glBindVertexArray(quadArray);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
-    DescribeVertexLayout();
+    MakeVertexArray(quadArray, quadVertices, quadIndices);
     std::vector<std::uint32_t> indices;
     indices.reserve(kMaxQuadsPerUpload * 6);
     for (std::uint32_t quad = 0; quad < kMaxQuadsPerUpload; ++quad)
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
-    glGenVertexArrays(1, &mergedArray);
-    glGenBuffers(1, &mergedVertices);
-    glGenBuffers(1, &mergedIndices);
-    glBindVertexArray(mergedArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices);
-    DescribeVertexLayout();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices);
+    MakeVertexArray(mergedArray, mergedVertices, mergedIndices);
     glBindVertexArray(0);
     glFrontFace(GL_CW);
 }
 
 Renderer::~Renderer() {
-    glDeleteVertexArrays(1, &quadArray);
-    glDeleteBuffers(1, &quadVertices);
-    glDeleteBuffers(1, &quadIndices);
-    glDeleteVertexArrays(1, &mergedArray);
-    glDeleteBuffers(1, &mergedVertices);
-    glDeleteBuffers(1, &mergedIndices);
+    DeleteVertexArray(quadArray, quadVertices, quadIndices);
+    DeleteVertexArray(mergedArray, mergedVertices, mergedIndices);
 }
 
 void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
