@@ -9,8 +9,11 @@
 /// - batch: neighbouring quad draws (sprites, particles, UI) of one material become one draw, and
 ///   so do neighbouring small meshes of materials that draw alike when their renderer lets them
 ///   merge: their vertices are moved into world space on the CPU (cheaper than one draw each when
-///   the meshes are small, as a creature's many parts are). See-through meshes move forward to
-///   their kind past draws they do not overlap on screen.
+///   the meshes are small, as a creature's many parts are), and there triangles that turn their
+///   back to the camera are left out. See-through meshes move forward to their kind past draws
+///   they do not overlap on screen;
+/// - detail: a mesh small on screen is drawn from the lightest of its lighter copies that may
+///   stand in for it.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"
@@ -64,7 +67,6 @@ private:
     std::vector<DrawItem> items;
     std::vector<Vertex> stream;
 };
-
 
 /// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
 /// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex

@@ -3,7 +3,7 @@
 /// A renderer may also hold lighter copies of its mesh, drawn while the object is small on
 /// screen: many small things cost what their triangles cost.
 
-#include "engine/render/draw_list.h"
+#include "engine/render/mesh_simplify.h"
 #include "engine/render/renderer_component.h"
 
 namespace engine {

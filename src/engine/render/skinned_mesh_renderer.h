@@ -5,7 +5,6 @@
 /// of the shared mesh (`lighter`) are filled from the bent vertices and drawn while the mesh is
 /// small on screen.
 
-#include "engine/render/draw_list.h"
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/ref.h"
