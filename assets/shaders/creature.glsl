@@ -19,14 +19,27 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 v_Colour;
-out vec4 fragColour;
-void main() {
-    vec3 n = normalize(v_Normal);
-    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
-    vec3 l = normalize(kLightDirection);
-
+vec3 Albedo() {
     float mark = texture(_PatternTex, v_Uv * _PatternScale.xy).r * _PatternColor.a;
-    vec3 albedo = mix(_Color.rgb * v_Colour.rgb, _PatternColor.rgb, mark);
+    return mix(_Color.rgb * v_Colour.rgb, _PatternColor.rgb, mark);
+}
+
+void main() {
+#if defined(BAKE)
+    BakeSurface(Albedo());
+#else
+#if defined(IMPOSTOR)
+    vec3 albedo, n, world;
+    PicturedSurface(v_Colour, albedo, n, world);
+    float alpha = _Color.a;
+#else
+    vec3 n = normalize(v_Normal);
+    vec3 world = v_World;
+    vec3 albedo = Albedo();
+    float alpha = _Color.a * v_Colour.a;
+#endif
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - world);
+    vec3 l = normalize(kLightDirection);
 
     float wrapped = clamp((dot(n, l) + 0.45) / 1.45, 0.0, 1.0);
     vec3 colour = albedo * (0.38 + 0.72 * wrapped);
@@ -38,6 +51,7 @@ void main() {
 
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     colour += _RimColor.rgb * rim * _RimColor.a;
-    fragColour = vec4(colour, _Color.a * v_Colour.a);
+    fragColour = vec4(colour, alpha);
+#endif
 }
 #endif

@@ -24,7 +24,6 @@ void main() {
 
 #ifdef FRAGMENT
 in vec2 v_Stretch;
-out vec4 fragColour;
 
 float RimStrength() {
 #if defined(RIM_NORMALIZE)

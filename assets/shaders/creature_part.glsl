@@ -23,21 +23,34 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 v_Colour;
-out vec4 fragColour;
 
-void main() {
-    vec3 n = normalize(v_Normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
-    vec3 l = normalize(kLightDirection);
-
-    float mark = Channel(texture(_MainTex, v_Uv * _MainTex_ST.xy + _MainTex_ST.zw)) * 0.8;
+vec3 Albedo(vec2 uv, vec3 tint) {
+    float mark = Channel(texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw)) * 0.8;
 #if defined(BODY_COLOR_ON)
     vec3 base = _BodyColor.rgb;
 #else
     vec3 base = _Color.rgb;
 #endif
-    vec3 albedo = mix(base, _Color2.rgb, mark) * v_Colour.rgb;
+    return mix(base, _Color2.rgb, mark) * tint;
+}
+
+void main() {
+#if defined(BAKE)
+    BakeSurface(Albedo(v_Uv, v_Colour.rgb));
+#else
+#if defined(IMPOSTOR)
+    vec3 albedo, n, world;
+    PicturedSurface(v_Colour, albedo, n, world);
+    float alpha = 1.0;
+#else
+    vec3 n = normalize(v_Normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 world = v_World;
+    vec3 albedo = Albedo(v_Uv, v_Colour.rgb);
+    float alpha = v_Colour.a;
+#endif
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - world);
+    vec3 l = normalize(kLightDirection);
 
     float facing = max(dot(n, toEye), 0.0);
     float wrapped = clamp((dot(n, l) + 0.5) / 1.5, 0.0, 1.0);
@@ -52,9 +65,10 @@ void main() {
     colour += _RimColor.rgb * pow(1.0 - facing, 2.6) * clamp(-_RimPower, 0.0, 2.0);
 #endif
 #if defined(FADE)
-    fragColour = vec4(mix(colour, vec3(1.0), 0.25 * (1.0 - _Fade)), _Fade * v_Colour.a);
+    fragColour = vec4(mix(colour, vec3(1.0), 0.25 * (1.0 - _Fade)), _Fade * alpha);
 #else
-    fragColour = vec4(colour, v_Colour.a);
+    fragColour = vec4(colour, alpha);
+#endif
 #endif
 }
 #endif

@@ -16,7 +16,6 @@ void main() {
 
 #ifdef FRAGMENT
 in vec4 v_Colour;
-out vec4 fragColour;
 void main() {
     vec3 n = normalize(v_Normal);
     vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);

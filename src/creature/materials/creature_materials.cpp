@@ -95,7 +95,9 @@ void CreatureMaterials::InitMaterials() {
             auto body = BaseMaterial(setUp_.teloShader, texture, channel, textureCase);
             body->SetTexture("_NormalTex", setUp_.maskaTelo);
             materialTelo_.push_back(std::move(body));
-            materialChasti_.push_back(BaseMaterial(setUp_.chastiShader, texture, channel, textureCase));
+            auto part = BaseMaterial(setUp_.chastiShader, texture, channel, textureCase);
+            part->impostors = true;  // small parts are drawn as pictures while opaque
+            materialChasti_.push_back(std::move(part));
         }
     }
     if (textureCase && materialTelo_.size() > std::size_t(firstTexture)) {

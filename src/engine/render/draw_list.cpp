@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -27,6 +28,7 @@ struct SortEntry {
     float depth;
     const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
     ScreenBox box;
+    std::uint32_t picture = 0;  ///< 1 + its quad's place among the plan's pictures, or 0
 };
 
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
@@ -37,13 +39,15 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (ma.IsTransparent()) return a.depth > b.depth;
     // Materials that draw alike sort together, so equal copies of one design merge.
     if (ma.LookDigest() != mb.LookDigest()) return ma.LookDigest() < mb.LookDigest();
+    // Pictures of a look after its meshes, so each kind goes out as one draw.
+    if ((a.picture != 0) != (b.picture != 0)) return b.picture != 0;
     return a.depth < b.depth;
 }
 
 bool SameLook(const Material* a, const Material* b) { return a == b || a->DrawsLike(*b); }
 
 bool Mergeable(const SortEntry& entry) {
-    return entry.mesh && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
+    return entry.mesh && !entry.picture && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
 }
 
 /// Where the camera looks from, for telling which triangles face it.
@@ -116,11 +120,12 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
-                       Merging merging, const LighterMeshes* lighter) {
+                       Merging merging, const LighterMeshes* lighter, bool steadyShape) {
     DrawItem item;
     item.mesh = &mesh;
     item.merging = merging;
     item.lighter = lighter;
+    item.steadyShape = steadyShape;
     item.material = &material;
     item.objectToWorld = objectToWorld;
     item.layer = layer;
@@ -216,22 +221,31 @@ float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewpor
     return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
 }
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight) {
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas) {
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
 
     std::vector<SortEntry> visible;
     visible.reserve(list.Items().size());
+    std::vector<std::array<Vertex, 4>> pictures;
     for (const DrawItem& item : list.Items()) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
         const Mesh* mesh = item.mesh;
-        if (item.lighter && !always && viewportHeight > 0.0f)
-            mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
-        visible.push_back({&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)});
+        SortEntry entry{&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)};
+        if (mesh && !always && viewportHeight > 0.0f) {
+            std::array<Vertex, 4> quad;
+            if (atlas && item.merging == Merging::Allowed && item.steadyShape && atlas->Quad(*mesh, *item.material, item.objectToWorld, camera, viewportHeight, quad)) {
+                pictures.push_back(quad);
+                entry.picture = std::uint32_t(pictures.size());
+            } else if (item.lighter) {
+                entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
+            }
+        }
+        visible.push_back(entry);
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
     GatherSeeThrough(visible);
@@ -269,12 +283,25 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
                 continue;
             }
         }
+        if (entry.picture) {
+            const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
+            if (!(last && last->impostors && SameLook(last->material, item.material))) {
+                plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
+                plan.batches.back().impostors = true;
+                plan.batches.back().itemCount = 0;
+            }
+            const std::array<Vertex, 4>& quad = pictures[entry.picture - 1];
+            plan.vertices.insert(plan.vertices.end(), quad.begin(), quad.end());
+            plan.batches.back().vertexCount += 4;
+            ++plan.batches.back().itemCount;
+            continue;
+        }
         if (entry.mesh) {
             plan.batches.push_back({item.material, entry.mesh, item.objectToWorld, 0, 0});
             continue;
         }
         const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-        bool merges = last && !last->mesh && !last->merged && last->material == item.material;
+        bool merges = last && !last->mesh && !last->merged && !last->impostors && last->material == item.material;
         if (!merges) plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
         const auto first = list.Stream().begin() + item.firstVertex;
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);

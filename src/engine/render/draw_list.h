@@ -13,10 +13,13 @@
 ///   back to the camera are left out. See-through meshes move forward to their kind past draws
 ///   they do not overlap on screen;
 /// - detail: a mesh small on screen is drawn from the lightest of its lighter copies that may
-///   stand in for it.
+///   stand in for it, or, when given an atlas of pictures and its material can, as a quad
+///   showing a picture of it (see `ImpostorAtlas`); such quads of materials that draw alike
+///   become one draw.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/impostor_atlas.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_simplify.h"
@@ -36,6 +39,7 @@ struct DrawItem {
     const Mesh* mesh = nullptr;           ///< a mesh draw, or null for quads in the list's stream
     Merging merging = Merging::Separate;  ///< meshes only
     const LighterMeshes* lighter = nullptr;  ///< drawn instead of `mesh` while it is small on screen
+    bool steadyShape = false;             ///< the mesh keeps its shape from frame to frame
     const Material* material = nullptr;
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;        ///< quads: 4 world-space vertices each, in the stream
@@ -52,9 +56,10 @@ public:
     /// `Merging::Allowed` for their meshes (see `kMergedMeshVertexLimit`).
     /// `lighter`, when given, holds lighter copies of the shape drawn instead while the mesh is
     /// small on screen (see `MeshForPixels`); the bounds are taken from `mesh`. It must live
-    /// until the frame is drawn.
+    /// until the frame is drawn. `steadyShape`: the mesh is not edited from frame to frame (a
+    /// skinned mesh is), so a picture of it may stand in while it is small (see `ImpostorAtlas`).
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0,
-                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr);
+                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr, bool steadyShape = false);
     /// Quads given as 4 world-space vertices each, corners in order (0,1,2) (0,2,3).
     void AddQuads(std::span<const Vertex> vertices, const Material& material, int layer, int sortingOrder = 0);
     /// A mesh drawn whatever the camera sees (its shader places it in clip space itself).
@@ -82,6 +87,8 @@ struct DrawBatch {
     std::uint32_t indexCount = 0;
     /// How many draws this one stands for (1 unless merged).
     std::uint32_t itemCount = 1;
+    /// Quads showing pictures from the atlas, drawn with the material's IMPOSTOR variant.
+    bool impostors = false;
 };
 
 struct DrawPlan {
@@ -94,8 +101,10 @@ struct DrawPlan {
 };
 
 /// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
-/// (0: never).
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f);
+/// and pictures (0: never). `atlas`, when given, supplies pictures for small meshes that may
+/// merge; the pictures it has yet to bake are left waiting in it.
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
+                   ImpostorAtlas* atlas = nullptr);
 
 /// How many pixels across a sphere appears (about) to `camera` on a viewport `viewportHeight` high.
 float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight);

@@ -16,7 +16,7 @@ Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)), 
 
 Material::Material(const Material& other)
     : renderQueue(other.renderQueue), blend(other.blend), depthWrite(other.depthWrite), depthTest(other.depthTest),
-      cullBackFaces(other.cullBackFaces), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
+      cullBackFaces(other.cullBackFaces), impostors(other.impostors), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
       textures(other.textures), keywords(other.keywords) {}
 
 void Material::SetFloat(std::string_view name, float value) { SetColour(name, glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
@@ -85,6 +85,7 @@ bool Material::DrawsLike(const Material& other) const {
     if (this == &other) return true;
     return LookDigest() == other.LookDigest() && shader == other.shader && renderQueue == other.renderQueue && blend == other.blend &&
            depthWrite == other.depthWrite && depthTest == other.depthTest && cullBackFaces == other.cullBackFaces &&
+           impostors == other.impostors &&
            keywords == other.keywords && vectors == other.vectors && textures == other.textures;
 }
 

@@ -65,6 +65,10 @@ public:
     bool depthWrite = true;
     bool depthTest = true;
     bool cullBackFaces = true;
+    /// The shader can bake a picture of a mesh and draw it back lit (its BAKE and IMPOSTOR
+    /// variants), so small opaque draws of this material may be drawn as such pictures (see
+    /// `ImpostorAtlas`).
+    bool impostors = false;
 
     bool IsTransparent() const { return renderQueue >= kQueueTransparent; }
 

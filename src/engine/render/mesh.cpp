@@ -5,23 +5,36 @@
 
 #include <glm/geometric.hpp>
 
+#include <atomic>
 #include <cstddef>
 
 namespace engine {
+namespace {
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
+}  // namespace
+
+Mesh::Mesh() : revision(NextRevision()) {}
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices(std::move(vertices)), indices(std::move(indices)) {}
+    : vertices(std::move(vertices)), indices(std::move(indices)), revision(NextRevision()) {}
 
 Mesh::~Mesh() { ReleaseGpu(); }
 
 std::vector<Vertex>& Mesh::EditVertices() {
     boundsDirty = true;
     gpuDirty = true;
+    revision = NextRevision();
     return vertices;
 }
 
 void Mesh::SetIndices(std::vector<std::uint32_t> newIndices) {
     indices = std::move(newIndices);
+    revision = NextRevision();
     gpuDirty = true;
     indicesDirty = true;
 }
@@ -42,6 +55,7 @@ void Mesh::RecalculateNormals() {
         float length = glm::length(vertex.normal);
         vertex.normal = length > 0.0f ? vertex.normal / length : glm::vec3(0.0f, 0.0f, -1.0f);
     }
+    revision = NextRevision();
     gpuDirty = true;
 }
 

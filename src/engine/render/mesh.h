@@ -16,7 +16,7 @@ namespace engine {
 
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     ~Mesh();
     Mesh(const Mesh&) = delete;
@@ -33,6 +33,10 @@ public:
     void RecalculateNormals();
 
     const Bounds& LocalBounds() const;
+
+    /// Names this mesh's current shape: unique among all meshes, and new after every edit, so
+    /// what is made from a shape (pictures of it) can be kept by it.
+    std::uint64_t Revision() const { return revision; }
 
     /// Binds the vertex array for drawing, uploading first if needed. Needs a GL context.
     void Bind() const;
@@ -54,6 +58,7 @@ private:
     mutable std::size_t uploadedVertexCapacity = 0;
     mutable unsigned uploadedIndexType = 0;
     mutable unsigned generation = 0;
+    std::uint64_t revision;
 };
 
 /// Sets the vertex layout of `Vertex` on the bound array buffer (shared with the batcher).

@@ -9,7 +9,7 @@ namespace engine {
 void MeshRenderer::AppendDraws(DrawList& list) {
     if (!mesh || !material) return;
     list.AddMesh(*mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
-                 lighter.get());
+                 lighter.get(), true);
 }
 
 Sphere MeshRenderer::WorldSphere() const {

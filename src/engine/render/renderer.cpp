@@ -91,7 +91,9 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = float(w) / float(h);
-    DrawPlan plan = PlanDraws(list, camera, aspect, float(h));
+    atlas.BeginFrame();
+    DrawPlan plan = PlanDraws(list, camera, aspect, float(h), &atlas);
+    BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
     UploadQuads(plan.vertices);
     UploadMerged(plan);
     lastMaterial = nullptr;
@@ -99,6 +101,24 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     for (const auto& batch : plan.batches) DrawBatch(batch, viewProjection, camera.Position(), glm::vec2(w, h));
     glBindVertexArray(0);
+}
+
+void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h) {
+    if (atlas.Waiting().empty()) return;
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
+    // Pictures are drawn with an identity projection: their matrix fits the mesh into the slot.
+    atlas.Bake([this](const ImpostorBake& bake) {
+        if (!UseMaterial(*bake.material, bake.meshToPicture, glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -2.0f), glm::vec2(bake.slot.size), "BAKE"))
+            return;
+        bake.mesh->Bind();
+        glDrawElements(GL_TRIANGLES, GLsizei(bake.mesh->IndexCount()), bake.mesh->IndexType(), nullptr);
+        ++drawCalls;
+    });
+    BindTarget(target, surfaceWidth, surfaceHeight);
+    glViewport(x, y, w, h);
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
 }
 
 void Renderer::Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
@@ -141,7 +161,9 @@ void Renderer::UploadMerged(const DrawPlan& plan) {
 }
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
-    if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size)) return;
+    if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, batch.impostors ? "IMPOSTOR" : nullptr)) return;
+    // A picture's quad is turned over when its mesh is drawn mirrored.
+    if (batch.impostors) glDisable(GL_CULL_FACE);
     if (batch.merged) {
         if (batch.indexCount == 0) return;
         glBindVertexArray(mergedArray);
@@ -173,9 +195,16 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
 }
 
 bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
-                           glm::vec3 eye, glm::vec2 size) {
+                           glm::vec3 eye, glm::vec2 size, const char* variant) {
     if (!material.GetShader()) return false;
-    const ShaderProgram* program = material.GetShader()->Variant(material.Keywords());
+    const ShaderProgram* program = nullptr;
+    if (variant) {
+        KeywordSet keywords = material.Keywords();
+        keywords.insert(variant);
+        program = material.GetShader()->Variant(keywords);
+    } else {
+        program = material.GetShader()->Variant(material.Keywords());
+    }
     if (!program) return false;
     // Within one frame a material's properties hold still, so a second draw of it in a row only
     // needs the object's matrices.
@@ -195,6 +224,11 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
         }
         if (again) continue;
         if (slot.type == GL_SAMPLER_2D) {
+            if (name == "_ImpostorColour" || name == "_ImpostorNormal") {
+                glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));
+                glBindTexture(GL_TEXTURE_2D, name == "_ImpostorColour" ? atlas.ColourTexture() : atlas.NormalTexture());
+                continue;
+            }
             std::shared_ptr<Texture> texture = material.GetTexture(name);
             if (!texture) texture = ShaderGlobals::GetTexture(name);
             glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));

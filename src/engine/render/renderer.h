@@ -4,6 +4,10 @@
 ///   _ObjectToWorld (mat4), _MatrixVP (mat4), _MatrixMVP (mat4, the two multiplied), _WorldSpaceCameraPos (vec4), _Time (vec4: seconds,
 ///   seconds / 20, sin, cos), _ScreenParams (vec4: width, height, 1 / width, 1 / height).
 /// Properties neither the material nor the globals set read as white (vec4) or zero.
+/// Small meshes of materials that allow it are drawn as pictures from the renderer's
+/// `ImpostorAtlas`: pictures a frame asks for are baked with the material's BAKE variant before
+/// the frame is drawn, and drawn back with its IMPOSTOR variant, which reads the atlas as
+/// _ImpostorColour and _ImpostorNormal (sampler2D).
 /// Triangles that appear clockwise on screen face the viewer.
 ///
 /// Needs a GL context; one per context, main thread only.
@@ -38,8 +42,10 @@ public:
 
 private:
     void DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
+    /// `variant`: a keyword added to the material's own (BAKE, IMPOSTOR), or null.
     bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
-                     glm::vec3 eye, glm::vec2 size);
+                     glm::vec3 eye, glm::vec2 size, const char* variant = nullptr);
+    void BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h);
     void UploadQuads(const std::vector<Vertex>& vertices);
     void UploadMerged(const DrawPlan& plan);
 
@@ -52,6 +58,7 @@ private:
     const Material* lastMaterial = nullptr;
     const ShaderProgram* lastProgram = nullptr;
     std::shared_ptr<Texture> white;
+    ImpostorAtlas atlas;
     Mesh fullScreen;
     float time = 0.0f;
     int drawCalls = 0;

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 // The software GL driver keeps a few allocations until the process ends; the leak check of the
 // sanitizer build must not count them as this program's. (One definition per test program.)
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
@@ -86,6 +88,94 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
     for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
         differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
     EXPECT_EQ(differing, 0);
+}
+
+/// An egg with a colour running from red (-x) to blue (+x) along it, so a picture drawn turned or
+/// mirrored the wrong way shows; `mirrored`: built mirrored across x, as a mirrored matrix shows it.
+std::unique_ptr<Mesh> Egg(bool mirrored = false) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const int rings = 12, around = 18;
+    for (int r = 0; r <= rings; ++r) {
+        float polar = 3.14159265f * float(r) / float(rings);
+        for (int a = 0; a <= around; ++a) {
+            float turn = 6.2831853f * float(a) / float(around);
+            glm::vec3 p(std::cos(polar) * 0.36f * (1.0f + 0.25f * std::cos(polar)), std::sin(polar) * std::cos(turn) * 0.2f,
+                        std::sin(polar) * std::sin(turn) * 0.2f);
+            float along = p.x / 0.45f * 0.5f + 0.5f;
+            if (mirrored) p.x = -p.x;
+            vertices.push_back(Vertex{p, {0, 0, -1}, glm::vec4(1.0f - along, 0.3f, along, 1.0f), {along, 0.5f}});
+        }
+    }
+    for (int r = 0; r < rings; ++r)
+        for (int a = 0; a < around; ++a) {
+            std::uint32_t i = std::uint32_t(r * (around + 1) + a), j = i + std::uint32_t(around + 1);
+            for (std::uint32_t k : {i, i + 1, j + 1, i, j + 1, j}) indices.push_back(k);
+            if (mirrored) {
+                std::swap(indices[indices.size() - 1], indices[indices.size() - 2]);
+                std::swap(indices[indices.size() - 4], indices[indices.size() - 5]);
+            }
+        }
+    auto egg = std::make_unique<Mesh>(vertices, indices);
+    egg->RecalculateNormals();
+    return egg;
+}
+
+TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
+    OffscreenWindow();
+    Renderer renderer;
+    auto target = std::make_shared<RenderTexture>(128, 128);
+    Material lit(Shader::Find("creature"));
+    lit.impostors = true;
+    lit.SetColour("_Color", {1, 1, 1, 1});
+    lit.SetColour("_PatternColor", {0, 0, 0, 0});
+    lit.SetColour("_RimColor", {0.6f, 0.8f, 1.0f, 0.5f});
+    lit.SetFloat("_Gloss", 0.8f);
+    std::unique_ptr<Mesh> egg = Egg();
+    std::unique_ptr<Mesh> mirroredEgg = Egg(true);
+    struct Case {
+        const char* what;
+        glm::mat4 pose;
+        bool mirrored;  ///< the mesh to compare with is the egg built mirrored, drawn turned only
+        int bakes;      ///< new pictures (seen from the same side, a mirrored egg reuses the first)
+    };
+    const glm::mat4 still(1.0f);
+    const glm::mat4 turned = glm::rotate(still, 0.7f, glm::vec3(0, 0, 1));
+    const Case cases[] = {
+        {"as it is", still, false, 1},
+        {"turned and mirrored", glm::scale(turned, glm::vec3(-1, 1, 1)), true, 0},
+        {"seen from above and aside", glm::rotate(glm::rotate(still, 0.5f, glm::vec3(1, 0, 0)), 0.35f, glm::vec3(0, 1, 0)), false, 1},
+    };
+    for (const Case& c : cases) {
+        Image pictures[2];
+        int bakes = 0;
+        for (int asPicture = 0; asPicture < 2; ++asPicture) {
+            DrawList list;
+            if (asPicture) list.AddMesh(*egg, lit, c.pose, 0, 0, Merging::Allowed, nullptr, true);
+            else list.AddMesh(c.mirrored ? *mirroredEgg : *egg, lit, c.mirrored ? turned : c.pose, 0);
+            renderer.ResetStatistics();
+            renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
+            bakes = renderer.DrawCalls() - 1;
+            pictures[asPicture] = ReadPixels(target.get(), 0, 0);
+        }
+        EXPECT_EQ(bakes, c.bakes) << c.what;
+        // The same pixels covered (give or take the outline), in about the same colours.
+        int covered = 0, coveredByOne = 0;
+        double difference = 0.0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                glm::vec4 mesh = pictures[0].Get(x, y), picture = pictures[1].Get(x, y);
+                bool inMesh = mesh.r + mesh.g + mesh.b > 0.05f, inPicture = picture.r + picture.g + picture.b > 0.05f;
+                if (inMesh != inPicture) ++coveredByOne;
+                if (!inMesh || !inPicture) continue;
+                ++covered;
+                difference += (std::abs(mesh.r - picture.r) + std::abs(mesh.g - picture.g) + std::abs(mesh.b - picture.b)) / 3.0;
+            }
+        ASSERT_GT(covered, 600) << c.what;
+        EXPECT_LT(coveredByOne, covered / 12) << c.what;
+        EXPECT_LT(difference / covered, 0.04) << c.what;
+        if (c.mirrored) testing_render::SaveScreenshot(pictures[1], "small-mesh-drawn-as-a-picture");
+    }
 }
 
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {

@@ -146,13 +146,17 @@ std::shared_ptr<engine::Material> MakePieceMaterial(const PartModel& model, cons
             look.marks = parts::Darker(model.skinColour, 0.35f);
             look.marks.a = 0.35f;
             look.seed = std::uint32_t(model.kind) + 11u;
-            return CreatureMaterial(look);
+            auto material = CreatureMaterial(look);
+            material->impostors = true;  // small on screen, a piece is drawn as a picture of it
+            return material;
         }
         case PieceLook::Accent: {
             SkinLook look;
             look.body = piece.colour;
             look.marks = glm::vec4(0.0f);
-            return CreatureMaterial(look);
+            auto material = CreatureMaterial(look);
+            material->impostors = true;
+            return material;
         }
         case PieceLook::Translucent: return GlossyMaterial(glm::vec4(1.0f));  // the colour is in the vertices
         case PieceLook::Glow: {
