@@ -30,8 +30,7 @@ void main() {
 #else
 #if defined(IMPOSTOR)
     vec3 albedo, n, world;
-    PicturedSurface(v_Colour, albedo, n, world);
-    float alpha = _Color.a;
+    float alpha = PicturedSurface(v_Colour, albedo, n, world);
 #else
     vec3 n = normalize(v_Normal);
     vec3 world = v_World;

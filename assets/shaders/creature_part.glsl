@@ -40,8 +40,7 @@ void main() {
 #else
 #if defined(IMPOSTOR)
     vec3 albedo, n, world;
-    PicturedSurface(v_Colour, albedo, n, world);
-    float alpha = 1.0;
+    float alpha = PicturedSurface(v_Colour, albedo, n, world);
 #else
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;

@@ -60,15 +60,16 @@ out vec4 fragColour;
 uniform sampler2D _ImpostorColour;
 uniform sampler2D _ImpostorNormal;
 /// What the picture shows here: the colour before light, the world normal and the world position
-/// (whose depth the fragment takes); outside the mesh the fragment is dropped. The quad's normal
-/// is the picture's right axis in the world, its colour the line of sight (rgb) and the mesh's
-/// radius (a, negative when the mesh is mirrored).
-void PicturedSurface(vec4 quad, out vec3 albedo, out vec3 n, out vec3 world) {
+/// (whose depth the fragment takes), and how much of the fragment the mesh covers (the quad is
+/// drawn blended by it, so its outline is smooth; where it covers nothing the fragment lies at the
+/// far plane and changes nothing). The quad's normal is the picture's right axis in the world, its
+/// colour the line of sight (rgb) and the mesh's radius (a, negative when the mesh is mirrored).
+float PicturedSurface(vec4 quad, out vec3 albedo, out vec3 n, out vec3 world) {
     // The texels are multiplied by how much of each the mesh covers.
     vec4 covered = texture(_ImpostorColour, v_Uv);
-    if (covered.a < 0.5) discard;
-    vec4 surface = texture(_ImpostorNormal, v_Uv) / covered.a;
-    albedo = covered.rgb / covered.a;
+    float coverage = max(covered.a, 1.0 / 255.0);
+    vec4 surface = texture(_ImpostorNormal, v_Uv) / coverage;
+    albedo = covered.rgb / coverage;
     vec3 away = normalize(quad.rgb);
     vec3 right = normalize(v_Normal);
     vec3 up = cross(away, right) * sign(quad.a);
@@ -76,7 +77,8 @@ void PicturedSurface(vec4 quad, out vec3 albedo, out vec3 n, out vec3 world) {
     n = normalize(pictured.x * right + pictured.y * up + pictured.z * away);
     world = v_World + away * ((surface.w * 2.0 - 1.0) * abs(quad.a));
     vec4 clip = _MatrixVP * vec4(world, 1.0);
-    gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+    gl_FragDepth = covered.a > 0.0 ? clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0) : 1.0;
+    return covered.a;
 }
 #endif
 #endif

@@ -37,10 +37,10 @@ bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
     if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
     if (ma.IsTransparent()) return a.depth > b.depth;
+    // Pictures after the meshes: their soft outlines blend over what lies behind them.
+    if ((a.picture != 0) != (b.picture != 0)) return b.picture != 0;
     // Materials that draw alike sort together, so equal copies of one design merge.
     if (ma.LookDigest() != mb.LookDigest()) return ma.LookDigest() < mb.LookDigest();
-    // Pictures of a look after its meshes, so each kind goes out as one draw.
-    if ((a.picture != 0) != (b.picture != 0)) return b.picture != 0;
     return a.depth < b.depth;
 }
 

@@ -15,7 +15,8 @@
 /// - detail: a mesh small on screen is drawn from the lightest of its lighter copies that may
 ///   stand in for it, or, when given an atlas of pictures and its material can, as a quad
 ///   showing a picture of it (see `ImpostorAtlas`); such quads of materials that draw alike
-///   become one draw.
+///   become one draw, and all of them come after the opaque meshes, as their smooth outlines
+///   blend over what lies behind.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"

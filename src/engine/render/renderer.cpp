@@ -99,7 +99,14 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     lastMaterial = nullptr;
     lastProgram = nullptr;
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
-    for (const auto& batch : plan.batches) DrawBatch(batch, viewProjection, camera.Position(), glm::vec2(w, h));
+    for (std::size_t i = 0; i < plan.batches.size(); ++i) {
+        DrawBatch(plan.batches[i], viewProjection, camera.Position(), glm::vec2(w, h));
+        // The background (the water, the sky) fills the screen: a software rasteriser starts
+        // on it while the rest of the frame is still being set up.
+        bool backgroundEnds = plan.batches[i].material->renderQueue < kQueueGeometry &&
+                              (i + 1 == plan.batches.size() || plan.batches[i + 1].material->renderQueue >= kQueueGeometry);
+        if (backgroundEnds) glFlush();
+    }
     glBindVertexArray(0);
 }
 
@@ -162,8 +169,11 @@ void Renderer::UploadMerged(const DrawPlan& plan) {
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, batch.impostors ? "IMPOSTOR" : nullptr)) return;
-    // A picture's quad is turned over when its mesh is drawn mirrored.
-    if (batch.impostors) glDisable(GL_CULL_FACE);
+    if (batch.impostors) {
+        glDisable(GL_CULL_FACE);  // a picture's quad is turned over when its mesh is drawn mirrored
+        glEnable(GL_BLEND);       // by how much of each pixel the mesh covers
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     if (batch.merged) {
         if (batch.indexCount == 0) return;
         glBindVertexArray(mergedArray);

@@ -172,7 +172,7 @@ TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
                 difference += (std::abs(mesh.r - picture.r) + std::abs(mesh.g - picture.g) + std::abs(mesh.b - picture.b)) / 3.0;
             }
         ASSERT_GT(covered, 600) << c.what;
-        EXPECT_LT(coveredByOne, covered / 12) << c.what;
+        EXPECT_LT(coveredByOne, covered / 8) << c.what;  // the picture draws the outline smooth
         EXPECT_LT(difference / covered, 0.04) << c.what;
         if (c.mirrored) testing_render::SaveScreenshot(pictures[1], "small-mesh-drawn-as-a-picture");
     }
