@@ -154,17 +154,23 @@ void DrawList::AddBackdrop(const Mesh& mesh, const Material& material, int layer
     items.back().worldBounds.radius = -1.0f;
 }
 
-bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) {
+Frustum::Frustum(const glm::mat4& viewProjection) {
     glm::mat4 rows = glm::transpose(viewProjection);
-    const glm::vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    for (const glm::vec4& plane : planes) {
-        float length = glm::length(glm::vec3(plane));
-        float distance = (glm::dot(glm::vec3(plane), sphere.centre) + plane.w) / length;
-        if (distance < -sphere.radius) return false;
+    const glm::vec4 unnormalised[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                       rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (int i = 0; i < 6; ++i) {
+        float length = glm::length(glm::vec3(unnormalised[i]));
+        planes[i] = length > 0.0f ? unnormalised[i] / length : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     }
+}
+
+bool Frustum::Touches(const Sphere& sphere) const {
+    for (const glm::vec4& plane : planes)
+        if (glm::dot(glm::vec3(plane), sphere.centre) + plane.w < -sphere.radius) return false;
     return true;
 }
+
+bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) { return Frustum(viewProjection).Touches(sphere); }
 
 namespace {
 
@@ -226,13 +232,14 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
 
+    const Frustum frustum(viewProjection);
     std::vector<SortEntry> visible;
     visible.reserve(list.Items().size());
     std::vector<std::array<Vertex, 4>> pictures;
     for (const DrawItem& item : list.Items()) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
-        if (!always && !SphereInFrustum(item.worldBounds, viewProjection)) continue;
+        if (!always && !frustum.Touches(item.worldBounds)) continue;
         const Mesh* mesh = item.mesh;
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
         SortEntry entry{&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)};

@@ -110,6 +110,17 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
 /// How many pixels across a sphere appears (about) to `camera` on a viewport `viewportHeight` high.
 float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight);
 
+/// The six planes of a view frustum, normalised once, for testing many spheres against it.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& viewProjection);
+    /// True if the sphere touches the frustum.
+    bool Touches(const Sphere& sphere) const;
+
+private:
+    glm::vec4 planes[6];  ///< xyz: unit normal pointing inwards, w: offset
+};
+
 /// True if the sphere touches the frustum of `viewProjection` (plane test in clip space).
 bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection);
 

@@ -30,6 +30,18 @@ void ApplyState(const Material& material) {
     if (material.cullBackFaces) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
 }
 
+/// True after the last batch of the background (the water, the sky) and after the last opaque mesh:
+/// a software rasteriser shades what was sent while the rest of the frame is still being set up,
+/// so the frame is handed over in these parts.
+bool PhaseEnds(const std::vector<DrawBatch>& batches, std::size_t i) {
+    auto phase = [&](std::size_t b) {
+        const DrawBatch& batch = batches[b];
+        if (batch.material->renderQueue < kQueueGeometry) return 0;
+        return batch.material->IsTransparent() || batch.impostors ? 2 : 1;
+    };
+    return i + 1 < batches.size() && phase(i) < 2 && phase(i + 1) != phase(i);
+}
+
 void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
     if (target) {
         target->BindForDrawing();
@@ -101,11 +113,7 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     for (std::size_t i = 0; i < plan.batches.size(); ++i) {
         DrawBatch(plan.batches[i], viewProjection, camera.Position(), glm::vec2(w, h));
-        // The background (the water, the sky) fills the screen: a software rasteriser starts
-        // on it while the rest of the frame is still being set up.
-        bool backgroundEnds = plan.batches[i].material->renderQueue < kQueueGeometry &&
-                              (i + 1 == plan.batches.size() || plan.batches[i + 1].material->renderQueue >= kQueueGeometry);
-        if (backgroundEnds) glFlush();
+        if (PhaseEnds(plan.batches, i)) glFlush();
     }
     glBindVertexArray(0);
 }
