@@ -136,7 +136,8 @@ bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const glm::
 
     const int size = SlotSizeFor(pixels);
     const std::uint32_t direction = DirectionCell(towardsEyeHere, kDirectionsAcross);
-    const Key key{mesh.Revision(), material.LookDigest(), direction, size};
+    // Two-sided and one-sided drawing bake different pictures of one look.
+    const Key key{mesh.Revision(), material.LookDigest() ^ std::size_t(material.cullBackFaces), direction, size};
     auto found = pictures.find(key);
     if (found == pictures.end()) {
         if (waiting.size() >= std::size_t(kBakesPerFrame)) return false;

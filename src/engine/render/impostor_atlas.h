@@ -4,7 +4,8 @@
 /// block of pixels, however few it covers. So while such a mesh is small on screen it is drawn as
 /// one quad showing a picture of it, baked once into a shared atlas: its colour (before light) and
 /// its surface normal and depth, so the quad is lit, shaded and depth-tested per pixel as the
-/// mesh would be, and stays right as its owner turns and moves.
+/// mesh would be, and stays right as its owner turns and moves. The quad is blended by how much
+/// of each pixel the mesh covers, so its outline is smooth.
 ///
 /// A picture shows the mesh from one direction in the mesh's own space (one of a fixed set a few
 /// degrees apart), so it holds while the mesh only turns about the line of sight, moves or scales
