@@ -14,6 +14,11 @@
 #include <optional>
 #include <random>
 
+// The software GL driver keeps a few allocations until the process ends (more once pictures of
+// small parts are baked); the leak check of the sanitizer build must not count them as this
+// program's. (One definition per test program.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+
 namespace vantrel {
 namespace {
 
