@@ -57,11 +57,40 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform : nullptr;
 }
 
+void Transform::SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    WorldChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    WorldChanged();
+}
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = EulerToRotation(degrees);
+    WorldChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    if (!worldKept_) return;  // then nothing below is kept either
+    worldKept_ = false;
+    for (Object* child : owner_.Children()) child->transform.WorldChanged();
+}
+
 glm::mat4 Transform::LocalToWorld() const {
+    if (worldKept_) return localToWorld_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorld() * local : local;
+    localToWorld_ = parent ? parent->LocalToWorld() * local : local;
+    worldKept_ = true;
+    return localToWorld_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -82,11 +111,13 @@ glm::vec3 Transform::LossyScale() const {
 void Transform::SetPosition(glm::vec3 position) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    WorldChanged();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = ParentTransform();
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    WorldChanged();
 }
 
 void Transform::SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale) {
@@ -94,12 +125,14 @@ void Transform::SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm:
     SetPosition(position);
     SetRotation(rotation);
     localScale_ = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
+    WorldChanged();
 }
 
 void Transform::CopyLocal(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    WorldChanged();
 }
 
 }  // namespace engine

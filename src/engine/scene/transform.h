@@ -3,7 +3,9 @@
 /// that follows from the chain of parents. Space is left-handed with y up; cameras look along
 /// +z. Euler angles are in degrees, applied z first, then x, then y, and read back in [0, 360).
 /// Lengths are in world units. Every object has exactly one transform, owned by the object.
-/// Main thread only.
+/// The world matrix is kept until this transform, a parent or the chain of parents changes, so
+/// asking for it again is cheap: a frame asks for it many times for every drawn thing. Main
+/// thread only.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,10 +30,10 @@ public:
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
     glm::vec3 LocalEulerAngles() const { return RotationToEuler(localRotation_); }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToRotation(degrees); }
+    void SetLocalPosition(glm::vec3 position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(glm::vec3 scale);
+    void SetLocalEulerAngles(glm::vec3 degrees);
 
     // In the world.
     glm::vec3 Position() const;
@@ -61,6 +63,10 @@ public:
     /// Copies the local values of another transform.
     void CopyLocal(const Transform& other);
 
+    /// Forgets the kept world matrix of this transform and of every one below it. The setters
+    /// call it; the scene calls it when the object moves to another parent.
+    void WorldChanged();
+
 private:
     const Transform* ParentTransform() const;
 
@@ -68,6 +74,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // Kept world matrix. Only a transform whose parents are all kept is kept itself (the matrix is
+    // made from the parent's), so forgetting may stop at a transform already forgotten.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool worldKept_ = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 void World::Link(Object& object, Object* parent) {
     object.parent_ = parent;
+    object.transform.WorldChanged();
     if (parent != nullptr) {
         parent->children_.push_back(&object);
     } else {
@@ -157,6 +158,9 @@ void World::DestroyTreeNow(Object& root) {
         }
     }
     Unlink(root);
+    // Freed children stay listed under their parents until those go too: nothing kept below
+    // the root means a parent's pose changed during the freeing does not look at them.
+    root.transform.WorldChanged();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         Object& object = **it;
         for (auto& component : object.components_) {
