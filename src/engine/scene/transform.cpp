@@ -77,19 +77,29 @@ void Transform::SetLocalScale(glm::vec3 scale) {
     WorldChanged();
 }
 
-void Transform::WorldChanged() {
-    if (!worldKept_) return;  // then nothing below is kept either
-    worldKept_ = false;
-    for (Object* child : owner_.Children()) child->transform.WorldChanged();
+namespace {
+
+/// Counts changes to any transform; stamps tell which came after a matrix was kept.
+std::uint64_t changeClock = 0;
+
+}  // namespace
+
+void Transform::WorldChanged() { changedAt_ = ++changeClock; }
+
+bool Transform::KeptMatrixHolds() const {
+    if (keptAt_ == 0) return false;
+    for (const Transform* link = this; link != nullptr; link = link->ParentTransform())
+        if (link->changedAt_ > keptAt_) return false;
+    return true;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    if (worldKept_) return localToWorld_;
+    if (KeptMatrixHolds()) return localToWorld_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* parent = ParentTransform();
     localToWorld_ = parent ? parent->LocalToWorld() * local : local;
-    worldKept_ = true;
+    keptAt_ = changeClock;
     return localToWorld_;
 }
 

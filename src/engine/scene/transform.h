@@ -10,6 +10,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 class Object;
@@ -63,8 +65,9 @@ public:
     /// Copies the local values of another transform.
     void CopyLocal(const Transform& other);
 
-    /// Forgets the kept world matrix of this transform and of every one below it. The setters
-    /// call it; the scene calls it when the object moves to another parent.
+    /// Marks this transform changed, so its kept world matrix and those of every transform below
+    /// it are made again when next asked for. The setters call it; the scene calls it when the
+    /// object moves to another parent.
     void WorldChanged();
 
 private:
@@ -74,10 +77,16 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    // Kept world matrix. Only a transform whose parents are all kept is kept itself (the matrix is
-    // made from the parent's), so forgetting may stop at a transform already forgotten.
+    /// True while no transform up the chain changed since the kept matrix was made. Asking
+    /// walks up the parents, which the drawing of the object reads anyway; a change does not walk
+    /// down the children, so moving a creature's root costs nothing per part.
+    bool KeptMatrixHolds() const;
+
+    // The kept world matrix, and stamps of the change count: when it was made (0: never) and
+    // when this transform last changed.
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable bool worldKept_ = false;
+    mutable std::uint64_t keptAt_ = 0;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

@@ -158,9 +158,6 @@ void World::DestroyTreeNow(Object& root) {
         }
     }
     Unlink(root);
-    // Freed children stay listed under their parents until those go too: nothing kept below
-    // the root means a parent's pose changed during the freeing does not look at them.
-    root.transform.WorldChanged();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         Object& object = **it;
         for (auto& component : object.components_) {
