@@ -5,37 +5,95 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include <cmath>
+#include <utility>
+
 namespace engine {
 namespace {
 
-bool CameraSees(const Camera& camera, const RendererComponent& renderer, float aspect) {
-    CameraView view = camera.View();
-    if (!view.SeesLayer(renderer.GetObject().Layer())) return false;
-    Sphere sphere = renderer.WorldSphere();
-    return sphere.radius < 0.0f || SphereInFrustum(sphere, view.Projection(aspect) * view.View());
+/// A running camera for this frame: the view it draws with, where it draws and how renderers
+/// are told whether it sees them.
+struct FrameCamera {
+    Camera* camera = nullptr;
+    const RenderTexture* target = nullptr;
+    CameraDraw draw;              ///< as the renderer will draw it; viewportHeight 0: nothing
+    glm::mat4 seeingProjection;   ///< view and projection at the surface's aspect, for visibility
+};
+
+/// The cameras in order of depth, each with its view made once. The drawn size follows the
+/// renderer: the camera's viewport on its target, rounded to whole pixels.
+std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int width, int height) {
+    float surfaceAspect = height > 0 ? float(width) / float(height) : 1.0f;
+    std::vector<FrameCamera> frame;
+    for (Camera* camera : Camera::All()) {
+        FrameCamera& entry = frame.emplace_back();
+        entry.camera = camera;
+        entry.target = camera->targetTexture ? camera->targetTexture.get() : windowTarget;
+        entry.draw.view = camera->View();
+        const CameraView& view = entry.draw.view;
+        int targetWidth = entry.target ? entry.target->Width() : width;
+        int targetHeight = entry.target ? entry.target->Height() : height;
+        int w = int(std::lround(view.viewportRect.z * float(targetWidth)));
+        int h = int(std::lround(view.viewportRect.w * float(targetHeight)));
+        if (w > 0 && h > 0) {
+            entry.draw.viewProjection = view.Projection(float(w) / float(h)) * view.View();
+            entry.draw.viewportHeight = float(h);
+        }
+        entry.seeingProjection = view.Projection(surfaceAspect) * view.View();
+    }
+    return frame;
+}
+
+bool AnyCameraSees(const std::vector<FrameCamera>& cameras, const RendererComponent& renderer) {
+    int layer = renderer.GetObject().Layer();
+    bool measured = false;
+    Sphere sphere;
+    for (const FrameCamera& camera : cameras) {
+        if (!camera.draw.view.SeesLayer(layer)) continue;
+        if (!measured) sphere = renderer.WorldSphere();
+        measured = true;
+        if (sphere.radius < 0.0f || SphereInFrustum(sphere, camera.seeingProjection)) return true;
+    }
+    return false;
+}
+
+/// The list of the last frame, kept for its storage: the frame's draws fill it again without
+/// growing it step by step. Taken while a frame is drawn, so a frame drawn within one gets its own.
+DrawList& SpareList() {
+    static DrawList spare;
+    return spare;
 }
 
 }  // namespace
 
 void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTarget, int width, int height, float time) {
     renderer.SetTime(time);
-    DrawList list;
+    DrawList list = std::exchange(SpareList(), DrawList());
+    list.Clear();
     // Copy: a visibility callback may enable or disable renderers.
     std::vector<RendererComponent*> renderers = RendererComponent::All();
-    for (RendererComponent* component : renderers) component->AppendDraws(list);
-    std::vector<Camera*> cameras = Camera::All();
-    for (Camera* camera : cameras) {
-        const RenderTexture* target = camera->targetTexture ? camera->targetTexture.get() : windowTarget;
-        renderer.Render(camera->View(), list, target, width, height);
-        if (camera->targetTexture && camera->blurRadius > 0.0f) {
+    std::vector<FrameCamera> cameras;
+    {
+        RendererComponent::Collecting collecting;
+        for (RendererComponent* component : renderers) component->AppendDraws(list);
+        // Taken after the draws: adding them may place cameras (a canvas places its overlay's).
+        cameras = FrameCameras(windowTarget, width, height);
+        std::vector<CameraDraw> drawing;
+        for (const FrameCamera& camera : cameras)
+            if (camera.draw.viewportHeight > 0.0f) drawing.push_back(camera.draw);
+        collecting.PrepareForCameras(drawing);
+    }
+    for (const FrameCamera& camera : cameras) {
+        renderer.Render(camera.draw.view, list, camera.target, width, height);
+        if (camera.camera->targetTexture && camera.camera->blurRadius > 0.0f) {
             static Blur blur;
-            blur.Run(renderer, camera->targetTexture, camera->targetTexture, camera->blurRadius);
+            blur.Run(renderer, camera.camera->targetTexture, camera.camera->targetTexture, camera.camera->blurRadius);
         }
     }
-    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    list.Clear();  // it points into meshes that may go before the next frame
+    SpareList() = std::move(list);
     for (RendererComponent* component : renderers) {
-        bool seen = false;
-        for (Camera* camera : cameras) seen = seen || CameraSees(*camera, *component, aspect);
+        bool seen = AnyCameraSees(cameras, *component);
         if (seen == component->visible) continue;
         component->visible = seen;
         component->GetObject().Broadcast(seen ? "OnBecameVisible" : "OnBecameInvisible", [seen](Component& c) {

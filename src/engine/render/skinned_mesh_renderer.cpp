@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
@@ -49,36 +51,65 @@ const Mesh& SkinnedMeshRenderer::Skin() {
     return *skinned;
 }
 
-bool SkinnedMeshRenderer::FillLighter() {
+bool SkinnedMeshRenderer::ReadyLighter() {
     if (!lighter || lighter->empty() || !skinned) return false;
-    const std::vector<Vertex>& bent = skinned->Vertices();
     if (filledFrom != lighter) {  // first use, or copies given anew
         filledFrom = lighter;
         skinnedLighter.clear();
+        sourcesNeeded = 0;
         for (const LighterMesh& copy : *lighter) {
             LighterMesh own;
             own.mesh = std::make_shared<Mesh>(copy.mesh->Vertices(), copy.mesh->Indices());
             own.belowPixels = copy.belowPixels;
             skinnedLighter.push_back(std::move(own));
+            for (std::uint32_t source : copy.sourceVertex) sourcesNeeded = std::max(sourcesNeeded, std::size_t(source) + 1);
         }
     }
-    for (std::size_t level = 0; level < lighter->size(); ++level) {
-        const std::vector<std::uint32_t>& sources = (*lighter)[level].sourceVertex;
-        std::vector<Vertex>& own = skinnedLighter[level].mesh->EditVertices();
-        if (own.size() != sources.size()) return false;
-        for (std::size_t i = 0; i < own.size(); ++i) {
-            if (sources[i] >= bent.size()) return false;  // made for another mesh
-            own[i] = bent[sources[i]];
-        }
-    }
+    if (sourcesNeeded > skinned->Vertices().size()) return false;  // made for another mesh
+    for (std::size_t level = 0; level < lighter->size(); ++level)
+        if (skinnedLighter[level].mesh->Vertices().size() != (*lighter)[level].sourceVertex.size()) return false;
     return true;
+}
+
+void SkinnedMeshRenderer::FillLevel(std::size_t level) {
+    const std::vector<Vertex>& bent = skinned->Vertices();
+    const std::vector<std::uint32_t>& sources = (*lighter)[level].sourceVertex;
+    std::vector<Vertex>& own = skinnedLighter[level].mesh->EditVertices();
+    for (std::size_t i = 0; i < own.size(); ++i) own[i] = bent[sources[i]];
+}
+
+void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras) {
+    if (!waitingSphere) return;
+    Sphere sphere = *waitingSphere;
+    waitingSphere.reset();
+    if (filledFrom != lighter || !skinned) return;  // changed since its draw was added
+    // Only the copy each camera will draw: the one the draw list picks for the sphere's size on
+    // its viewport, when the camera sees the sphere at all.
+    levelFilled.assign(skinnedLighter.size(), false);
+    for (const CameraDraw& camera : cameras) {
+        if (!camera.view.SeesLayer(drawnLayer) || !SphereInFrustum(sphere, camera.viewProjection)) continue;
+        const Mesh* chosen = MeshForPixels(*skinned, &skinnedLighter, PixelsAcross(sphere, camera.view, camera.viewportHeight));
+        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) {
+            if (skinnedLighter[level].mesh.get() != chosen || levelFilled[level]) continue;
+            FillLevel(level);
+            levelFilled[level] = true;
+        }
+    }
 }
 
 void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
     const Mesh& mesh = Skin();
+    bool light = ReadyLighter();
     list.AddMesh(mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
-                 FillLighter() ? &skinnedLighter : nullptr);
+                 light ? &skinnedLighter : nullptr);
+    if (!light) return;
+    if (PrepareWhenCamerasKnown()) {
+        waitingSphere = list.Items().back().worldBounds;
+        drawnLayer = list.Items().back().layer;
+        return;
+    }
+    for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {

@@ -3,13 +3,15 @@
 /// vertex follows up to four bones by weight. Skinning runs on the CPU at draw time into a
 /// mesh of its own, so bent vertices are also there for picking without a window. Lighter copies
 /// of the shared mesh (`lighter`) are filled from the bent vertices and drawn while the mesh is
-/// small on screen.
+/// small on screen; when the render system collects the frame's draws, only the copy a camera
+/// will draw is filled (see `RendererComponent::Collecting`).
 
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -43,13 +45,20 @@ public:
     Sphere WorldSphere() const override;
 
 private:
-    /// Fills this renderer's own lighter copies from the bent vertices; false when there are none
+    /// Makes this renderer's own lighter copies when `lighter` is new; false when there are none
     /// that fit the shared mesh.
-    bool FillLighter();
+    bool ReadyLighter();
+    /// Fills from the bent vertices the own copies that these cameras will draw.
+    void PrepareForCameras(std::span<const CameraDraw> cameras) override;
+    void FillLevel(std::size_t level);
 
     std::shared_ptr<Mesh> skinned;
     LighterMeshes skinnedLighter;
     std::shared_ptr<const LighterMeshes> filledFrom;  ///< the copies `skinnedLighter` was made for
+    std::size_t sourcesNeeded = 0;  ///< bent vertices the copies read: one past their highest source
+    std::optional<Sphere> waitingSphere;  ///< the added draw's bounds, until its copies are filled
+    int drawnLayer = 0;
+    std::vector<bool> levelFilled;  ///< working space of `PrepareForCameras`
     std::vector<glm::mat4> palette;
 };
 

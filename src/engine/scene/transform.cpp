@@ -57,11 +57,50 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform : nullptr;
 }
 
+void Transform::SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    WorldChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    WorldChanged();
+}
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = EulerToRotation(degrees);
+    WorldChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    WorldChanged();
+}
+
+namespace {
+
+/// Counts changes to any transform; stamps tell which came after a matrix was kept.
+std::uint64_t changeClock = 0;
+
+}  // namespace
+
+void Transform::WorldChanged() { changedAt_ = ++changeClock; }
+
+bool Transform::KeptMatrixHolds() const {
+    if (keptAt_ == 0) return false;
+    for (const Transform* link = this; link != nullptr; link = link->ParentTransform())
+        if (link->changedAt_ > keptAt_) return false;
+    return true;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
+    if (KeptMatrixHolds()) return localToWorld_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorld() * local : local;
+    localToWorld_ = parent ? parent->LocalToWorld() * local : local;
+    keptAt_ = changeClock;
+    return localToWorld_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -82,11 +121,13 @@ glm::vec3 Transform::LossyScale() const {
 void Transform::SetPosition(glm::vec3 position) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    WorldChanged();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = ParentTransform();
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    WorldChanged();
 }
 
 void Transform::SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm::vec3 scale) {
@@ -94,12 +135,14 @@ void Transform::SetWorldPose(glm::vec3 position, const glm::quat& rotation, glm:
     SetPosition(position);
     SetRotation(rotation);
     localScale_ = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
+    WorldChanged();
 }
 
 void Transform::CopyLocal(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    WorldChanged();
 }
 
 }  // namespace engine

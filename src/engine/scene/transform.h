@@ -3,10 +3,14 @@
 /// that follows from the chain of parents. Space is left-handed with y up; cameras look along
 /// +z. Euler angles are in degrees, applied z first, then x, then y, and read back in [0, 360).
 /// Lengths are in world units. Every object has exactly one transform, owned by the object.
-/// Main thread only.
+/// The world matrix is kept until this transform, a parent or the chain of parents changes, so
+/// asking for it again is cheap: a frame asks for it many times for every drawn thing. Main
+/// thread only.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -28,10 +32,10 @@ public:
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
     glm::vec3 LocalEulerAngles() const { return RotationToEuler(localRotation_); }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToRotation(degrees); }
+    void SetLocalPosition(glm::vec3 position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(glm::vec3 scale);
+    void SetLocalEulerAngles(glm::vec3 degrees);
 
     // In the world.
     glm::vec3 Position() const;
@@ -61,6 +65,11 @@ public:
     /// Copies the local values of another transform.
     void CopyLocal(const Transform& other);
 
+    /// Marks this transform changed, so its kept world matrix and those of every transform below
+    /// it are made again when next asked for. The setters call it; the scene calls it when the
+    /// object moves to another parent.
+    void WorldChanged();
+
 private:
     const Transform* ParentTransform() const;
 
@@ -68,6 +77,16 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    /// True while no transform up the chain changed since the kept matrix was made. Asking
+    /// walks up the parents, which the drawing of the object reads anyway; a change does not walk
+    /// down the children, so moving a creature's root costs nothing per part.
+    bool KeptMatrixHolds() const;
+
+    // The kept world matrix, and stamps of the change count: when it was made (0: never) and
+    // when this transform last changed.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable std::uint64_t keptAt_ = 0;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

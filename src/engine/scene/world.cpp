@@ -80,6 +80,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 void World::Link(Object& object, Object* parent) {
     object.parent_ = parent;
+    object.transform.WorldChanged();
     if (parent != nullptr) {
         parent->children_.push_back(&object);
     } else {

@@ -190,3 +190,83 @@ TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A perspective camera at `distance` on -z looking at the origin, drawing 720 pixels high.
+CameraDraw CameraAt(float distance) {
+    CameraDraw camera;
+    camera.view.cameraToWorld[3] = glm::vec4(0, 0, -distance, 1);
+    camera.viewportHeight = 720.0f;
+    camera.viewProjection = camera.view.Projection(16.0f / 9.0f) * camera.view.View();
+    return camera;
+}
+
+TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFollowsTheBones) {
+    Object& body = world().CreateObject("Body");
+    Object& bone = world().CreateObject("Bone", &body);
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    Mesh sphere = Sphere(24, 16);
+    skin.sharedMesh = std::make_shared<Mesh>(sphere.Vertices(), sphere.Indices());
+    skin.bones = {bone.SelfRef()};
+    skin.weights.assign(sphere.Vertices().size(), BoneWeights{});
+    skin.BindCurrentPose();
+    const float errors[] = {0.01f, 0.05f};
+    skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, errors, 1.0f));
+    ASSERT_EQ(skin.lighter->size(), 2u);
+    skin.material = std::make_shared<Material>(nullptr);
+
+    // Draws collected for one camera; the copy that camera draws is the one the plan picks.
+    auto collect = [&](DrawList& list, const CameraDraw& camera) {
+        RendererComponent::Collecting collecting;
+        skin.AppendDraws(list);
+        collecting.PrepareForCameras(std::span(&camera, 1));
+        const DrawItem& item = list.Items().at(0);
+        return MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera.view, camera.viewportHeight));
+    };
+    auto expectFollows = [&](const DrawList& list, const Mesh* drawn, std::size_t level) {
+        const DrawItem& item = list.Items().at(0);
+        ASSERT_TRUE(item.lighter);
+        ASSERT_EQ(drawn, (*item.lighter)[level].mesh.get());
+        const std::vector<std::uint32_t>& sources = (*skin.lighter)[level].sourceVertex;
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            ASSERT_EQ(drawn->Vertices()[i].position, item.mesh->Vertices()[sources[i]].position) << "vertex " << i;
+    };
+
+    CameraDraw far = CameraAt(1000.0f), middle = CameraAt(1.0f);
+    for (float distance = 2.0f; distance < 1000.0f; distance *= 1.25f) {  // the nearest the finer copy draws
+        middle = CameraAt(distance);
+        DrawList probe;
+        if (collect(probe, middle) == (*probe.Items()[0].lighter)[0].mesh.get()) break;
+    }
+    DrawList list;
+    expectFollows(list, collect(list, far), 1);
+    const LighterMeshes& own = *list.Items()[0].lighter;
+    auto positions = [](const Mesh& mesh) {
+        std::vector<glm::vec3> at;
+        for (const Vertex& vertex : mesh.Vertices()) at.push_back(vertex.position);
+        return at;
+    };
+    std::vector<glm::vec3> coarseBefore = positions(*own[1].mesh);
+
+    bone.transform.SetLocalPosition({3, 0, 0});  // the bent body moves; the near camera draws the finer copy
+    DrawList closer;
+    expectFollows(closer, collect(closer, middle), 0);
+    EXPECT_EQ(positions(*own[1].mesh), coarseBefore);  // not drawn, so not filled
+
+    DrawList back;  // far again: the coarse copy is filled for where the bones are now
+    expectFollows(back, collect(back, far), 1);
+    EXPECT_NEAR(own[1].mesh->LocalBounds().Centre().x, 3.0f, 0.2f);
+
+    // A camera that does not see the body's layer draws nothing of it: nothing is filled.
+    bone.transform.SetLocalPosition({-3, 0, 0});
+    CameraDraw blind = far;
+    blind.view.cullingMask = 0;
+    DrawList unseen;
+    collect(unseen, blind);
+    EXPECT_NEAR(own[1].mesh->LocalBounds().Centre().x, 3.0f, 0.2f);
+}
+
+}  // namespace
+}  // namespace engine

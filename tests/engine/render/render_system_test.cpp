@@ -1,0 +1,97 @@
+// A frame through the render system: the views it makes once, the draws it collects and the
+// visibility it reports after drawing.
+#include "engine/render/render_system.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_check.h"
+#include "engine/render/shader.h"
+
+#include "support/runtime_fixture.h"
+
+namespace engine {
+namespace {
+
+/// Counts what its object is told, and may switch another renderer off when it becomes visible.
+class Watcher : public Component {
+public:
+    int shown = 0;
+    int hidden = 0;
+    Ref<MeshRenderer> switchOff;
+
+    void OnBecameVisible() override {
+        ++shown;
+        if (switchOff) switchOff->SetEnabled(false);
+    }
+    void OnBecameInvisible() override { ++hidden; }
+};
+
+/// A unit square facing a camera that looks along +z.
+std::shared_ptr<Mesh> Square(glm::vec4 colour) {
+    auto corner = [&](float x, float y) { return Vertex{{x, y, 0}, {0, 0, -1}, colour, {0, 0}}; };
+    return std::make_shared<Mesh>(std::vector<Vertex>{corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)},
+                                  std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+class RenderSystemFrame : public engine_test::RuntimeFixture {
+protected:
+    RenderSystemFrame() {
+        Object& eye = world().CreateObject("Camera");
+        eye.AddComponent<Camera>().backgroundColour = {0, 0, 0, 1};
+        eye.transform.SetPosition({0, 0, -10});
+    }
+
+    MeshRenderer& SquareAt(Object& object, glm::vec3 position, glm::vec4 colour) {
+        object.transform.SetPosition(position);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.mesh = Square(colour);
+        renderer.material = std::make_shared<Material>(Shader::Find("unlit"));
+        return renderer;
+    }
+
+    Image Frame() { return RenderSystem::Screenshot(renderer, 160, 90, 0.0f); }
+
+    platform::Window& window = testing_render::OffscreenWindow();  // the context, before the renderer
+    Renderer renderer;
+};
+
+TEST_F(RenderSystemFrame, AMovedParentMovesTheChildsDrawInTheNextFrame) {
+    Object& parent = world().CreateObject("Parent");
+    Object& child = world().CreateObject("Child", &parent);
+    SquareAt(child, {-4, 0, 0}, {1, 0, 0, 1});
+    using testing_render::ExpectRegionColour;
+    Image before = Frame();
+    ExpectRegionColour(before, {0.265f, 0.47f, 0.02f, 0.06f}, {1, 0, 0, 1}, 0.02f);  // on the left
+    parent.transform.SetLocalPosition({8, 0, 0});
+    Image after = Frame();
+    ExpectRegionColour(after, {0.265f, 0.47f, 0.02f, 0.06f}, {0, 0, 0, 1}, 0.02f);
+    ExpectRegionColour(after, {0.715f, 0.47f, 0.02f, 0.06f}, {1, 0, 0, 1}, 0.02f);  // now on the right
+}
+
+TEST_F(RenderSystemFrame, VisibilityIsToldOncePerChangeAndACallbackMaySwitchARendererOff) {
+    Object& watched = world().CreateObject("Watched");
+    SquareAt(watched, {0, 0, 0}, {0, 1, 0, 1});
+    Watcher& watcher = watched.AddComponent<Watcher>();
+    Object& other = world().CreateObject("Other");
+    watcher.switchOff = Ref<MeshRenderer>(&SquareAt(other, {-4, 0, 0}, {1, 0, 0, 1}));
+
+    using testing_render::ExpectRegionColour;
+    const testing_render::Region left{0.265f, 0.47f, 0.02f, 0.06f};
+    ExpectRegionColour(Frame(), left, {1, 0, 0, 1}, 0.02f);  // drawn before the callback switched it off
+    ExpectRegionColour(Frame(), left, {0, 0, 0, 1}, 0.02f);
+    Frame();
+    EXPECT_EQ(watcher.shown, 1);
+    EXPECT_EQ(watcher.hidden, 0);
+
+    watched.transform.SetPosition({0, 40, 0});  // out of view
+    Frame();
+    Frame();
+    EXPECT_EQ(watcher.hidden, 1);
+    watched.transform.SetPosition({0, 0, 0});
+    Frame();
+    EXPECT_EQ(watcher.shown, 2);
+    EXPECT_TRUE(watched.GetComponent<MeshRenderer>()->IsVisible());
+}
+
+}  // namespace
+}  // namespace engine
