@@ -241,12 +241,24 @@ void Net::GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offs
 void Net::GetReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection) {
     platform::ByteReader reader(data.subspan(offset));
     const std::int16_t connectionId = connection ? connection->ConnectionId() : -1;
-    while (!reader.AtEnd()) {
-        auto record = MethodRPC::GetMethodRPC(*this, reader, connection, connectionId);
-        if (!record) continue;
+    // A message's calls are handed to the main thread together, so a frame never runs part of
+    // one: a newer call that replaces an older one of the same message must find it waiting.
+    std::vector<std::shared_ptr<MethodRPC>> records;
+    auto handOver = [&] {
         std::lock_guard guard(receivedLock_);
-        methodsToRun_.push_back(std::move(record));
+        for (auto& record : records) methodsToRun_.push_back(std::move(record));
+        records.clear();
+    };
+    try {
+        while (!reader.AtEnd()) {
+            auto record = MethodRPC::GetMethodRPC(*this, reader, connection, connectionId);
+            if (record) records.push_back(std::move(record));
+        }
+    } catch (...) {
+        handOver();  // the calls before an undecodable one still run
+        throw;
     }
+    handOver();
 }
 
 // --- the frame step's parts ---
