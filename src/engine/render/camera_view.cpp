@@ -4,9 +4,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
+#include <cmath>
+
 namespace engine {
 
 glm::mat4 CameraView::View() const { return glm::inverse(cameraToWorld); }
+
+glm::ivec4 CameraView::ViewportPixels(int width, int height) const {
+    auto pixels = [](float fraction, int size) { return int(std::lround(fraction * float(size))); };
+    return {pixels(viewportRect.x, width), pixels(viewportRect.y, height), pixels(viewportRect.z, width), pixels(viewportRect.w, height)};
+}
 
 glm::mat4 CameraView::Projection(float aspect) const {
     if (orthographic) {

@@ -5,6 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <glm/ext/vector_int4.hpp>
 
 #include <cstdint>
 
@@ -29,6 +30,9 @@ struct CameraView {
     glm::vec3 Position() const { return glm::vec3(cameraToWorld[3]); }
     glm::vec3 Forward() const;
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u); }
+    /// Where the camera draws on a target of `width` x `height` pixels, rounded to whole pixels:
+    /// x, y, width, height.
+    glm::ivec4 ViewportPixels(int width, int height) const;
 };
 
 }  // namespace engine

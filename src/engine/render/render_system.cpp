@@ -5,7 +5,6 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
-#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -33,8 +32,8 @@ std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int wid
         const CameraView& view = entry.draw.view;
         int targetWidth = entry.target ? entry.target->Width() : width;
         int targetHeight = entry.target ? entry.target->Height() : height;
-        int w = int(std::lround(view.viewportRect.z * float(targetWidth)));
-        int h = int(std::lround(view.viewportRect.w * float(targetHeight)));
+        const glm::ivec4 viewport = view.ViewportPixels(targetWidth, targetHeight);
+        const int w = viewport.z, h = viewport.w;
         if (w > 0 && h > 0) {
             entry.draw.viewProjection = view.Projection(float(w) / float(h)) * view.View();
             entry.draw.viewportHeight = float(h);

@@ -82,10 +82,8 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     BindTarget(target, surfaceWidth, surfaceHeight);
     int width = target ? target->Width() : surfaceWidth;
     int height = target ? target->Height() : surfaceHeight;
-    int x = int(std::lround(camera.viewportRect.x * float(width)));
-    int y = int(std::lround(camera.viewportRect.y * float(height)));
-    int w = int(std::lround(camera.viewportRect.z * float(width)));
-    int h = int(std::lround(camera.viewportRect.w * float(height)));
+    const glm::ivec4 viewport = camera.ViewportPixels(width, height);
+    const int x = viewport.x, y = viewport.y, w = viewport.z, h = viewport.w;
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
