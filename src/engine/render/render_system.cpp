@@ -16,7 +16,7 @@ struct FrameCamera {
     Camera* camera = nullptr;
     const RenderTexture* target = nullptr;
     CameraDraw draw;              ///< as the renderer will draw it; viewportHeight 0: nothing
-    glm::mat4 seeingProjection;   ///< view and projection at the surface's aspect, for visibility
+    Frustum seeing{glm::mat4(1.0f)};  ///< at the surface's aspect, for visibility
 };
 
 /// The cameras in order of depth, each with its view made once. The drawn size follows the
@@ -38,7 +38,7 @@ std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int wid
             entry.draw.viewProjection = view.Projection(float(w) / float(h)) * view.View();
             entry.draw.viewportHeight = float(h);
         }
-        entry.seeingProjection = view.Projection(surfaceAspect) * view.View();
+        entry.seeing = Frustum(view.Projection(surfaceAspect) * view.View());
     }
     return frame;
 }
@@ -51,7 +51,7 @@ bool AnyCameraSees(const std::vector<FrameCamera>& cameras, const RendererCompon
         if (!camera.draw.view.SeesLayer(layer)) continue;
         if (!measured) sphere = renderer.WorldSphere();
         measured = true;
-        if (sphere.radius < 0.0f || SphereInFrustum(sphere, camera.seeingProjection)) return true;
+        if (sphere.radius < 0.0f || camera.seeing.Touches(sphere)) return true;
     }
     return false;
 }
