@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/gl.h"
+#include "engine/render/render_texture.h"
 #include "platform/log/log_sink.h"
 #include "platform/window/window.h"
 
@@ -239,17 +240,8 @@ void ImpostorAtlas::CreateGpu() {
     }
     generation = platform::GraphicsContextGeneration();
     if (framebuffer) return;
-    auto texture = [](unsigned& name) {
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    };
-    texture(colour);
-    texture(normal);
+    colour = MakeDrawingTexture(kAtlasSize, kAtlasSize);
+    normal = MakeDrawingTexture(kAtlasSize, kAtlasSize);
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kAtlasSize, kAtlasSize);

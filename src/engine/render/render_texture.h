@@ -7,6 +7,10 @@
 
 namespace engine {
 
+/// Makes an empty RGBA8 texture of `width` x `height` to draw into, filtered linearly and clamped
+/// at its edges, and leaves it bound. Needs a GL context.
+unsigned MakeDrawingTexture(int width, int height);
+
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, bool depth = true);
