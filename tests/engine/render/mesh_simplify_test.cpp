@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -147,23 +148,31 @@ TEST(MeshSimplify, AThinWallIsNeverTurnedInsideOut) {
     EXPECT_GE(copies, 1);  // the fine copies are still made
 }
 
-class LighterSkin : public engine_test::RuntimeFixture {};
+/// A skinned sphere on one bone, with lighter copies of the given errors.
+class LighterSkin : public engine_test::RuntimeFixture {
+protected:
+    SkinnedMeshRenderer& SkinnedSphere(std::span<const float> errors) {
+        Object& body = world().CreateObject("Body");
+        bone = &world().CreateObject("Bone", &body);
+        auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+        Mesh sphere = Sphere(24, 16);
+        skin.sharedMesh = std::make_shared<Mesh>(sphere.Vertices(), sphere.Indices());
+        skin.bones = {bone->SelfRef()};
+        skin.weights.assign(sphere.Vertices().size(), BoneWeights{});
+        skin.BindCurrentPose();
+        skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, errors, 1.0f));
+        skin.material = std::make_shared<Material>(nullptr);
+        return skin;
+    }
+    Object* bone = nullptr;
+};
 
 TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
-    Object& body = world().CreateObject("Body");
-    Object& bone = world().CreateObject("Bone", &body);
-    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
-    Mesh sphere = Sphere(24, 16);
-    skin.sharedMesh = std::make_shared<Mesh>(sphere.Vertices(), sphere.Indices());
-    skin.bones = {bone.SelfRef()};
-    skin.weights.assign(sphere.Vertices().size(), BoneWeights{});
-    skin.BindCurrentPose();
     const float errors[] = {0.03f};
-    skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, errors, 1.0f));
+    SkinnedMeshRenderer& skin = SkinnedSphere(errors);
     ASSERT_EQ(skin.lighter->size(), 1u);
-    skin.material = std::make_shared<Material>(nullptr);
 
-    bone.transform.SetLocalPosition({3, 0, 0});
+    bone->transform.SetLocalPosition({3, 0, 0});
     DrawList list;
     skin.AppendDraws(list);
     ASSERT_EQ(list.Items().size(), 1u);
@@ -188,12 +197,6 @@ TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
     EXPECT_EQ((*again.Items()[0].lighter)[0].mesh->Vertices().size(), (*skin.lighter)[0].sourceVertex.size());
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 /// A perspective camera at `distance` on -z looking at the origin, drawing 720 pixels high.
 CameraDraw CameraAt(float distance) {
     CameraDraw camera;
@@ -204,18 +207,9 @@ CameraDraw CameraAt(float distance) {
 }
 
 TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFollowsTheBones) {
-    Object& body = world().CreateObject("Body");
-    Object& bone = world().CreateObject("Bone", &body);
-    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
-    Mesh sphere = Sphere(24, 16);
-    skin.sharedMesh = std::make_shared<Mesh>(sphere.Vertices(), sphere.Indices());
-    skin.bones = {bone.SelfRef()};
-    skin.weights.assign(sphere.Vertices().size(), BoneWeights{});
-    skin.BindCurrentPose();
     const float errors[] = {0.01f, 0.05f};
-    skin.lighter = std::make_shared<const LighterMeshes>(LighterCopies(*skin.sharedMesh, errors, 1.0f));
+    SkinnedMeshRenderer& skin = SkinnedSphere(errors);
     ASSERT_EQ(skin.lighter->size(), 2u);
-    skin.material = std::make_shared<Material>(nullptr);
 
     // Draws collected for one camera; the copy that camera draws is the one the plan picks.
     auto collect = [&](DrawList& list, const CameraDraw& camera) {
@@ -250,7 +244,7 @@ TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFol
     };
     std::vector<glm::vec3> coarseBefore = positions(*own[1].mesh);
 
-    bone.transform.SetLocalPosition({3, 0, 0});  // the bent body moves; the near camera draws the finer copy
+    bone->transform.SetLocalPosition({3, 0, 0});  // the bent body moves; the near camera draws the finer copy
     DrawList closer;
     expectFollows(closer, collect(closer, middle), 0);
     EXPECT_EQ(positions(*own[1].mesh), coarseBefore);  // not drawn, so not filled
@@ -260,7 +254,7 @@ TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFol
     EXPECT_NEAR(own[1].mesh->LocalBounds().Centre().x, 3.0f, 0.2f);
 
     // A camera that does not see the body's layer draws nothing of it: nothing is filled.
-    bone.transform.SetLocalPosition({-3, 0, 0});
+    bone->transform.SetLocalPosition({-3, 0, 0});
     CameraDraw blind = far;
     blind.view.cullingMask = 0;
     DrawList unseen;
