@@ -219,7 +219,6 @@ void ImpostorAtlas::MakeRoom(int size) {
     // size wanted is free, the atlas starts afresh with the next frame.
     for (int c = SizeClass(size); c < 3; ++c)
         if (!freeSlots[std::size_t(c)].empty()) return;
-    if (nextCell < kCellsAcross * kCellsAcross) return;
     if (!startAfresh) platform::LogInfo("render", "the picture atlas is full; it starts afresh");
     startAfresh = true;
 }
