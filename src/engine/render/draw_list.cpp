@@ -227,16 +227,18 @@ float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewpor
     return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
 }
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas) {
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas,
+                   std::size_t firstItem) {
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
 
     const Frustum frustum(viewProjection);
     std::vector<SortEntry> visible;
-    visible.reserve(list.Items().size());
+    const std::span<const DrawItem> items = std::span(list.Items()).subspan(std::min(firstItem, list.Items().size()));
+    visible.reserve(items.size());
     std::vector<std::array<Vertex, 4>> pictures;
-    for (const DrawItem& item : list.Items()) {
+    for (const DrawItem& item : items) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !frustum.Touches(item.worldBounds)) continue;

@@ -103,9 +103,10 @@ struct DrawPlan {
 
 /// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
 /// and pictures (0: never). `atlas`, when given, supplies pictures for small meshes that may
-/// merge; the pictures it has yet to bake are left waiting in it.
+/// merge; the pictures it has yet to bake are left waiting in it. Items before `firstItem` are
+/// left out.
 DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
-                   ImpostorAtlas* atlas = nullptr);
+                   ImpostorAtlas* atlas = nullptr, std::size_t firstItem = 0);
 
 /// How many pixels across a sphere appears (about) to `camera` on a viewport `viewportHeight` high.
 float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight);

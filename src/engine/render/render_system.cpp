@@ -56,6 +56,28 @@ bool AnyCameraSees(const std::vector<FrameCamera>& cameras, const RendererCompon
     return false;
 }
 
+/// The cameras that draw anything, as the renderers prepare for them.
+std::vector<CameraDraw> Drawing(const std::vector<FrameCamera>& cameras) {
+    std::vector<CameraDraw> drawing;
+    for (const FrameCamera& camera : cameras)
+        if (camera.draw.viewportHeight > 0.0f) drawing.push_back(camera.draw);
+    return drawing;
+}
+
+/// The first camera that draws anything. Its backdrop is drawn before the rest of the frame is
+/// gathered, so a software rasteriser shades it while the scene's draws are collected and planned.
+const FrameCamera* FirstDrawing(const std::vector<FrameCamera>& cameras) {
+    for (const FrameCamera& camera : cameras)
+        if (camera.draw.viewportHeight > 0.0f) return &camera;
+    return nullptr;
+}
+
+/// Whether a renderer's draws come before the scene's geometry (the water, a sky), so they can be
+/// drawn before the other renderers are collected.
+bool DrawsBehindScene(const RendererComponent& renderer) {
+    return renderer.material && renderer.material->renderQueue < kQueueGeometry;
+}
+
 /// The list of the last frame, kept for its storage: the frame's draws fill it again without
 /// growing it step by step. Taken while a frame is drawn, so a frame drawn within one gets its own.
 DrawList& SpareList() {
@@ -71,19 +93,34 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
     list.Clear();
     // Copy: a visibility callback may enable or disable renderers.
     std::vector<RendererComponent*> renderers = RendererComponent::All();
-    std::vector<FrameCamera> cameras;
+    std::vector<FrameCamera> cameras = FrameCameras(windowTarget, width, height);
+    // The first camera's backdrop goes to the driver before the rest of the scene is gathered.
+    const FrameCamera* first = FirstDrawing(cameras);
+    const Camera* early = first ? first->camera : nullptr;
+    std::size_t sceneStart = 0;
+    if (first) {
+        RendererComponent::Collecting collecting;
+        for (RendererComponent* component : renderers)
+            if (DrawsBehindScene(*component)) component->AppendDraws(list);
+        collecting.PrepareForCameras(Drawing(cameras));
+        sceneStart = list.Items().size();
+        if (sceneStart > 0) {
+            renderer.Render(first->draw.view, list, first->target, width, height);
+            renderer.Flush();
+        }
+    }
     {
         RendererComponent::Collecting collecting;
-        for (RendererComponent* component : renderers) component->AppendDraws(list);
-        // Taken after the draws: adding them may place cameras (a canvas places its overlay's).
+        for (RendererComponent* component : renderers)
+            if (!early || !DrawsBehindScene(*component)) component->AppendDraws(list);
+        // Taken again after the draws: adding them may place cameras (a canvas places its overlay's).
         cameras = FrameCameras(windowTarget, width, height);
-        std::vector<CameraDraw> drawing;
-        for (const FrameCamera& camera : cameras)
-            if (camera.draw.viewportHeight > 0.0f) drawing.push_back(camera.draw);
-        collecting.PrepareForCameras(drawing);
+        collecting.PrepareForCameras(Drawing(cameras));
     }
     for (const FrameCamera& camera : cameras) {
-        renderer.Render(camera.draw.view, list, camera.target, width, height);
+        DrawRange range;
+        if (camera.camera == early && sceneStart > 0) range = {sceneStart, false};
+        renderer.Render(camera.draw.view, list, camera.target, width, height, range);
         if (camera.camera->targetTexture && camera.camera->blurRadius > 0.0f) {
             static Blur blur;
             blur.Run(renderer, camera.camera->targetTexture, camera.camera->targetTexture, camera.camera->blurRadius);

@@ -30,16 +30,17 @@ void ApplyState(const Material& material) {
     if (material.cullBackFaces) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
 }
 
-/// True after the last batch of the background (the water, the sky) and after the last opaque mesh:
-/// a software rasteriser shades what was sent while the rest of the frame is still being set up,
-/// so the frame is handed over in these parts.
+/// True after the last batch of the background (the water, the sky), after the last opaque mesh
+/// and after the last picture: a software rasteriser shades what was sent while the rest of the
+/// frame is still being set up, so the frame is handed over in these parts. (Handing it over more
+/// often costs more than it gains.)
 bool PhaseEnds(const std::vector<DrawBatch>& batches, std::size_t i) {
     auto phase = [&](std::size_t b) {
         const DrawBatch& batch = batches[b];
         if (batch.material->renderQueue < kQueueGeometry) return 0;
-        return batch.material->IsTransparent() || batch.impostors ? 2 : 1;
+        return batch.impostors ? 2 : batch.material->IsTransparent() ? 3 : 1;
     };
-    return i + 1 < batches.size() && phase(i) < 2 && phase(i + 1) != phase(i);
+    return i + 1 < batches.size() && phase(i) < 3 && phase(i + 1) != phase(i);
 }
 
 void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
@@ -78,7 +79,8 @@ Renderer::~Renderer() {
     DeleteVertexArray(mergedArray, mergedVertices, mergedIndices);
 }
 
-void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight,
+                      DrawRange range) {
     BindTarget(target, surfaceWidth, surfaceHeight);
     int width = target ? target->Width() : surfaceWidth;
     int height = target ? target->Height() : surfaceHeight;
@@ -88,7 +90,7 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    if (camera.clear != ClearFlags::Nothing) {
+    if (range.clear && camera.clear != ClearFlags::Nothing) {
         glDepthMask(GL_TRUE);
         GLbitfield bits = GL_DEPTH_BUFFER_BIT;
         if (camera.clear == ClearFlags::Colour) {
@@ -101,8 +103,8 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = float(w) / float(h);
-    atlas.BeginFrame();
-    DrawPlan plan = PlanDraws(list, camera, aspect, float(h), &atlas);
+    if (range.clear) atlas.BeginFrame();  // once a camera's frame
+    DrawPlan plan = PlanDraws(list, camera, aspect, float(h), &atlas, range.firstItem);
     BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
     UploadQuads(plan.vertices);
     UploadMerged(plan);
@@ -115,6 +117,8 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     }
     glBindVertexArray(0);
 }
+
+void Renderer::Flush() { glFlush(); }
 
 void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h) {
     if (atlas.Waiting().empty()) return;

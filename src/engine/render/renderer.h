@@ -18,6 +18,14 @@
 
 namespace engine {
 
+/// What one `Render` call draws of a list. A camera's frame may be drawn in two calls: the first
+/// clears as the camera says and draws the list as gathered so far, the second goes on from the
+/// first item the first did not draw, without clearing.
+struct DrawRange {
+    std::size_t firstItem = 0;
+    bool clear = true;
+};
+
 class Renderer {
 public:
     Renderer();
@@ -25,9 +33,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws what `camera` sees of `list` into `target`, or into the window's surface of
-    /// `surfaceWidth` x `surfaceHeight` pixels when target is null.
-    void Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+    /// Draws what `camera` sees of `list` (from `range.firstItem` on) into `target`, or into the
+    /// window's surface of `surfaceWidth` x `surfaceHeight` pixels when target is null.
+    void Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight,
+                DrawRange range = {});
+
+    /// Hands what was drawn so far to the driver: a software rasteriser starts shading it while
+    /// the frame goes on.
+    void Flush();
 
     /// Draws `material` over the whole target (or surface) with a full-screen triangle: for
     /// post passes such as the blur. The shader reads the triangle's uv from the vertex.

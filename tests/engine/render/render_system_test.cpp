@@ -26,10 +26,11 @@ public:
     void OnBecameInvisible() override { ++hidden; }
 };
 
-/// A unit square facing a camera that looks along +z.
-std::shared_ptr<Mesh> Square(glm::vec4 colour) {
+/// A square `size` across facing a camera that looks along +z.
+std::shared_ptr<Mesh> Square(glm::vec4 colour, float size = 1.0f) {
+    const float h = size / 2.0f;
     auto corner = [&](float x, float y) { return Vertex{{x, y, 0}, {0, 0, -1}, colour, {0, 0}}; };
-    return std::make_shared<Mesh>(std::vector<Vertex>{corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)},
+    return std::make_shared<Mesh>(std::vector<Vertex>{corner(-h, -h), corner(-h, h), corner(h, h), corner(h, -h)},
                                   std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
@@ -91,6 +92,37 @@ TEST_F(RenderSystemFrame, VisibilityIsToldOncePerChangeAndACallbackMaySwitchARen
     Frame();
     EXPECT_EQ(watcher.shown, 2);
     EXPECT_TRUE(watched.GetComponent<MeshRenderer>()->IsVisible());
+}
+
+TEST_F(RenderSystemFrame, TheBackdropIsDrawnOnceUnderTheSceneForEveryCamera) {
+    // A half see-through backdrop over black: drawn once it reads 0.5, twice 0.75, and wiped by a
+    // second clear it reads 0.
+    Object& backdrop = world().CreateObject("Backdrop");
+    auto& behind = backdrop.AddComponent<BackdropRenderer>();
+    behind.mesh = Square({1, 1, 1, 0.5f}, 40.0f);  // drawn where it lies in the world: all over the view
+    behind.material = std::make_shared<Material>(Shader::Find("unlit"));
+    behind.material->renderQueue = kQueueBackground;
+    behind.material->blend = BlendMode::Alpha;
+    behind.material->depthWrite = false;
+    Object& square = world().CreateObject("Square");
+    SquareAt(square, {0, 0, 0}, {1, 0, 0, 1});
+    Object& second = world().CreateObject("Second camera");
+    second.transform.SetPosition({0, 0, -10});
+    Camera& camera = second.AddComponent<Camera>();
+    camera.backgroundColour = {0, 0, 0, 1};
+    camera.depth = 1.0f;
+    camera.targetTexture = std::make_shared<RenderTexture>(160, 90);
+
+    using testing_render::ExpectRegionColour;
+    const testing_render::Region aside{0.1f, 0.1f, 0.05f, 0.05f}, centre{0.48f, 0.47f, 0.04f, 0.06f};
+    for (int frame = 0; frame < 2; ++frame) {
+        Image window = Frame();
+        ExpectRegionColour(window, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
+        ExpectRegionColour(window, centre, {1, 0, 0, 1}, 0.02f);
+        Image texture = ReadPixels(camera.targetTexture.get(), 160, 90);
+        ExpectRegionColour(texture, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
+        ExpectRegionColour(texture, centre, {1, 0, 0, 1}, 0.02f);
+    }
 }
 
 }  // namespace
