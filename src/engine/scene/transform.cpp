@@ -88,8 +88,10 @@ void Transform::WorldChanged() { changedAt_ = ++changeClock; }
 
 bool Transform::KeptMatrixHolds() const {
     if (keptAt_ == 0) return false;
+    if (heldAt_ == changeClock) return true;  // nothing anywhere changed since
     for (const Transform* link = this; link != nullptr; link = link->ParentTransform())
         if (link->changedAt_ > keptAt_) return false;
+    heldAt_ = changeClock;
     return true;
 }
 
@@ -99,7 +101,7 @@ glm::mat4 Transform::LocalToWorld() const {
                       glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* parent = ParentTransform();
     localToWorld_ = parent ? parent->LocalToWorld() * local : local;
-    keptAt_ = changeClock;
+    keptAt_ = heldAt_ = changeClock;
     return localToWorld_;
 }
 

@@ -79,13 +79,15 @@ private:
     glm::vec3 localScale_{1.0f};
     /// True while no transform up the chain changed since the kept matrix was made. Asking
     /// walks up the parents, which the drawing of the object reads anyway; a change does not walk
-    /// down the children, so moving a creature's root costs nothing per part.
+    /// down the children, so moving a creature's root costs nothing per part. Once it has held,
+    /// asking again before any transform changes does not walk.
     bool KeptMatrixHolds() const;
 
-    // The kept world matrix, and stamps of the change count: when it was made (0: never) and
-    // when this transform last changed.
+    // The kept world matrix, and stamps of the change count: when it was made (0: never), when
+    // it was last found to hold and when this transform last changed.
     mutable glm::mat4 localToWorld_{1.0f};
     mutable std::uint64_t keptAt_ = 0;
+    mutable std::uint64_t heldAt_ = 0;
     std::uint64_t changedAt_ = 0;
 };
 
