@@ -28,25 +28,26 @@ const Mesh& SkinnedMeshRenderer::Skin() {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Object* bone = bones[i].TryGet();  // a bone that died leaves its vertices in the bind pose
         glm::mat4 bind = i < bindPoses.size() ? bindPoses[i] : glm::mat4(1.0f);
-        palette.push_back(bone ? fromWorld * bone->transform.LocalToWorld() * bind : glm::mat4(1.0f));
+        palette.emplace_back(bone ? fromWorld * bone->transform.LocalToWorld() * bind : glm::mat4(1.0f));
     }
     const auto& source = sharedMesh->Vertices();
     auto& target = skinned->EditVertices();
     target.resize(source.size());
     for (std::size_t v = 0; v < source.size(); ++v) {
-        glm::mat4 blend(0.0f);
         const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
         float total = 0.0f;
-        for (int k = 0; k < 4; ++k) {
-            if (w.weights[k] <= 0.0f || w.bones[k] >= palette.size()) continue;
-            blend += palette[w.bones[k]] * w.weights[k];
-            total += w.weights[k];
+        for (int k = 0; k < 4; ++k)
+            if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) total += w.weights[k];
+        // Bone matrices are affine, and so is their blend: three rows are enough.
+        glm::mat4x3 blend(1.0f);
+        if (total > 0.0f) {
+            blend = glm::mat4x3(0.0f);
+            for (int k = 0; k < 4; ++k)
+                if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) blend += palette[w.bones[k]] * (w.weights[k] / total);
         }
-        if (total <= 0.0f) blend = glm::mat4(1.0f);
-        else blend /= total;
         target[v] = source[v];
-        target[v].position = glm::vec3(blend * glm::vec4(source[v].position, 1.0f));
-        target[v].normal = glm::normalize(glm::vec3(blend * glm::vec4(source[v].normal, 0.0f)));
+        target[v].position = blend * glm::vec4(source[v].position, 1.0f);
+        target[v].normal = glm::normalize(glm::mat3(blend) * source[v].normal);
     }
     return *skinned;
 }

@@ -10,6 +10,8 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/ref.h"
 
+#include <glm/mat4x3.hpp>
+
 #include <array>
 #include <optional>
 
@@ -59,7 +61,7 @@ private:
     std::optional<Sphere> waitingSphere;  ///< the added draw's bounds, until its copies are filled
     int drawnLayer = 0;
     std::vector<bool> levelFilled;  ///< working space of `PrepareForCameras`
-    std::vector<glm::mat4> palette;
+    std::vector<glm::mat4x3> palette;
 };
 
 }  // namespace engine
