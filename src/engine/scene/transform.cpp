@@ -86,22 +86,20 @@ std::uint64_t changeClock = 0;
 
 void Transform::WorldChanged() { changedAt_ = ++changeClock; }
 
-bool Transform::KeptMatrixHolds() const {
-    if (keptAt_ == 0) return false;
-    if (heldAt_ == changeClock) return true;  // nothing anywhere changed since
-    for (const Transform* link = this; link != nullptr; link = link->ParentTransform())
-        if (link->changedAt_ > keptAt_) return false;
-    heldAt_ = changeClock;
-    return true;
-}
-
 glm::mat4 Transform::LocalToWorld() const {
-    if (KeptMatrixHolds()) return localToWorld_;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    if (keptAt_ != 0 && heldAt_ == changeClock) return localToWorld_;  // nothing anywhere changed since it was found to hold
+    // The parent is brought up to date first; the kept matrix holds if neither this transform
+    // nor the parent's matrix changed since it was made.
     const Transform* parent = ParentTransform();
-    localToWorld_ = parent ? parent->LocalToWorld() * local : local;
-    keptAt_ = heldAt_ = changeClock;
+    const glm::mat4 parentMatrix = parent ? parent->LocalToWorld() : glm::mat4(1.0f);
+    const bool holds = keptAt_ != 0 && changedAt_ <= keptAt_ && (!parent || parent->keptAt_ <= keptAt_);
+    if (!holds) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parent ? parentMatrix * local : local;
+        keptAt_ = changeClock;
+    }
+    heldAt_ = changeClock;
     return localToWorld_;
 }
 

@@ -77,14 +77,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    /// True while no transform up the chain changed since the kept matrix was made. Asking
-    /// walks up the parents, which the drawing of the object reads anyway; a change does not walk
-    /// down the children, so moving a creature's root costs nothing per part. Once it has held,
-    /// asking again before any transform changes does not walk.
-    bool KeptMatrixHolds() const;
-
     // The kept world matrix, and stamps of the change count: when it was made (0: never), when
-    // it was last found to hold and when this transform last changed.
+    // it was last found to hold and when this transform last changed. A change stamps only its
+    // own transform, so moving a creature's root costs nothing per part until a part is drawn;
+    // then each transform is checked once against its parent, and not again until any transform
+    // changes.
     mutable glm::mat4 localToWorld_{1.0f};
     mutable std::uint64_t keptAt_ = 0;
     mutable std::uint64_t heldAt_ = 0;
