@@ -10,7 +10,7 @@ uniform float _Gloss;           // 0..1, how wet the skin looks
 #include "lit_surface.glsl"
 
 #ifdef VERTEX
-out vec4 v_Colour;
+PER_QUAD out vec4 v_Colour;
 void main() {
     PassSurface();
     v_Colour = a_Colour;
@@ -18,7 +18,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-in vec4 v_Colour;
+PER_QUAD in vec4 v_Colour;
 vec3 Albedo() {
     float mark = texture(_PatternTex, v_Uv * _PatternScale.xy).r * _PatternColor.a;
     return mix(_Color.rgb * v_Colour.rgb, _PatternColor.rgb, mark);
@@ -45,10 +45,13 @@ void main() {
 
     vec3 h = normalize(l + toEye);
     float ndoth = max(dot(n, h), 0.0);
-    float wet = pow(ndoth, 90.0) * 0.9 + pow(ndoth, 18.0) * 0.18;
+    float broad = pow(ndoth, 18.0);
+    float sharp = broad * broad * broad * broad * broad;  // ndoth^90, from ndoth^18
+    float wet = sharp * 0.9 + broad * 0.18;
     colour += vec3(wet * _Gloss);
 
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = away * away * away;
     colour += _RimColor.rgb * rim * _RimColor.a;
     fragColour = vec4(colour, alpha);
 #endif

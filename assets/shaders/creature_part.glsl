@@ -14,7 +14,7 @@ uniform float _Fade;       // fade shader only: how much of the part is left
 #include "lit_surface.glsl"
 
 #ifdef VERTEX
-out vec4 v_Colour;
+PER_QUAD out vec4 v_Colour;
 void main() {
     PassSurface();
     v_Colour = a_Colour;
@@ -22,7 +22,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-in vec4 v_Colour;
+PER_QUAD in vec4 v_Colour;
 
 vec3 Albedo(vec2 uv, vec3 tint) {
     float mark = Channel(texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw)) * 0.8;
@@ -54,14 +54,18 @@ void main() {
     float facing = max(dot(n, toEye), 0.0);
     float wrapped = clamp((dot(n, l) + 0.5) / 1.5, 0.0, 1.0);
     vec3 colour = albedo * (0.38 + 0.70 * wrapped);
-    colour += albedo * albedo * pow(1.0 - facing, 1.6) * 0.3;
+    // Powers are taken from one another where they can: every pixel of every part pays for them.
+    float edge = pow(1.0 - facing, 1.6);
+    colour += albedo * albedo * edge * 0.3;
 
     vec3 h = normalize(l + toEye);
     float ndoth = max(dot(n, h), 0.0);
-    colour += vec3(pow(ndoth, 90.0) * 0.85 + pow(ndoth, 18.0) * 0.14);
+    float broad = pow(ndoth, 18.0);                 // ndoth^18
+    float sharp = broad * broad * broad * broad * broad;  // ndoth^90
+    colour += vec3(sharp * 0.85 + broad * 0.14);
 
 #if defined(RIM_ON)
-    colour += _RimColor.rgb * pow(1.0 - facing, 2.6) * clamp(-_RimPower, 0.0, 2.0);
+    colour += _RimColor.rgb * edge * (1.0 - facing) * clamp(-_RimPower, 0.0, 2.0);  // (1 - facing)^2.6
 #endif
 #if defined(FADE)
     fragColour = vec4(mix(colour, vec3(1.0), 0.25 * (1.0 - _Fade)), _Fade * alpha);

@@ -6,8 +6,16 @@
 // (`PicturedSurface`) as it would light the mesh.
 const vec3 kLightDirection = vec3(-0.38, 0.62, -0.69);  // towards the light: upper left, in front
 
+// A picture's quad carries the same axes and line of sight at all four corners: those are not
+// interpolated.
+#if defined(IMPOSTOR)
+#define PER_QUAD flat
+#else
+#define PER_QUAD
+#endif
+
 #ifdef VERTEX
-out vec3 v_Normal;
+PER_QUAD out vec3 v_Normal;
 out vec3 v_World;
 out vec2 v_Uv;
 /// Passes the surface on and places the vertex.
@@ -22,7 +30,7 @@ void PassSurface() {
 #endif
 
 #ifdef FRAGMENT
-in vec3 v_Normal;
+PER_QUAD in vec3 v_Normal;
 in vec3 v_World;
 in vec2 v_Uv;
 

@@ -195,24 +195,34 @@ bool SameSlot(const DrawItem& a, const DrawItem& b) {
     return a.material->renderQueue == b.material->renderQueue && a.sortingOrder == b.sortingOrder;
 }
 
-/// See-through draws keep their back-to-front order only where it shows: a mesh that may merge
-/// moves forward to the last draw of its material when it overlaps nothing on screen that lies
-/// in between, so see-through parts of many creatures still go out in few draws.
+/// Whether two sorted entries go out in one draw when they are next to each other: meshes that
+/// merge, or pictures, of materials that draw alike.
+bool DrawTogether(const SortEntry& a, const SortEntry& b) {
+    if ((a.picture != 0) != (b.picture != 0)) return false;
+    if (!a.picture && !(Mergeable(a) && Mergeable(b))) return false;
+    return SameLook(a.item->material, b.item->material);
+}
+
+/// See-through draws keep their back-to-front order only where it shows: a mesh that may merge,
+/// or a picture, moves forward to the last draw it goes out with when it overlaps nothing on
+/// screen that lies in between (or only draws that, like it, add light), so see-through parts of
+/// many creatures still go out in few draws.
 void GatherSeeThrough(std::vector<SortEntry>& entries) {
     constexpr std::size_t kLookBack = 64;  // bounds the work on long lists
     std::vector<SortEntry> gathered;
     gathered.reserve(entries.size());
     for (const SortEntry& entry : entries) {
         std::size_t at = gathered.size();
-        if (entry.item->material->IsTransparent() && Mergeable(entry)) {
+        if (entry.item->material->IsTransparent() && (Mergeable(entry) || entry.picture)) {
             for (std::size_t back = 0; back < std::min(kLookBack, gathered.size()); ++back) {
                 const SortEntry& before = gathered[gathered.size() - 1 - back];
                 if (!SameSlot(*before.item, *entry.item)) break;
-                if (SameLook(before.item->material, entry.item->material) && Mergeable(before)) {
+                if (DrawTogether(before, entry)) {
                     at = gathered.size() - back;
                     break;
                 }
-                if (before.box.Overlaps(entry.box)) break;
+                const bool commute = before.item->material->AddsLight() && entry.item->material->AddsLight();
+                if (!commute && before.box.Overlaps(entry.box)) break;
             }
         }
         gathered.insert(gathered.begin() + std::ptrdiff_t(at), entry);

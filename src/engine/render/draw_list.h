@@ -15,8 +15,8 @@
 /// - detail: a mesh small on screen is drawn from the lightest of its lighter copies that may
 ///   stand in for it, or, when given an atlas of pictures and its material can, as a quad
 ///   showing a picture of it (see `ImpostorAtlas`); such quads of materials that draw alike
-///   become one draw, and all of them come after the opaque meshes, as their smooth outlines
-///   blend over what lies behind.
+///   become one draw. Opaque ones come after the opaque meshes, as their smooth outlines blend
+///   over what lies behind; a glow's keep their place among the see-through draws.
 
 #include "engine/render/bounds.h"
 #include "engine/render/camera_view.h"

@@ -115,7 +115,8 @@ void ImpostorAtlas::BeginFrame() {
 bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, const CameraView& camera,
                          float viewportHeight, std::array<Vertex, 4>& corners) {
     if (!material.impostors) return false;
-    if (material.IsTransparent() || material.blend != BlendMode::Opaque) return false;
+    // A picture shows one surface: opaque, or adding light whatever lies behind it.
+    if (!material.AddsLight() && (material.IsTransparent() || material.blend != BlendMode::Opaque)) return false;
     if (mesh.Indices().empty()) return false;
     const glm::mat3 linear(objectToWorld);
     float scale = 1.0f;

@@ -9,9 +9,10 @@
 ///
 /// A picture shows the mesh from one direction in the mesh's own space (one of a fixed set a few
 /// degrees apart), so it holds while the mesh only turns about the line of sight, moves or scales
-/// evenly; looking at it from elsewhere asks for another picture. Meshes scaled unevenly or
-/// sheared, see-through materials and materials whose shader cannot bake (`Material::impostors`)
-/// are always drawn as meshes.
+/// evenly; looking at it from elsewhere asks for another picture. Glows (materials that only add
+/// light) are pictured too: their picture holds the light they add, and its quad adds it back.
+/// Meshes scaled unevenly or sheared, other see-through materials and materials whose shader
+/// cannot bake (`Material::impostors`) are always drawn as meshes.
 ///
 /// The bookkeeping (which pictures exist, where, which are to be baked this frame) is plain CPU
 /// work and testable without a context; `Bake` draws the waiting pictures and needs one. A

@@ -66,11 +66,13 @@ public:
     bool depthTest = true;
     bool cullBackFaces = true;
     /// The shader can bake a picture of a mesh and draw it back lit (its BAKE and IMPOSTOR
-    /// variants), so small opaque draws of this material may be drawn as such pictures (see
-    /// `ImpostorAtlas`).
+    /// variants), so small opaque or light-adding draws of this material may be drawn as such
+    /// pictures (see `ImpostorAtlas`).
     bool impostors = false;
 
     bool IsTransparent() const { return renderQueue >= kQueueTransparent; }
+    /// Adds light without writing depth (a glow): such draws give the same picture in any order.
+    bool AddsLight() const { return blend == BlendMode::Additive && !depthWrite; }
 
 private:
     std::shared_ptr<Shader> shader;

@@ -38,7 +38,7 @@ bool PhaseEnds(const std::vector<DrawBatch>& batches, std::size_t i) {
     auto phase = [&](std::size_t b) {
         const DrawBatch& batch = batches[b];
         if (batch.material->renderQueue < kQueueGeometry) return 0;
-        return batch.impostors ? 2 : batch.material->IsTransparent() ? 3 : 1;
+        return batch.material->IsTransparent() ? 3 : batch.impostors ? 2 : 1;
     };
     return i + 1 < batches.size() && phase(i) < 3 && phase(i + 1) != phase(i);
 }
@@ -128,6 +128,10 @@ void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int s
     atlas.Bake([this](const ImpostorBake& bake) {
         if (!UseMaterial(*bake.material, bake.meshToPicture, glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -2.0f), glm::vec2(bake.slot.size), "BAKE"))
             return;
+        // A picture holds the nearest surface, whatever the material's blending.
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
         bake.mesh->Bind();
         glDrawElements(GL_TRIANGLES, GLsizei(bake.mesh->IndexCount()), bake.mesh->IndexType(), nullptr);
         ++drawCalls;
@@ -181,8 +185,12 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, batch.impostors ? "IMPOSTOR" : nullptr)) return;
     if (batch.impostors) {
         glDisable(GL_CULL_FACE);  // a picture's quad is turned over when its mesh is drawn mirrored
-        glEnable(GL_BLEND);       // by how much of each pixel the mesh covers
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // Blended by how much of each pixel the mesh covers; a glow's picture holds the light
+        // it adds already so, and adds it as the glow would.
+        if (!batch.material->AddsLight()) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
     }
     if (batch.merged) {
         if (batch.indexCount == 0) return;

@@ -178,6 +178,45 @@ TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
     }
 }
 
+TEST(Renderer, AGlowDrawnAsAPictureAddsTheSameLightAsItsMesh) {
+    OffscreenWindow();
+    Renderer renderer;
+    auto target = std::make_shared<RenderTexture>(128, 128);
+    std::shared_ptr<Material> glow = Unlit(BlendMode::Additive, kQueueTransparent);
+    glow->impostors = true;
+    std::unique_ptr<Mesh> egg = Egg();
+    for (Vertex& vertex : egg->EditVertices()) vertex.colour.a = 0.5f;  // half its colour is added
+    CameraView camera = OrthographicCamera();
+    camera.backgroundColour = {0.2f, 0.2f, 0.2f, 1};
+    const glm::mat4 pose = glm::rotate(glm::mat4(1.0f), 0.4f, glm::vec3(0, 0, 1));
+    Image drawn[2];
+    for (int asPicture = 0; asPicture < 2; ++asPicture) {
+        DrawList list;
+        list.AddMesh(*egg, *glow, pose, 0, 0, Merging::Allowed, nullptr, asPicture == 1);
+        renderer.ResetStatistics();
+        renderer.Render(camera, list, target.get(), 0, 0);
+        if (asPicture) {
+            EXPECT_EQ(renderer.DrawCalls(), 2);  // baked, then drawn as one quad
+        }
+        drawn[asPicture] = ReadPixels(target.get(), 0, 0);
+    }
+    int lit = 0, litByOne = 0;
+    double difference = 0.0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            glm::vec4 mesh = drawn[0].Get(x, y), picture = drawn[1].Get(x, y);
+            bool inMesh = mesh.r + mesh.g + mesh.b > 0.65f, inPicture = picture.r + picture.g + picture.b > 0.65f;
+            if (inMesh != inPicture) ++litByOne;
+            if (!inMesh || !inPicture) continue;
+            ++lit;
+            difference += (std::abs(mesh.r - picture.r) + std::abs(mesh.g - picture.g) + std::abs(mesh.b - picture.b)) / 3.0;
+        }
+    ASSERT_GT(lit, 600);
+    EXPECT_LT(litByOne, lit / 8);
+    EXPECT_LT(difference / lit, 0.03);
+    EXPECT_NEAR(drawn[1].Get(2, 2).r, 0.2f, 0.01f);  // nothing added outside it
+}
+
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
     OffscreenWindow();
     Renderer renderer;

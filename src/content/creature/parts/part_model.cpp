@@ -163,6 +163,7 @@ std::shared_ptr<engine::Material> MakePieceMaterial(const PartModel& model, cons
             auto material = SpriteMaterial(WhiteTexture(), true);
             material->SetColour("_Color", glm::vec4(1.0f));
             material->cullBackFaces = true;
+            material->impostors = true;  // small on screen, a glow is drawn as a picture of the light it adds
             return material;
         }
     }
