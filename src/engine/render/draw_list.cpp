@@ -29,22 +29,30 @@ struct SortEntry {
     const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
     ScreenBox box;
     std::uint32_t picture = 0;  ///< 1 + its quad's place among the plan's pictures, or 0
+    // What the order asks of the item and its material, read once instead of at every comparison.
+    int queue = 0;
+    int sortingOrder = 0;
+    std::size_t look = 0;  ///< the material's `LookDigest`
 };
 
+SortEntry EntryFor(const DrawItem& item, float depth, const Mesh* mesh, ScreenBox box) {
+    return {&item, depth, mesh, box, 0, item.material->renderQueue, item.sortingOrder, item.material->LookDigest()};
+}
+
 bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
-    const Material& ma = *a.item->material;
-    const Material& mb = *b.item->material;
-    if (ma.renderQueue != mb.renderQueue) return ma.renderQueue < mb.renderQueue;
-    if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
-    if (ma.IsTransparent()) return a.depth > b.depth;
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.queue >= kQueueTransparent) return a.depth > b.depth;
     // Pictures after the meshes: their soft outlines blend over what lies behind them.
     if ((a.picture != 0) != (b.picture != 0)) return b.picture != 0;
     // Materials that draw alike sort together, so equal copies of one design merge.
-    if (ma.LookDigest() != mb.LookDigest()) return ma.LookDigest() < mb.LookDigest();
+    if (a.look != b.look) return a.look < b.look;
     return a.depth < b.depth;
 }
 
-bool SameLook(const Material* a, const Material* b) { return a == b || a->DrawsLike(*b); }
+/// Asked of the later draw's material: it remembers the last one it was compared with, and the
+/// batcher asks after the same pairs frame after frame.
+bool SameLook(const Material* earlier, const Material* later) { return earlier == later || later->DrawsLike(*earlier); }
 
 bool Mergeable(const SortEntry& entry) {
     return entry.mesh && !entry.picture && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
@@ -248,13 +256,14 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
     const std::span<const DrawItem> items = std::span(list.Items()).subspan(std::min(firstItem, list.Items().size()));
     visible.reserve(items.size());
     std::vector<std::array<Vertex, 4>> pictures;
+    pictures.reserve(items.size());
     for (const DrawItem& item : items) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
         if (!always && !frustum.Touches(item.worldBounds)) continue;
         const Mesh* mesh = item.mesh;
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
-        SortEntry entry{&item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect)};
+        SortEntry entry = EntryFor(item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect));
         if (mesh && !always && viewportHeight > 0.0f) {
             std::array<Vertex, 4> quad;
             if (atlas && item.merging == Merging::Allowed && item.steadyShape && atlas->Quad(*mesh, *item.material, item.objectToWorld, camera, viewportHeight, quad)) {
@@ -285,7 +294,7 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         if (Mergeable(entry)) {
             const DrawBatch* open = plan.batches.empty() ? nullptr : &plan.batches.back();
             bool continues = open && open->merged && SameLook(open->material, item.material);
-            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(visible[i + 1].item->material, item.material);
+            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(item.material, visible[i + 1].item->material);
             if (continues || followed) {
                 if (!continues) {
                     DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};

@@ -10,25 +10,35 @@ unsigned NextMaterialId() {
     return ++next;
 }
 
+std::uint64_t NextStamp() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)), id(NextMaterialId()) {}
+Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)), id(NextMaterialId()), stamp(NextStamp()) {}
 
 Material::Material(const Material& other)
     : renderQueue(other.renderQueue), blend(other.blend), depthWrite(other.depthWrite), depthTest(other.depthTest),
       cullBackFaces(other.cullBackFaces), impostors(other.impostors), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
-      textures(other.textures), keywords(other.keywords) {}
+      textures(other.textures), keywords(other.keywords), stamp(NextStamp()) {}
+
+void Material::Changed() {
+    digestValid = false;
+    stamp = NextStamp();
+}
 
 void Material::SetFloat(std::string_view name, float value) { SetColour(name, glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
 
 void Material::SetColour(std::string_view name, glm::vec4 value) {
     vectors[std::string(name)] = value;
-    digestValid = false;
+    Changed();
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     textures[std::string(name)] = std::move(texture);
-    digestValid = false;
+    Changed();
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -53,12 +63,12 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 
 void Material::EnableKeyword(std::string_view keyword) {
     keywords.insert(std::string(keyword));
-    digestValid = false;
+    Changed();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
     if (auto found = keywords.find(keyword); found != keywords.end()) keywords.erase(found);
-    digestValid = false;
+    Changed();
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
@@ -81,12 +91,18 @@ std::size_t Material::LookDigest() const {
     return digest;
 }
 
+bool Material::PropertiesLike(const Material& other) const {
+    if (likeness.other == &other && likeness.stamp == stamp && likeness.otherStamp == other.stamp) return likeness.alike;
+    const bool alike = keywords == other.keywords && vectors == other.vectors && textures == other.textures;
+    likeness = {&other, stamp, other.stamp, alike};
+    return alike;
+}
+
 bool Material::DrawsLike(const Material& other) const {
     if (this == &other) return true;
     return LookDigest() == other.LookDigest() && shader == other.shader && renderQueue == other.renderQueue && blend == other.blend &&
            depthWrite == other.depthWrite && depthTest == other.depthTest && cullBackFaces == other.cullBackFaces &&
-           impostors == other.impostors &&
-           keywords == other.keywords && vectors == other.vectors && textures == other.textures;
+           impostors == other.impostors && PropertiesLike(other);
 }
 
 }  // namespace engine

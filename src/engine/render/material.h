@@ -9,6 +9,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,7 +39,8 @@ public:
 
     /// True if `other` draws exactly as this one (same shader, keywords, properties, textures
     /// and render state), so the batcher may merge their draws: many creatures made from one
-    /// design each hold equal copies of their materials.
+    /// design each hold equal copies of their materials. The answer for the last material asked
+    /// about is kept until either changes.
     bool DrawsLike(const Material& other) const;
     /// A digest of the shader, keywords, properties and textures: equal for materials that draw
     /// alike. Kept until the next change of the material.
@@ -82,6 +84,18 @@ private:
     KeywordSet keywords;
     mutable std::size_t digest = 0;
     mutable bool digestValid = false;
+    /// Set anew, from one count for all materials, whenever a keyword, property or texture
+    /// changes: equal stamps mean nothing changed.
+    std::uint64_t stamp;
+    /// The last answer of `DrawsLike` about keywords, properties and textures.
+    struct Likeness {
+        const Material* other = nullptr;
+        std::uint64_t stamp = 0, otherStamp = 0;
+        bool alike = false;
+    };
+    mutable Likeness likeness;
+    void Changed();
+    bool PropertiesLike(const Material& other) const;
 };
 
 }  // namespace engine

@@ -111,6 +111,20 @@ TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAnd
         if (batch.material == &teeth) {
             EXPECT_NE(batch.mesh, nullptr);
         }
+
+    // A copy changed after it was found alike draws apart, and with the other again once equal.
+    auto mergedSkins = [&] {
+        std::uint32_t most = 0;
+        for (const DrawBatch& batch : PlanDraws(list, Camera(~0u), 16.0f / 9.0f).batches)
+            if (batch.material == &skin || batch.material == &skinOfAnother) most = std::max(most, batch.merged ? batch.itemCount : 1u);
+        return most;
+    };
+    skinOfAnother.SetColour("_Color", {0, 1, 0, 1});
+    EXPECT_EQ(mergedSkins(), 1u);
+    skinOfAnother.SetColour("_Color", {1, 0.5f, 0.4f, 1});
+    EXPECT_EQ(mergedSkins(), 2u);
+    skin.EnableKeyword("RIM_ON");
+    EXPECT_EQ(mergedSkins(), 1u);
 }
 
 TEST(DrawList, QuadsAfterMergedEmptyMeshesOfTheirMaterialKeepTheirOwnRun) {
