@@ -128,7 +128,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
-                       Merging merging, const LighterMeshes* lighter, bool steadyShape) {
+                       Merging merging, const LighterMeshes* lighter, bool steadyShape, const Bounds* localBounds) {
     DrawItem item;
     item.mesh = &mesh;
     item.merging = merging;
@@ -138,7 +138,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::ma
     item.objectToWorld = objectToWorld;
     item.layer = layer;
     item.sortingOrder = sortingOrder;
-    item.worldBounds = SphereOf(mesh.LocalBounds().Transformed(objectToWorld));
+    item.worldBounds = SphereOf((localBounds ? *localBounds : mesh.LocalBounds()).Transformed(objectToWorld));
     items.push_back(item);
 }
 

@@ -59,8 +59,11 @@ public:
     /// small on screen (see `MeshForPixels`); the bounds are taken from `mesh`. It must live
     /// until the frame is drawn. `steadyShape`: the mesh is not edited from frame to frame (a
     /// skinned mesh is), so a picture of it may stand in while it is small (see `ImpostorAtlas`).
+    /// `localBounds`, when given, stands for the mesh's own (a skinned mesh knows where its
+    /// vertices will lie before it bends them).
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0,
-                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr, bool steadyShape = false);
+                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr, bool steadyShape = false,
+                 const Bounds* localBounds = nullptr);
     /// Quads given as 4 world-space vertices each, corners in order (0,1,2) (0,2,3).
     void AddQuads(std::span<const Vertex> vertices, const Material& material, int layer, int sortingOrder = 0);
     /// A mesh drawn whatever the camera sees (its shader places it in clip space itself).

@@ -19,10 +19,7 @@ void SkinnedMeshRenderer::BindCurrentPose() {
     for (const Ref<Object>& bone : bones) bindPoses.push_back(bone ? bone->transform.WorldToLocal() * toWorld : glm::mat4(1.0f));
 }
 
-const Mesh& SkinnedMeshRenderer::Skin() {
-    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
-                                                   sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
-    if (!sharedMesh) return *skinned;
+void SkinnedMeshRenderer::MakePalette() {
     glm::mat4 fromWorld = GetObject().transform.WorldToLocal();
     palette.clear();
     for (std::size_t i = 0; i < bones.size(); ++i) {
@@ -30,26 +27,80 @@ const Mesh& SkinnedMeshRenderer::Skin() {
         glm::mat4 bind = i < bindPoses.size() ? bindPoses[i] : glm::mat4(1.0f);
         palette.emplace_back(bone ? fromWorld * bone->transform.LocalToWorld() * bind : glm::mat4(1.0f));
     }
-    const auto& source = sharedMesh->Vertices();
+}
+
+Vertex SkinnedMeshRenderer::Bent(std::size_t v) const {
+    const Vertex& source = sharedMesh->Vertices()[v];
+    const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
+    float total = 0.0f;
+    for (int k = 0; k < 4; ++k)
+        if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) total += w.weights[k];
+    if (total <= 0.0f) return source;
+    // Bone matrices are affine, and so is their blend: three rows are enough.
+    glm::mat4x3 blend(0.0f);
+    for (int k = 0; k < 4; ++k)
+        if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) blend += palette[w.bones[k]] * (w.weights[k] / total);
+    Vertex bent = source;
+    bent.position = blend * glm::vec4(source.position, 1.0f);
+    bent.normal = glm::normalize(glm::mat3(blend) * source.normal);
+    return bent;
+}
+
+void SkinnedMeshRenderer::BendAll() {
     auto& target = skinned->EditVertices();
-    target.resize(source.size());
-    for (std::size_t v = 0; v < source.size(); ++v) {
-        const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
-        float total = 0.0f;
-        for (int k = 0; k < 4; ++k)
-            if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) total += w.weights[k];
-        // Bone matrices are affine, and so is their blend: three rows are enough.
-        glm::mat4x3 blend(1.0f);
-        if (total > 0.0f) {
-            blend = glm::mat4x3(0.0f);
-            for (int k = 0; k < 4; ++k)
-                if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) blend += palette[w.bones[k]] * (w.weights[k] / total);
-        }
-        target[v] = source[v];
-        target[v].position = blend * glm::vec4(source[v].position, 1.0f);
-        target[v].normal = glm::normalize(glm::mat3(blend) * source[v].normal);
-    }
+    target.resize(sharedMesh->Vertices().size());
+    for (std::size_t v = 0; v < target.size(); ++v) target[v] = Bent(v);
+    bentBounds = skinned->LocalBounds();
+}
+
+const Mesh& SkinnedMeshRenderer::Skin() {
+    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
+                                                   sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
+    if (!sharedMesh) return *skinned;
+    MakePalette();
+    BendAll();
     return *skinned;
+}
+
+Bounds SkinnedMeshRenderer::BoundsFromBones() {
+    const BoneShareKey key{sharedMesh->Revision(), weights.data(), weights.size(), palette.size()};
+    if (!(key == boneSharesOf)) {
+        boneSharesOf = key;
+        // The last share holds the vertices that follow no bone.
+        boneShares.assign(palette.size() + 1, BoneShare{});
+        auto add = [](BoneShare& share, glm::vec3 point) {
+            if (share.used) share.box.Encapsulate(point);
+            else share.box = {point, point};
+            share.used = true;
+        };
+        const auto& vertices = sharedMesh->Vertices();
+        for (std::size_t v = 0; v < vertices.size(); ++v) {
+            const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
+            bool follows = false;
+            for (int k = 0; k < 4; ++k) {
+                if (w.weights[k] <= 0.0f || w.bones[k] >= palette.size()) continue;
+                add(boneShares[w.bones[k]], vertices[v].position);
+                follows = true;
+            }
+            if (!follows) add(boneShares.back(), vertices[v].position);
+        }
+    }
+    // A bent vertex is a weighted mean of where its bones move it, so it lies within the boxes
+    // of its bones' shares, each moved by its bone.
+    Bounds bounds;
+    bool any = false;
+    for (std::size_t k = 0; k < boneShares.size(); ++k) {
+        if (!boneShares[k].used) continue;
+        const Bounds moved = k < palette.size() ? boneShares[k].box.Transformed(glm::mat4(palette[k])) : boneShares[k].box;
+        if (any) {
+            bounds.Encapsulate(moved.min);
+            bounds.Encapsulate(moved.max);
+        } else {
+            bounds = moved;
+        }
+        any = true;
+    }
+    return bounds;
 }
 
 bool SkinnedMeshRenderer::ReadyLighter() {
@@ -66,17 +117,16 @@ bool SkinnedMeshRenderer::ReadyLighter() {
             for (std::uint32_t source : copy.sourceVertex) sourcesNeeded = std::max(sourcesNeeded, std::size_t(source) + 1);
         }
     }
-    if (sourcesNeeded > skinned->Vertices().size()) return false;  // made for another mesh
+    if (sourcesNeeded > sharedMesh->Vertices().size()) return false;  // made for another mesh
     for (std::size_t level = 0; level < lighter->size(); ++level)
         if (skinnedLighter[level].mesh->Vertices().size() != (*lighter)[level].sourceVertex.size()) return false;
     return true;
 }
 
 void SkinnedMeshRenderer::FillLevel(std::size_t level) {
-    const std::vector<Vertex>& bent = skinned->Vertices();
     const std::vector<std::uint32_t>& sources = (*lighter)[level].sourceVertex;
     std::vector<Vertex>& own = skinnedLighter[level].mesh->EditVertices();
-    for (std::size_t i = 0; i < own.size(); ++i) own[i] = bent[sources[i]];
+    for (std::size_t i = 0; i < own.size(); ++i) own[i] = Bent(sources[i]);
 }
 
 void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras) {
@@ -84,12 +134,17 @@ void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras)
     Sphere sphere = *waitingSphere;
     waitingSphere.reset();
     if (filledFrom != lighter || !skinned) return;  // changed since its draw was added
-    // Only the copy each camera will draw: the one the draw list picks for the sphere's size on
-    // its viewport, when the camera sees the sphere at all.
+    // Only what each camera will draw is bent: the copy the draw list picks for the sphere's
+    // size on its viewport, when the camera sees the sphere at all.
     levelFilled.assign(skinnedLighter.size(), false);
+    bool allBent = false;
     for (const CameraDraw& camera : cameras) {
         if (!camera.view.SeesLayer(drawnLayer) || !SphereInFrustum(sphere, camera.viewProjection)) continue;
         const Mesh* chosen = MeshForPixels(*skinned, &skinnedLighter, PixelsAcross(sphere, camera.view, camera.viewportHeight));
+        if (chosen == skinned.get() && !allBent) {
+            BendAll();
+            allBent = true;
+        }
         for (std::size_t level = 0; level < skinnedLighter.size(); ++level) {
             if (skinnedLighter[level].mesh.get() != chosen || levelFilled[level]) continue;
             FillLevel(level);
@@ -100,23 +155,30 @@ void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras)
 
 void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
-    const Mesh& mesh = Skin();
-    bool light = ReadyLighter();
-    list.AddMesh(mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
-                 light ? &skinnedLighter : nullptr);
-    if (!light) return;
-    if (PrepareWhenCamerasKnown()) {
+    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh->Vertices(), sharedMesh->Indices());
+    MakePalette();
+    const bool light = ReadyLighter();
+    const glm::mat4 toWorld = GetObject().transform.LocalToWorld();
+    if (light && PrepareWhenCamerasKnown()) {
+        // Bent once the cameras are known, and only as far as they draw it; where the vertices
+        // will lie is known from the bones already.
+        bentBounds = BoundsFromBones();
+        list.AddMesh(*skinned, *material, toWorld, GetObject().Layer(), sortingOrder, Merging::Allowed, &skinnedLighter, false,
+                     &*bentBounds);
         waitingSphere = list.Items().back().worldBounds;
         drawnLayer = list.Items().back().layer;
         return;
     }
-    for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level);
+    BendAll();
+    list.AddMesh(*skinned, *material, toWorld, GetObject().Layer(), sortingOrder, Merging::Allowed, light ? &skinnedLighter : nullptr);
+    if (light)
+        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {
     const Mesh* mesh = skinned ? skinned.get() : sharedMesh.get();
     if (!mesh) return {};
-    Bounds bounds = mesh->LocalBounds().Transformed(GetObject().transform.LocalToWorld());
+    Bounds bounds = (bentBounds ? *bentBounds : mesh->LocalBounds()).Transformed(GetObject().transform.LocalToWorld());
     return {bounds.Centre(), glm::length(bounds.Extents())};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 /// Draws a mesh bent by a hierarchy of bone objects (tails, trunks, bodies that undulate). Each
 /// vertex follows up to four bones by weight. Skinning runs on the CPU at draw time into a
-/// mesh of its own, so bent vertices are also there for picking without a window. Lighter copies
-/// of the shared mesh (`lighter`) are filled from the bent vertices and drawn while the mesh is
-/// small on screen; when the render system collects the frame's draws, only the copy a camera
-/// will draw is filled (see `RendererComponent::Collecting`).
+/// mesh of its own (`Skin` bends it all on demand, for picking without a window). Lighter copies
+/// of the shared mesh (`lighter`) are filled with their vertices bent and drawn while the mesh is
+/// small on screen; when the render system collects the frame's draws, only what a camera will
+/// draw is bent, the copy or the whole mesh, and the draw's bounds come from the bones (see
+/// `RendererComponent::Collecting`).
 
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/renderer_component.h"
@@ -40,7 +41,7 @@ public:
 
     /// Records the bones' current poses as the bind pose.
     void BindCurrentPose();
-    /// Bends the vertices for the bones' current poses; called by `AppendDraws`.
+    /// Bends every vertex for the bones' current poses.
     const Mesh& Skin();
 
     void AppendDraws(DrawList& list) override;
@@ -50,9 +51,18 @@ private:
     /// Makes this renderer's own lighter copies when `lighter` is new; false when there are none
     /// that fit the shared mesh.
     bool ReadyLighter();
-    /// Fills from the bent vertices the own copies that these cameras will draw.
+    /// Bends what these cameras will draw: one of the own lighter copies, or the whole mesh.
     void PrepareForCameras(std::span<const CameraDraw> cameras) override;
+    /// Fills an own lighter copy with its vertices bent.
     void FillLevel(std::size_t level);
+    /// The bones' matrices from the bind pose to now, in this object's space.
+    void MakePalette();
+    /// Vertex `v` of the shared mesh, bent by the palette.
+    Vertex Bent(std::size_t v) const;
+    /// Bends every vertex into the renderer's own mesh.
+    void BendAll();
+    /// Where the bent vertices lie, without bending them (see `boneShares`).
+    Bounds BoundsFromBones();
 
     std::shared_ptr<Mesh> skinned;
     LighterMeshes skinnedLighter;
@@ -62,6 +72,22 @@ private:
     int drawnLayer = 0;
     std::vector<bool> levelFilled;  ///< working space of `PrepareForCameras`
     std::vector<glm::mat4x3> palette;
+    std::optional<Bounds> bentBounds;  ///< where the bent vertices lie this frame, once known
+    /// For each bone, the box of the bind-pose vertices it moves, and last one for the vertices
+    /// no bone moves. Made again when the shared mesh, the weights or the bone count change
+    /// (weights edited in place are followed with the next change of the shared mesh).
+    struct BoneShare {
+        Bounds box;
+        bool used = false;
+    };
+    struct BoneShareKey {
+        std::uint64_t mesh = 0;
+        const BoneWeights* weights = nullptr;
+        std::size_t weightCount = 0, boneCount = 0;
+        bool operator==(const BoneShareKey&) const = default;
+    };
+    std::vector<BoneShare> boneShares;
+    BoneShareKey boneSharesOf;
 };
 
 }  // namespace engine

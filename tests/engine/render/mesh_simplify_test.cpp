@@ -224,8 +224,9 @@ TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFol
         ASSERT_TRUE(item.lighter);
         ASSERT_EQ(drawn, (*item.lighter)[level].mesh.get());
         const std::vector<std::uint32_t>& sources = (*skin.lighter)[level].sourceVertex;
+        const Mesh& bent = skin.Skin();  // the whole mesh, bent for the bones as they are
         for (std::size_t i = 0; i < sources.size(); ++i)
-            ASSERT_EQ(drawn->Vertices()[i].position, item.mesh->Vertices()[sources[i]].position) << "vertex " << i;
+            ASSERT_EQ(drawn->Vertices()[i].position, bent.Vertices()[sources[i]].position) << "vertex " << i;
     };
 
     CameraDraw far = CameraAt(1000.0f), middle = CameraAt(1.0f);
@@ -260,6 +261,30 @@ TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFol
     DrawList unseen;
     collect(unseen, blind);
     EXPECT_NEAR(own[1].mesh->LocalBounds().Centre().x, 3.0f, 0.2f);
+}
+
+TEST_F(LighterSkin, WhileTheFrameCollectsTheDrawsBoundsComeFromTheBonesAndHoldEveryBentVertex) {
+    const float errors[] = {0.05f};
+    SkinnedMeshRenderer& skin = SkinnedSphere(errors);
+    bone->transform.SetLocalPosition({3, 1, 0});
+    bone->transform.SetLocalEulerAngles({0, 0, 40});
+    bone->transform.SetLocalScale(glm::vec3(1.5f));
+    const CameraDraw camera = CameraAt(1000.0f);
+    DrawList list;
+    {
+        RendererComponent::Collecting collecting;
+        skin.AppendDraws(list);
+        collecting.PrepareForCameras(std::span(&camera, 1));
+    }
+    const engine::Sphere drawn = list.Items().at(0).worldBounds;
+    const engine::Sphere seen = skin.WorldSphere();
+    const Mesh& bent = skin.Skin();
+    const engine::Sphere exact{bent.LocalBounds().Centre(), glm::length(bent.LocalBounds().Extents())};
+    for (const Vertex& vertex : bent.Vertices()) {
+        EXPECT_LE(glm::distance(vertex.position, drawn.centre), drawn.radius + 1e-4f);
+        EXPECT_LE(glm::distance(vertex.position, seen.centre), seen.radius + 1e-4f);
+    }
+    EXPECT_LT(drawn.radius, exact.radius * 1.5f);  // about the body, not the world
 }
 
 }  // namespace
