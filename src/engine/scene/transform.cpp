@@ -94,8 +94,11 @@ glm::mat4 Transform::LocalToWorld() const {
     const glm::mat4 parentMatrix = parent ? parent->LocalToWorld() : glm::mat4(1.0f);
     const bool holds = keptAt_ != 0 && changedAt_ <= keptAt_ && (!parent || parent->keptAt_ <= keptAt_);
     if (!holds) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation times rotation times scale, put together directly: the rotation's columns
+        // scaled, and the position.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+        local[3] = glm::vec4(localPosition_, 1.0f);
         localToWorld_ = parent ? parentMatrix * local : local;
         keptAt_ = changeClock;
     }
