@@ -245,18 +245,35 @@ float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewpor
     return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
 }
 
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas,
-                   std::size_t firstItem) {
+struct FramePlanner::State {
+    const DrawList& list;
+    CameraView camera;
+    float viewportHeight;
+    ImpostorAtlas* atlas;
+    Viewpoint viewpoint;
+    std::vector<SortEntry> visible;  ///< in drawing order
+    /// Where the pictured meshes lie, for asking the atlas in `Rest`: an entry's `picture` counts
+    /// into these until then.
+    std::vector<ImpostorPlacement> placements;
+    std::size_t split = 0;  ///< the first entry `Rest` plans
+
+    State(const DrawList& list, const CameraView& camera, float viewportHeight, ImpostorAtlas* atlas)
+        : list(list), camera(camera), viewportHeight(viewportHeight), atlas(atlas),
+          viewpoint{camera.orthographic, camera.Position(), -camera.Forward()} {}
+
+    DrawPlan Batch(std::size_t from, std::size_t to, const std::vector<std::array<Vertex, 4>>& pictures) const;
+};
+
+FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas,
+                           std::size_t firstItem)
+    : state(std::make_unique<State>(list, camera, viewportHeight, atlas)) {
     glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     glm::vec3 eye = camera.Position();
     glm::vec3 forward = camera.Forward();
-
     const Frustum frustum(viewProjection);
-    std::vector<SortEntry> visible;
     const std::span<const DrawItem> items = std::span(list.Items()).subspan(std::min(firstItem, list.Items().size()));
+    std::vector<SortEntry>& visible = state->visible;
     visible.reserve(items.size());
-    std::vector<std::array<Vertex, 4>> pictures;
-    pictures.reserve(items.size());
     for (const DrawItem& item : items) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
@@ -265,10 +282,12 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
         SortEntry entry = EntryFor(item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect));
         if (mesh && !always && viewportHeight > 0.0f) {
-            std::array<Vertex, 4> quad;
-            if (atlas && item.merging == Merging::Allowed && item.steadyShape && atlas->Quad(*mesh, *item.material, item.objectToWorld, camera, viewportHeight, quad)) {
-                pictures.push_back(quad);
-                entry.picture = std::uint32_t(pictures.size());
+            std::optional<ImpostorPlacement> placed;
+            if (atlas && item.merging == Merging::Allowed && item.steadyShape)
+                placed = ImpostorAtlas::Place(*mesh, *item.material, item.objectToWorld, camera, viewportHeight);
+            if (placed) {
+                state->placements.push_back(*placed);
+                entry.picture = std::uint32_t(state->placements.size());
             } else if (item.lighter) {
                 entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
             }
@@ -277,24 +296,52 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
     GatherSeeThrough(visible);
+    while (state->split < visible.size() && !visible[state->split].picture && visible[state->split].queue < kQueueTransparent)
+        ++state->split;
+}
 
-    Viewpoint viewpoint{camera.orthographic, eye, -forward};
+FramePlanner::~FramePlanner() = default;
+
+DrawPlan FramePlanner::First() { return state->Batch(0, state->split, {}); }
+
+DrawPlan FramePlanner::Rest() {
+    std::vector<std::array<Vertex, 4>> pictures;
+    for (std::size_t i = state->split; i < state->visible.size(); ++i) {
+        SortEntry& entry = state->visible[i];
+        if (!entry.picture) continue;
+        const DrawItem& item = *entry.item;
+        std::array<Vertex, 4> quad;
+        if (state->atlas && state->atlas->Quad(*item.mesh, *item.material, state->placements[entry.picture - 1], quad)) {
+            pictures.push_back(quad);
+            entry.picture = std::uint32_t(pictures.size());
+            continue;
+        }
+        // No picture this frame (the baking budget is spent, or the atlas is full): the mesh.
+        entry.picture = 0;
+        if (item.lighter)
+            entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, state->camera, state->viewportHeight));
+    }
+    return state->Batch(state->split, state->visible.size(), pictures);
+}
+
+DrawPlan FramePlanner::State::Batch(std::size_t from, std::size_t to, const std::vector<std::array<Vertex, 4>>& pictures) const {
     DrawPlan plan;
     std::size_t mergedVertices = 0, mergedIndices = 0;
-    for (const SortEntry& entry : visible) {
-        if (!Mergeable(entry)) continue;
-        mergedVertices += entry.mesh->Vertices().size();
-        mergedIndices += entry.mesh->Indices().size();
+    for (std::size_t i = from; i < to; ++i) {
+        if (!Mergeable(visible[i])) continue;
+        mergedVertices += visible[i].mesh->Vertices().size();
+        mergedIndices += visible[i].mesh->Indices().size();
     }
     plan.mergedVertices.reserve(mergedVertices);
     plan.mergedIndices.reserve(mergedIndices);
-    for (std::size_t i = 0; i < visible.size(); ++i) {
+    plan.vertices.reserve(pictures.size() * 4);
+    for (std::size_t i = from; i < to; ++i) {
         const SortEntry& entry = visible[i];
         const DrawItem& item = *entry.item;
         if (Mergeable(entry)) {
             const DrawBatch* open = plan.batches.empty() ? nullptr : &plan.batches.back();
             bool continues = open && open->merged && SameLook(open->material, item.material);
-            bool followed = i + 1 < visible.size() && Mergeable(visible[i + 1]) && SameLook(item.material, visible[i + 1].item->material);
+            bool followed = i + 1 < to && Mergeable(visible[i + 1]) && SameLook(item.material, visible[i + 1].item->material);
             if (continues || followed) {
                 if (!continues) {
                     DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
@@ -335,6 +382,30 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);
         plan.batches.back().vertexCount += item.vertexCount;
     }
+    return plan;
+}
+
+DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas,
+                   std::size_t firstItem) {
+    FramePlanner planner(list, camera, aspect, viewportHeight, atlas, firstItem);
+    DrawPlan plan = planner.First();
+    DrawPlan rest = planner.Rest();
+    // The rest's runs count from the end of the first part's streams.
+    const auto quadBase = std::uint32_t(plan.vertices.size());
+    const auto mergedBase = std::uint32_t(plan.mergedVertices.size());
+    const auto indexBase = std::uint32_t(plan.mergedIndices.size());
+    for (DrawBatch batch : rest.batches) {
+        if (batch.merged) {
+            batch.firstVertex += mergedBase;
+            batch.firstIndex += indexBase;
+        } else if (!batch.mesh) {
+            batch.firstVertex += quadBase;
+        }
+        plan.batches.push_back(batch);
+    }
+    plan.vertices.insert(plan.vertices.end(), rest.vertices.begin(), rest.vertices.end());
+    plan.mergedVertices.insert(plan.mergedVertices.end(), rest.mergedVertices.begin(), rest.mergedVertices.end());
+    for (std::uint32_t index : rest.mergedIndices) plan.mergedIndices.push_back(index + mergedBase);
     return plan;
 }
 

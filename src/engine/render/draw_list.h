@@ -25,6 +25,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_simplify.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,30 @@ struct DrawPlan {
     std::vector<std::uint32_t> scratch;  ///< working space of the planning
 };
 
+/// Plans a frame in two steps, so that the opaque meshes can be drawn (and a software rasteriser
+/// set to work on them) while the pictures and the see-through draws are still being planned.
+/// The constructor culls, sorts and tells which meshes are to be pictures (see `PlanDraws` for
+/// the arguments); `First` gives the batches up to the first picture or see-through draw, and
+/// `Rest`, called after it, asks the atlas for the pictures and gives the batches after them. A
+/// mesh whose picture cannot be had this frame is drawn as a mesh where its picture would be.
+/// The planner keeps pointers into `list`.
+class FramePlanner {
+public:
+    FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
+                 ImpostorAtlas* atlas = nullptr, std::size_t firstItem = 0);
+    ~FramePlanner();
+    FramePlanner(const FramePlanner&) = delete;
+    FramePlanner& operator=(const FramePlanner&) = delete;
+
+    DrawPlan First();
+    DrawPlan Rest();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+/// The whole plan at once (both steps of `FramePlanner`, in one set of streams).
 /// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
 /// and pictures (0: never). `atlas`, when given, supplies pictures for small meshes that may
 /// merge; the pictures it has yet to bake are left waiting in it. Items before `firstItem` are

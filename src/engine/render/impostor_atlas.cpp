@@ -112,32 +112,48 @@ void ImpostorAtlas::BeginFrame() {
     startAfresh = false;
 }
 
+std::optional<ImpostorPlacement> ImpostorAtlas::Place(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
+                                                      const CameraView& camera, float viewportHeight) {
+    if (!material.impostors) return std::nullopt;
+    // A picture shows one surface: opaque, or adding light whatever lies behind it.
+    if (!material.AddsLight() && (material.IsTransparent() || material.blend != BlendMode::Opaque)) return std::nullopt;
+    if (mesh.Indices().empty()) return std::nullopt;
+    ImpostorPlacement at;
+    at.linear = glm::mat3(objectToWorld);
+    if (!KeepsShape(at.linear, at.scale)) return std::nullopt;
+    const Bounds& bounds = mesh.LocalBounds();
+    at.centre = bounds.Centre();
+    at.radius = glm::length(bounds.Extents());
+    if (at.radius <= 0.0f) return std::nullopt;
+    at.worldCentre = glm::vec3(objectToWorld * glm::vec4(at.centre, 1.0f));
+    // The size on screen of the mesh's own bounding sphere, which stays the same as it turns.
+    const float pixels = PixelsAcross({at.worldCentre, at.radius * at.scale}, camera, viewportHeight);
+    if (pixels <= 0.0f || pixels > kMaxPixels) return std::nullopt;
+
+    glm::vec3 towardsEye = camera.orthographic ? -camera.Forward() : camera.Position() - at.worldCentre;
+    if (glm::dot(towardsEye, towardsEye) <= 1e-12f) return std::nullopt;
+    at.towardsEye = glm::normalize(towardsEye);
+    // Turning and even scaling: the inverse is the transpose over the scale squared.
+    const glm::vec3 towardsEyeHere = glm::normalize(glm::transpose(at.linear) * at.towardsEye);
+    at.size = SlotSizeFor(pixels);
+    at.direction = DirectionCell(towardsEyeHere, kDirectionsAcross);
+    return at;
+}
+
 bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, const CameraView& camera,
                          float viewportHeight, std::array<Vertex, 4>& corners) {
-    if (!material.impostors) return false;
-    // A picture shows one surface: opaque, or adding light whatever lies behind it.
-    if (!material.AddsLight() && (material.IsTransparent() || material.blend != BlendMode::Opaque)) return false;
-    if (mesh.Indices().empty()) return false;
-    const glm::mat3 linear(objectToWorld);
-    float scale = 1.0f;
-    if (!KeepsShape(linear, scale)) return false;
-    const Bounds& bounds = mesh.LocalBounds();
-    const glm::vec3 centre = bounds.Centre();
-    const float radius = glm::length(bounds.Extents());
-    if (radius <= 0.0f) return false;
-    const glm::vec3 worldCentre = glm::vec3(objectToWorld * glm::vec4(centre, 1.0f));
-    // The size on screen of the mesh's own bounding sphere, which stays the same as it turns.
-    const float pixels = PixelsAcross({worldCentre, radius * scale}, camera, viewportHeight);
-    if (pixels <= 0.0f || pixels > kMaxPixels) return false;
+    const std::optional<ImpostorPlacement> at = Place(mesh, material, objectToWorld, camera, viewportHeight);
+    return at && Quad(mesh, material, *at, corners);
+}
 
-    glm::vec3 towardsEye = camera.orthographic ? -camera.Forward() : camera.Position() - worldCentre;
-    if (glm::dot(towardsEye, towardsEye) <= 1e-12f) return false;
-    towardsEye = glm::normalize(towardsEye);
-    // Turning and even scaling: the inverse is the transpose over the scale squared.
-    const glm::vec3 towardsEyeHere = glm::normalize(glm::transpose(linear) * towardsEye);
-
-    const int size = SlotSizeFor(pixels);
-    const std::uint32_t direction = DirectionCell(towardsEyeHere, kDirectionsAcross);
+bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const ImpostorPlacement& at, std::array<Vertex, 4>& corners) {
+    const glm::mat3& linear = at.linear;
+    const glm::vec3& centre = at.centre;
+    const float radius = at.radius, scale = at.scale;
+    const glm::vec3& worldCentre = at.worldCentre;
+    const glm::vec3& towardsEye = at.towardsEye;
+    const int size = at.size;
+    const std::uint32_t direction = at.direction;
     // Two-sided and one-sided drawing bake different pictures of one look.
     const Key key{mesh.Revision(), material.LookDigest() ^ std::size_t(material.cullBackFaces), direction, size};
     auto found = pictures.find(key);

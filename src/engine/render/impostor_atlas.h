@@ -24,8 +24,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/vertex.h"
 
+#include <glm/mat3x3.hpp>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +42,19 @@ struct ImpostorSlot {
     /// Where in the picture the mesh lies, from -1 to 1 across the slot's drawn texels: the
     /// quad covers only this, so fewer pixels are shaded for nothing.
     glm::vec2 shownMin{-1.0f}, shownMax{1.0f};
+};
+
+/// Where and how big a mesh appears, worked out once for asking the atlas for its picture (see
+/// `ImpostorAtlas::Place`).
+struct ImpostorPlacement {
+    glm::mat3 linear{1.0f};        ///< the mesh's turn and scale in the world
+    float scale = 1.0f;            ///< its even scale
+    glm::vec3 centre{0.0f};        ///< of its bounds, in its own space
+    float radius = 0.0f;           ///< of its bounds, in its own space
+    glm::vec3 worldCentre{0.0f};
+    glm::vec3 towardsEye{0.0f, 0.0f, -1.0f};  ///< in the world, unit length
+    int size = 0;                  ///< texels across its picture would take
+    std::uint32_t direction = 0;   ///< the view direction's cell, in the mesh's own space
 };
 
 /// A picture to be drawn this frame: where, and of what (both live until the frame is drawn).
@@ -75,6 +91,12 @@ public:
     /// atlas coordinates. False (and nothing written) when the mesh must be drawn as a mesh.
     bool Quad(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, const CameraView& camera,
               float viewportHeight, std::array<Vertex, 4>& corners);
+    /// The first half of `Quad`, which needs nothing of the atlas: whether the mesh may be drawn
+    /// as a picture here at all, and where. The picture itself may still not be had this frame.
+    static std::optional<ImpostorPlacement> Place(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
+                                                  const CameraView& camera, float viewportHeight);
+    /// The second half of `Quad`, for a mesh placed by `Place`.
+    bool Quad(const Mesh& mesh, const Material& material, const ImpostorPlacement& at, std::array<Vertex, 4>& corners);
 
     /// The pictures asked for since the last `Bake` that are not drawn yet.
     const std::vector<ImpostorBake>& Waiting() const { return waiting; }

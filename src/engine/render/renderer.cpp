@@ -63,20 +63,31 @@ Renderer::Renderer()
       fullScreen({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 3, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 2}},
                   Vertex{{3, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {2, 0}}},
                  {0, 1, 2}) {
-    MakeVertexArray(quadArray, quadVertices, quadIndices);
     std::vector<std::uint32_t> indices;
     indices.reserve(kMaxQuadsPerUpload * 6);
     for (std::uint32_t quad = 0; quad < kMaxQuadsPerUpload; ++quad)
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
-    MakeVertexArray(mergedArray, mergedVertices, mergedIndices);
+    glGenBuffers(1, &quadIndices);
+    for (Streams& set : streams) {
+        unsigned ownIndices = 0;  // replaced by the shared quad indices
+        MakeVertexArray(set.quadArray, set.quadVertices, ownIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
+        glDeleteBuffers(1, &ownIndices);
+        if (&set == &streams[0])
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+        MakeVertexArray(set.mergedArray, set.mergedVertices, set.mergedIndices);
+    }
     glBindVertexArray(0);
     glFrontFace(GL_CW);
 }
 
 Renderer::~Renderer() {
-    DeleteVertexArray(quadArray, quadVertices, quadIndices);
-    DeleteVertexArray(mergedArray, mergedVertices, mergedIndices);
+    for (Streams& set : streams) {
+        glDeleteVertexArrays(1, &set.quadArray);
+        glDeleteBuffers(1, &set.quadVertices);
+        DeleteVertexArray(set.mergedArray, set.mergedVertices, set.mergedIndices);
+    }
+    glDeleteBuffers(1, &quadIndices);
 }
 
 void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight,
@@ -104,18 +115,29 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
 
     float aspect = float(w) / float(h);
     if (range.clear) atlas.BeginFrame();  // once a camera's frame
-    DrawPlan plan = PlanDraws(list, camera, aspect, float(h), &atlas, range.firstItem);
-    BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
-    UploadQuads(plan.vertices);
-    UploadMerged(plan);
+    const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
+    // The opaque meshes go to the driver before the pictures and the see-through draws are
+    // planned, so a software rasteriser is already shading them meanwhile.
+    FramePlanner planner(list, camera, aspect, float(h), &atlas, range.firstItem);
+    const DrawPlan first = planner.First();
     lastMaterial = nullptr;
     lastProgram = nullptr;
-    glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
+    DrawPlanned(first, streams[0], viewProjection, camera.Position(), glm::vec2(w, h));
+    if (!first.batches.empty()) glFlush();
+    const DrawPlan rest = planner.Rest();
+    BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
+    DrawPlanned(rest, streams[1], viewProjection, camera.Position(), glm::vec2(w, h));
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawPlanned(const DrawPlan& plan, Streams& set, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
+    Upload(set, plan);
+    drawing = &set;
     for (std::size_t i = 0; i < plan.batches.size(); ++i) {
-        DrawBatch(plan.batches[i], viewProjection, camera.Position(), glm::vec2(w, h));
+        DrawBatch(plan.batches[i], viewProjection, eye, size);
         if (PhaseEnds(plan.batches, i)) glFlush();
     }
-    glBindVertexArray(0);
+    drawing = &streams[0];
 }
 
 void Renderer::Flush() { glFlush(); }
@@ -152,20 +174,8 @@ void Renderer::Blit(const Material& material, const RenderTexture* target, int s
     glBindVertexArray(0);
 }
 
-void Renderer::UploadQuads(const std::vector<Vertex>& vertices) {
-    if (vertices.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
-    GLsizeiptr bytes = GLsizeiptr(vertices.size() * sizeof(Vertex));
-    if (vertices.size() > quadCapacity) {
-        quadCapacity = vertices.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCapacity * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
-}
-
-void Renderer::UploadMerged(const DrawPlan& plan) {
-    if (plan.mergedIndices.empty()) return;
-    // Each frame's merged meshes are new: the buffers are reallocated only when they grow.
+void Renderer::Upload(Streams& set, const DrawPlan& plan) {
+    // Each frame's quads and merged meshes are new: the buffers are reallocated only when they grow.
     auto upload = [](GLenum target, GLsizeiptr bytes, const void* data, std::size_t& capacity) {
         if (std::size_t(bytes) > capacity) {
             capacity = std::size_t(bytes) * 2;
@@ -173,12 +183,19 @@ void Renderer::UploadMerged(const DrawPlan& plan) {
         }
         glBufferSubData(target, 0, bytes, data);
     };
-    glBindVertexArray(mergedArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVertices);
-    upload(GL_ARRAY_BUFFER, GLsizeiptr(plan.mergedVertices.size() * sizeof(Vertex)), plan.mergedVertices.data(), mergedVertexCapacity);
-    upload(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(plan.mergedIndices.size() * sizeof(std::uint32_t)), plan.mergedIndices.data(),
-           mergedIndexCapacity);
-    glBindVertexArray(0);
+    if (!plan.vertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, set.quadVertices);
+        upload(GL_ARRAY_BUFFER, GLsizeiptr(plan.vertices.size() * sizeof(Vertex)), plan.vertices.data(), set.quadCapacity);
+    }
+    if (!plan.mergedIndices.empty()) {
+        glBindVertexArray(set.mergedArray);
+        glBindBuffer(GL_ARRAY_BUFFER, set.mergedVertices);
+        upload(GL_ARRAY_BUFFER, GLsizeiptr(plan.mergedVertices.size() * sizeof(Vertex)), plan.mergedVertices.data(),
+               set.mergedVertexCapacity);
+        upload(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(plan.mergedIndices.size() * sizeof(std::uint32_t)), plan.mergedIndices.data(),
+               set.mergedIndexCapacity);
+        glBindVertexArray(0);
+    }
 }
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
@@ -194,7 +211,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     }
     if (batch.merged) {
         if (batch.indexCount == 0) return;
-        glBindVertexArray(mergedArray);
+        glBindVertexArray(drawing->mergedArray);
         // The range spares the driver a search of the indices for the vertices they use.
         glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + batch.vertexCount - 1, GLsizei(batch.indexCount),
                             GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
@@ -207,7 +224,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
         ++drawCalls;
         return;
     }
-    glBindVertexArray(quadArray);
+    glBindVertexArray(drawing->quadArray);
     // The shared index buffer numbers quads from the start of the stream, so a run starting at
     // quad q starts at index 6q.
     std::uint32_t firstQuad = batch.firstVertex / 4;

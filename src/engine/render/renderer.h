@@ -59,13 +59,23 @@ private:
     bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
                      glm::vec3 eye, glm::vec2 size, const char* variant = nullptr);
     void BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h);
-    void UploadQuads(const std::vector<Vertex>& vertices);
-    void UploadMerged(const DrawPlan& plan);
 
-    unsigned quadArray = 0, quadVertices = 0, quadIndices = 0;
-    std::size_t quadCapacity = 0;
-    unsigned mergedArray = 0, mergedVertices = 0, mergedIndices = 0;
-    std::size_t mergedVertexCapacity = 0, mergedIndexCapacity = 0;
+    /// The buffers a plan's quads and merged meshes are uploaded to. A frame is drawn in two
+    /// steps (see `FramePlanner`), each with buffers of its own: writing into buffers the first
+    /// step's draws still read would make the driver wait for them.
+    struct Streams {
+        unsigned quadArray = 0, quadVertices = 0;
+        std::size_t quadCapacity = 0;
+        unsigned mergedArray = 0, mergedVertices = 0, mergedIndices = 0;
+        std::size_t mergedVertexCapacity = 0, mergedIndexCapacity = 0;
+    };
+    void Upload(Streams& streams, const DrawPlan& plan);
+    /// Draws a plan uploaded to `streams`, handing it to the driver in parts (see `PhaseEnds`).
+    void DrawPlanned(const DrawPlan& plan, Streams& streams, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
+
+    unsigned quadIndices = 0;  ///< shared by both streams' quads: quad q's corners at 4q
+    Streams streams[2];
+    const Streams* drawing = &streams[0];  ///< the streams `DrawBatch` reads
     /// The material and program of the last draw: the next draw of the same material only
     /// changes the matrices. Forgotten at the start of every `Render` and `Blit`.
     const Material* lastMaterial = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -137,6 +138,40 @@ TEST(ImpostorAtlas, PicturesOfOneLookGoOutAsOneDrawAndAMirroredOneSaysSo) {
     // Mirrored across the line of sight, the box is seen from the same side: one picture, drawn
     // mirrored.
     EXPECT_EQ(atlas.Waiting().size(), 1u);
+}
+
+TEST(ImpostorAtlas, AFrameIsPlannedMeshesFirstThenPicturesAndAMeshWithoutAPictureThisFrameIsDrawnAsOne) {
+    Mesh box = Box();
+    Material pictured = PictureMaterial();
+    Material plain(nullptr);
+    Material seeThrough(nullptr);
+    seeThrough.renderQueue = kQueueTransparent;
+    seeThrough.blend = BlendMode::Alpha;
+    // More new pictures than one frame bakes: the last mesh has to wait for its picture.
+    std::vector<std::unique_ptr<Mesh>> meshes;
+    for (int i = 0; i <= ImpostorAtlas::kBakesPerFrame; ++i) meshes.push_back(std::make_unique<Mesh>(box.Vertices(), box.Indices()));
+    DrawList list;
+    list.AddMesh(box, plain, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
+    for (const auto& mesh : meshes) list.AddMesh(*mesh, pictured, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
+    list.AddMesh(box, seeThrough, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
+
+    ImpostorAtlas atlas;
+    atlas.BeginFrame();
+    FramePlanner planner(list, Camera(), 16.0f / 9.0f, 360.0f, &atlas);
+    const DrawPlan first = planner.First();
+    ASSERT_EQ(first.batches.size(), 1u);  // the opaque mesh alone, before any picture is asked for
+    EXPECT_EQ(first.batches[0].material, &plain);
+    EXPECT_TRUE(atlas.Waiting().empty());
+
+    const DrawPlan rest = planner.Rest();
+    EXPECT_EQ(atlas.Waiting().size(), std::size_t(ImpostorAtlas::kBakesPerFrame));
+    ASSERT_EQ(rest.batches.size(), 3u);
+    EXPECT_TRUE(rest.batches[0].impostors);
+    EXPECT_EQ(rest.batches[0].itemCount, std::uint32_t(ImpostorAtlas::kBakesPerFrame));
+    EXPECT_FALSE(rest.batches[1].impostors);  // waiting for its picture: drawn as its mesh
+    EXPECT_EQ(rest.batches[1].material, &pictured);
+    EXPECT_EQ(rest.batches[1].mesh, meshes.back().get());
+    EXPECT_EQ(rest.batches[2].material, &seeThrough);
 }
 
 TEST(ImpostorAtlas, ViewDirectionsComeBackFromTheirCellWithinAFewDegrees) {
