@@ -140,12 +140,6 @@ std::optional<ImpostorPlacement> ImpostorAtlas::Place(const Mesh& mesh, const Ma
     return at;
 }
 
-bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, const CameraView& camera,
-                         float viewportHeight, std::array<Vertex, 4>& corners) {
-    const std::optional<ImpostorPlacement> at = Place(mesh, material, objectToWorld, camera, viewportHeight);
-    return at && Quad(mesh, material, *at, corners);
-}
-
 bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const ImpostorPlacement& at, std::array<Vertex, 4>& corners) {
     const glm::mat3& linear = at.linear;
     const glm::vec3& centre = at.centre;

@@ -83,19 +83,18 @@ public:
     /// Starts a frame: pictures used from now on count as used in it.
     void BeginFrame();
 
-    /// The quad that stands in for `mesh` drawn with `material` at `objectToWorld`, as `camera`
-    /// sees it on a viewport `viewportHeight` pixels high, as 4 world-space corners in the order (0,1,2)
-    /// (0,2,3). Each corner carries what the material's IMPOSTOR variant reads: normal = the
-    /// picture's right axis in the world, colour.rgb = the direction the camera looks at the
-    /// picture, colour.a = its world radius (negative when the mesh is drawn mirrored), uv = the
-    /// atlas coordinates. False (and nothing written) when the mesh must be drawn as a mesh.
-    bool Quad(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, const CameraView& camera,
-              float viewportHeight, std::array<Vertex, 4>& corners);
-    /// The first half of `Quad`, which needs nothing of the atlas: whether the mesh may be drawn
-    /// as a picture here at all, and where. The picture itself may still not be had this frame.
+    /// Whether `mesh` drawn with `material` at `objectToWorld`, as `camera` sees it on a viewport
+    /// `viewportHeight` pixels high, may be drawn as a picture at all, and where; needs nothing of
+    /// the atlas. The picture itself may still not be had this frame (see `Quad`).
     static std::optional<ImpostorPlacement> Place(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
                                                   const CameraView& camera, float viewportHeight);
-    /// The second half of `Quad`, for a mesh placed by `Place`.
+    /// The quad that stands in for a mesh placed by `Place`, as 4 world-space corners in the
+    /// order (0,1,2) (0,2,3). Each corner carries what the material's IMPOSTOR variant reads:
+    /// normal = the picture's right axis in the world, colour.rgb = the direction the camera looks
+    /// at the picture, colour.a = its world radius (negative when the mesh is drawn mirrored),
+    /// uv = the atlas coordinates. False (and nothing written) when its picture cannot be had
+    /// this frame (the frame's baking budget is spent, or the atlas is full): then the mesh is
+    /// drawn as a mesh.
     bool Quad(const Mesh& mesh, const Material& material, const ImpostorPlacement& at, std::array<Vertex, 4>& corners);
 
     /// The pictures asked for since the last `Bake` that are not drawn yet.
