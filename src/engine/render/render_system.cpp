@@ -97,11 +97,15 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
     // The first camera's backdrop goes to the driver before the rest of the scene is gathered.
     const FrameCamera* first = FirstDrawing(cameras);
     const Camera* early = first ? first->camera : nullptr;
+    std::vector<RendererComponent*> scene;  // the renderers still to collect
+    scene.reserve(renderers.size());
     std::size_t sceneStart = 0;
     if (first) {
         RendererComponent::Collecting collecting;
-        for (RendererComponent* component : renderers)
+        for (RendererComponent* component : renderers) {
             if (DrawsBehindScene(*component)) component->AppendDraws(list);
+            else scene.push_back(component);
+        }
         collecting.PrepareForCameras(Drawing(cameras));
         sceneStart = list.Items().size();
         if (sceneStart > 0) {
@@ -111,8 +115,7 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
     }
     {
         RendererComponent::Collecting collecting;
-        for (RendererComponent* component : renderers)
-            if (!early || !DrawsBehindScene(*component)) component->AppendDraws(list);
+        for (RendererComponent* component : first ? scene : renderers) component->AppendDraws(list);
         // Taken again after the draws: adding them may place cameras (a canvas places its overlay's).
         cameras = FrameCameras(windowTarget, width, height);
         collecting.PrepareForCameras(Drawing(cameras));
