@@ -29,17 +29,26 @@ void SkinnedMeshRenderer::MakePalette() {
     }
 }
 
+bool SkinnedMeshRenderer::Follows(const BoneWeights& w, int k) const {
+    return w.weights[k] > 0.0f && w.bones[k] < palette.size();
+}
+
+void SkinnedMeshRenderer::MakeOwnMesh() {
+    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
+                                                   sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
+}
+
 Vertex SkinnedMeshRenderer::Bent(std::size_t v) const {
     const Vertex& source = sharedMesh->Vertices()[v];
     const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
     float total = 0.0f;
     for (int k = 0; k < 4; ++k)
-        if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) total += w.weights[k];
+        if (Follows(w, k)) total += w.weights[k];
     if (total <= 0.0f) return source;
     // Bone matrices are affine, and so is their blend: three rows are enough.
     glm::mat4x3 blend(0.0f);
     for (int k = 0; k < 4; ++k)
-        if (w.weights[k] > 0.0f && w.bones[k] < palette.size()) blend += palette[w.bones[k]] * (w.weights[k] / total);
+        if (Follows(w, k)) blend += palette[w.bones[k]] * (w.weights[k] / total);
     Vertex bent = source;
     bent.position = blend * glm::vec4(source.position, 1.0f);
     bent.normal = glm::normalize(glm::mat3(blend) * source.normal);
@@ -54,8 +63,7 @@ void SkinnedMeshRenderer::BendAll() {
 }
 
 const Mesh& SkinnedMeshRenderer::Skin() {
-    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
-                                                   sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
+    MakeOwnMesh();
     if (!sharedMesh) return *skinned;
     MakePalette();
     BendAll();
@@ -78,7 +86,7 @@ Bounds SkinnedMeshRenderer::BoundsFromBones() {
             const BoneWeights& w = v < weights.size() ? weights[v] : BoneWeights{};
             bool follows = false;
             for (int k = 0; k < 4; ++k) {
-                if (w.weights[k] <= 0.0f || w.bones[k] >= palette.size()) continue;
+                if (!Follows(w, k)) continue;
                 add(boneShares[w.bones[k]], vertices[v].position);
                 follows = true;
             }
@@ -155,7 +163,7 @@ void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras)
 
 void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
-    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh->Vertices(), sharedMesh->Indices());
+    MakeOwnMesh();
     MakePalette();
     const bool light = ReadyLighter();
     const glm::mat4 toWorld = GetObject().transform.LocalToWorld();

@@ -57,6 +57,11 @@ private:
     void FillLevel(std::size_t level);
     /// The bones' matrices from the bind pose to now, in this object's space.
     void MakePalette();
+    /// Whether the vertex of weights `w` follows its `k`th bone: a weight above zero, on a bone
+    /// the palette has.
+    bool Follows(const BoneWeights& w, int k) const;
+    /// Makes the renderer's own mesh, the shared mesh's copy that is bent, when it has none.
+    void MakeOwnMesh();
     /// Vertex `v` of the shared mesh, bent by the palette.
     Vertex Bent(std::size_t v) const;
     /// Bends every vertex into the renderer's own mesh.
