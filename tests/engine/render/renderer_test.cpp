@@ -92,6 +92,30 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
 
 /// An egg with a colour running from red (-x) to blue (+x) along it, so a picture drawn turned or
 /// mirrored the wrong way shows; `mirrored`: built mirrored across x, as a mirrored matrix shows it.
+/// How a mesh's picture and the mesh drawn as it is agree: where both show (brighter than
+/// `shown`, summed over rgb), where only one does, and their mean colour difference where both do.
+struct Agreement {
+    int both = 0;
+    int byOne = 0;
+    double meanDifference = 0.0;
+};
+
+Agreement Compare(const Image& mesh, const Image& picture, float shown) {
+    Agreement agreement;
+    double difference = 0.0;
+    for (int y = 0; y < mesh.height; ++y)
+        for (int x = 0; x < mesh.width; ++x) {
+            glm::vec4 a = mesh.Get(x, y), b = picture.Get(x, y);
+            bool inMesh = a.r + a.g + a.b > shown, inPicture = b.r + b.g + b.b > shown;
+            if (inMesh != inPicture) ++agreement.byOne;
+            if (!inMesh || !inPicture) continue;
+            ++agreement.both;
+            difference += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0;
+        }
+    if (agreement.both > 0) agreement.meanDifference = difference / agreement.both;
+    return agreement;
+}
+
 std::unique_ptr<Mesh> Egg(bool mirrored = false) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -160,20 +184,10 @@ TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
         }
         EXPECT_EQ(bakes, c.bakes) << c.what;
         // The same pixels covered (give or take the outline), in about the same colours.
-        int covered = 0, coveredByOne = 0;
-        double difference = 0.0;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x) {
-                glm::vec4 mesh = pictures[0].Get(x, y), picture = pictures[1].Get(x, y);
-                bool inMesh = mesh.r + mesh.g + mesh.b > 0.05f, inPicture = picture.r + picture.g + picture.b > 0.05f;
-                if (inMesh != inPicture) ++coveredByOne;
-                if (!inMesh || !inPicture) continue;
-                ++covered;
-                difference += (std::abs(mesh.r - picture.r) + std::abs(mesh.g - picture.g) + std::abs(mesh.b - picture.b)) / 3.0;
-            }
-        ASSERT_GT(covered, 600) << c.what;
-        EXPECT_LT(coveredByOne, covered / 8) << c.what;  // the picture draws the outline smooth
-        EXPECT_LT(difference / covered, 0.04) << c.what;
+        const Agreement covered = Compare(pictures[0], pictures[1], 0.05f);
+        ASSERT_GT(covered.both, 600) << c.what;
+        EXPECT_LT(covered.byOne, covered.both / 8) << c.what;  // the picture draws the outline smooth
+        EXPECT_LT(covered.meanDifference, 0.04) << c.what;
         if (c.mirrored) testing_render::SaveScreenshot(pictures[1], "small-mesh-drawn-as-a-picture");
     }
 }
@@ -200,20 +214,10 @@ TEST(Renderer, AGlowDrawnAsAPictureAddsTheSameLightAsItsMesh) {
         }
         drawn[asPicture] = ReadPixels(target.get(), 0, 0);
     }
-    int lit = 0, litByOne = 0;
-    double difference = 0.0;
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            glm::vec4 mesh = drawn[0].Get(x, y), picture = drawn[1].Get(x, y);
-            bool inMesh = mesh.r + mesh.g + mesh.b > 0.65f, inPicture = picture.r + picture.g + picture.b > 0.65f;
-            if (inMesh != inPicture) ++litByOne;
-            if (!inMesh || !inPicture) continue;
-            ++lit;
-            difference += (std::abs(mesh.r - picture.r) + std::abs(mesh.g - picture.g) + std::abs(mesh.b - picture.b)) / 3.0;
-        }
-    ASSERT_GT(lit, 600);
-    EXPECT_LT(litByOne, lit / 8);
-    EXPECT_LT(difference / lit, 0.03);
+    const Agreement lit = Compare(drawn[0], drawn[1], 0.65f);  // brighter than the grey around
+    ASSERT_GT(lit.both, 600);
+    EXPECT_LT(lit.byOne, lit.both / 8);
+    EXPECT_LT(lit.meanDifference, 0.03);
     EXPECT_NEAR(drawn[1].Get(2, 2).r, 0.2f, 0.01f);  // nothing added outside it
 }
 
