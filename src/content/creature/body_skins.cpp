@@ -12,6 +12,9 @@ namespace vantrel::content {
 namespace {
 
 constexpr int kSkinSize = 256;
+// Every pixel of every body reads its pattern and its mask: from one mip level, at half the cost
+// of blending two, which looks the same on these soft textures.
+constexpr engine::MipReading kSkinReading = engine::MipReading::NearestLevel;
 
 struct ChannelPattern {
     SkinPattern pattern;
@@ -28,7 +31,7 @@ std::shared_ptr<engine::Texture> ThreeChannelSkin(const std::array<ChannelPatter
     }
     for (int y = 0; y < kSkinSize; ++y)
         for (int x = 0; x < kSkinSize; ++x) image.Pixel(x, y)[3] = 255;
-    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat, true, kSkinReading);
 }
 
 using S = SkinPattern;
@@ -71,7 +74,7 @@ std::shared_ptr<engine::Texture> BodyNormalMask() {
                 pixel[2] = 128;
                 pixel[3] = 255;
             }
-        return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+        return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat, true, kSkinReading);
     }();
     return mask;
 }

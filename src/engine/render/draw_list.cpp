@@ -211,31 +211,63 @@ bool DrawTogether(const SortEntry& a, const SortEntry& b) {
     return SameLook(a.item->material, b.item->material);
 }
 
-/// See-through draws keep their back-to-front order only where it shows: a mesh that may merge,
-/// or a picture, moves forward to the last draw it goes out with when it overlaps nothing on
-/// screen that lies in between (or only draws that, like it, add light), so see-through parts of
-/// many creatures still go out in few draws.
+/// Whether two sorted entries may go out in one run, drawn in their own order: meshes that
+/// merge or pictures of materials that draw alike, or quads of one material.
+bool GoTogether(const SortEntry& a, const SortEntry& b) {
+    if (!a.mesh && !b.mesh && !a.picture && !b.picture) return a.item->material == b.item->material;
+    return DrawTogether(a, b);
+}
+
+/// See-through draws keep their back-to-front order only where it shows: where two overlap on
+/// screen (and do not both just add light, which gives the same picture in any order). Each run
+/// of one queue and sorting order is split into layers: a draw lies one layer above every
+/// earlier draw it overlaps, or in the same layer when the two go out together. The layers are
+/// drawn in order, and within a layer the draws that go together are gathered, so the
+/// see-through parts of many creatures go out in a few draws however their depths interleave.
 void GatherSeeThrough(std::vector<SortEntry>& entries) {
-    constexpr std::size_t kLookBack = 64;  // bounds the work on long lists
-    std::vector<SortEntry> gathered;
-    gathered.reserve(entries.size());
-    for (const SortEntry& entry : entries) {
-        std::size_t at = gathered.size();
-        if (entry.item->material->IsTransparent() && (Mergeable(entry) || entry.picture)) {
-            for (std::size_t back = 0; back < std::min(kLookBack, gathered.size()); ++back) {
-                const SortEntry& before = gathered[gathered.size() - 1 - back];
-                if (!SameSlot(*before.item, *entry.item)) break;
-                if (DrawTogether(before, entry)) {
-                    at = gathered.size() - back;
-                    break;
-                }
-                const bool commute = before.item->material->AddsLight() && entry.item->material->AddsLight();
-                if (!commute && before.box.Overlaps(entry.box)) break;
-            }
+    constexpr std::size_t kLookBack = 128;  // bounds the work on long lists; farther draws count as overlapping
+    std::vector<std::uint32_t> layer(entries.size(), 0u);
+    std::vector<std::uint32_t> group(entries.size(), 0u);
+    std::vector<std::size_t> groupFirst;  // the first entry of each group of the run
+    std::size_t runStart = 0;
+    while (runStart < entries.size()) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < entries.size() && SameSlot(*entries[runEnd].item, *entries[runStart].item)) ++runEnd;
+        if (entries[runStart].queue < kQueueTransparent) {
+            runStart = runEnd;
+            continue;
         }
-        gathered.insert(gathered.begin() + std::ptrdiff_t(at), entry);
+        groupFirst.clear();
+        std::uint32_t beyondWindow = 0;  // one above the highest layer before the window
+        for (std::size_t i = runStart; i < runEnd; ++i) {
+            const SortEntry& entry = entries[i];
+            const bool addsLight = entry.item->material->AddsLight();
+            if (i - runStart > kLookBack) beyondWindow = std::max(beyondWindow, layer[i - kLookBack - 1] + 1);
+            std::uint32_t at = beyondWindow;
+            for (std::size_t j = i - std::min(i - runStart, kLookBack); j < i; ++j) {
+                const SortEntry& before = entries[j];
+                if (addsLight && before.item->material->AddsLight()) continue;
+                if (!before.box.Overlaps(entry.box)) continue;
+                at = std::max(at, layer[j] + (GoTogether(before, entry) ? 0u : 1u));
+            }
+            layer[i] = at;
+            // The first group of this layer it goes out with, or a new one.
+            std::size_t g = 0;
+            while (g < groupFirst.size() && !(layer[groupFirst[g]] == at && GoTogether(entries[groupFirst[g]], entry))) ++g;
+            if (g == groupFirst.size()) groupFirst.push_back(i);
+            group[i] = std::uint32_t(g);
+        }
+        std::vector<std::size_t> order(runEnd - runStart);
+        std::iota(order.begin(), order.end(), runStart);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return layer[a] != layer[b] ? layer[a] < layer[b] : group[a] < group[b];
+        });
+        std::vector<SortEntry> run;
+        run.reserve(order.size());
+        for (std::size_t i : order) run.push_back(entries[i]);
+        std::copy(run.begin(), run.end(), entries.begin() + std::ptrdiff_t(runStart));
+        runStart = runEnd;
     }
-    entries = std::move(gathered);
 }
 
 }  // namespace

@@ -10,12 +10,19 @@ void MeshRenderer::AppendDraws(DrawList& list) {
     if (!mesh || !material) return;
     list.AddMesh(*mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
                  lighter.get(), true);
+    kept = {list.Items().back().worldBounds, mesh.get(), mesh->Revision(), Transform::ChangeCount()};
+}
+
+bool MeshRenderer::Holds(const KeptSphere& sphere) const {
+    return sphere.mesh == mesh.get() && sphere.meshRevision == mesh->Revision() && sphere.transformChanges == Transform::ChangeCount();
 }
 
 Sphere MeshRenderer::WorldSphere() const {
     if (!mesh) return {};
+    if (Holds(kept)) return kept.sphere;
     Bounds bounds = mesh->LocalBounds().Transformed(GetObject().transform.LocalToWorld());
-    return {bounds.Centre(), glm::length(bounds.Extents())};
+    kept = {{bounds.Centre(), glm::length(bounds.Extents())}, mesh.get(), mesh->Revision(), Transform::ChangeCount()};
+    return kept.sphere;
 }
 
 void BackdropRenderer::AppendDraws(DrawList& list) {

@@ -16,6 +16,18 @@ public:
 
     void AppendDraws(DrawList& list) override;
     Sphere WorldSphere() const override;
+
+private:
+    /// The last sphere worked out, and what it was worked out for: the frame's visibility test
+    /// asks again after the draws were added, mostly with nothing moved in between.
+    struct KeptSphere {
+        Sphere sphere;
+        const Mesh* mesh = nullptr;
+        std::uint64_t meshRevision = 0;
+        std::uint64_t transformChanges = 0;
+    };
+    mutable KeptSphere kept;
+    bool Holds(const KeptSphere& sphere) const;
 };
 
 /// Draws a mesh whose shader places it on the whole screen (water, backgrounds): never culled.

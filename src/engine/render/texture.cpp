@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Texture::Texture(Image image, TextureWrap wrap, bool mipmaps) : image(std::move(image)), wrap(wrap), mipmaps(mipmaps) {}
+Texture::Texture(Image image, TextureWrap wrap, bool mipmaps, MipReading reading)
+    : image(std::move(image)), wrap(wrap), mipmaps(mipmaps), reading(reading) {}
 
 Texture::~Texture() {
     if (handle && platform::HasGraphicsContext() && generation == platform::GraphicsContextGeneration())
@@ -32,7 +33,8 @@ unsigned Texture::Handle() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    GLint minify = !mipmaps ? GL_LINEAR : reading == MipReading::Blended ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     dirty = false;
     return handle;

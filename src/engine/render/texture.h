@@ -8,9 +8,15 @@ namespace engine {
 
 enum class TextureWrap { Clamp, Repeat };
 
+/// How a mipmapped texture is read where it is drawn smaller than it is: blending the two
+/// nearest levels, or from the nearest level alone. The second costs about half as much on a
+/// software rasteriser and looks the same on soft, noisy textures such as skin patterns.
+enum class MipReading { Blended, NearestLevel };
+
 class Texture {
 public:
-    explicit Texture(Image image, TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true);
+    explicit Texture(Image image, TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true,
+                     MipReading reading = MipReading::Blended);
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,6 +37,7 @@ private:
     Image image;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = true;
+    MipReading reading = MipReading::Blended;
     mutable unsigned handle = 0;
     mutable unsigned generation = 0;
     mutable bool dirty = true;

@@ -86,6 +86,8 @@ std::uint64_t changeClock = 0;
 
 void Transform::WorldChanged() { changedAt_ = ++changeClock; }
 
+std::uint64_t Transform::ChangeCount() { return changeClock; }
+
 glm::mat4 Transform::LocalToWorld() const {
     if (keptAt_ != 0 && heldAt_ == changeClock) return localToWorld_;  // nothing anywhere changed since it was found to hold
     // The parent is brought up to date first; the kept matrix holds if neither this transform

@@ -69,6 +69,8 @@ public:
     /// it are made again when next asked for. The setters call it; the scene calls it when the
     /// object moves to another parent.
     void WorldChanged();
+    /// How many changes any transform has had: while it stays the same, nothing has moved.
+    static std::uint64_t ChangeCount();
 
 private:
     const Transform* ParentTransform() const;

@@ -1,5 +1,6 @@
 // The render components on the object model, with no window: what they give the frame.
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_atlas.h"
@@ -37,6 +38,23 @@ TEST_F(RenderComponents, SkinnedVerticesFollowTheirBonesByWeight) {
 
     DestroyImmediate(tip);  // a dead bone leaves its vertices where the bind pose has them
     EXPECT_NEAR(glm::distance(skin.Skin().Vertices()[1].position, glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(RenderComponents, MeshRendererSphereFollowsItsObjectAndItsMeshAfterTheFrameKeptIt) {
+    Object& holder = world().CreateObject("Holder");
+    Object& piece = world().CreateObject("Piece", &holder);
+    auto& renderer = piece.AddComponent<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(std::vector<Vertex>{Vertex{{-1, 0, 0}}, Vertex{{1, 0, 0}}, Vertex{{0, 1, 0}}},
+                                           std::vector<std::uint32_t>{0, 1, 2});
+    renderer.material = std::make_shared<Material>(nullptr);
+    DrawList list;
+    renderer.AppendDraws(list);  // keeps the sphere it drew with
+    EXPECT_NEAR(glm::distance(renderer.WorldSphere().centre, glm::vec3(0, 0.5f, 0)), 0.0f, 1e-5f);
+
+    holder.transform.SetLocalPosition({4, 0, 0});  // a parent moves
+    EXPECT_NEAR(glm::distance(renderer.WorldSphere().centre, glm::vec3(4, 0.5f, 0)), 0.0f, 1e-5f);
+    renderer.mesh->EditVertices()[2].position = {0, 3, 0};  // the mesh is edited
+    EXPECT_NEAR(glm::distance(renderer.WorldSphere().centre, glm::vec3(4, 1.5f, 0)), 0.0f, 1e-5f);
 }
 
 TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {

@@ -171,6 +171,47 @@ TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScree
     }
 }
 
+TEST(DrawList, SeeThroughDrawsOfManyCreaturesGoOutInLayersWhereTheirDepthsInterleave) {
+    // Each creature: a glow behind a see-through shell and a glow before it. The creatures lie
+    // at different depths, so back to front their draws interleave.
+    Material shell(nullptr), glow(nullptr);
+    shell.renderQueue = glow.renderQueue = kQueueTransparent;
+    shell.blend = BlendMode::Alpha;
+    glow.blend = BlendMode::Additive;
+    glow.depthWrite = false;
+    ASSERT_TRUE(glow.AddsLight());
+    ASSERT_FALSE(shell.AddsLight());
+    Mesh mesh = Triangle(0.5f);
+    struct Case {
+        float spacing;  // between the creatures on screen
+        std::vector<const Material*> expected;
+    };
+    const std::vector<Case> cases = {
+        // Apart: every creature's back glows, then every shell, then every front glow.
+        {3.0f, {&glow, &shell, &glow}},
+        // One over another: back to front as it is, neighbours of a kind merged.
+        {0.0f, {&glow, &shell, &glow, &shell, &glow, &shell, &glow}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (int k = 0; k < 3; ++k) {
+            const float x = (float(k) - 1.0f) * c.spacing, z = 5.0f + 3.0f * float(k);
+            list.AddMesh(mesh, glow, At({x, 0, z}), 0, 0, Merging::Allowed);
+            list.AddMesh(mesh, shell, At({x, 0, z - 1}), 0, 0, Merging::Allowed);
+            list.AddMesh(mesh, glow, At({x, 0, z - 2}), 0, 0, Merging::Allowed);
+        }
+        DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
+        std::vector<const Material*> drawn;
+        std::uint32_t items = 0;
+        for (const DrawBatch& batch : plan.batches) {
+            drawn.push_back(batch.material);
+            items += batch.itemCount;
+        }
+        EXPECT_EQ(drawn, c.expected) << "spacing " << c.spacing;
+        EXPECT_EQ(items, 9u);
+    }
+}
+
 TEST(DrawList, MergedMeshesLeaveOutTheTrianglesThatTurnTheirBackAndTheCornersOnlyTheyUse) {
     // One triangle faces the camera (it looks along +z), the other turns its back; they share
     // one corner, and the back one has two of its own.
