@@ -277,6 +277,30 @@ float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewpor
     return viewHeight > 0.0f ? 2.0f * sphere.radius / viewHeight * viewportHeight : viewportHeight;
 }
 
+namespace {
+
+/// Appends a later part of a frame's plan to the earlier ones, its runs moved to count from the
+/// end of their streams.
+void AppendPlan(DrawPlan& plan, const DrawPlan& later) {
+    const auto quadBase = std::uint32_t(plan.vertices.size());
+    const auto mergedBase = std::uint32_t(plan.mergedVertices.size());
+    const auto indexBase = std::uint32_t(plan.mergedIndices.size());
+    for (DrawBatch batch : later.batches) {
+        if (batch.merged) {
+            batch.firstVertex += mergedBase;
+            batch.firstIndex += indexBase;
+        } else if (!batch.mesh) {
+            batch.firstVertex += quadBase;
+        }
+        plan.batches.push_back(batch);
+    }
+    plan.vertices.insert(plan.vertices.end(), later.vertices.begin(), later.vertices.end());
+    plan.mergedVertices.insert(plan.mergedVertices.end(), later.mergedVertices.begin(), later.mergedVertices.end());
+    for (std::uint32_t index : later.mergedIndices) plan.mergedIndices.push_back(index + mergedBase);
+}
+
+}  // namespace
+
 struct FramePlanner::State {
     const DrawList& list;
     CameraView camera;
@@ -287,7 +311,11 @@ struct FramePlanner::State {
     /// Where the pictured meshes lie, for asking the atlas in `Rest`: an entry's `picture` counts
     /// into these until then.
     std::vector<ImpostorPlacement> placements;
-    std::size_t split = 0;  ///< the first entry `Rest` plans
+    std::size_t split = 0;  ///< the first entry `Pictures` plans
+    std::size_t seeThrough = 0;  ///< the first entry `SeeThrough` plans
+    /// The quads of the frame's pictures, once `Pictures` asked the atlas for them; an entry's
+    /// `picture` counts into these from then on.
+    std::vector<std::array<Vertex, 4>> quads;
 
     State(const DrawList& list, const CameraView& camera, float viewportHeight, ImpostorAtlas* atlas)
         : list(list), camera(camera), viewportHeight(viewportHeight), atlas(atlas),
@@ -330,22 +358,24 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
     GatherSeeThrough(visible);
     while (state->split < visible.size() && !visible[state->split].picture && visible[state->split].queue < kQueueTransparent)
         ++state->split;
+    state->seeThrough = state->split;
+    while (state->seeThrough < visible.size() && visible[state->seeThrough].queue < kQueueTransparent) ++state->seeThrough;
 }
 
 FramePlanner::~FramePlanner() = default;
 
 DrawPlan FramePlanner::First() { return state->Batch(0, state->split, {}); }
 
-DrawPlan FramePlanner::Rest() {
-    std::vector<std::array<Vertex, 4>> pictures;
+DrawPlan FramePlanner::Pictures() {
+    std::vector<std::array<Vertex, 4>>& quads = state->quads;
     for (std::size_t i = state->split; i < state->visible.size(); ++i) {
         SortEntry& entry = state->visible[i];
         if (!entry.picture) continue;
         const DrawItem& item = *entry.item;
         std::array<Vertex, 4> quad;
         if (state->atlas && state->atlas->Quad(*item.mesh, *item.material, state->placements[entry.picture - 1], quad)) {
-            pictures.push_back(quad);
-            entry.picture = std::uint32_t(pictures.size());
+            quads.push_back(quad);
+            entry.picture = std::uint32_t(quads.size());
             continue;
         }
         // No picture this frame (the baking budget is spent, or the atlas is full): the mesh.
@@ -353,7 +383,15 @@ DrawPlan FramePlanner::Rest() {
         if (item.lighter)
             entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, state->camera, state->viewportHeight));
     }
-    return state->Batch(state->split, state->visible.size(), pictures);
+    return state->Batch(state->split, state->seeThrough, quads);
+}
+
+DrawPlan FramePlanner::SeeThrough() { return state->Batch(state->seeThrough, state->visible.size(), state->quads); }
+
+DrawPlan FramePlanner::Rest() {
+    DrawPlan plan = Pictures();
+    AppendPlan(plan, SeeThrough());
+    return plan;
 }
 
 DrawPlan FramePlanner::State::Batch(std::size_t from, std::size_t to, const std::vector<std::array<Vertex, 4>>& pictures) const {
@@ -421,23 +459,7 @@ DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect,
                    std::size_t firstItem) {
     FramePlanner planner(list, camera, aspect, viewportHeight, atlas, firstItem);
     DrawPlan plan = planner.First();
-    DrawPlan rest = planner.Rest();
-    // The rest's runs count from the end of the first part's streams.
-    const auto quadBase = std::uint32_t(plan.vertices.size());
-    const auto mergedBase = std::uint32_t(plan.mergedVertices.size());
-    const auto indexBase = std::uint32_t(plan.mergedIndices.size());
-    for (DrawBatch batch : rest.batches) {
-        if (batch.merged) {
-            batch.firstVertex += mergedBase;
-            batch.firstIndex += indexBase;
-        } else if (!batch.mesh) {
-            batch.firstVertex += quadBase;
-        }
-        plan.batches.push_back(batch);
-    }
-    plan.vertices.insert(plan.vertices.end(), rest.vertices.begin(), rest.vertices.end());
-    plan.mergedVertices.insert(plan.mergedVertices.end(), rest.mergedVertices.begin(), rest.mergedVertices.end());
-    for (std::uint32_t index : rest.mergedIndices) plan.mergedIndices.push_back(index + mergedBase);
+    AppendPlan(plan, planner.Rest());
     return plan;
 }
 

@@ -105,13 +105,13 @@ struct DrawPlan {
     std::vector<std::uint32_t> scratch;  ///< working space of the planning
 };
 
-/// Plans a frame in two steps, so that the opaque meshes can be drawn (and a software rasteriser
-/// set to work on them) while the pictures and the see-through draws are still being planned.
-/// The constructor culls, sorts and tells which meshes are to be pictures (see `PlanDraws` for
-/// the arguments); `First` gives the batches up to the first picture or see-through draw, and
-/// `Rest`, called after it, asks the atlas for the pictures and gives the batches after them. A
-/// mesh whose picture cannot be had this frame is drawn as a mesh where its picture would be.
-/// The planner keeps pointers into `list`.
+/// Plans a frame in steps, so that each part can be drawn (and a software rasteriser set to work
+/// on it) while the next is still being planned. The constructor culls, sorts and tells which
+/// meshes are to be pictures (see `PlanDraws` for the arguments); `First` gives the batches up to
+/// the first picture or see-through draw. `Pictures`, called after it, asks the atlas for every
+/// picture of the frame and gives the batches up to the first see-through draw, and `SeeThrough`
+/// the batches after them; `Rest` gives both at once. A mesh whose picture cannot be had this
+/// frame is drawn as a mesh where its picture would be. The planner keeps pointers into `list`.
 class FramePlanner {
 public:
     FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
@@ -121,6 +121,8 @@ public:
     FramePlanner& operator=(const FramePlanner&) = delete;
 
     DrawPlan First();
+    DrawPlan Pictures();
+    DrawPlan SeeThrough();
     DrawPlan Rest();
 
 private:

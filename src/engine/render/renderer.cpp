@@ -116,17 +116,20 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     float aspect = float(w) / float(h);
     if (range.clear) atlas.BeginFrame();  // once a camera's frame
     const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
-    // The opaque meshes go to the driver before the pictures and the see-through draws are
-    // planned, so a software rasteriser is already shading them meanwhile.
+    // The opaque meshes go to the driver before the pictures are planned, and the pictures
+    // before the see-through draws are, so a software rasteriser is already shading each part
+    // while the next is planned.
     FramePlanner planner(list, camera, aspect, float(h), &atlas, range.firstItem);
     const DrawPlan first = planner.First();
     lastMaterial = nullptr;
     lastProgram = nullptr;
     DrawPlanned(first, streams[0], viewProjection, camera.Position(), glm::vec2(w, h));
     if (!first.batches.empty()) glFlush();
-    const DrawPlan rest = planner.Rest();
+    const DrawPlan pictures = planner.Pictures();
     BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
-    DrawPlanned(rest, streams[1], viewProjection, camera.Position(), glm::vec2(w, h));
+    DrawPlanned(pictures, streams[1], viewProjection, camera.Position(), glm::vec2(w, h));
+    if (!pictures.batches.empty()) glFlush();
+    DrawPlanned(planner.SeeThrough(), streams[2], viewProjection, camera.Position(), glm::vec2(w, h));
     glBindVertexArray(0);
 }
 

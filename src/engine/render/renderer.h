@@ -60,8 +60,8 @@ private:
                      glm::vec3 eye, glm::vec2 size, const char* variant = nullptr);
     void BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h);
 
-    /// The buffers a plan's quads and merged meshes are uploaded to. A frame is drawn in two
-    /// steps (see `FramePlanner`), each with buffers of its own: writing into buffers the first
+    /// The buffers a plan's quads and merged meshes are uploaded to. A frame is drawn in three
+    /// steps (see `FramePlanner`), each with buffers of its own: writing into buffers an earlier
     /// step's draws still read would make the driver wait for them.
     struct Streams {
         unsigned quadArray = 0, quadVertices = 0;
@@ -73,8 +73,8 @@ private:
     /// Draws a plan uploaded to `streams`, handing it to the driver in parts (see `PhaseEnds`).
     void DrawPlanned(const DrawPlan& plan, Streams& streams, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
 
-    unsigned quadIndices = 0;  ///< shared by both streams' quads: quad q's corners at 4q
-    Streams streams[2];
+    unsigned quadIndices = 0;  ///< shared by every step's quads: quad q's corners at 4q
+    Streams streams[3];
     const Streams* drawing = &streams[0];  ///< the streams `DrawBatch` reads
     /// The material and program of the last draw: the next draw of the same material only
     /// changes the matrices. Forgotten at the start of every `Render` and `Blit`.

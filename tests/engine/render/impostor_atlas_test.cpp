@@ -163,15 +163,19 @@ TEST(ImpostorAtlas, AFrameIsPlannedMeshesFirstThenPicturesAndAMeshWithoutAPictur
     EXPECT_EQ(first.batches[0].material, &plain);
     EXPECT_TRUE(atlas.Waiting().empty());
 
-    const DrawPlan rest = planner.Rest();
+    const DrawPlan pictures = planner.Pictures();
     EXPECT_EQ(atlas.Waiting().size(), std::size_t(ImpostorAtlas::kBakesPerFrame));
-    ASSERT_EQ(rest.batches.size(), 3u);
-    EXPECT_TRUE(rest.batches[0].impostors);
-    EXPECT_EQ(rest.batches[0].itemCount, std::uint32_t(ImpostorAtlas::kBakesPerFrame));
-    EXPECT_FALSE(rest.batches[1].impostors);  // waiting for its picture: drawn as its mesh
-    EXPECT_EQ(rest.batches[1].material, &pictured);
-    EXPECT_EQ(rest.batches[1].mesh, meshes.back().get());
-    EXPECT_EQ(rest.batches[2].material, &seeThrough);
+    ASSERT_EQ(pictures.batches.size(), 2u);
+    EXPECT_TRUE(pictures.batches[0].impostors);
+    EXPECT_EQ(pictures.batches[0].itemCount, std::uint32_t(ImpostorAtlas::kBakesPerFrame));
+    EXPECT_FALSE(pictures.batches[1].impostors);  // waiting for its picture: drawn as its mesh
+    EXPECT_EQ(pictures.batches[1].material, &pictured);
+    EXPECT_EQ(pictures.batches[1].mesh, meshes.back().get());
+
+    const DrawPlan seeThroughPlan = planner.SeeThrough();  // last, in streams of its own
+    ASSERT_EQ(seeThroughPlan.batches.size(), 1u);
+    EXPECT_EQ(seeThroughPlan.batches[0].material, &seeThrough);
+    EXPECT_EQ(seeThroughPlan.batches[0].firstVertex, 0u);
 }
 
 TEST(ImpostorAtlas, ViewDirectionsComeBackFromTheirCellWithinAFewDegrees) {
