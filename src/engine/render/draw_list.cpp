@@ -334,6 +334,7 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
     const std::span<const DrawItem> items = std::span(list.Items()).subspan(std::min(firstItem, list.Items().size()));
     std::vector<SortEntry>& visible = state->visible;
     visible.reserve(items.size());
+    state->placements.reserve(items.size());
     for (const DrawItem& item : items) {
         if (!item.material || !camera.SeesLayer(item.layer)) continue;
         bool always = item.worldBounds.radius < 0.0f;
@@ -368,6 +369,7 @@ DrawPlan FramePlanner::First() { return state->Batch(0, state->split, {}); }
 
 DrawPlan FramePlanner::Pictures() {
     std::vector<std::array<Vertex, 4>>& quads = state->quads;
+    quads.reserve(state->placements.size());
     for (std::size_t i = state->split; i < state->visible.size(); ++i) {
         SortEntry& entry = state->visible[i];
         if (!entry.picture) continue;

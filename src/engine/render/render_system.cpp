@@ -78,6 +78,20 @@ bool DrawsBehindScene(const RendererComponent& renderer) {
     return renderer.material && renderer.material->renderQueue < kQueueGeometry;
 }
 
+/// Whether a renderer's draws go over the scene's opaque part (see-through draws, overlays; a
+/// renderer without a material of its own may draw anything), so they can be collected after it
+/// is drawn.
+bool DrawsOverScene(const RendererComponent& renderer) {
+    return !renderer.material || renderer.material->renderQueue >= kQueueTransparent;
+}
+
+/// The frame's entry for `camera`, or null when it no longer draws.
+const FrameCamera* Find(const std::vector<FrameCamera>& cameras, const Camera* camera) {
+    for (const FrameCamera& entry : cameras)
+        if (entry.camera == camera && entry.draw.viewportHeight > 0.0f) return &entry;
+    return nullptr;
+}
+
 /// The list of the last frame, kept for its storage: the frame's draws fill it again without
 /// growing it step by step. Taken while a frame is drawn, so a frame drawn within one gets its own.
 DrawList& SpareList() {
@@ -94,36 +108,50 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
     // Copy: a visibility callback may enable or disable renderers.
     std::vector<RendererComponent*> renderers = RendererComponent::All();
     std::vector<FrameCamera> cameras = FrameCameras(windowTarget, width, height);
-    // The first camera's backdrop goes to the driver before the rest of the scene is gathered.
+    // Adds the draws of `from`, lets them prepare for the cameras, and takes the cameras again:
+    // adding draws may place cameras (a canvas places its overlay's).
+    auto collect = [&](const std::vector<RendererComponent*>& from) {
+        RendererComponent::Collecting collecting;
+        for (RendererComponent* component : from) component->AppendDraws(list);
+        cameras = FrameCameras(windowTarget, width, height);
+        collecting.PrepareForCameras(Drawing(cameras));
+    };
+    // The first camera draws its frame in three parts, each handed to the driver before the
+    // renderers of the next are even collected: the backdrop, the scene's opaque part, and what is
+    // drawn over it (see-through draws, overlays).
     const FrameCamera* first = FirstDrawing(cameras);
     const Camera* early = first ? first->camera : nullptr;
-    std::vector<RendererComponent*> scene;  // the renderers still to collect
-    scene.reserve(renderers.size());
-    std::size_t sceneStart = 0;
-    if (first) {
-        RendererComponent::Collecting collecting;
-        for (RendererComponent* component : renderers) {
-            if (DrawsBehindScene(*component)) component->AppendDraws(list);
-            else scene.push_back(component);
+    if (!first) {
+        collect(renderers);
+    } else {
+        std::vector<RendererComponent*> scene, over;  // the renderers still to collect
+        scene.reserve(renderers.size());
+        {
+            RendererComponent::Collecting collecting;
+            for (RendererComponent* component : renderers) {
+                if (DrawsBehindScene(*component)) component->AppendDraws(list);
+                else (DrawsOverScene(*component) ? over : scene).push_back(component);
+            }
+            collecting.PrepareForCameras(Drawing(cameras));
         }
-        collecting.PrepareForCameras(Drawing(cameras));
-        sceneStart = list.Items().size();
+        const std::size_t sceneStart = list.Items().size();
         if (sceneStart > 0) {
             renderer.Render(first->draw.view, list, first->target, width, height);
             renderer.Flush();
         }
-    }
-    {
-        RendererComponent::Collecting collecting;
-        for (RendererComponent* component : first ? scene : renderers) component->AppendDraws(list);
-        // Taken again after the draws: adding them may place cameras (a canvas places its overlay's).
-        cameras = FrameCameras(windowTarget, width, height);
-        collecting.PrepareForCameras(Drawing(cameras));
+        collect(scene);
+        const std::size_t overStart = list.Items().size();
+        const FrameCamera* drawing = Find(cameras, early);
+        const bool sceneDrawn = drawing != nullptr;
+        if (sceneDrawn) renderer.Render(drawing->draw.view, list, drawing->target, width, height, {sceneStart, sceneStart == 0});
+        collect(over);
+        // Finished in parts only while it still draws; otherwise the loop below draws it whole.
+        drawing = sceneDrawn ? Find(cameras, early) : nullptr;
+        if (drawing) renderer.Render(drawing->draw.view, list, drawing->target, width, height, {overStart, false});
+        else early = nullptr;
     }
     for (const FrameCamera& camera : cameras) {
-        DrawRange range;
-        if (camera.camera == early && sceneStart > 0) range = {sceneStart, false};
-        renderer.Render(camera.draw.view, list, camera.target, width, height, range);
+        if (camera.camera != early) renderer.Render(camera.draw.view, list, camera.target, width, height);
         if (camera.camera->targetTexture && camera.camera->blurRadius > 0.0f) {
             static Blur blur;
             blur.Run(renderer, camera.camera->targetTexture, camera.camera->targetTexture, camera.camera->blurRadius);

@@ -94,9 +94,10 @@ TEST_F(RenderSystemFrame, VisibilityIsToldOncePerChangeAndACallbackMaySwitchARen
     EXPECT_TRUE(watched.GetComponent<MeshRenderer>()->IsVisible());
 }
 
-TEST_F(RenderSystemFrame, TheBackdropIsDrawnOnceUnderTheSceneForEveryCamera) {
+TEST_F(RenderSystemFrame, TheBackdropAndWhatLiesOverTheSceneAreDrawnOnceForEveryCamera) {
     // A half see-through backdrop over black: drawn once it reads 0.5, twice 0.75, and wiped by a
-    // second clear it reads 0.
+    // second clear it reads 0. Over the red square lies a half see-through blue one, collected
+    // after the scene is drawn: once it reads half red and half blue, twice a quarter red.
     Object& backdrop = world().CreateObject("Backdrop");
     auto& behind = backdrop.AddComponent<BackdropRenderer>();
     behind.mesh = Square({1, 1, 1, 0.5f}, 40.0f);  // drawn where it lies in the world: all over the view
@@ -106,6 +107,11 @@ TEST_F(RenderSystemFrame, TheBackdropIsDrawnOnceUnderTheSceneForEveryCamera) {
     behind.material->depthWrite = false;
     Object& square = world().CreateObject("Square");
     SquareAt(square, {0, 0, 0}, {1, 0, 0, 1});
+    Object& glass = world().CreateObject("Glass");
+    MeshRenderer& over = SquareAt(glass, {0, 0, -1}, {0, 0, 1, 0.5f});
+    over.material->renderQueue = kQueueTransparent;
+    over.material->blend = BlendMode::Alpha;
+    over.material->depthWrite = false;
     Object& second = world().CreateObject("Second camera");
     second.transform.SetPosition({0, 0, -10});
     Camera& camera = second.AddComponent<Camera>();
@@ -118,10 +124,10 @@ TEST_F(RenderSystemFrame, TheBackdropIsDrawnOnceUnderTheSceneForEveryCamera) {
     for (int frame = 0; frame < 2; ++frame) {
         Image window = Frame();
         ExpectRegionColour(window, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
-        ExpectRegionColour(window, centre, {1, 0, 0, 1}, 0.02f);
+        ExpectRegionColour(window, centre, {0.5f, 0, 0.5f, 1}, 0.03f);
         Image texture = ReadPixels(camera.targetTexture.get(), 160, 90);
         ExpectRegionColour(texture, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
-        ExpectRegionColour(texture, centre, {1, 0, 0, 1}, 0.02f);
+        ExpectRegionColour(texture, centre, {0.5f, 0, 0.5f, 1}, 0.03f);
     }
 }
 
