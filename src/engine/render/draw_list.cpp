@@ -182,11 +182,22 @@ bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection) { re
 
 namespace {
 
+/// How much taller the view grows with each unit of depth. Every draw of a frame asks it with
+/// the same field of view, so the last answer is kept.
+float HeightPerDepth(float fieldOfView) {
+    thread_local float asked = 0.0f, answer = 0.0f;
+    if (fieldOfView != asked) {
+        asked = fieldOfView;
+        answer = 2.0f * std::tan(glm::radians(fieldOfView) * 0.5f);
+    }
+    return answer;
+}
+
 /// The height the view shows at the sphere's depth, in world units.
 float ViewHeightAt(const Sphere& sphere, const CameraView& camera) {
     if (camera.orthographic) return camera.orthographicSize * 2.0f;
     float depth = std::max(glm::dot(sphere.centre - camera.Position(), camera.Forward()), camera.nearClip);
-    return 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    return depth * HeightPerDepth(camera.fieldOfView);
 }
 
 ScreenBox BoxOnScreen(const Sphere& sphere, const CameraView& camera, const glm::mat4& viewProjection, float aspect) {
@@ -341,7 +352,10 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
         if (!always && !frustum.Touches(item.worldBounds)) continue;
         const Mesh* mesh = item.mesh;
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
-        SortEntry entry = EntryFor(item, depth, mesh, BoxOnScreen(item.worldBounds, camera, viewProjection, aspect));
+        // Only see-through draws ask where they land on screen (see `GatherSeeThrough`).
+        const bool seeThrough = item.material->renderQueue >= kQueueTransparent;
+        const ScreenBox box = seeThrough ? BoxOnScreen(item.worldBounds, camera, viewProjection, aspect) : ScreenBox{};
+        SortEntry entry = EntryFor(item, depth, mesh, box);
         if (mesh && !always && viewportHeight > 0.0f) {
             std::optional<ImpostorPlacement> placed;
             if (atlas && item.merging == Merging::Allowed && item.steadyShape)
