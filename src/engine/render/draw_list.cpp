@@ -210,9 +210,7 @@ ScreenBox BoxOnScreen(const Sphere& sphere, const CameraView& camera, const glm:
     return {centre - half, centre + half};
 }
 
-bool SameSlot(const DrawItem& a, const DrawItem& b) {
-    return a.material->renderQueue == b.material->renderQueue && a.sortingOrder == b.sortingOrder;
-}
+bool SameSlot(const SortEntry& a, const SortEntry& b) { return a.queue == b.queue && a.sortingOrder == b.sortingOrder; }
 
 /// Whether two sorted entries go out in one draw when they are next to each other: meshes that
 /// merge, or pictures, of materials that draw alike.
@@ -243,7 +241,7 @@ void GatherSeeThrough(std::vector<SortEntry>& entries) {
     std::size_t runStart = 0;
     while (runStart < entries.size()) {
         std::size_t runEnd = runStart + 1;
-        while (runEnd < entries.size() && SameSlot(*entries[runEnd].item, *entries[runStart].item)) ++runEnd;
+        while (runEnd < entries.size() && SameSlot(entries[runEnd], entries[runStart])) ++runEnd;
         if (entries[runStart].queue < kQueueTransparent) {
             runStart = runEnd;
             continue;
@@ -319,8 +317,8 @@ struct FramePlanner::State {
     ImpostorAtlas* atlas;
     Viewpoint viewpoint;
     std::vector<SortEntry> visible;  ///< in drawing order
-    /// Where the pictured meshes lie, for asking the atlas in `Rest`: an entry's `picture` counts
-    /// into these until then.
+    /// Where the pictured meshes lie, for asking the atlas in `Pictures`: an entry's `picture`
+    /// counts into these until then.
     std::vector<ImpostorPlacement> placements;
     std::size_t split = 0;  ///< the first entry `Pictures` plans
     std::size_t seeThrough = 0;  ///< the first entry `SeeThrough` plans
@@ -333,6 +331,10 @@ struct FramePlanner::State {
           viewpoint{camera.orthographic, camera.Position(), -camera.Forward()} {}
 
     DrawPlan Batch(std::size_t from, std::size_t to, const std::vector<std::array<Vertex, 4>>& pictures) const;
+    /// The lightest of the item's lighter copies that may stand in for it at its size on screen.
+    const Mesh* SizedMesh(const DrawItem& item) const {
+        return MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
+    }
 };
 
 FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight, ImpostorAtlas* atlas,
@@ -364,7 +366,7 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
                 state->placements.push_back(*placed);
                 entry.picture = std::uint32_t(state->placements.size());
             } else if (item.lighter) {
-                entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera, viewportHeight));
+                entry.mesh = state->SizedMesh(item);
             }
         }
         visible.push_back(entry);
@@ -396,8 +398,7 @@ DrawPlan FramePlanner::Pictures() {
         }
         // No picture this frame (the baking budget is spent, or the atlas is full): the mesh.
         entry.picture = 0;
-        if (item.lighter)
-            entry.mesh = MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, state->camera, state->viewportHeight));
+        if (item.lighter) entry.mesh = state->SizedMesh(item);
     }
     return state->Batch(state->split, state->seeThrough, quads);
 }

@@ -130,7 +130,7 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// The whole plan at once (both steps of `FramePlanner`, in one set of streams).
+/// The whole plan at once (every step of `FramePlanner`, in one set of streams).
 /// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
 /// and pictures (0: never). `atlas`, when given, supplies pictures for small meshes that may
 /// merge; the pictures it has yet to bake are left waiting in it. Items before `firstItem` are

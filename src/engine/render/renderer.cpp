@@ -30,17 +30,13 @@ void ApplyState(const Material& material) {
     if (material.cullBackFaces) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
 }
 
-/// True after the last batch of the background (the water, the sky), after the last opaque mesh
-/// and after the last picture: a software rasteriser shades what was sent while the rest of the
-/// frame is still being set up, so the frame is handed over in these parts. (Handing it over more
-/// often costs more than it gains.)
-bool PhaseEnds(const std::vector<DrawBatch>& batches, std::size_t i) {
-    auto phase = [&](std::size_t b) {
-        const DrawBatch& batch = batches[b];
-        if (batch.material->renderQueue < kQueueGeometry) return 0;
-        return batch.material->IsTransparent() ? 3 : batch.impostors ? 2 : 1;
-    };
-    return i + 1 < batches.size() && phase(i) < 3 && phase(i + 1) != phase(i);
+/// True after the last batch of the background (the water, the sky) when more follows in the same
+/// plan: a software rasteriser shades what was sent while the rest of the frame is still being set
+/// up. (`Render` hands over the other parts itself, between the planner's steps; handing the frame
+/// over more often costs more than it gains.)
+bool BackgroundEnds(const std::vector<DrawBatch>& batches, std::size_t i) {
+    auto background = [&](std::size_t b) { return batches[b].material->renderQueue < kQueueGeometry; };
+    return i + 1 < batches.size() && background(i) && !background(i + 1);
 }
 
 void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
@@ -138,7 +134,7 @@ void Renderer::DrawPlanned(const DrawPlan& plan, Streams& set, const glm::mat4& 
     drawing = &set;
     for (std::size_t i = 0; i < plan.batches.size(); ++i) {
         DrawBatch(plan.batches[i], viewProjection, eye, size);
-        if (PhaseEnds(plan.batches, i)) glFlush();
+        if (BackgroundEnds(plan.batches, i)) glFlush();
     }
     drawing = &streams[0];
 }

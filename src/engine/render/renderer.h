@@ -70,7 +70,8 @@ private:
         std::size_t mergedVertexCapacity = 0, mergedIndexCapacity = 0;
     };
     void Upload(Streams& streams, const DrawPlan& plan);
-    /// Draws a plan uploaded to `streams`, handing it to the driver in parts (see `PhaseEnds`).
+    /// Draws a plan uploaded to `streams`, handing the background to the driver before the rest
+    /// (see `BackgroundEnds`).
     void DrawPlanned(const DrawPlan& plan, Streams& streams, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
 
     unsigned quadIndices = 0;  ///< shared by every step's quads: quad q's corners at 4q
