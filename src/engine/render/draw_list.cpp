@@ -355,8 +355,7 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
         const Mesh* mesh = item.mesh;
         float depth = always ? 0.0f : glm::dot(item.worldBounds.centre - eye, forward);
         // Only see-through draws ask where they land on screen (see `GatherSeeThrough`).
-        const bool seeThrough = item.material->renderQueue >= kQueueTransparent;
-        const ScreenBox box = seeThrough ? BoxOnScreen(item.worldBounds, camera, viewProjection, aspect) : ScreenBox{};
+        const ScreenBox box = item.material->IsTransparent() ? BoxOnScreen(item.worldBounds, camera, viewProjection, aspect) : ScreenBox{};
         SortEntry entry = EntryFor(item, depth, mesh, box);
         if (mesh && !always && viewportHeight > 0.0f) {
             std::optional<ImpostorPlacement> placed;

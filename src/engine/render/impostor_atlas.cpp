@@ -141,32 +141,25 @@ std::optional<ImpostorPlacement> ImpostorAtlas::Place(const Mesh& mesh, const Ma
 }
 
 bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const ImpostorPlacement& at, std::array<Vertex, 4>& corners) {
-    const glm::mat3& linear = at.linear;
-    const glm::vec3& centre = at.centre;
-    const float radius = at.radius, scale = at.scale;
-    const glm::vec3& worldCentre = at.worldCentre;
-    const glm::vec3& towardsEye = at.towardsEye;
-    const int size = at.size;
-    const std::uint32_t direction = at.direction;
     // Two-sided and one-sided drawing bake different pictures of one look.
-    const Key key{mesh.Revision(), material.LookDigest() ^ std::size_t(material.cullBackFaces), direction, size};
+    const Key key{mesh.Revision(), material.LookDigest() ^ std::size_t(material.cullBackFaces), at.direction, at.size};
     auto found = pictures.find(key);
     if (found == pictures.end()) {
         if (waiting.size() >= std::size_t(kBakesPerFrame)) return false;
         Picture picture;
-        picture.slot.size = size;
-        if (!Allocate(size, picture.slot.x, picture.slot.y)) {
-            MakeRoom(size);
-            if (!Allocate(size, picture.slot.x, picture.slot.y)) return false;
+        picture.slot.size = at.size;
+        if (!Allocate(at.size, picture.slot.x, picture.slot.y)) {
+            MakeRoom(at.size);
+            if (!Allocate(at.size, picture.slot.x, picture.slot.y)) return false;
         }
-        PictureAxes(CellDirection(direction, kDirectionsAcross), picture.slot);
-        ShownPart(mesh, centre, radius, picture.slot);
+        PictureAxes(CellDirection(at.direction, kDirectionsAcross), picture.slot);
+        ShownPart(mesh, at.centre, at.radius, picture.slot);
         const ImpostorSlot& slot = picture.slot;
         glm::mat4 toPicture(1.0f);
         for (int column = 0; column < 3; ++column) {
-            toPicture[column] = glm::vec4(slot.right[column], slot.up[column], -slot.towardsEye[column], 0.0f) / radius;
+            toPicture[column] = glm::vec4(slot.right[column], slot.up[column], -slot.towardsEye[column], 0.0f) / at.radius;
         }
-        toPicture[3] = glm::vec4(-glm::vec3(toPicture * glm::vec4(centre, 0.0f)), 1.0f);
+        toPicture[3] = glm::vec4(-glm::vec3(toPicture * glm::vec4(at.centre, 0.0f)), 1.0f);
         waiting.push_back({&mesh, &material, slot, toPicture});
         found = pictures.emplace(key, picture).first;
     }
@@ -175,16 +168,16 @@ bool ImpostorAtlas::Quad(const Mesh& mesh, const Material& material, const Impos
 
     // The picture is drawn into the slot's inner texels (one texel of each slot's edge is left
     // empty, so neighbours never bleed in when filtered); the quad covers the part it shows.
-    const float worldRadius = radius * scale;
-    const glm::vec3 right = glm::normalize(linear * slot.right);
-    const glm::vec3 up = glm::normalize(linear * slot.up);
-    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const float worldRadius = at.radius * at.scale;
+    const glm::vec3 right = glm::normalize(at.linear * slot.right);
+    const glm::vec3 up = glm::normalize(at.linear * slot.up);
+    const bool mirrored = glm::determinant(at.linear) < 0.0f;
     const glm::vec2 inner = glm::vec2(slot.x + 1, slot.y + 1) / float(kAtlasSize);
     const float innerSize = float(slot.size - 2) / float(kAtlasSize);
-    const glm::vec4 along(-towardsEye, mirrored ? -worldRadius : worldRadius);
+    const glm::vec4 along(-at.towardsEye, mirrored ? -worldRadius : worldRadius);
     auto corner = [&](float sx, float sy) {
         glm::vec2 uv = inner + (glm::vec2(sx, sy) * 0.5f + 0.5f) * innerSize;
-        return Vertex{worldCentre + (right * sx + up * sy) * worldRadius, right, along, uv};
+        return Vertex{at.worldCentre + (right * sx + up * sy) * worldRadius, right, along, uv};
     };
     const glm::vec2 low = slot.shownMin, high = slot.shownMax;
     corners = {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)};

@@ -24,10 +24,7 @@ Material::Material(const Material& other)
       cullBackFaces(other.cullBackFaces), impostors(other.impostors), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
       textures(other.textures), keywords(other.keywords), stamp(NextStamp()) {}
 
-void Material::Changed() {
-    digestValid = false;
-    stamp = NextStamp();
-}
+void Material::Changed() { stamp = NextStamp(); }
 
 void Material::SetFloat(std::string_view name, float value) { SetColour(name, glm::vec4(value, 0.0f, 0.0f, 0.0f)); }
 
@@ -74,7 +71,7 @@ void Material::DisableKeyword(std::string_view keyword) {
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
 
 std::size_t Material::LookDigest() const {
-    if (digestValid) return digest;
+    if (digestStamp == stamp) return digest;
     std::size_t value = std::hash<const Shader*>{}(shader.get());
     auto mix = [&value](std::size_t part) { value ^= part + 0x9e3779b97f4a7c15ull + (value << 6) + (value >> 2); };
     for (const std::string& keyword : keywords) mix(std::hash<std::string>{}(keyword));
@@ -87,7 +84,7 @@ std::size_t Material::LookDigest() const {
         mix(std::hash<const Texture*>{}(texture.get()));
     }
     digest = value;
-    digestValid = true;
+    digestStamp = stamp;
     return digest;
 }
 

@@ -83,7 +83,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     KeywordSet keywords;
     mutable std::size_t digest = 0;
-    mutable bool digestValid = false;
+    mutable std::uint64_t digestStamp = 0;  ///< the `stamp` `digest` was made at (stamps start at 1)
     /// Set anew, from one count for all materials, whenever a keyword, property or texture
     /// changes: equal stamps mean nothing changed.
     std::uint64_t stamp;

@@ -65,10 +65,13 @@ Renderer::Renderer()
         for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
     glGenBuffers(1, &quadIndices);
     for (Streams& set : streams) {
-        unsigned ownIndices = 0;  // replaced by the shared quad indices
-        MakeVertexArray(set.quadArray, set.quadVertices, ownIndices);
+        // Each step's quads have a vertex buffer of their own over the shared indices.
+        glGenVertexArrays(1, &set.quadArray);
+        glGenBuffers(1, &set.quadVertices);
+        glBindVertexArray(set.quadArray);
+        glBindBuffer(GL_ARRAY_BUFFER, set.quadVertices);
+        DescribeVertexLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
-        glDeleteBuffers(1, &ownIndices);
         if (&set == &streams[0])
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
         MakeVertexArray(set.mergedArray, set.mergedVertices, set.mergedIndices);

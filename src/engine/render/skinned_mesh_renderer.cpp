@@ -131,9 +131,14 @@ bool SkinnedMeshRenderer::ReadyLighter() {
     return true;
 }
 
-void SkinnedMeshRenderer::FillLevel(std::size_t level) {
+void SkinnedMeshRenderer::FillLevel(std::size_t level, bool allBent) {
     const std::vector<std::uint32_t>& sources = (*lighter)[level].sourceVertex;
     std::vector<Vertex>& own = skinnedLighter[level].mesh->EditVertices();
+    if (allBent) {
+        const std::vector<Vertex>& bent = skinned->Vertices();
+        for (std::size_t i = 0; i < own.size(); ++i) own[i] = bent[sources[i]];
+        return;
+    }
     for (std::size_t i = 0; i < own.size(); ++i) own[i] = Bent(sources[i]);
 }
 
@@ -155,7 +160,7 @@ void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras)
         }
         for (std::size_t level = 0; level < skinnedLighter.size(); ++level) {
             if (skinnedLighter[level].mesh.get() != chosen || levelFilled[level]) continue;
-            FillLevel(level);
+            FillLevel(level, allBent);
             levelFilled[level] = true;
         }
     }
@@ -180,7 +185,7 @@ void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     BendAll();
     list.AddMesh(*skinned, *material, toWorld, GetObject().Layer(), sortingOrder, Merging::Allowed, light ? &skinnedLighter : nullptr);
     if (light)
-        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level);
+        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level, true);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {

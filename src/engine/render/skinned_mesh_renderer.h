@@ -53,8 +53,9 @@ private:
     bool ReadyLighter();
     /// Bends what these cameras will draw: one of the own lighter copies, or the whole mesh.
     void PrepareForCameras(std::span<const CameraDraw> cameras) override;
-    /// Fills an own lighter copy with its vertices bent.
-    void FillLevel(std::size_t level);
+    /// Fills an own lighter copy with its vertices bent: copied from the own mesh when `allBent`
+    /// (every vertex of it is bent already), bent one by one otherwise.
+    void FillLevel(std::size_t level, bool allBent);
     /// The bones' matrices from the bind pose to now, in this object's space.
     void MakePalette();
     /// Whether the vertex of weights `w` follows its `k`th bone: a weight above zero, on a bone
