@@ -166,6 +166,10 @@ MaterialCollectionKey ReadPartKey(ByteReader& in) {
     return key;
 }
 
+/// The fewest bytes a part without keys takes at a version: nine single bytes and its level, which
+/// is one byte before version 3 and two from then on.
+std::size_t SmallestPartSize(int version) { return version >= 3 ? 11 : 10; }
+
 ChastParameters ReadChast(ByteReader& in, int version, const ChastiTela& catalogue) {
     const std::size_t keyCount = in.U8();
     const std::int32_t id = in.U8();
@@ -282,7 +286,7 @@ Creature Parse(std::span<const std::uint8_t> bytes, int version, bool needGetRea
     TeloParameters telo = ReadTelo(in, version);
     const std::size_t count = in.U8();
     std::vector<ChastParameters> parts;
-    parts.reserve(in.CheckedCount(count, 11, kMaxParts));
+    parts.reserve(in.CheckedCount(count, SmallestPartSize(version), kMaxParts));
     for (std::size_t i = 0; i < count; ++i) parts.push_back(ReadChast(in, version, catalogue));
     StatisticsCreature statistic = ReadStatistic(in, needGetRealTotalDNA, parts, catalogue);
     const std::string name = ReadName(in);

@@ -104,6 +104,20 @@ TEST(CreatureBytes, AVersionOneRecordIsReadWhenItEndsWithItsName) {
     EXPECT_THROW(FromArray(longer, 0, false, false, Catalogue()), CreatureRecordError);
 }
 
+TEST(CreatureBytes, OldRecordsOfManyKeylessPartsAreNotRefusedAsTooShort) {
+    // Before version 3 a part without keys takes ten bytes; sixty of them leave less than eleven
+    // bytes a part after the part count, which a version-3 bound would take for a damaged record.
+    for (std::uint8_t version : {1, 2, 3}) {
+        Creature creature = WorkedExample();
+        for (int i = 0; i < 60; ++i) creature.chast.push_back(Part(9, 0.1f * static_cast<float>(i % 8), 0.0f, 0.3f, 1, 0));
+        const Bytes bytes = ToArray(creature, version, Catalogue());
+        int read = 0;
+        const Creature back = FromArray(bytes, 0, false, false, Catalogue(), &read);
+        EXPECT_EQ(read, version);
+        EXPECT_EQ(back.chast.size(), 60u) << int(version);
+    }
+}
+
 TEST(CreatureBytes, PartsKeepTheirFieldsAndTheWriterClampsPositionsInTheRecord) {
     Creature creature = WorkedExample();
     creature.chast.push_back(Part(9, 1.0f, -2.0f, 0.4f, 3, 2));
