@@ -313,6 +313,14 @@ std::vector<std::uint8_t> MyPlayerPrefs::GetCreatureRecord(std::string_view key)
     }
 }
 
+bool MyPlayerPrefs::KeepCreatureAside(std::string_view key, std::string_view asideKey) {
+    const int slot = NowSaveFile();
+    const auto text = GetTypedText(slot, CreatureGroup(slot), key);
+    if (!text) return false;
+    if (GetTypedText(slot, CreatureGroup(slot), asideKey) != text) SetText(slot, CreatureGroup(slot), asideKey, *text);
+    return true;
+}
+
 std::vector<StoredCreatureRecord> MyPlayerPrefs::GetAllCreatureRecords(int saveFile) {
     std::vector<StoredCreatureRecord> records;
     for (const auto& [name, text] : GetAllStrings(saveFile, CreatureGroup(saveFile))) {

@@ -102,6 +102,10 @@ public:
     static void SetCreature(int saveFile, std::string_view key, std::span<const std::uint8_t> value);
     /// The local record bytes under `key` in the current slot; empty when absent or unreadable.
     static std::vector<std::uint8_t> GetCreatureRecord(std::string_view key);
+    /// Copies the text under `key` in the current slot's creature group, as it stands, to
+    /// `asideKey` there, so that a record the game cannot read outlives a new one written over
+    /// it; schedules no store. False when `key` holds nothing.
+    static bool KeepCreatureAside(std::string_view key, std::string_view asideKey);
     /// Every readable record of a slot in document order; elements whose name or text does not
     /// parse are skipped.
     static std::vector<StoredCreatureRecord> GetAllCreatureRecords(int saveFile);

@@ -92,6 +92,8 @@ void SavesManager::ForceSave() { MyPlayerPrefs::ForceSave(State().saveFile); }
 
 std::string SavesManager::KeyOf(std::int32_t planet) { return std::string(CreatureString) + std::to_string(planet); }
 
+std::string SavesManager::UnreadableKeyOf(std::int32_t planet) { return KeyOf(planet) + ".unreadable"; }
+
 bool SavesManager::HasCreature(std::int32_t planet) { return MyPlayerPrefs::HasKeyFromFile(KeyOf(planet)); }
 
 namespace {
@@ -109,15 +111,28 @@ void StoreConvertedCreature(const Creature& creature, std::int32_t planet) {
 }
 
 
+/// Keeps a stored record the game cannot read under its aside key and stores the document, so
+/// that the default creature saved in its place later does not destroy the player's bytes.
+void KeepUnreadableRecord(std::int32_t planet, std::string_view why) {
+    const std::string key = SavesManager::KeyOf(planet);
+    const std::string aside = SavesManager::UnreadableKeyOf(planet);
+    if (!MyPlayerPrefs::KeepCreatureAside(key, aside)) return;
+    MyPlayerPrefs::ForceSave(SavesManager::SaveFile());
+    platform::LogWarning("saves", "creature " + std::to_string(planet) + " unreadable (" + std::string(why) +
+                                      "); its bytes are kept under " + aside + " and the default creature stands in");
+}
+
 /// The local record of a planet in the current slot, parsed; the default creature when it is
-/// absent or unreadable.
+/// absent or unreadable (then the unreadable record is kept aside).
 Creature ReadStoredCreature(std::int32_t planet) {
     const auto bytes = MyPlayerPrefs::GetCreatureRecord(SavesManager::KeyOf(planet));
-    if (!bytes.empty()) {
+    if (bytes.empty()) {
+        KeepUnreadableRecord(planet, "not byte text");
+    } else {
         try {
             return creature_bytes::FromArray(bytes, planet, false, true, Catalogue());
         } catch (const std::exception& error) {
-            platform::LogWarning("saves", "creature " + std::to_string(planet) + " unreadable: " + error.what());
+            KeepUnreadableRecord(planet, error.what());
         }
     }
     return Creature::GetSimpleCreature(planet, SavesManager::IsMultiplayer());

@@ -53,6 +53,9 @@ public:
 
     // ---- Creature records
     static std::string KeyOf(std::int32_t planet);
+    /// Where a planet's stored record that could not be read is kept aside, as it stood, when the
+    /// default creature takes its place ("C." + planet + ".unreadable"; never read as a record).
+    static std::string UnreadableKeyOf(std::int32_t planet);
     static bool HasCreature(std::int32_t planet);
     /// The planet's creature through the one-creature cache: its stored record, or the default
     /// new creature when the slot has none or its record is unreadable. The reference stays

@@ -82,6 +82,24 @@ TEST_F(CreatureStore, SaveNowCreatureWritesOnlyAPlanetThatHasARecord) {
     EXPECT_GT(SavesManager::GetTimePlanet(5), 0);  // stamped
 }
 
+TEST_F(CreatureStore, AnUnreadableRecordIsKeptAsideBeforeTheDefaultCreatureIsSavedOverIt) {
+    SavesManager::SetPlanet0101(6);
+    const std::vector<std::uint8_t> damaged = {3, 1, 4, 1, 5, 9, 2, 6};
+    MyPlayerPrefs::SetCreature(SavesManager::KeyOf(6), damaged);
+    SavesManager::SaveNowCreature();  // reads the starter in its place and stores it under the key
+    EXPECT_EQ(SavesManager::GetLevel(6), 1);
+    EXPECT_NE(MyPlayerPrefs::GetCreatureRecord(SavesManager::KeyOf(6)), damaged);
+    Restart();
+    EXPECT_EQ(MyPlayerPrefs::GetCreatureRecord(SavesManager::UnreadableKeyOf(6)), damaged);
+    ASSERT_EQ(MyPlayerPrefs::GetAllCreatureRecords(1).size(), 1u);  // the kept bytes are no record
+    EXPECT_EQ(MyPlayerPrefs::GetAllCreatureRecords(1).at(0).planet, 6);
+
+    MyPlayerPrefs::SetStringFromFile(1, SavesManager::KeyOf(6), "not byte text", "creatures1");
+    SavesManager::ReLoadCreature(6);
+    const auto kept = MyPlayerPrefs::GetStringFromFile(1, SavesManager::UnreadableKeyOf(6), "creatures1");
+    EXPECT_EQ(kept, "not byte text");
+}
+
 TEST_F(CreatureStore, SlotChangesReadTheSlotsPlanetAndKeepRecordsApart) {
     SavesManager::mainData().lastPlanetMulti = 12;
     SavesManager::SaveCreatue(SavesManager::LoadCreature(5, false), 5);
