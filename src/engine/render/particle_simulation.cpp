@@ -1,6 +1,7 @@
 #include "engine/render/particle_simulation.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -25,6 +26,7 @@ void ParticleSimulation::Restart() {
     particles.clear();
     cycleTime = 0.0f;
     emissionDebt = 0.0f;
+    lastEmitterPosition.reset();
     randomState = settings.seed;
     emitting = true;
 }
@@ -40,6 +42,11 @@ void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {
         float speed = glm::mix(settings.speed.x, settings.speed.y, Random01());
         particle.lifetime = glm::mix(settings.lifetime.x, settings.lifetime.y, Random01());
         particle.size = glm::mix(settings.size.x, settings.size.y, Random01());
+        if (settings.size3D) {
+            particle.size = 1.0f;
+            particle.stretch = glm::vec2(settings.size3D->x, settings.size3D->y);
+        }
+        particle.startColour = settings.startColour;
         particle.rotation = Random01() * 360.0f;
         particle.position = offset;
         particle.velocity = direction * speed;
@@ -52,7 +59,8 @@ void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {
 }
 
 void ParticleSimulation::Step(float seconds, const glm::mat4& emitterToWorld) {
-    if (seconds <= 0.0f) return;
+    seconds *= settings.simulationSpeed;
+    if (!(seconds > 0.0f)) return;
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity += settings.gravity * seconds;
@@ -61,15 +69,20 @@ void ParticleSimulation::Step(float seconds, const glm::mat4& emitterToWorld) {
     }
     particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                     particles.end());
+    const glm::vec3 emitterPosition(emitterToWorld[3]);
+    const float moved = lastEmitterPosition ? glm::distance(*lastEmitterPosition, emitterPosition) : 0.0f;
+    lastEmitterPosition = emitterPosition;
     if (!emitting) return;
 
     float from = cycleTime, to = cycleTime + seconds;
-    for (const auto& burst : settings.bursts)
-        if (burst.time >= from && burst.time < to) Emit(burst.count, emitterToWorld);
-    emissionDebt += settings.emissionRate * seconds;
-    int whole = int(emissionDebt);
-    emissionDebt -= float(whole);
-    Emit(whole, emitterToWorld);
+    if (settings.emissionEnabled) {
+        for (const auto& burst : settings.bursts)
+            if (burst.time >= from && burst.time < to) Emit(burst.count, emitterToWorld);
+        emissionDebt += settings.emissionRate * seconds + settings.emissionRateOverDistance * moved;
+        int whole = int(emissionDebt);
+        emissionDebt -= float(whole);
+        Emit(whole, emitterToWorld);
+    }
     cycleTime = to;
     if (cycleTime >= settings.duration) {
         if (settings.looping) cycleTime = std::fmod(cycleTime, settings.duration);

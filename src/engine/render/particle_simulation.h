@@ -1,8 +1,9 @@
 #pragma once
-/// The particles of one emitter, simulated on the CPU: emission over time and in bursts,
-/// lifetime, speed, size and colour/alpha over life, gravity and drag, in the emitter's local
-/// space or in the world. Seeded, so a replayed effect looks the same. No GPU needed; the
-/// particle system component turns the particles into quads.
+/// The particles of one emitter, simulated on the CPU: emission over time, over the distance the
+/// emitter moves and in bursts, lifetime, speed, start colour, size (even or per axis) and
+/// colour/alpha over life, gravity and drag, in the emitter's local space or in the world, at a
+/// speed of its own. Seeded, so a replayed effect looks the same. No GPU needed; the particle
+/// system component turns the particles into quads.
 
 #include "engine/animation/curve.h"
 
@@ -12,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,7 +32,14 @@ struct ParticleSettings {
     glm::vec2 lifetime{1.0f, 2.0f};  ///< seconds, random in range
     glm::vec2 speed{0.5f, 1.5f};     ///< world units a second
     glm::vec2 size{0.1f, 0.2f};
+    /// When set, every particle starts this wide (x) and tall (y) instead of a size from `size`
+    /// (z is kept for the caller's books: quads lie in the xy plane).
+    std::optional<glm::vec3> size3D;
+    glm::vec4 startColour{1.0f};     ///< taken by each particle when it is emitted, times the colour over life
+    bool emissionEnabled = true;     ///< off: neither rate nor bursts emit; live particles go on
     float emissionRate = 10.0f;      ///< particles a second
+    float emissionRateOverDistance = 0.0f;  ///< particles a world unit the emitter moves
+    float simulationSpeed = 1.0f;    ///< how fast the effect runs against the time it is given
     struct Burst {
         float time;
         int count;
@@ -53,6 +62,8 @@ struct Particle {
     float age = 0.0f;
     float lifetime = 1.0f;
     float size = 0.1f;
+    glm::vec2 stretch{1.0f};  ///< per-axis factors of `size` (width, height)
+    glm::vec4 startColour{1.0f};
     float rotation = 0.0f;  ///< degrees about z
 };
 
@@ -62,7 +73,8 @@ public:
 
     ParticleSettings settings;
 
-    /// Moves on by `seconds`; `emitterToWorld` places new particles in world space.
+    /// Moves on by `seconds` times the simulation speed; `emitterToWorld` places new particles in
+    /// world space, and its movement since the last step drives the emission over distance.
     void Step(float seconds, const glm::mat4& emitterToWorld);
     /// Emits `count` particles now.
     void Emit(int count, const glm::mat4& emitterToWorld);
@@ -74,6 +86,7 @@ public:
     bool Alive() const { return emitting || !particles.empty(); }
 
     const std::vector<Particle>& Particles() const { return particles; }
+    std::size_t ParticleCount() const { return particles.size(); }
     glm::vec4 ColourAt(float age01) const;
     float CycleTime() const { return cycleTime; }
 
@@ -83,6 +96,7 @@ private:
     std::vector<Particle> particles;
     float cycleTime = 0.0f;
     float emissionDebt = 0.0f;
+    std::optional<glm::vec3> lastEmitterPosition;  ///< where the emitter was at the last step
     std::uint32_t randomState;
     bool emitting = true;
 };

@@ -35,13 +35,13 @@ void ParticleSystem::AppendDraws(DrawList& list) {
     for (const Particle& particle : simulation.Particles()) {
         float age = particle.age / particle.lifetime;
         float size = particle.size * simulation.settings.sizeOverLife.Evaluate(age);
-        glm::vec4 colour = simulation.ColourAt(age);
+        glm::vec4 colour = particle.startColour * simulation.ColourAt(age);
         glm::vec3 centre = glm::vec3(toWorld * glm::vec4(particle.position, 1.0f));
         float angle = glm::radians(particle.rotation);
         glm::vec2 axisX(std::cos(angle), std::sin(angle));
         glm::vec2 axisY(-axisX.y, axisX.x);
         for (int i = 0; i < 4; ++i) {
-            glm::vec2 offset = (axisX * corners.position[i].x + axisY * corners.position[i].y) * size;
+            glm::vec2 offset = (axisX * corners.position[i].x * particle.stretch.x + axisY * corners.position[i].y * particle.stretch.y) * size;
             quads.push_back(Vertex{centre + glm::vec3(offset, 0.0f), {0, 0, -1}, colour, corners.uv[i]});
         }
     }
@@ -57,7 +57,7 @@ Sphere ParticleSystem::WorldSphere() const {
     float largest = 0.0f;
     for (const Particle& particle : particles) {
         bounds.Encapsulate(glm::vec3(toWorld * glm::vec4(particle.position, 1.0f)));
-        largest = std::max(largest, particle.size);
+        largest = std::max(largest, particle.size * std::max(particle.stretch.x, particle.stretch.y));
     }
     return {bounds.Centre(), glm::length(bounds.Extents()) + largest * 2.0f};
 }

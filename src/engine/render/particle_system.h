@@ -19,6 +19,8 @@ public:
     void Stop() { simulation.Stop(); }
     void Emit(int count);
     bool IsPlaying() const { return playing && simulation.Alive(); }
+    /// The particles alive now.
+    std::size_t ParticleCount() const { return simulation.ParticleCount(); }
 
     void OnStart() override;
     void OnFrame() override;
