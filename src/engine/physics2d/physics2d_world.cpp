@@ -680,6 +680,29 @@ std::vector<Ref<Collider2D>> Physics2DWorld::OverlapCircleAll(glm::vec2 centre, 
     return OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_, false);
 }
 
+std::size_t Physics2DWorld::OverlapCircleSolidInto(glm::vec2 centre, float radius, std::span<Ref<Collider2D>> results,
+                                                   LayerMask mask) {
+    SyncTransforms();
+    if (results.empty()) return 0;
+    b2CircleShape shape;
+    shape.m_radius = std::max(radius, 0.0f);
+    const b2Transform at(ToB2(centre), b2Rot(0.0f));
+    b2AABB box;
+    shape.ComputeAABB(&box, at, 0);
+    std::size_t count = 0;
+    QueryAabb(*b2world_, box, [&](b2Fixture* fixture) {
+        if (!Accepts(fixture, mask, false)) return true;
+        if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) return true;
+        Collider2D* collider = ColliderById(IdOf(fixture));
+        if (collider == nullptr) return true;
+        const Ref<Collider2D> ref(collider);
+        const auto taken = results.first(count);
+        if (std::find(taken.begin(), taken.end(), ref) == taken.end()) results[count++] = ref;
+        return count < results.size();
+    });
+    return count;
+}
+
 Ref<Collider2D> Physics2DWorld::OverlapBox(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask) {
     auto found = OverlapBoxAll(centre, size, degrees, mask);
     return found.empty() ? Ref<Collider2D>() : found.front();

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,11 @@ public:
     Ref<Collider2D> OverlapPoint(glm::vec2 point, LayerMask mask = kAllLayers);
     Ref<Collider2D> OverlapCircle(glm::vec2 centre, float radius, LayerMask mask = kAllLayers);
     std::vector<Ref<Collider2D>> OverlapCircleAll(glm::vec2 centre, float radius, LayerMask mask = kAllLayers);
+    /// The colliders overlapping the circle, each once, written into `results` without
+    /// allocating; those past its end are not seen. Triggers are skipped whatever
+    /// `QueriesHitTriggers` says. Returns how many were written.
+    std::size_t OverlapCircleSolidInto(glm::vec2 centre, float radius, std::span<Ref<Collider2D>> results,
+                                       LayerMask mask = kAllLayers);
     /// A box of `size` around `centre`, turned by `degrees`.
     Ref<Collider2D> OverlapBox(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask = kAllLayers);
     std::vector<Ref<Collider2D>> OverlapBoxAll(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask = kAllLayers);

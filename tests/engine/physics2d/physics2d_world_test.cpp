@@ -5,6 +5,7 @@
 #include "physics2d_test_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -361,6 +362,25 @@ TEST_F(Physics2DScene, ConcavePolygonKeepsItsNotchOpen) {
     EXPECT_EQ(physics.OverlapPoint({2.5f, 0.5f}).TryGet(), &polygon);
     EXPECT_EQ(physics.OverlapPoint({0.5f, 2.5f}).TryGet(), &polygon);
     EXPECT_FALSE(physics.OverlapPoint({2, 2}));
+}
+
+TEST_F(Physics2DScene, ASolidCircleQueryFillsTheCallersBufferSkippingTriggersAndKeepsToItsSize) {
+    Circle(Place("Zone", {0, 0}), 3, true);
+    engine::Object& ally = Place("Ally", {1, 0});
+    ally.SetLayer(9);
+    Circle(ally, 0.5f);
+    Circle(ally, 0.3f);  // a second piece of one object is still a collider of its own
+    const engine::Ref<engine::Collider2D> far(&Circle(Place("Far", {9, 0}), 0.5f));
+    const engine::Ref<engine::Collider2D> near(&Circle(Place("Near", {-1, 0}), 0.5f));
+
+    std::array<engine::Ref<engine::Collider2D>, 8> results;
+    const std::size_t all = physics.OverlapCircleSolidInto({0, 0}, 2, results);
+    EXPECT_EQ(all, 3u);  // the trigger and the far circle are not seen
+    EXPECT_EQ(std::count(results.begin(), results.begin() + all, far), 0);
+    EXPECT_EQ(std::count(results.begin(), results.begin() + all, near), 1);
+    EXPECT_EQ(physics.OverlapCircleSolidInto({0, 0}, 2, results, ~(1u << 9)), 1u);
+    EXPECT_EQ(physics.OverlapCircleSolidInto({0, 0}, 2, std::span(results).first(2)), 2u);
+    EXPECT_EQ(physics.OverlapCircleSolidInto({0, 0}, 2, {}), 0u);
 }
 
 TEST_F(Physics2DScene, BodyOutOfSimulationEndsItsPairsAndStandsStill) {
