@@ -3,7 +3,7 @@
 #include "journeys/player.h"
 
 #include "content/scenes/welcome_scene.h"
-#include "framework/core/scenes.h"
+#include "framework/scenes/scenes.h"
 #include "framework/ui-effects/screen_templates.h"
 #include "storage/saves/settings_record.h"
 

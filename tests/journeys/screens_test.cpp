@@ -5,7 +5,7 @@
 
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/welcome_scene.h"
-#include "framework/core/scenes.h"
+#include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 

@@ -2,10 +2,10 @@
 
 #include "content/templates/screen_templates.h"
 #include "content/ui/widget_builders.h"
-#include "framework/core/game_constants.h"
-#include "framework/core/scenes.h"
-#include "framework/text/languages.h"
 #include "creature/model/part_catalogue_scene.h"
+#include "framework/core/game_constants.h"
+#include "framework/scenes/scenes.h"
+#include "framework/text/languages.h"
 #include "framework/text/localization.h"
 #include "storage/saves/settings_record.h"
 

@@ -1,6 +1,6 @@
 #include "content/templates/screen_templates.h"
 #include "content/ui/widget_builders.h"
-#include "framework/core/scenes_loading_screen.h"
+#include "framework/scenes/loading_screen.h"
 #include "framework/ui-effects/message_box.h"
 #include "framework/ui-effects/message_texts.h"
 

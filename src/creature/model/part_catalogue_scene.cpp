@@ -6,7 +6,7 @@
 #include "creature/model/creature_assembly_part_models.h"
 #include "engine/scene/world.h"
 #include "framework/core/my_debug.h"
-#include "framework/core/scenes.h"
+#include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "platform/log/log_sink.h"
 #include "storage/prefs/player_prefs.h"

@@ -4,8 +4,8 @@
 /// component drives it from the engine's frame and physics step, and `MyCorutine::RunQueued`
 /// drives it where no engine runs. Queues are locked; everything else is main thread only.
 
-#include "framework/collections/my_safe_collection.h"
 #include "framework/core/my_enumerator.h"
+#include "framework/core/my_safe_collection.h"
 
 #include <atomic>
 #include <cstdint>

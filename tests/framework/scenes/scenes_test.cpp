@@ -1,6 +1,6 @@
 #include "framework/core/my_corutine.h"
-#include "framework/core/scenes.h"
-#include "framework/core/scenes_loading_screen.h"
+#include "framework/scenes/loading_screen.h"
+#include "framework/scenes/scenes.h"
 #include "framework/ui-effects/screen_templates.h"
 #include "support/runtime_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "framework/core/scenes_loading_screen.h"
+#include "framework/scenes/loading_screen.h"
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
-#include "framework/core/scenes.h"
+#include "framework/scenes/scenes.h"
 #include "framework/ui-effects/screen_templates.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "framework/core/scenes.h"
+#include "framework/scenes/scenes.h"
 
 #include "engine/runtime/runtime.h"
 #include "framework/ads/ads_manager.h"
-#include "framework/core/scenes_loading_screen.h"
+#include "framework/scenes/loading_screen.h"
 
 namespace MyFramework {
 

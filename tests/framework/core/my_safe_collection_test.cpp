@@ -1,4 +1,4 @@
-#include "framework/collections/my_safe_collection.h"
+#include "framework/core/my_safe_collection.h"
 
 #include "platform/threads/named_thread.h"
 
