@@ -16,7 +16,7 @@
 
 namespace engine { struct Image; }
 
-namespace MyFramework {
+namespace vantrel {
 
 /// Draws a planet's colours from the shared generator; the planet's sphere generator on the
 /// camera object implements it.
@@ -79,4 +79,4 @@ private:
     void PaintWorld(glm::vec4 colour);
 };
 
-}  // namespace MyFramework
+}  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "framework/input/cameras_game_camera.h"
+#include "world/camera/game_camera.h"
 
 #include "engine/render/renderer_component.h"
 #include "engine/runtime/runtime.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace MyFramework {
+namespace vantrel {
 
 namespace {
 
@@ -48,12 +48,12 @@ void CamContrl::Start() {
 
 void CamContrl::DrawPlanetPalette() {
     if (auto source = GetObject().GetComponent<PlanetColourSource>()) {
-        auto kept = RandomGenerate::GetRandom();
-        RandomGenerate::SetSeed(planet);
+        auto kept = MyFramework::RandomGenerate::GetRandom();
+        MyFramework::RandomGenerate::SetSeed(planet);
         mainColor0L = mainColor0 = source->GetColorNow();
         travaColorL = travaColor = source->GetColorNow();
         groungColorL = groungColor = source->GetColorNow();
-        RandomGenerate::SetRandom(kept);
+        MyFramework::RandomGenerate::SetRandom(kept);
     }
     mainColor = mainColor0;
     PaintWorld(mainColor0);
@@ -92,4 +92,4 @@ void CamContrl::OnLateFrame() {
     transform.SetPosition(q);
 }
 
-}  // namespace MyFramework
+}  // namespace vantrel
