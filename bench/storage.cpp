@@ -4,7 +4,7 @@
 #include "figures.h"
 
 #include "platform/picture/png_codec.h"
-#include "storage/library/creature_picture.h"
+#include "storage/library/library_picture.h"
 #include "storage/prefs/player_prefs.h"
 
 #include <algorithm>

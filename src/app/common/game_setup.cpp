@@ -5,6 +5,7 @@
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
 #include "creature/model/achievements.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/shader_globals.h"
 #include "engine/scene/world.h"
@@ -72,6 +73,7 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     MyFramework::MyPlayerPrefs::Configure(std::move(prefs));
     MyFramework::PreferenceValues::Set(std::make_shared<StoredPreferenceValues>());
     vantrel::Statistic::SetStore(&vantrel::SavesManager::AchievementCounters());
+    vantrel::ChastiTelaScene::SetStore(&vantrel::SavesManager::CatalogueStore());
 
     // Every table follows the language of the settings record.
     auto language = [] { return vantrel::Settings().language(); };

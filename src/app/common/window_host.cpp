@@ -1,6 +1,6 @@
 #include "app/common/game_host.h"
 
-#include "creature/model/creature_picture.h"
+#include "creature/scene/creature_photo.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"

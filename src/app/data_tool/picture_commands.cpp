@@ -6,18 +6,18 @@
 
 #include "content/creature/body_skins.h"
 #include "creature/model/creature_bytes.h"
-#include "creature/model/creature_picture.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/scene/creature_photo.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/runtime.h"
 #include "platform/log/log_sink.h"
 #include "platform/window/window.h"
-#include "storage/library/creature_picture_render.h"
+#include "storage/library/library_picture_render.h"
 
 #include "platform/picture/jpeg_codec.h"
 #include "platform/picture/png_codec.h"
-#include "storage/library/creature_picture.h"
+#include "storage/library/library_picture.h"
 #include "storage/library/picture_codec.h"
 
 #include <cstdlib>

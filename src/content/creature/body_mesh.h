@@ -7,7 +7,7 @@
 /// deep. The creature template scales it by 100 and turns z up, so a body of length 1 stands
 /// 3 units tall and 1.5 wide. Deterministic; no GPU needed.
 
-#include "creature/model/body_deformer.h"
+#include "creature/scene/body_deformer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/skinned_mesh_renderer.h"

@@ -4,7 +4,7 @@
 #include "content/creature/body_template.h"
 
 #include "creature/materials/renderers.h"
-#include "creature/model/creature_assembly_part_models.h"
+#include "creature/scene/creature_assembly_part_models.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 

@@ -3,8 +3,8 @@
 #include "content/creature/body_mesh.h"
 #include "content/creature/body_template.h"
 #include "content/textures/noise.h"
-#include "creature/model/body_deformer.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/body_deformer.h"
+#include "creature/scene/display_creature.h"
 
 #include <array>
 

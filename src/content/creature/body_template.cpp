@@ -3,7 +3,7 @@
 #include "content/creature/body_mesh.h"
 #include "content/creature/parts/part_animation.h"
 #include "creature/materials/creature_animation_states.h"
-#include "creature/model/creature_assembly.h"
+#include "creature/scene/creature_assembly.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"

@@ -2,7 +2,7 @@
 
 #include "content/templates/screen_templates.h"
 #include "content/ui/widget_builders.h"
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "framework/core/game_constants.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/languages.h"

@@ -1,7 +1,7 @@
 #include "content/templates/new_parts.h"
 
 #include "content/ui/widget_builders.h"
-#include "creature/model/creature_picture.h"
+#include "creature/scene/creature_photo.h"
 #include "framework/core/game_constants.h"
 #include "framework/ui-effects/message_texts.h"
 #include "storage/prefs/player_prefs.h"

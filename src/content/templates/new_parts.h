@@ -5,7 +5,7 @@
 /// once. Built on the scene object "NewPart"; the part catalogue calls `View` when it finds new
 /// parts and removes the object when there are none. Main thread only.
 
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/world.h"
 
 #include <cstdint>

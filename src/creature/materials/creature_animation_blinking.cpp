@@ -1,7 +1,7 @@
 #include "creature/materials/creature_animation_blinking.h"
 
 #include "creature/materials/creature_materials.h"
-#include "creature/model/creature_assembly_part.h"
+#include "creature/scene/creature_assembly_part.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

@@ -339,6 +339,26 @@ AchievementStore& SavesManager::AchievementCounters() {
     return store;
 }
 
+PartCatalogueStore& SavesManager::CatalogueStore() {
+    /// The preference documents, the ledger and the current planet's creature levels. The files
+    /// count as set up once the store is loaded or has been given a data folder.
+    class Store final : public PartCatalogueStore {
+    public:
+        bool Configured() override {
+            return MyFramework::MyPlayerPrefs::IsLoaded() || !MyFramework::MyPlayerPrefs::Settings().dataDir.empty();
+        }
+        void LoadPreferences() override { MyFramework::MyPlayerPrefs::Load(); }
+        bool HasPreference(std::string_view key) override { return MyFramework::MyPlayerPrefs::HasKey(key); }
+        void LoadLedger() override { SavesManager::mainData().Load(); }
+        Levels CurrentLevels() override {
+            const std::int32_t planet = SavesManager::GetPlanet();
+            return {SavesManager::GetLevelRedactor(planet), SavesManager::GetLevel(planet)};
+        }
+    };
+    static Store store;
+    return store;
+}
+
 // ---- DNA booking on creatures
 
 void SavesManager::AddDNKCreature(Creature& creature, std::int32_t newDna, std::int32_t deltaDNA, DnaSource type0,

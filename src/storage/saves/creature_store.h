@@ -10,6 +10,7 @@
 
 #include "creature/model/achievements.h"
 #include "creature/model/creature_record.h"
+#include "creature/scene/part_catalogue_store.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/account_ledger.h"
 
@@ -99,6 +100,8 @@ public:
     static void SetChasts(const std::vector<ChastParameters>& chasts, std::int32_t planet);
     /// The store behind the achievement counters of the creature statistics.
     static AchievementStore& AchievementCounters();
+    /// The store through which a scene's part catalogue reads the player's files.
+    static PartCatalogueStore& CatalogueStore();
 
     // ---- DNA and totals
     /// Books DNA on a creature (memory only; the caller saves it): a `deltaDNA` of 0 or less

@@ -1,7 +1,7 @@
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
 #include "content/scenes/water_stage.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/display_creature.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
 #include "support/runtime_fixture.h"

@@ -4,16 +4,16 @@
 #include "content/creature/body_skins.h"
 #include "content/templates/new_parts.h"
 #include "creature/materials/creature_animation_blinking.h"
-#include "creature/model/creature_assembly.h"
-#include "creature/model/creature_picture.h"
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/creature_assembly.h"
+#include "creature/scene/creature_photo.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/image.h"
 #include "engine/render/screen_check.h"
+#include "engine/ui/image.h"
+#include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
-#include "framework/text/shipped_tables.h"
 #include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
 
@@ -40,8 +40,10 @@ protected:
         MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
         MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
         MyFramework::MyPlayerPrefs::Load();
+        ChastiTelaScene::SetStore(&SavesManager::CatalogueStore());
     }
     ~Welcome() override {
+        ChastiTelaScene::SetStore(nullptr);
         InstallPictureShooter(nullptr);
         MyFramework::MyPlayerPrefs::Close();
         std::filesystem::remove_all(folder);

@@ -8,7 +8,7 @@
 #include "creature/materials/creature_animation_particles.h"
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/materials/creature_animation_states.h"
-#include "creature/model/creature_assembly_part.h"
+#include "creature/scene/creature_assembly_part.h"
 #include "engine/animation/animation.h"
 #include "engine/render/renderer_component.h"
 #include "support/runtime_fixture.h"

@@ -1,14 +1,14 @@
-#include "storage/library/creature_picture_render.h"
+#include "storage/library/library_picture_render.h"
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
 #include "creature/model/creature_bytes.h"
-#include "creature/model/creature_picture.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/scene/creature_photo.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
-#include "storage/library/creature_picture.h"
+#include "storage/library/library_picture.h"
 #include "support/runtime_fixture.h"
 
 #include <optional>

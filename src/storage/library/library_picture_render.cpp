@@ -1,8 +1,8 @@
-#include "storage/library/creature_picture_render.h"
+#include "storage/library/library_picture_render.h"
 
-#include "creature/model/creature_picture.h"
+#include "creature/scene/creature_photo.h"
 #include "platform/log/log_sink.h"
-#include "storage/library/creature_picture.h"
+#include "storage/library/library_picture.h"
 #include "storage/library/picture_codec.h"
 
 #include <memory>

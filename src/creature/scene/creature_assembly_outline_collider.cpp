@@ -1,4 +1,4 @@
-#include "creature/model/creature_assembly_outline_collider.h"
+#include "creature/scene/creature_assembly_outline_collider.h"
 
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"

@@ -10,13 +10,15 @@
 /// - it keeps the pool of built part copies that display creatures borrow and give back, so a
 ///   picture or a menu creature built again does not build its parts again.
 ///
+/// The player's files are read through the `PartCatalogueStore` installed with `SetStore`.
 /// Set its fields while its object is inactive, then activate the object: the enable sequence
 /// runs at once. The templates and the pool live under the object and end with the scene.
 /// Main thread only.
 
 #include "creature/materials/creature_materials.h"
-#include "creature/model/creature_assembly_part.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/scene/creature_assembly_part.h"
+#include "creature/scene/part_catalogue_store.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -54,6 +56,9 @@ public:
     static bool initRedactorTrue;
     /// The next start of a catalogue in the main menu is the first of the process.
     static bool firstOpenScene;
+    /// Where every catalogue reads the player's files; null leaves them alone. The app installs
+    /// the save layer's at start; the store must outlive every catalogue.
+    static void SetStore(PartCatalogueStore* store);
 
     // ---- Set up with the scene
     /// True where creatures play: the catalogue then also switches to the in-game templates and
@@ -114,6 +119,8 @@ public:
     void OnStart() override;
 
 private:
+    /// The installed store when the player's files are set up for this run, else null.
+    static PartCatalogueStore* ConfiguredStore();
     void BuildTemplate(std::size_t index);
     void ShowNewParts();
     BuiltPart* TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache);

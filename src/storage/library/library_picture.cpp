@@ -1,4 +1,4 @@
-#include "storage/library/creature_picture.h"
+#include "storage/library/library_picture.h"
 
 #include "storage/library/picture_codec.h"
 

@@ -1,6 +1,6 @@
-#include "creature/model/change_material_scene.h"
+#include "creature/scene/change_material_scene.h"
 
-#include "creature/model/creature_assembly.h"
+#include "creature/scene/creature_assembly.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

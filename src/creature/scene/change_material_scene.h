@@ -11,7 +11,7 @@
 #include "creature/materials/material_cache.h"
 #include "creature/materials/renderers.h"
 #include "creature/model/change_material.h"
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/component.h"
 
 namespace vantrel {

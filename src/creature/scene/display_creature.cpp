@@ -1,6 +1,6 @@
-#include "creature/model/display_creature.h"
+#include "creature/scene/display_creature.h"
 
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "platform/log/log_sink.h"

@@ -1,7 +1,7 @@
-#include "creature/model/creature_picture.h"
+#include "creature/scene/creature_photo.h"
 
-#include "creature/model/part_catalogue_scene.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/display_creature.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "platform/log/log_sink.h"

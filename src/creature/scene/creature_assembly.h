@@ -13,11 +13,11 @@
 
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/material_cache.h"
-#include "creature/model/body_deformer.h"
 #include "creature/model/change_material.h"
-#include "creature/model/creature_assembly_part.h"
 #include "creature/model/creature_record.h"
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/body_deformer.h"
+#include "creature/scene/creature_assembly_part.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/component.h"
 
 #include <array>

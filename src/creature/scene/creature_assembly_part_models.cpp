@@ -1,4 +1,4 @@
-#include "creature/model/creature_assembly_part_models.h"
+#include "creature/scene/creature_assembly_part_models.h"
 
 namespace vantrel {
 namespace {

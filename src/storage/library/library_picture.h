@@ -2,7 +2,7 @@
 /// A creature's picture as the library shares it: a square picture whose outer laps of grey
 /// blocks carry the creature's record and whose middle shows the creature, rendered on a
 /// transparent background and laid over the pond-water backdrop. Pure; safe from any thread
-/// (the render itself is creature_picture_render.h).
+/// (the render itself is library_picture_render.h).
 
 #include "engine/render/image.h"
 #include "platform/picture/rgba_image.h"

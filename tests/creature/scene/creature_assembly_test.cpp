@@ -1,9 +1,9 @@
-#include "creature/model/creature_assembly.h"
+#include "creature/scene/creature_assembly.h"
 
 #include "content/creature/body_skins.h"
-#include "creature/model/creature_assembly_outline_collider.h"
-#include "creature/model/creature_assembly_part_models.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/creature_assembly_outline_collider.h"
+#include "creature/scene/creature_assembly_part_models.h"
+#include "creature/scene/display_creature.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/mesh_renderer.h"

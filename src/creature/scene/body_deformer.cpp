@@ -1,4 +1,4 @@
-#include "creature/model/body_deformer.h"
+#include "creature/scene/body_deformer.h"
 
 #include "engine/scene/object.h"
 

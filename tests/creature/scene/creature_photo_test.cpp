@@ -1,9 +1,9 @@
-#include "creature/model/creature_picture.h"
+#include "creature/scene/creature_photo.h"
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
-#include "creature/model/creature_assembly_part_models.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/creature_assembly_part_models.h"
+#include "creature/scene/display_creature.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"

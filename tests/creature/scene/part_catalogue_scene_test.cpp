@@ -1,14 +1,16 @@
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 
 #include "content/creature/body_skins.h"
-#include "creature/model/change_material_scene.h"
-#include "creature/model/creature_assembly.h"
-#include "creature/model/creature_assembly_part_models.h"
-#include "creature/model/display_creature.h"
+#include "creature/scene/change_material_scene.h"
+#include "creature/scene/creature_assembly.h"
+#include "creature/scene/creature_assembly_part_models.h"
+#include "creature/scene/display_creature.h"
+#include "creature/scene/part_catalogue_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/runtime_fixture.h"
 
 #include <map>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,6 +37,22 @@ public:
     void View(std::span<const std::int32_t> indices) override {
         shown.assign(indices.begin(), indices.end());
         ++views;
+    }
+};
+
+/// The player's files as the catalogue sees them: counts what it was asked.
+class CountingStore : public PartCatalogueStore {
+public:
+    bool configured = true;
+    Levels levels;
+    int preferenceLoads = 0, ledgerLoads = 0, levelReads = 0;
+    bool Configured() override { return configured; }
+    void LoadPreferences() override { ++preferenceLoads; }
+    bool HasPreference(std::string_view) override { return false; }
+    void LoadLedger() override { ++ledgerLoads; }
+    Levels CurrentLevels() override {
+        ++levelReads;
+        return levels;
     }
 };
 
@@ -113,6 +131,36 @@ TEST_F(CatalogueScene, TheNewPartsNoticeShowsThePartsBetweenTheSeenAndTheCurrent
         EXPECT_FALSE(catalogue.gameInitial) << "outside game scenes the catalogue keeps out of play";
         world().DestroyImmediate(catalogue.GetObject());
     }
+}
+
+TEST_F(CatalogueScene, TheInstalledStoreGivesTheLevelsAndLoadsTheFilesOnlyWhenTheyAreSetUp) {
+    CountingStore store;
+    store.levels = {3, 6};
+    ChastiTelaScene::SetStore(&store);
+    engine::Object& notice = world().CreateObject(ChastiTelaScene::kNewPartObjectName);
+    RecordingView& view = notice.AddComponent<RecordingView>();
+    ChastiTelaScene& editor = Catalogue(false);
+    Frames(1);
+    EXPECT_EQ(editor.levelRedactor, 3);
+    EXPECT_EQ(editor.levelCreature, 6);
+    EXPECT_EQ(view.shown, ChastiTela::Current().NewPartIndices(3, 6));
+    EXPECT_EQ(store.preferenceLoads, 2) << "on creation and on enable";
+    EXPECT_EQ(store.ledgerLoads, 1) << "on start";
+    world().DestroyImmediate(editor.GetObject());
+
+    // A game scene reads no levels; files that are not set up are not touched at all.
+    ChastiTelaScene& game = Catalogue(true);
+    Frames(1);
+    EXPECT_EQ(store.levelReads, 1);
+    world().DestroyImmediate(game.GetObject());
+    store = CountingStore{};
+    store.configured = false;
+    store.levels = {3, 6};
+    ChastiTelaScene& unset = Catalogue(false);
+    Frames(1);
+    EXPECT_EQ(store.preferenceLoads + store.ledgerLoads + store.levelReads, 0);
+    EXPECT_EQ(unset.levelRedactor, 1);
+    ChastiTelaScene::SetStore(nullptr);
 }
 
 TEST_F(CatalogueScene, APooledPartComesBackAtItsStartPoseAndThePoolGrowsOnlyWhenAllAreInUse) {

@@ -4,9 +4,9 @@
 /// then frozen in a still pose a frame after it is built, and handed to its caller's action one
 /// frame later. Main thread only.
 
-#include "creature/model/creature_assembly.h"
-#include "creature/model/creature_record.h"
 #include "creature/materials/creature_animation_controller.h"
+#include "creature/model/creature_record.h"
+#include "creature/scene/creature_assembly.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 

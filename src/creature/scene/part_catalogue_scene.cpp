@@ -1,16 +1,14 @@
-#include "creature/model/part_catalogue_scene.h"
+#include "creature/scene/part_catalogue_scene.h"
 
 #include "creature/model/achievements.h"
-#include "creature/model/body_deformer.h"
-#include "creature/model/change_material_scene.h"
-#include "creature/model/creature_assembly_part_models.h"
+#include "creature/scene/body_deformer.h"
+#include "creature/scene/change_material_scene.h"
+#include "creature/scene/creature_assembly_part_models.h"
 #include "engine/scene/world.h"
 #include "framework/core/my_debug.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "platform/log/log_sink.h"
-#include "storage/prefs/player_prefs.h"
-#include "storage/saves/creature_store.h"
 
 #include <algorithm>
 
@@ -22,13 +20,17 @@ bool ChastiTelaScene::firstOpenScene = true;
 
 namespace {
 
-/// The player's files are only touched where the app has set up the preference store; the data
-/// tool and test worlds without one leave them alone.
-bool StorageConfigured() {
-    return MyFramework::MyPlayerPrefs::IsLoaded() || !MyFramework::MyPlayerPrefs::Settings().dataDir.empty();
-}
+PartCatalogueStore* installedStore = nullptr;
 
 }  // namespace
+
+void ChastiTelaScene::SetStore(PartCatalogueStore* store) { installedStore = store; }
+
+PartCatalogueStore* ChastiTelaScene::ConfiguredStore() {
+    // The player's files are only touched where the app has set up the preference store; the data
+    // tool and test worlds without one leave them alone.
+    return installedStore && installedStore->Configured() ? installedStore : nullptr;
+}
 
 const ChangeMaterial* ChastiTelaScene::objData(std::int32_t id) const {
     if (id < 1 || std::size_t(id) > partsOfBody.size() || !partsOfBody[std::size_t(id - 1)]) return nullptr;
@@ -49,16 +51,17 @@ ChastiTelaScene& ChastiTelaScene::Of(engine::World& world) {
 void ChastiTelaScene::OnCreated() {
     // The debug log follows the player's stored choice from the first scene on; a level chosen
     // for this run (on the command line, by a test) stands until the player has stored one.
-    if (!StorageConfigured()) return;
-    MyFramework::MyPlayerPrefs::Load();
-    if (MyFramework::MyPlayerPrefs::HasKey(MyFramework::MyDebug::kLevelPreference)) MyFramework::MyDebug::ReadStoredLevel();
+    PartCatalogueStore* store = ConfiguredStore();
+    if (!store) return;
+    store->LoadPreferences();
+    if (store->HasPreference(MyFramework::MyDebug::kLevelPreference)) MyFramework::MyDebug::ReadStoredLevel();
 }
 
 void ChastiTelaScene::OnEnable() {
     chasti = engine::Ref<ChastiTelaScene>(this);
-    if (StorageConfigured()) {
+    if (PartCatalogueStore* store = ConfiguredStore()) {
         MyFramework::XmlIO::GetFilesDirectoryFile("123");  // makes the files folder when missing
-        MyFramework::MyPlayerPrefs::Load();
+        store->LoadPreferences();
     }
     if (!BodyModelParamaters::Installed()) platform::LogWarning("creature catalogue", "no body model installed");
     Init();
@@ -67,7 +70,7 @@ void ChastiTelaScene::OnEnable() {
 
 void ChastiTelaScene::OnStart() {
     firstCreate = false;
-    if (StorageConfigured()) SavesManager::mainData().Load();
+    if (PartCatalogueStore* store = ConfiguredStore()) store->LoadLedger();
     if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::MainMenu) firstOpenScene = false;
 }
 
@@ -77,10 +80,10 @@ void ChastiTelaScene::Init() {
     const ChastiTela& catalogue = ChastiTela::Current();  // the balance table is applied once per process
     InitMaterials();
     chasti = engine::Ref<ChastiTelaScene>(this);
-    if (!game && StorageConfigured()) {
-        std::int32_t planet = SavesManager::GetPlanet();
-        levelRedactor = std::max(SavesManager::GetLevelRedactor(planet), 1);
-        levelCreature = std::max(SavesManager::GetLevel(planet), 1);
+    if (PartCatalogueStore* store = game ? nullptr : ConfiguredStore()) {
+        const PartCatalogueStore::Levels levels = store->CurrentLevels();
+        levelRedactor = std::max(levels.editor, 1);
+        levelCreature = std::max(levels.creature, 1);
     }
 
     objCube = catalogue.objCube;
