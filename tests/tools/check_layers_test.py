@@ -97,7 +97,12 @@ class CheckLayers(unittest.TestCase):
     def test_a_folder_with_code_needs_tests_of_its_own(self):
         (self.root / "tests/creature/parts/parts_test.cpp").unlink()
         self.write("tests/creature/parts/helper.h", "#pragma once\n")
+        self.write("src/content/look/deeper/shade.h", "#pragma once\n")
         self.assertEqual(self.run_check(), (1, ["src/creature/parts/: has no tests: tests/creature/parts/ holds no *_test.cpp"]))
+        (self.root / "tests/app/app_test.cpp").unlink()
+        self.write("src/app/common/common.h", "#pragma once\n")
+        self.write("tests/app/common/common_test.cpp", "\n")
+        self.assertEqual(self.run_check()[1][0], "src/app/: has no tests: tests/app/ holds no *_test.cpp")
 
     def test_an_unreadable_table_or_a_folder_outside_it_is_reported(self):
         self.write("src/server/rules/rules.cpp", "int x;\n")
