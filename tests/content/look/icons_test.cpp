@@ -7,7 +7,7 @@
 TEST(Icons, EachIconIsAnAntiAliasedShapeWithAClearBackgroundInTheOneAtlas) {
     const engine::SpriteAtlas& icons = vantrel::content::Icons();
     EXPECT_EQ(&icons, &vantrel::content::Icons()) << "made once";
-    const engine::Image& atlas = icons.GetTexture()->Pixels();
+    const auto& atlas = icons.GetTexture()->Pixels();
     for (const char* name : {"leaf", "meat", "dna", "heart", "bubble", "speck", "glow"}) {
         ASSERT_TRUE(icons.Has(name)) << name;
         engine::Sprite sprite = icons.Get(name);
@@ -33,7 +33,7 @@ TEST(Icons, EachIconIsAnAntiAliasedShapeWithAClearBackgroundInTheOneAtlas) {
 
 TEST(Icons, PlantsAndMeatAreToldApartByColour) {
     const engine::SpriteAtlas& icons = vantrel::content::Icons();
-    const engine::Image& atlas = icons.GetTexture()->Pixels();
+    const auto& atlas = icons.GetTexture()->Pixels();
     auto meanOpaqueColour = [&](const char* name) {
         engine::Sprite sprite = icons.Get(name);
         glm::vec4 sum(0.0f);

@@ -1,5 +1,7 @@
 #include "content/look/materials.h"
 
+#include "content/look/icons.h"
+
 #include <gtest/gtest.h>
 
 TEST(LookMaterials, CreatureSkinsShareOnePatternTexturePerPatternAndSeed) {
@@ -31,7 +33,7 @@ TEST(LookMaterials, FoodIsTranslucentAndGlowingSpritesAddLight) {
     EXPECT_EQ(glossy->blend, engine::BlendMode::Alpha);
     EXPECT_FALSE(glossy->depthWrite) << "see-through things must not hide what is behind them";
 
-    auto texture = std::make_shared<engine::Texture>(engine::Image(4, 4));
+    auto texture = vantrel::content::Icons().GetTexture();
     auto plain = vantrel::content::SpriteMaterial(texture);
     auto glow = vantrel::content::SpriteMaterial(texture, true);
     EXPECT_EQ(plain->GetTexture("_MainTex"), texture);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kSize = 64;
 
+using Picture = decltype(vantrel::content::SpeckImage(1, 1));
+
 /// The largest change of any channel between two horizontally or vertically neighbouring pixels,
 /// across the inside of the picture or across its wrap seams.
 struct Steps {
@@ -16,7 +18,7 @@ struct Steps {
     int seam = 0;
 };
 
-Steps NeighbourSteps(const engine::Image& image) {
+Steps NeighbourSteps(const Picture& image) {
     Steps steps;
     auto step = [&](int x0, int y0, int x1, int y1) {
         int most = 0;
@@ -37,15 +39,15 @@ Steps NeighbourSteps(const engine::Image& image) {
 }  // namespace
 
 TEST(Water, DetailTexturesTileWithoutASeamAndFollowTheirSeed) {
-    struct Picture {
+    struct Maker {
         const char* name;
-        engine::Image (*make)(int, std::uint32_t);
+        decltype(&vantrel::content::SpeckImage) make;
     };
-    const Picture pictures[] = {{"specks", vantrel::content::SpeckImage},
+    const Maker makers[] = {{"specks", vantrel::content::SpeckImage},
                                 {"far shapes", vantrel::content::FarShapesImage},
                                 {"detail", vantrel::content::WaterDetailImage}};
-    for (const Picture& picture : pictures) {
-        engine::Image image = picture.make(kSize, 7);
+    for (const Maker& picture : makers) {
+        auto image = picture.make(kSize, 7);
         ASSERT_EQ(image.width, kSize) << picture.name;
         ASSERT_EQ(image.height, kSize) << picture.name;
         Steps steps = NeighbourSteps(image);
@@ -57,9 +59,9 @@ TEST(Water, DetailTexturesTileWithoutASeamAndFollowTheirSeed) {
 }
 
 TEST(Water, TheDetailPacksCausticsSpecksAndFarShapesIntoItsChannels) {
-    engine::Image detail = vantrel::content::WaterDetailImage(kSize, 3);
-    engine::Image specks = vantrel::content::SpeckImage(kSize, 3);
-    engine::Image far = vantrel::content::FarShapesImage(kSize, 3);
+    auto detail = vantrel::content::WaterDetailImage(kSize, 3);
+    auto specks = vantrel::content::SpeckImage(kSize, 3);
+    auto far = vantrel::content::FarShapesImage(kSize, 3);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             ASSERT_EQ(detail.Pixel(x, y)[1], specks.Pixel(x, y)[3]);
