@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <optional>
+
 TEST(UdpPort, HoldsALoopbackPortSoASecondBindFailsInOneLineUntilItGoes) {
     std::string error;
     auto first = app::UdpPort::BindLoopback(0, error);
@@ -25,9 +27,8 @@ TEST(UdpPort, HoldsALoopbackPortSoASecondBindFailsInOneLineUntilItGoes) {
     first.reset();
     EXPECT_EQ(moved.Port(), port);
     EXPECT_FALSE(app::UdpPort::BindLoopback(port, error)) << "the moved-from port must not close the socket";
-    {
-        app::UdpPort gone = std::move(moved);
-    }
+    std::optional<app::UdpPort> last(std::move(moved));
+    last.reset();
     error.clear();
     EXPECT_TRUE(app::UdpPort::BindLoopback(port, error)) << error;
 }

@@ -44,8 +44,8 @@ TEST(Water, DetailTexturesTileWithoutASeamAndFollowTheirSeed) {
         decltype(&vantrel::content::SpeckImage) make;
     };
     const Maker makers[] = {{"specks", vantrel::content::SpeckImage},
-                                {"far shapes", vantrel::content::FarShapesImage},
-                                {"detail", vantrel::content::WaterDetailImage}};
+                            {"far shapes", vantrel::content::FarShapesImage},
+                            {"detail", vantrel::content::WaterDetailImage}};
     for (const Maker& picture : makers) {
         auto image = picture.make(kSize, 7);
         ASSERT_EQ(image.width, kSize) << picture.name;

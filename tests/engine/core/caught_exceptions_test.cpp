@@ -37,12 +37,10 @@ TEST_F(CaughtExceptions, RunGuardedReportsWhatEscapesAsOneLineAndTheHookAndSaysI
     EXPECT_FALSE(engine::RunGuarded("OnStart", [] { throw engine::EmptyRefError("Collider2D"); }));
     EXPECT_FALSE(engine::RunGuarded("task", [] { throw 42; }));
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(logged, (std::vector<std::string>{
-                          "engine: exception in OnStart: use of an empty reference to Collider2D",
-                          "engine: exception in task: an exception that is not a std::exception"}));
-    EXPECT_EQ(expect.Messages(), (std::vector<std::string>{
-                                     "OnStart: use of an empty reference to Collider2D",
-                                     "task: an exception that is not a std::exception"}));
+    EXPECT_EQ(logged, (std::vector<std::string>{"engine: exception in OnStart: use of an empty reference to Collider2D",
+                                                "engine: exception in task: an exception that is not a std::exception"}));
+    EXPECT_EQ(expect.Messages(), (std::vector<std::string>{"OnStart: use of an empty reference to Collider2D",
+                                                           "task: an exception that is not a std::exception"}));
 }
 
 TEST_F(CaughtExceptions, AThrowingHookStaysInsideTheNetAndAnEmptyHookOnlyLogs) {
@@ -50,6 +48,6 @@ TEST_F(CaughtExceptions, AThrowingHookStaysInsideTheNetAndAnEmptyHookOnlyLogs) {
     EXPECT_FALSE(engine::RunGuarded("OnLateFrame", [] { throw std::runtime_error("first"); }));
     engine::SetCaughtExceptionHook({});
     EXPECT_FALSE(engine::RunGuarded("OnLateFrame", [] { throw std::runtime_error("second"); }));
-    EXPECT_EQ(logged, (std::vector<std::string>{"engine: exception in OnLateFrame: first",
-                                                "engine: exception in OnLateFrame: second"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"engine: exception in OnLateFrame: first", "engine: exception in OnLateFrame: second"}));
 }

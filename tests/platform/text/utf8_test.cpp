@@ -20,8 +20,8 @@ TEST(Utf8, EveryLengthRoundTripsAtItsEdges) {
         char32_t codePoint;
         std::size_t bytes;
     };
-    const Case cases[] = {{0x0, 1},     {0x7F, 1},     {0x80, 2},     {0x7FF, 2},     {0x800, 3},  {0x416, 2},
-                          {0xD7FF, 3},  {0xE000, 3},   {0xFFFF, 3},   {0x10000, 4},   {0x1F41F, 4}, {0x10FFFF, 4}};
+    const Case cases[] = {{0x0, 1},    {0x7F, 1},   {0x80, 2},   {0x7FF, 2},   {0x800, 3},   {0x416, 2},
+                          {0xD7FF, 3}, {0xE000, 3}, {0xFFFF, 3}, {0x10000, 4}, {0x1F41F, 4}, {0x10FFFF, 4}};
     for (const Case& c : cases) {
         std::string text;
         platform::AppendUtf8(c.codePoint, text);
@@ -40,15 +40,12 @@ TEST(Utf8, MalformedTextDecodesToReplacementsAndNeverSwallowsTheNextCharacter) {
         std::string text;
         std::vector<char32_t> decoded;
     };
+    // Octal escapes where ASCII follows: a hex escape would swallow the letter.
     const Case cases[] = {
-        {"lone continuation byte", "\x80" "A", {R, U'A'}},
-        {"overlong two-byte NUL", "\xC0\x80", {R}},
-        {"overlong three-byte slash", "\xE0\x80\xAF", {R}},
-        {"surrogate half", "\xED\xA0\x80" "B", {R, U'B'}},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", {R}},
-        {"five-byte lead", "\xF8\x88\x80\x80\x80", {R, R, R, R, R}},
-        {"truncated at the end", "A\xE2\x82", {U'A', R}},
-        {"truncated before ASCII", "\xE2\x82" "C", {R, U'C'}},
+        {"lone continuation byte", "\200A", {R, U'A'}},     {"overlong two-byte NUL", "\xC0\x80", {R}},
+        {"overlong three-byte slash", "\xE0\x80\xAF", {R}}, {"surrogate half", "\355\240\200B", {R, U'B'}},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", {R}},        {"five-byte lead", "\xF8\x88\x80\x80\x80", {R, R, R, R, R}},
+        {"truncated at the end", "A\xE2\x82", {U'A', R}},   {"truncated before ASCII", "\342\202C", {R, U'C'}},
         {"lead then lead", "\xC3\xC3\xA9", {R, U'é'}},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.text), c.decoded) << c.name;
