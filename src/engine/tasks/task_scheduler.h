@@ -4,7 +4,6 @@
 /// the order they were started; a task started during a phase is first stepped in the next.
 /// Owns every started task's coroutine frame. Main thread only.
 
-#include "engine/scene/handle_table.h"
 #include "engine/tasks/task.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The support tool converts every stored format of this folder both ways and reports bad input
-// with one line and exit code 2.
+// The support tool converts every stored format (creature records, pictures, the ledger,
+// documents) both ways and reports bad input with one line and exit code 2.
 
 #include "content/creature/body_showcase_creatures.h"
 #include "creature/model/creature_bytes.h"
