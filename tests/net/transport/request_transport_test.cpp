@@ -22,10 +22,25 @@ struct Peer {
         buffer.resize(got.size);
         return buffer;
     }
-    std::vector<Bytes> Drain(int waitMs = 100) {
+    /// What has already come, without waiting.
+    std::vector<Bytes> Drain() {
         std::vector<Bytes> all;
-        while (auto next = Next(waitMs)) all.push_back(*next);
+        while (auto next = Next(0)) all.push_back(*next);
         return all;
+    }
+    /// Pings `transport` and returns what comes back before the answer. The transport handles
+    /// its datagrams in order on one thread, so all that the ones sent before the ping cause, to
+    /// any endpoint, has left by then.
+    std::vector<Bytes> UntilPingAnswer(const platform::UdpAddress& transport) {
+        const Bytes ping = {3, 77}, answer = {4, 77};
+        socket.Send(transport, ping);
+        std::vector<Bytes> before;
+        for (auto next = Next(); next; next = Next()) {
+            if (*next == answer) return before;
+            before.push_back(*next);
+        }
+        ADD_FAILURE() << "no answer to the ping";
+        return before;
     }
 };
 
@@ -83,13 +98,22 @@ Bytes Pattern(std::size_t size) {
 
 TEST(RequestTransport, AMessageArrivesOnceAndItsSenderHearsItWasTaken) {
     for (std::size_t size : {std::size_t{0}, std::size_t{1400}, std::size_t{1401}, std::size_t{100000}}) {
-        Receiver server(true);
-        Receiver client(false);
+        ManualNetClock clock;
+        Receiver server(true, &clock);
+        Receiver client(false, &clock);
         server.transport.Start();
         client.transport.Start();
         std::atomic<int> complite{0}, error{0};
         client.transport.SendReliableDataWithoutConnect_new(MyIPEndPoint(server.Address()), Pattern(size), false,
                                                             [&] { ++error; }, [&] { ++complite; });
+        // The first send tick comes when the transport starts, perhaps before the message was
+        // queued; the next one sends it for sure (a second copy would only be acknowledged again).
+        // The server acknowledges before it delivers, and once the client has answered a ping sent
+        // after that, it has read the acknowledgements: the tick after finds the message taken.
+        clock.Advance(500);
+        ASSERT_TRUE(WaitFor([&] { return server.Count() == 1; })) << size;
+        Peer().UntilPingAnswer(client.Address());
+        clock.Advance(500);
         ASSERT_TRUE(WaitFor([&] { return complite.load() == 1; })) << size;
         ASSERT_EQ(server.Count(), 1u);
         EXPECT_EQ(server.messages[0], Pattern(size));
@@ -120,12 +144,15 @@ TEST(RequestTransport, ATargetThatNeverAnswersGetsTenSendsThenTheError) {
     client.Start();
     std::atomic<int> error{0}, complite{0};
     client.SendReliableDataWithoutConnect_new(MyIPEndPoint(target.Address()), Pattern(8), false, [&] { ++error; }, [&] { ++complite; });
+    // The clock moves on until the sender gives up; every send left before the error was reported.
     int sends = 0;
-    for (int tick = 0; tick < 14 && error.load() == 0; ++tick) {
+    ASSERT_TRUE(WaitFor([&] {
+        sends += static_cast<int>(target.Drain().size());
+        if (error.load() == 1) return true;
         clock.Advance(500);
-        sends += static_cast<int>(target.Drain(60).size());
-    }
-    ASSERT_TRUE(WaitFor([&] { return error.load() == 1; }));
+        return false;
+    }));
+    sends += static_cast<int>(target.Drain().size());
     EXPECT_EQ(sends, 10);
     EXPECT_EQ(complite.load(), 0);
 }
@@ -157,7 +184,7 @@ TEST(RequestTransport, DamagedOrMalformedPacketsAreNeitherAcknowledgedNorDeliver
                               Bytes{10}, Bytes{11, 0, 0}, Bytes{12, 1}, Bytes{13}}) {
         peer.socket.Send(server.Address(), junk);
     }
-    EXPECT_TRUE(peer.Drain().empty());
+    EXPECT_TRUE(peer.UntilPingAnswer(server.Address()).empty());
     EXPECT_EQ(server.Count(), 0u);
 }
 
@@ -175,7 +202,7 @@ TEST(RequestTransport, FragmentsInAnyOrderWithCopiesMakeOneMessage) {
     for (const Bytes& packet : {Fragment(9, 1, 2, b), Fragment(9, 1, 2, b), Fragment(9, 0, 2, a), Fragment(9, 0, 2, a)}) {
         peer.socket.Send(server.Address(), packet);
     }
-    const auto acknowledgements = peer.Drain();
+    const auto acknowledgements = peer.UntilPingAnswer(server.Address());
     ASSERT_EQ(acknowledgements.size(), 4u);  // every copy acknowledged
     EXPECT_EQ(acknowledgements[0], (Bytes{11, 9, 0, 0, 0, 1, 0}));
     EXPECT_EQ(acknowledgements[2], (Bytes{11, 9, 0, 0, 0, 0, 0}));
@@ -193,7 +220,7 @@ TEST(RequestTransport, AClientTakesRepliesOnlyFromEndpointsItAsked) {
     asked.socket.Send(client.Address(), Message(1, 3, {7, 7}));
     ASSERT_TRUE(WaitFor([&] { return client.Count() == 1; }));
     EXPECT_EQ(client.messages[0], (Bytes{7, 7}));
-    EXPECT_TRUE(stranger.Drain().empty());
+    EXPECT_TRUE(stranger.UntilPingAnswer(client.Address()).empty());
 }
 
 Bytes RelayRequest(const platform::UdpAddress& target, const Bytes& inner) {
@@ -218,6 +245,7 @@ TEST(RequestTransport, AServerRelaysOnlyToTargetsItKnows) {
     EXPECT_EQ(reader.U8(), 13);
     EXPECT_EQ(MyIPEndPoint::FromBytes(reader), sender.Address());
     EXPECT_EQ(reader.CopyBytes(reader.Remaining()), inner);
+    sender.UntilPingAnswer(relay.Address());
     EXPECT_TRUE(unknown.Drain().empty());
 }
 
@@ -240,7 +268,7 @@ TEST(RequestTransport, RelayedPacketsCountOnlyFromTrustedRelays) {
     auto ack = relay.Next();
     ASSERT_TRUE(ack);
     EXPECT_EQ((*ack)[0], 12);
-    EXPECT_TRUE(stranger.Drain().empty());
+    EXPECT_TRUE(stranger.UntilPingAnswer(client.Address()).empty());
 }
 
 TEST(RequestTransport, CloseDropsQueuedMessagesWithoutCallbacks) {

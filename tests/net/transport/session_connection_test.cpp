@@ -13,6 +13,7 @@ using testing::Bytes;
 using testing::LossyProxy;
 using testing::RecordingEndpoint;
 using testing::WaitFor;
+using testing::WireCounter;
 
 Bytes NumberedMessage(std::uint32_t number, std::size_t size) {
     Bytes message(size);
@@ -140,12 +141,22 @@ TEST(SessionReliableChannel, AFlippedBitInASealedPacketEndsTheSessionOnBothSides
 
 TEST(SessionLiveness, ASilentPeerIsDroppedAfterTenSecondsOnBothSides) {
     ManualNetClock clock;
-    Link link({}, 9, &clock);
+    WireCounter wire;
+    LossyProxy::Plan plan;
+    // Pings and their answers are counted but never delivered, so that once the hand-shake is
+    // done nothing is on its way that could be heard after the clock has moved.
+    plan.filter = wire.Filter([](bool, const Bytes& datagram) { return !datagram.empty() && (datagram[0] == 3 || datagram[0] == 4); });
+    Link link(plan, 9, &clock);
     ASSERT_TRUE(link.connected);
-    link.proxy.SetBlackhole(true);
+    wire.silent = true;
+    // Each side pings on its first upkeep pass; while the clock stands still it pings no more.
+    ASSERT_TRUE(WaitFor([&] { return wire.ClientPings() == 1 && wire.ServerPings() == 1; }));
     clock.Advance(10000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A pass checks the silence before it pings, so a second ping from each side means that both
+    // have looked at 10000 ms of silence.
+    ASSERT_TRUE(WaitFor([&] { return wire.ClientPings() == 2 && wire.ServerPings() == 2; }));
     EXPECT_TRUE(link.client.Disconnects().empty()) << "10000 ms of silence is still alive";
+    EXPECT_TRUE(link.server.Disconnects().empty()) << "10000 ms of silence is still alive";
     clock.Advance(1);
     ASSERT_TRUE(link.client.WaitForDisconnect());
     ASSERT_TRUE(link.server.WaitForDisconnect());
@@ -168,11 +179,10 @@ TEST(SessionLiveness, APacketNeverAcknowledgedEndsWithItsCode) {
         Link link(plan, 2, &clock);
         ASSERT_TRUE(link.connected);
         link.client.Connection()->SendReliableData(NumberedMessage(1, c.size));
-        // Pings keep the peer heard while the packet waits for its acknowledgement.
-        for (int step = 0; step < 12 && link.client.Disconnects().empty(); ++step) {
-            clock.Advance(1000);
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
+        // The packet and the last word from the peer both date from the start. At exactly ten
+        // seconds the packet counts as lost, while silence ends a session only after more than
+        // ten: the first pass to see the new time must end it with the packet's code, on both sides.
+        clock.Advance(10000);
         ASSERT_TRUE(link.client.WaitForDisconnect());
         EXPECT_EQ(link.client.Disconnects()[0].type1, 8);
         EXPECT_EQ(link.client.Disconnects()[0].type2, c.code);
@@ -182,12 +192,39 @@ TEST(SessionLiveness, APacketNeverAcknowledgedEndsWithItsCode) {
     }
 }
 
+/// Pings a client from a socket of its own and waits for the answer. A client reads its
+/// datagrams in order on one thread, so by then it has handled everything that reached it before.
+bool HeardEverythingBefore(const platform::UdpAddress& client) {
+    auto socket = *platform::UdpSocket::Open(0);
+    const Bytes ping = {3, 99};
+    socket.Send(client, ping);
+    Bytes buffer(64);
+    for (;;) {
+        const auto got = socket.Receive(buffer, 8000);
+        if (got.status != platform::UdpSocket::ReceiveStatus::Datagram) return false;
+        if (got.size == 2 && buffer[0] == 4 && buffer[1] == 99) return true;
+    }
+}
+
 TEST(SessionLiveness, PingAnswersSetTheAverageAboveItsFloor) {
-    Link link({}, 4);
+    ManualNetClock clock;
+    WireCounter wire;
+    LossyProxy::Plan plan;
+    plan.filter = wire.Filter();
+    Link link(plan, 4, &clock);
     ASSERT_TRUE(link.connected);
-    // The first ping leaves on the first upkeep pass; loopback answers in well under 10 ms.
-    ASSERT_TRUE(WaitFor([&] { return link.client.Connection()->AveragePing() < 500; }, std::chrono::milliseconds(3000)));
-    EXPECT_GE(link.client.Connection()->AveragePing(), 10u);
+    // The first ping leaves on the first upkeep pass, and each step just past the ping period
+    // sends the next. The clock moves on only once the client has read the answer, so every round
+    // trip takes no time on the clock: a sample of 5 ms, below the floor.
+    auto connection = link.client.Connection();
+    for (int step = 1; step <= 20 && connection->AveragePing() > 10; ++step) {
+        ASSERT_TRUE(WaitFor([&] { return wire.Seen(false, 4) >= step; })) << "no answer to ping " << step;
+        ASSERT_TRUE(HeardEverythingBefore(link.client.Address()));
+        clock.Advance(1001);
+    }
+    ASSERT_TRUE(WaitFor([&] { return connection->AveragePing() < 500; }));
+    EXPECT_GE(connection->AveragePing(), 10u);
+    EXPECT_EQ(connection->AveragePing(), 10u) << "after four samples of 5 ms the trim drops the last start value";
 }
 
 TEST(SessionReliableChannel, SendsAfterTheEndDoNothing) {
@@ -195,10 +232,14 @@ TEST(SessionReliableChannel, SendsAfterTheEndDoNothing) {
     ASSERT_TRUE(link.connected);
     auto connection = link.client.Connection();
     connection->Disconnect(7, 0);
+    const auto sentAtEnd = link.client.transport->GetTraffic().datagramsSent;
     connection->SendReliableData(NumberedMessage(1, 10));
     Bytes package = {5, 5};
     connection->SendData(package);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Closing joins the send thread, so whatever the sends had handed it has left by now.
+    link.client.transport->Close();
+    EXPECT_EQ(link.client.transport->GetTraffic().datagramsSent, sentAtEnd);
+    ASSERT_TRUE(link.server.WaitForDisconnect());
     EXPECT_EQ(link.server.ReliableCount(), 0u);
     EXPECT_FALSE(connection->IsActive());
 }

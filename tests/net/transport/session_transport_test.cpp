@@ -33,6 +33,15 @@ struct FakePeer {
     }
 };
 
+/// Entries of a folder such as /proc/self/task (the threads) or /proc/self/fd.
+std::size_t CountEntries(const char* folder) {
+    std::size_t count = 0;
+    DIR* dir = opendir(folder);
+    while (dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
+    closedir(dir);
+    return count;
+}
+
 bool Connect(RecordingEndpoint& client, RecordingEndpoint& server) {
     client.transport->ConnectTo(server.Address(), {9, 8, 7}, false);
     return WaitFor([&] { return client.ConnectionCount() == 1 && server.ConnectionCount() == 1; });
@@ -160,16 +169,22 @@ TEST(SessionTransport, AWaitAnswerStopsTheRequestsAndALaterAcceptStillConnects) 
     ManualNetClock clock;
     FakePeer peer;
     RecordingEndpoint client(false, &clock);
+    const std::size_t threadsBefore = CountEntries("/proc/self/task");
     client.transport->ConnectTo(peer.Address(), {}, false);
     auto request = peer.Next();
     ASSERT_TRUE(request);
     peer.socket.Send(request->second, Bytes{7, 1, 0, 2});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    for (int i = 0; i < 11; ++i) {
+    // The client reads its datagrams in order, so the answer to this ping shows it took the wait.
+    peer.socket.Send(request->second, Bytes{3, 51});
+    auto pong = peer.Next();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(pong->first, (Bytes{4, 51}));
+    // The clock runs through all ten attempts, and their thread ends after the last.
+    ASSERT_TRUE(WaitFor([&] {
         clock.Advance(1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    EXPECT_FALSE(peer.Next(100)) << "no request after the wait answer";
+        return CountEntries("/proc/self/task") == threadsBefore;
+    }));
+    EXPECT_FALSE(peer.Next(0)) << "no request after the wait answer";
     EXPECT_TRUE(client.Disconnects().empty()) << "no time-out after a wait answer";
     peer.socket.Send(request->second, Bytes{7, 1, 0, 1});
     EXPECT_TRUE(WaitFor([&] { return client.ConnectionCount() == 1; }));
@@ -180,13 +195,15 @@ TEST(SessionTransport, NoAnswerAfterTenRequestsReportsThreeZero) {
     FakePeer peer;
     RecordingEndpoint client(false, &clock);
     client.transport->ConnectTo(peer.Address(), {}, false);
+    // The clock moves on until the attempts give up; every request left before that was reported.
     int requests = 0;
-    for (int i = 0; i < 12 && client.Disconnects().empty(); ++i) {
-        while (peer.Next(50)) ++requests;
+    ASSERT_TRUE(WaitFor([&] {
+        while (peer.Next(0)) ++requests;
+        if (!client.Disconnects().empty()) return true;
         clock.Advance(1000);
-    }
-    ASSERT_TRUE(client.WaitForDisconnect());
-    while (peer.Next(50)) ++requests;
+        return false;
+    }));
+    while (peer.Next(0)) ++requests;
     EXPECT_EQ(requests, 10);
     EXPECT_EQ(client.Disconnects()[0].type1, 3);
     EXPECT_EQ(client.Disconnects()[0].type2, 0);
@@ -239,14 +256,6 @@ TEST(SessionTransport, MalformedDatagramsAreDroppedOrEndOnlyTheirConnection) {
     auto told = peer.NextNotPing();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->first, (Bytes{5, 0, 1}));
-}
-
-std::size_t CountEntries(const char* folder) {
-    std::size_t count = 0;
-    DIR* dir = opendir(folder);
-    while (dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
-    closedir(dir);
-    return count;
 }
 
 TEST(SessionTransport, NoThreadOrSocketOutlivesAThousandConnectAndCloseCycles) {

@@ -2,6 +2,7 @@
 // Test helpers for the transports: an endpoint that records what its transport reports, and a
 // seeded lossy proxy on loopback that drops, duplicates, reorders and delays datagrams.
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -104,6 +105,31 @@ public:
     std::vector<Bytes> reliable;
     std::vector<Bytes> unreliable;
     std::unique_ptr<ReliableUdpClient_OLD> transport;
+};
+
+/// Counts what passes a `LossyProxy`, by direction and type byte, as its plan's `filter`; drops
+/// everything while `silent` is set. A side's ping (type 3) shows that an upkeep pass of that
+/// side ran, at a time on the clock when a ping was due.
+class WireCounter {
+public:
+    using Rule = std::function<bool(bool towardsServer, const Bytes&)>;
+
+    /// The filter: counts the datagram, then drops it when silent or when `drop` answers true.
+    Rule Filter(Rule drop = {}) {
+        return [this, drop = std::move(drop)](bool towardsServer, const Bytes& datagram) {
+            if (!datagram.empty()) ++seen_[towardsServer ? 1 : 0][datagram[0]];
+            return silent.load() || (drop && drop(towardsServer, datagram));
+        };
+    }
+    int Seen(bool towardsServer, std::uint8_t type) const { return seen_[towardsServer ? 1 : 0][type].load(); }
+    /// Pings from the client (towards the server) and from the server.
+    int ClientPings() const { return Seen(true, 3); }
+    int ServerPings() const { return Seen(false, 3); }
+
+    std::atomic<bool> silent{false};
+
+private:
+    std::array<std::array<std::atomic<int>, 256>, 2> seen_{};
 };
 
 /// Forwards datagrams between one client and a server, spoiling them by a seeded plan. The client
