@@ -2,6 +2,7 @@
 
 #include "engine/render/blur.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 

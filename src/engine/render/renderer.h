@@ -12,7 +12,7 @@
 ///
 /// Needs a GL context; one per context, main thread only.
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 

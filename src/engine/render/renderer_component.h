@@ -5,6 +5,7 @@
 /// GPU copies are made when a camera actually draws. Visibility callbacks (OnBecameVisible /
 /// OnBecameInvisible) go to the object's components when a camera starts or stops seeing it.
 
+#include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"

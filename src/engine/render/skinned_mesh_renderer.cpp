@@ -1,5 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include "engine/render/draw_order.h"
+#include "engine/render/frustum.h"
 #include "engine/scene/object.h"
 
 #include <glm/geometric.hpp>

@@ -1,4 +1,5 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
