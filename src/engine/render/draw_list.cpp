@@ -14,18 +14,18 @@ void DrawList::Clear() {
     stream.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder,
-                       Merging merging, const LighterMeshes* lighter, bool steadyShape, const Bounds* localBounds) {
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const MeshDraw& draw) {
     DrawItem item;
     item.mesh = &mesh;
-    item.merging = merging;
-    item.lighter = lighter;
-    item.steadyShape = steadyShape;
+    item.merging = draw.merging;
+    item.lighter = draw.lighter;
+    item.steadyShape = draw.steadyShape;
     item.material = &material;
-    item.objectToWorld = objectToWorld;
-    item.layer = layer;
-    item.sortingOrder = sortingOrder;
-    item.worldBounds = SphereOf((localBounds ? *localBounds : mesh.LocalBounds()).Transformed(objectToWorld));
+    item.objectToWorld = draw.objectToWorld;
+    item.layer = draw.layer;
+    item.sortingOrder = draw.sortingOrder;
+    item.filler = draw.filler;
+    item.worldBounds = SphereOf((draw.localBounds ? *draw.localBounds : mesh.LocalBounds()).Transformed(draw.objectToWorld));
     items.push_back(item);
 }
 
@@ -45,7 +45,7 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Material& materi
 }
 
 void DrawList::AddBackdrop(const Mesh& mesh, const Material& material, int layer, int sortingOrder) {
-    AddMesh(mesh, material, glm::mat4(1.0f), layer, sortingOrder);
+    AddMesh(mesh, material, {.layer = layer, .sortingOrder = sortingOrder});
     items.back().worldBounds.radius = -1.0f;
 }
 

@@ -29,7 +29,11 @@ struct SortEntry {
     float depth;
     const Mesh* mesh;  ///< the mesh chosen for its size on screen, or null for quads
     ScreenBox box;
-    std::uint32_t picture = 0;  ///< 1 + its quad's place among the plan's pictures, or 0
+    /// Drawn as a picture: 1 + where it lies among the planner's placements, or 0. Set when the
+    /// frame is sorted; cleared when the atlas has no picture for it this frame.
+    std::uint32_t placement = 0;
+    /// 1 + its quad's place among the frame's picture quads, once the atlas gave one, or 0.
+    std::uint32_t quad = 0;
     // What the order asks of the item and its material, read once instead of at every comparison.
     int queue = 0;
     int sortingOrder = 0;
@@ -37,15 +41,18 @@ struct SortEntry {
 };
 
 inline SortEntry EntryFor(const DrawItem& item, float depth, const Mesh* mesh, ScreenBox box) {
-    return {&item, depth, mesh, box, 0, item.material->renderQueue, item.sortingOrder, item.material->LookDigest()};
+    return {&item, depth, mesh, box, 0, 0, item.material->renderQueue, item.sortingOrder, item.material->LookDigest()};
 }
+
+/// Whether the entry is drawn as a picture rather than as its mesh.
+inline bool Pictured(const SortEntry& entry) { return entry.placement != 0; }
 
 inline bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.queue >= kQueueTransparent) return a.depth > b.depth;
     // Pictures after the meshes: their soft outlines blend over what lies behind them.
-    if ((a.picture != 0) != (b.picture != 0)) return b.picture != 0;
+    if (Pictured(a) != Pictured(b)) return Pictured(b);
     // Materials that draw alike sort together, so equal copies of one design merge.
     if (a.look != b.look) return a.look < b.look;
     return a.depth < b.depth;
@@ -60,7 +67,8 @@ inline bool SameLook(const Material* earlier, const Material* later) { return ea
 
 /// Whether the entry's mesh may be merged with its neighbours in world space.
 inline bool Mergeable(const SortEntry& entry) {
-    return entry.mesh && !entry.picture && entry.item->merging == Merging::Allowed && entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
+    return entry.mesh && !Pictured(entry) && entry.item->merging == Merging::Allowed &&
+           entry.mesh->Vertices().size() <= kMergedMeshVertexLimit;
 }
 
 /// The box on screen around `sphere` as `camera` (at `aspect`, with `viewProjection` made from

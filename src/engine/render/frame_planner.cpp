@@ -4,14 +4,27 @@
 #include "engine/render/frustum.h"
 #include "engine/render/see_through_layers.h"
 #include "engine/render/world_space_merge.h"
+#include "platform/log/log_sink.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace engine {
 namespace {
+
+/// What is due next, for the line that reports a step asked for out of order.
+std::string Due(PlanStep next) {
+    switch (next) {
+        case PlanStep::First: return "First is due";
+        case PlanStep::Pictures: return "Pictures is due";
+        case PlanStep::SeeThrough: return "SeeThrough is due";
+        case PlanStep::Done: return "every part was given";
+    }
+    return "";
+}
 
 /// Appends a later part of a frame's plan to the earlier ones, its runs moved to count from the
 /// end of their streams.
@@ -20,10 +33,10 @@ void AppendPlan(DrawPlan& plan, const DrawPlan& later) {
     const auto mergedBase = std::uint32_t(plan.mergedVertices.size());
     const auto indexBase = std::uint32_t(plan.mergedIndices.size());
     for (DrawBatch batch : later.batches) {
-        if (batch.merged) {
+        if (batch.kind == BatchKind::MergedMeshes) {
             batch.firstVertex += mergedBase;
             batch.firstIndex += indexBase;
-        } else if (!batch.mesh) {
+        } else if (batch.kind != BatchKind::Mesh) {
             batch.firstVertex += quadBase;
         }
         plan.batches.push_back(batch);
@@ -42,19 +55,23 @@ struct FramePlanner::State {
     ImpostorAtlas* atlas;
     Viewpoint viewpoint;
     std::vector<SortEntry> visible;  ///< in drawing order
-    /// Where the pictured meshes lie, for asking the atlas in `Pictures`: an entry's `picture`
-    /// counts into these until then.
+    /// Where the pictured meshes lie, for asking the atlas in `Pictures`: an entry's
+    /// `placement` counts into these.
     std::vector<ImpostorPlacement> placements;
     std::size_t split = 0;  ///< the first entry `Pictures` plans
     std::size_t seeThrough = 0;  ///< the first entry `SeeThrough` plans
     /// The quads of the frame's pictures, once `Pictures` asked the atlas for them; an entry's
-    /// `picture` counts into these from then on.
+    /// `quad` counts into these.
     std::vector<std::array<Vertex, 4>> quads;
+    PlanStep next = PlanStep::First;
 
     State(const DrawList& list, const CameraView& camera, float viewportHeight, ImpostorAtlas* atlas)
         : list(list), camera(camera), viewportHeight(viewportHeight), atlas(atlas),
           viewpoint{camera.orthographic, camera.Position(), -camera.Forward()} {}
 
+    /// Whether `step` is the one due now; moves on to the step after it if so, logs the misuse
+    /// if not.
+    bool Take(PlanStep step, const char* asked);
     DrawPlan Batch(std::size_t from, std::size_t to, const std::vector<std::array<Vertex, 4>>& pictures) const;
     /// The lightest of the item's lighter copies that may stand in for it at its size on screen.
     const Mesh* SizedMesh(const DrawItem& item) const {
@@ -84,20 +101,23 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
         SortEntry entry = EntryFor(item, depth, mesh, box);
         if (mesh && !always && viewportHeight > 0.0f) {
             std::optional<ImpostorPlacement> placed;
-            if (atlas && item.merging == Merging::Allowed && item.steadyShape)
+            if (atlas && item.merging == Merging::Allowed && item.steadyShape && !item.filler)
                 placed = ImpostorAtlas::Place(*mesh, *item.material, item.objectToWorld, camera, viewportHeight);
             if (placed) {
                 state->placements.push_back(*placed);
-                entry.picture = std::uint32_t(state->placements.size());
+                entry.placement = std::uint32_t(state->placements.size());
             } else if (item.lighter) {
                 entry.mesh = state->SizedMesh(item);
             }
         }
+        // The plan alone picks the copy to draw; a renderer that fills its meshes late fills
+        // just that one.
+        if (item.filler && entry.mesh) item.filler->FillPicked(*entry.mesh);
         visible.push_back(entry);
     }
     std::stable_sort(visible.begin(), visible.end(), DrawsBefore);
     GatherSeeThrough(visible);
-    while (state->split < visible.size() && !visible[state->split].picture && visible[state->split].queue < kQueueTransparent)
+    while (state->split < visible.size() && !Pictured(visible[state->split]) && visible[state->split].queue < kQueueTransparent)
         ++state->split;
     state->seeThrough = state->split;
     while (state->seeThrough < visible.size() && visible[state->seeThrough].queue < kQueueTransparent) ++state->seeThrough;
@@ -105,31 +125,52 @@ FramePlanner::FramePlanner(const DrawList& list, const CameraView& camera, float
 
 FramePlanner::~FramePlanner() = default;
 
-DrawPlan FramePlanner::First() { return state->Batch(0, state->split, {}); }
+bool FramePlanner::State::Take(PlanStep step, const char* asked) {
+    if (next == step) {
+        next = PlanStep(int(step) + 1);
+        return true;
+    }
+    platform::LogError("render", std::string("frame planner: ") + asked + " asked out of order (" + Due(next) +
+                                     "); it gives an empty part");
+    return false;
+}
+
+DrawPlan FramePlanner::First() {
+    if (!state->Take(PlanStep::First, "First")) return {};
+    return state->Batch(0, state->split, {});
+}
 
 DrawPlan FramePlanner::Pictures() {
+    if (!state->Take(PlanStep::Pictures, "Pictures")) return {};
     std::vector<std::array<Vertex, 4>>& quads = state->quads;
     quads.reserve(state->placements.size());
     for (std::size_t i = state->split; i < state->visible.size(); ++i) {
         SortEntry& entry = state->visible[i];
-        if (!entry.picture) continue;
+        if (!Pictured(entry)) continue;
         const DrawItem& item = *entry.item;
         std::array<Vertex, 4> quad;
-        if (state->atlas && state->atlas->Quad(*item.mesh, *item.material, state->placements[entry.picture - 1], quad)) {
+        if (state->atlas && state->atlas->Quad(*item.mesh, *item.material, state->placements[entry.placement - 1], quad)) {
             quads.push_back(quad);
-            entry.picture = std::uint32_t(quads.size());
+            entry.quad = std::uint32_t(quads.size());
             continue;
         }
         // No picture this frame (the baking budget is spent, or the atlas is full): the mesh.
-        entry.picture = 0;
+        entry.placement = 0;
         if (item.lighter) entry.mesh = state->SizedMesh(item);
     }
     return state->Batch(state->split, state->seeThrough, quads);
 }
 
-DrawPlan FramePlanner::SeeThrough() { return state->Batch(state->seeThrough, state->visible.size(), state->quads); }
+DrawPlan FramePlanner::SeeThrough() {
+    if (!state->Take(PlanStep::SeeThrough, "SeeThrough")) return {};
+    return state->Batch(state->seeThrough, state->visible.size(), state->quads);
+}
 
 DrawPlan FramePlanner::Rest() {
+    if (state->next != PlanStep::Pictures) {
+        state->Take(PlanStep::Pictures, "Rest");  // logs the misuse
+        return {};
+    }
     DrawPlan plan = Pictures();
     AppendPlan(plan, SeeThrough());
     return plan;
@@ -151,16 +192,15 @@ DrawPlan FramePlanner::State::Batch(std::size_t from, std::size_t to, const std:
         const DrawItem& item = *entry.item;
         if (Mergeable(entry)) {
             const DrawBatch* open = plan.batches.empty() ? nullptr : &plan.batches.back();
-            bool continues = open && open->merged && SameLook(open->material, item.material);
+            bool continues = open && open->kind == BatchKind::MergedMeshes && SameLook(open->material, item.material);
             bool followed = i + 1 < to && Mergeable(visible[i + 1]) && SameLook(item.material, visible[i + 1].item->material);
             if (continues || followed) {
                 if (!continues) {
-                    DrawBatch batch{item.material, nullptr, glm::mat4(1.0f), 0, 0};
-                    batch.merged = true;
-                    batch.firstVertex = std::uint32_t(plan.mergedVertices.size());
-                    batch.firstIndex = std::uint32_t(plan.mergedIndices.size());
-                    batch.itemCount = 0;
-                    plan.batches.push_back(batch);
+                    plan.batches.push_back({.kind = BatchKind::MergedMeshes,
+                                            .material = item.material,
+                                            .firstVertex = std::uint32_t(plan.mergedVertices.size()),
+                                            .firstIndex = std::uint32_t(plan.mergedIndices.size()),
+                                            .itemCount = 0});
                 }
                 const Viewpoint* facing = item.material->cullBackFaces ? &viewpoint : nullptr;
                 AppendInWorld({plan.mergedVertices, plan.mergedIndices, plan.scratch}, *entry.mesh, item.objectToWorld, facing);
@@ -170,26 +210,31 @@ DrawPlan FramePlanner::State::Batch(std::size_t from, std::size_t to, const std:
                 continue;
             }
         }
-        if (entry.picture) {
+        if (Pictured(entry)) {
             const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-            if (!(last && last->impostors && SameLook(last->material, item.material))) {
-                plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
-                plan.batches.back().impostors = true;
-                plan.batches.back().itemCount = 0;
+            if (!(last && last->kind == BatchKind::Pictures && SameLook(last->material, item.material))) {
+                plan.batches.push_back({.kind = BatchKind::Pictures,
+                                        .material = item.material,
+                                        .firstVertex = std::uint32_t(plan.vertices.size()),
+                                        .itemCount = 0});
             }
-            const std::array<Vertex, 4>& quad = pictures[entry.picture - 1];
+            const std::array<Vertex, 4>& quad = pictures[entry.quad - 1];
             plan.vertices.insert(plan.vertices.end(), quad.begin(), quad.end());
             plan.batches.back().vertexCount += 4;
             ++plan.batches.back().itemCount;
             continue;
         }
         if (entry.mesh) {
-            plan.batches.push_back({item.material, entry.mesh, item.objectToWorld, 0, 0});
+            plan.batches.push_back(
+                {.kind = BatchKind::Mesh, .material = item.material, .mesh = entry.mesh, .objectToWorld = item.objectToWorld});
             continue;
         }
         const DrawBatch* last = plan.batches.empty() ? nullptr : &plan.batches.back();
-        bool merges = last && !last->mesh && !last->merged && !last->impostors && last->material == item.material;
-        if (!merges) plan.batches.push_back({item.material, nullptr, glm::mat4(1.0f), std::uint32_t(plan.vertices.size()), 0});
+        bool merges = last && last->kind == BatchKind::Quads && last->material == item.material;
+        if (!merges) {
+            plan.batches.push_back(
+                {.kind = BatchKind::Quads, .material = item.material, .firstVertex = std::uint32_t(plan.vertices.size())});
+        }
         const auto first = list.Stream().begin() + item.firstVertex;
         plan.vertices.insert(plan.vertices.end(), first, first + item.vertexCount);
         plan.batches.back().vertexCount += item.vertexCount;

@@ -29,22 +29,27 @@
 
 namespace engine {
 
-/// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
-/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex
-/// fields give the run's vertices there).
+/// What one draw call draws.
+enum class BatchKind {
+    Mesh,          ///< `mesh` with its matrix
+    Quads,         ///< a run of quads in `DrawPlan::vertices`
+    MergedMeshes,  ///< meshes moved into world space, in `DrawPlan::mergedVertices` / `mergedIndices`
+    Pictures,      ///< quads in `DrawPlan::vertices` showing pictures from the atlas, drawn with the
+                   ///< material's IMPOSTOR variant
+};
+
+/// One draw call. The vertex fields give the run's vertices in the stream its kind reads.
 struct DrawBatch {
+    BatchKind kind = BatchKind::Mesh;
     const Material* material = nullptr;
-    const Mesh* mesh = nullptr;
+    const Mesh* mesh = nullptr;  ///< `BatchKind::Mesh` only
     glm::mat4 objectToWorld{1.0f};
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
-    bool merged = false;
     std::uint32_t firstIndex = 0;  ///< merged meshes: the run's triangles in `mergedIndices`
     std::uint32_t indexCount = 0;
-    /// How many draws this one stands for (1 unless merged).
+    /// How many draws this one stands for (1 unless merged or pictures).
     std::uint32_t itemCount = 1;
-    /// Quads showing pictures from the atlas, drawn with the material's IMPOSTOR variant.
-    bool impostors = false;
 };
 
 struct DrawPlan {
@@ -56,12 +61,19 @@ struct DrawPlan {
     std::vector<std::uint32_t> scratch;  ///< working space of the planning
 };
 
+/// The parts of a frame's plan, in the order they are given; `Done` once all were.
+enum class PlanStep { First, Pictures, SeeThrough, Done };
+
 /// Plans a frame in steps. The constructor culls, sorts and tells which meshes are to be
 /// pictures (see `PlanDraws` for the arguments); `First` gives the batches up to the first
 /// picture or see-through draw. `Pictures`, called after it, asks the atlas for every picture of
 /// the frame and gives the batches up to the first see-through draw, and `SeeThrough` the batches
 /// after them; `Rest` gives both at once. A mesh whose picture cannot be had this frame is drawn
 /// as a mesh where its picture would be. The planner keeps pointers into `list`.
+///
+/// Each part is given once, in that order: a part asked for out of turn (again, or before the
+/// parts it follows) would be planned from entries that mean something else by then, so it is
+/// logged as a misuse and comes back empty, and the steps due stay as they were.
 class FramePlanner {
 public:
     FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,

@@ -9,15 +9,15 @@ namespace {
 /// Whether two sorted entries go out in one draw when they are next to each other: meshes that
 /// merge, or pictures, of materials that draw alike.
 bool DrawTogether(const SortEntry& a, const SortEntry& b) {
-    if ((a.picture != 0) != (b.picture != 0)) return false;
-    if (!a.picture && !(Mergeable(a) && Mergeable(b))) return false;
+    if (Pictured(a) != Pictured(b)) return false;
+    if (!Pictured(a) && !(Mergeable(a) && Mergeable(b))) return false;
     return SameLook(a.item->material, b.item->material);
 }
 
 /// Whether two sorted entries may go out in one run, drawn in their own order: meshes that
 /// merge or pictures of materials that draw alike, or quads of one material.
 bool GoTogether(const SortEntry& a, const SortEntry& b) {
-    if (!a.mesh && !b.mesh && !a.picture && !b.picture) return a.item->material == b.item->material;
+    if (!a.mesh && !b.mesh && !Pictured(a) && !Pictured(b)) return a.item->material == b.item->material;
     return DrawTogether(a, b);
 }
 
