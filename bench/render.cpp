@@ -82,10 +82,11 @@ public:
           fullScreen(Quad({-9, -5}, {9, 5}, {1, 1, 1, 0.4f}), {0, 1, 2, 0, 2, 3}),
           tiny(Quad({-0.15f, -0.15f}, {0.15f, 0.15f}, {1, 1, 1, 1}), {0, 1, 2, 0, 2, 3}) {
         small->SetTexture("_MainTex", vantrel::content::Icons().GetTexture());
-        for (int i = 0; i < 3; ++i) list.AddMesh(fullScreen, *layer, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, float(i))), 0);
+        for (int i = 0; i < 3; ++i)
+            list.AddMesh(fullScreen, *layer, {.objectToWorld = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, float(i)))});
         for (int i = 0; i < 300; ++i) {
             glm::vec3 at(float(i % 25) * 0.7f - 8.4f, float(i / 25) * 0.8f - 4.4f, -1.0f);
-            list.AddMesh(tiny, *small, glm::translate(glm::mat4(1.0f), at), 0);
+            list.AddMesh(tiny, *small, {.objectToWorld = glm::translate(glm::mat4(1.0f), at)});
         }
         camera.orthographic = true;
         camera.orthographicSize = 5.0f;

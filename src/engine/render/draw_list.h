@@ -1,31 +1,15 @@
 #pragma once
-/// The frame's draws before they reach the GPU, and the plan that culls, sorts and batches them.
-/// Pure CPU work, testable without a context:
-/// - cull: a camera sees an item only if its culling mask has the item's layer and the item's
-///   bounding sphere touches the view frustum;
-/// - sort: render queue first, then sorting order, then opaque grouped by material, materials that
-///   draw alike together (front to back within a group, so the state changes once a group), and
-///   transparent back to front;
-/// - batch: neighbouring quad draws (sprites, particles, UI) of one material become one draw, and
-///   so do neighbouring small meshes of materials that draw alike when their renderer lets them
-///   merge: their vertices are moved into world space on the CPU (cheaper than one draw each when
-///   the meshes are small, as a creature's many parts are), and there triangles that turn their
-///   back to the camera are left out. See-through meshes move forward to their kind past draws
-///   they do not overlap on screen;
-/// - detail: a mesh small on screen is drawn from the lightest of its lighter copies that may
-///   stand in for it, or, when given an atlas of pictures and its material can, as a quad
-///   showing a picture of it (see `ImpostorAtlas`); such quads of materials that draw alike
-///   become one draw. Opaque ones come after the opaque meshes, as their smooth outlines blend
-///   over what lies behind; a glow's keep their place among the see-through draws.
+/// The frame's draws as the renderer components give them, before any camera has looked at
+/// them: meshes with their matrix, quads already in world space (sprites, particles, UI) and
+/// full-screen backdrops. Filled on the main thread once a frame and read by the planner
+/// (`FramePlanner`) for each camera. The list holds pointers to the meshes, materials and lighter
+/// copies it is given; they must live until the frame is drawn. Pure CPU data, no GL context.
 
 #include "engine/render/bounds.h"
-#include "engine/render/camera_view.h"
-#include "engine/render/impostor_atlas.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_simplify.h"
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,6 +20,19 @@ inline constexpr std::size_t kMergedMeshVertexLimit = 4096;
 
 /// Whether a mesh draw may be merged with its neighbours of the same material.
 enum class Merging { Separate, Allowed };
+
+/// A renderer that makes a draw's mesh ready only once a camera's plan picked it: a skinned mesh
+/// bends only the copy that some camera draws (the whole mesh or one of its lighter copies), not
+/// every copy every frame. Asked on the main thread while the frame is planned, once for each
+/// camera that sees the draw; the same mesh may be asked for again in one frame.
+class MeshFiller {
+public:
+    /// Makes `picked` (the draw's mesh or one of its lighter copies) ready to draw this frame.
+    virtual void FillPicked(const Mesh& picked) = 0;
+
+protected:
+    ~MeshFiller() = default;
+};
 
 struct DrawItem {
     const Mesh* mesh = nullptr;           ///< a mesh draw, or null for quads in the list's stream
@@ -49,22 +46,37 @@ struct DrawItem {
     int layer = 0;
     int sortingOrder = 0;
     Sphere worldBounds;                   ///< radius < 0: never culled (full-screen backdrops)
+    MeshFiller* filler = nullptr;         ///< fills the mesh the plan picks, or null: always ready
+};
+
+/// How a mesh is drawn, besides the mesh and its material.
+struct MeshDraw {
+    glm::mat4 objectToWorld{1.0f};
+    int layer = 0;
+    int sortingOrder = 0;
+    /// Draws added as they are stay one draw each; renderer components allow merging for their
+    /// meshes (see `kMergedMeshVertexLimit`).
+    Merging merging = Merging::Separate;
+    /// Lighter copies of the shape, drawn instead while the mesh is small on screen (see
+    /// `MeshForPixels`); the bounds are taken from the mesh. Must live until the frame is drawn.
+    const LighterMeshes* lighter = nullptr;
+    /// The mesh is not edited from frame to frame (a skinned mesh is), so a picture of it may
+    /// stand in while it is small (see `ImpostorAtlas`).
+    bool steadyShape = false;
+    /// Stands for the mesh's own bounds when given (a skinned mesh knows where its vertices will
+    /// lie before it bends them).
+    const Bounds* localBounds = nullptr;
+    /// Asked to fill the mesh a camera's plan picks, for a renderer that leaves its meshes unfilled
+    /// until then (then the bounds must come from `localBounds`). Must live until the frame is
+    /// drawn. Such a draw is drawn from its meshes, never as a picture.
+    MeshFiller* filler = nullptr;
 };
 
 class DrawList {
 public:
     void Clear();
-    /// A mesh draw. Draws added as they are stay one draw each; renderer components pass
-    /// `Merging::Allowed` for their meshes (see `kMergedMeshVertexLimit`).
-    /// `lighter`, when given, holds lighter copies of the shape drawn instead while the mesh is
-    /// small on screen (see `MeshForPixels`); the bounds are taken from `mesh`. It must live
-    /// until the frame is drawn. `steadyShape`: the mesh is not edited from frame to frame (a
-    /// skinned mesh is), so a picture of it may stand in while it is small (see `ImpostorAtlas`).
-    /// `localBounds`, when given, stands for the mesh's own (a skinned mesh knows where its
-    /// vertices will lie before it bends them).
-    void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld, int layer, int sortingOrder = 0,
-                 Merging merging = Merging::Separate, const LighterMeshes* lighter = nullptr, bool steadyShape = false,
-                 const Bounds* localBounds = nullptr);
+    /// A mesh draw.
+    void AddMesh(const Mesh& mesh, const Material& material, const MeshDraw& draw);
     /// Quads given as 4 world-space vertices each, corners in order (0,1,2) (0,2,3).
     void AddQuads(std::span<const Vertex> vertices, const Material& material, int layer, int sortingOrder = 0);
     /// A mesh drawn whatever the camera sees (its shader places it in clip space itself).
@@ -77,82 +89,5 @@ private:
     std::vector<DrawItem> items;
     std::vector<Vertex> stream;
 };
-
-/// One draw call: a mesh with its matrix, a run of quads in `DrawPlan::vertices`, or (when
-/// `merged`) merged meshes in `DrawPlan::mergedVertices` / `mergedIndices` (then the vertex
-/// fields give the run's vertices there).
-struct DrawBatch {
-    const Material* material = nullptr;
-    const Mesh* mesh = nullptr;
-    glm::mat4 objectToWorld{1.0f};
-    std::uint32_t firstVertex = 0;
-    std::uint32_t vertexCount = 0;
-    bool merged = false;
-    std::uint32_t firstIndex = 0;  ///< merged meshes: the run's triangles in `mergedIndices`
-    std::uint32_t indexCount = 0;
-    /// How many draws this one stands for (1 unless merged).
-    std::uint32_t itemCount = 1;
-    /// Quads showing pictures from the atlas, drawn with the material's IMPOSTOR variant.
-    bool impostors = false;
-};
-
-struct DrawPlan {
-    std::vector<DrawBatch> batches;
-    std::vector<Vertex> vertices;  ///< the quads of every quad batch, in draw order
-    /// The merged meshes, in world space; indices count from the start of `mergedVertices`.
-    std::vector<Vertex> mergedVertices;
-    std::vector<std::uint32_t> mergedIndices;
-    std::vector<std::uint32_t> scratch;  ///< working space of the planning
-};
-
-/// Plans a frame in steps, so that each part can be drawn (and a software rasteriser set to work
-/// on it) while the next is still being planned. The constructor culls, sorts and tells which
-/// meshes are to be pictures (see `PlanDraws` for the arguments); `First` gives the batches up to
-/// the first picture or see-through draw. `Pictures`, called after it, asks the atlas for every
-/// picture of the frame and gives the batches up to the first see-through draw, and `SeeThrough`
-/// the batches after them; `Rest` gives both at once. A mesh whose picture cannot be had this
-/// frame is drawn as a mesh where its picture would be. The planner keeps pointers into `list`.
-class FramePlanner {
-public:
-    FramePlanner(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
-                 ImpostorAtlas* atlas = nullptr, std::size_t firstItem = 0);
-    ~FramePlanner();
-    FramePlanner(const FramePlanner&) = delete;
-    FramePlanner& operator=(const FramePlanner&) = delete;
-
-    DrawPlan First();
-    DrawPlan Pictures();
-    DrawPlan SeeThrough();
-    DrawPlan Rest();
-
-private:
-    struct State;
-    std::unique_ptr<State> state;
-};
-
-/// The whole plan at once (every step of `FramePlanner`, in one set of streams).
-/// `viewportHeight`: the camera's height on its target in pixels, for choosing lighter copies
-/// and pictures (0: never). `atlas`, when given, supplies pictures for small meshes that may
-/// merge; the pictures it has yet to bake are left waiting in it. Items before `firstItem` are
-/// left out.
-DrawPlan PlanDraws(const DrawList& list, const CameraView& camera, float aspect, float viewportHeight = 0.0f,
-                   ImpostorAtlas* atlas = nullptr, std::size_t firstItem = 0);
-
-/// How many pixels across a sphere appears (about) to `camera` on a viewport `viewportHeight` high.
-float PixelsAcross(const Sphere& sphere, const CameraView& camera, float viewportHeight);
-
-/// The six planes of a view frustum, normalised once, for testing many spheres against it.
-class Frustum {
-public:
-    explicit Frustum(const glm::mat4& viewProjection);
-    /// True if the sphere touches the frustum.
-    bool Touches(const Sphere& sphere) const;
-
-private:
-    glm::vec4 planes[6];  ///< xyz: unit normal pointing inwards, w: offset
-};
-
-/// True if the sphere touches the frustum of `viewProjection` (plane test in clip space).
-bool SphereInFrustum(const Sphere& sphere, const glm::mat4& viewProjection);
 
 }  // namespace engine

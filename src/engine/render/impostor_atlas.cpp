@@ -1,6 +1,6 @@
 #include "engine/render/impostor_atlas.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"

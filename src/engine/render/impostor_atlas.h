@@ -14,6 +14,22 @@
 /// Meshes scaled unevenly or sheared, other see-through materials and materials whose shader
 /// cannot bake (`Material::impostors`) are always drawn as meshes.
 ///
+/// Even light copies leave a creature's parts at some fifty triangles each, so a mesh is pictured
+/// while it is at most `kMaxPixels` across. A picture is baked by the material's own shader (its
+/// BAKE variant); the quad (the IMPOSTOR variant) turns the picture's normal back into the world,
+/// lights it with the same code as the mesh and writes the depth the mesh's surface would have,
+/// so parts still sink into the body where they meet it and catch the light as their creature
+/// turns. A picture is kept per mesh shape (`Mesh::Revision`), look and view direction in the
+/// mesh's own space (an octahedral grid of `kDirectionsAcross` squared directions, within about
+/// 5 degrees). Only meshes that hold their shape from frame to frame (not skinned ones) take
+/// part. Baking a new crowd is spread over frames (`kBakesPerFrame`; the rest are drawn as meshes
+/// meanwhile). The quad covers only the rectangle where the mesh's vertices fall, as every pixel
+/// it covers is shaded, and it is blended by the picture's coverage instead of dropping the
+/// pixels outside the mesh: on the software rasteriser a shader that drops pixels costs four
+/// times as much a quad, and the blend gives the parts smooth outlines (where nothing is covered
+/// the fragment lies at the far plane and changes nothing; opaque pictures are drawn after the
+/// opaque meshes, so they blend over the bodies).
+///
 /// The bookkeeping (which pictures exist, where, which are to be baked this frame) is plain CPU
 /// work and testable without a context; `Bake` draws the waiting pictures and needs one. A
 /// picture that cannot be had this frame (the frame's baking budget is spent) leaves its mesh to

@@ -8,8 +8,13 @@ namespace engine {
 
 void MeshRenderer::AppendDraws(DrawList& list) {
     if (!mesh || !material) return;
-    list.AddMesh(*mesh, *material, GetObject().transform.LocalToWorld(), GetObject().Layer(), sortingOrder, Merging::Allowed,
-                 lighter.get(), true);
+    list.AddMesh(*mesh, *material,
+                 {.objectToWorld = GetObject().transform.LocalToWorld(),
+                  .layer = GetObject().Layer(),
+                  .sortingOrder = sortingOrder,
+                  .merging = Merging::Allowed,
+                  .lighter = lighter.get(),
+                  .steadyShape = true});
     kept = {list.Items().back().worldBounds, mesh.get(), mesh->Revision(), Transform::ChangeCount()};
 }
 

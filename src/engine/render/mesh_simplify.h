@@ -6,6 +6,13 @@
 /// A copy is made of a subset of the original's vertices, unchanged (position, normal, colour
 /// and uv), so it shades like the original and a skinned mesh can refill it from its bent
 /// vertices through `sourceVertex`. Deterministic; no GPU needed.
+///
+/// The copies come from meshoptimizer's edge collapse over one vertex per place, so seams and
+/// poles collapse too; a triangle that a collapse turned over is left out. Each copy knows below
+/// how many pixels across its error stays within what its owner allows (a pixel or so), and the
+/// frame's plan picks the lightest that may stand in (`FramePlanner`). meshoptimizer was chosen
+/// over a simplifier of our own: its quadric collapse keeps silhouettes well at the error a few
+/// dozen pixels allow.
 
 #include "engine/render/mesh.h"
 

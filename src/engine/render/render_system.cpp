@@ -2,9 +2,11 @@
 
 #include "engine/render/blur.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include <array>
 #include <utility>
 
 namespace engine {
@@ -15,11 +17,12 @@ namespace {
 struct FrameCamera {
     Camera* camera = nullptr;
     const RenderTexture* target = nullptr;
-    CameraDraw draw;              ///< as the renderer will draw it; viewportHeight 0: nothing
+    CameraView view;
+    bool draws = false;               ///< its viewport on its target has pixels
     Frustum seeing{glm::mat4(1.0f)};  ///< at the surface's aspect, for visibility
 };
 
-/// The cameras in order of depth, each with its view made once. The drawn size follows the
+/// The cameras in order of depth, each with its view made once. Whether one draws follows the
 /// renderer: the camera's viewport on its target, rounded to whole pixels.
 std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int width, int height) {
     float surfaceAspect = height > 0 ? float(width) / float(height) : 1.0f;
@@ -28,17 +31,12 @@ std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int wid
         FrameCamera& entry = frame.emplace_back();
         entry.camera = camera;
         entry.target = camera->targetTexture ? camera->targetTexture.get() : windowTarget;
-        entry.draw.view = camera->View();
-        const CameraView& view = entry.draw.view;
+        entry.view = camera->View();
         int targetWidth = entry.target ? entry.target->Width() : width;
         int targetHeight = entry.target ? entry.target->Height() : height;
-        const glm::ivec4 viewport = view.ViewportPixels(targetWidth, targetHeight);
-        const int w = viewport.z, h = viewport.w;
-        if (w > 0 && h > 0) {
-            entry.draw.viewProjection = view.Projection(float(w) / float(h)) * view.View();
-            entry.draw.viewportHeight = float(h);
-        }
-        entry.seeing = Frustum(view.Projection(surfaceAspect) * view.View());
+        const glm::ivec4 viewport = entry.view.ViewportPixels(targetWidth, targetHeight);
+        entry.draws = viewport.z > 0 && viewport.w > 0;
+        entry.seeing = Frustum(entry.view.Projection(surfaceAspect) * entry.view.View());
     }
     return frame;
 }
@@ -48,7 +46,7 @@ bool AnyCameraSees(const std::vector<FrameCamera>& cameras, const RendererCompon
     bool measured = false;
     Sphere sphere;
     for (const FrameCamera& camera : cameras) {
-        if (!camera.draw.view.SeesLayer(layer)) continue;
+        if (!camera.view.SeesLayer(layer)) continue;
         if (!measured) sphere = renderer.WorldSphere();
         measured = true;
         if (sphere.radius < 0.0f || camera.seeing.Touches(sphere)) return true;
@@ -56,39 +54,30 @@ bool AnyCameraSees(const std::vector<FrameCamera>& cameras, const RendererCompon
     return false;
 }
 
-/// The cameras that draw anything, as the renderers prepare for them.
-std::vector<CameraDraw> Drawing(const std::vector<FrameCamera>& cameras) {
-    std::vector<CameraDraw> drawing;
+/// The first camera that draws anything. It draws its frame in parts, each handed to the
+/// renderer before the renderers of the next part are even collected, so a software rasteriser
+/// shades each while the next is collected and planned.
+const Camera* FirstDrawing(const std::vector<FrameCamera>& cameras) {
     for (const FrameCamera& camera : cameras)
-        if (camera.draw.viewportHeight > 0.0f) drawing.push_back(camera.draw);
-    return drawing;
-}
-
-/// The first camera that draws anything. Its backdrop is drawn before the rest of the frame is
-/// gathered, so a software rasteriser shades it while the scene's draws are collected and planned.
-const FrameCamera* FirstDrawing(const std::vector<FrameCamera>& cameras) {
-    for (const FrameCamera& camera : cameras)
-        if (camera.draw.viewportHeight > 0.0f) return &camera;
+        if (camera.draws) return camera.camera;
     return nullptr;
 }
 
-/// Whether a renderer's draws come before the scene's geometry (the water, a sky), so they can be
-/// drawn before the other renderers are collected.
-bool DrawsBehindScene(const RendererComponent& renderer) {
-    return renderer.material && renderer.material->renderQueue < kQueueGeometry;
-}
+/// The parts of the first camera's frame, in drawing order: the background (the water, a sky),
+/// the scene's opaque part, and what goes over it (see-through draws, overlays; a renderer
+/// without a material of its own may draw anything).
+enum class FramePart { Behind, Scene, Over };
+constexpr std::size_t kFrameParts = 3;
 
-/// Whether a renderer's draws go over the scene's opaque part (see-through draws, overlays; a
-/// renderer without a material of its own may draw anything), so they can be collected after it
-/// is drawn.
-bool DrawsOverScene(const RendererComponent& renderer) {
-    return !renderer.material || renderer.material->renderQueue >= kQueueTransparent;
+FramePart PartOf(const RendererComponent& renderer) {
+    if (!renderer.material || renderer.material->renderQueue >= kQueueTransparent) return FramePart::Over;
+    return renderer.material->renderQueue < kQueueGeometry ? FramePart::Behind : FramePart::Scene;
 }
 
 /// The frame's entry for `camera`, or null when it no longer draws.
 const FrameCamera* Find(const std::vector<FrameCamera>& cameras, const Camera* camera) {
     for (const FrameCamera& entry : cameras)
-        if (entry.camera == camera && entry.draw.viewportHeight > 0.0f) return &entry;
+        if (entry.camera == camera && entry.draws) return &entry;
     return nullptr;
 }
 
@@ -103,55 +92,34 @@ DrawList& SpareList() {
 
 void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTarget, int width, int height, float time) {
     renderer.SetTime(time);
+    renderer.BeginFrame();
     DrawList list = std::exchange(SpareList(), DrawList());
     list.Clear();
     // Copy: a visibility callback may enable or disable renderers.
     std::vector<RendererComponent*> renderers = RendererComponent::All();
     std::vector<FrameCamera> cameras = FrameCameras(windowTarget, width, height);
-    // Adds the draws of `from`, lets them prepare for the cameras, and takes the cameras again:
-    // adding draws may place cameras (a canvas places its overlay's).
-    auto collect = [&](const std::vector<RendererComponent*>& from) {
-        RendererComponent::Collecting collecting;
-        for (RendererComponent* component : from) component->AppendDraws(list);
-        cameras = FrameCameras(windowTarget, width, height);
-        collecting.PrepareForCameras(Drawing(cameras));
-    };
-    // The first camera draws its frame in three parts, each handed to the driver before the
-    // renderers of the next are even collected: the backdrop, the scene's opaque part, and what is
-    // drawn over it (see-through draws, overlays).
-    const FrameCamera* first = FirstDrawing(cameras);
-    const Camera* early = first ? first->camera : nullptr;
-    if (!first) {
-        collect(renderers);
-    } else {
-        std::vector<RendererComponent*> scene, over;  // the renderers still to collect
-        scene.reserve(renderers.size());
-        {
-            RendererComponent::Collecting collecting;
-            for (RendererComponent* component : renderers) {
-                if (DrawsBehindScene(*component)) component->AppendDraws(list);
-                else (DrawsOverScene(*component) ? over : scene).push_back(component);
-            }
-            collecting.PrepareForCameras(Drawing(cameras));
-        }
-        const std::size_t sceneStart = list.Items().size();
-        if (sceneStart > 0) {
-            renderer.Render(first->draw.view, list, first->target, width, height);
-            renderer.Flush();
-        }
-        collect(scene);
-        const std::size_t overStart = list.Items().size();
-        const FrameCamera* drawing = Find(cameras, early);
-        const bool sceneDrawn = drawing != nullptr;
-        if (sceneDrawn) renderer.Render(drawing->draw.view, list, drawing->target, width, height, {sceneStart, sceneStart == 0});
-        collect(over);
+    const Camera* early = FirstDrawing(cameras);  // drawn part by part while the frame is collected
+    std::array<std::vector<RendererComponent*>, kFrameParts> parts;
+    for (RendererComponent* component : renderers) parts[std::size_t(early ? PartOf(*component) : FramePart::Behind)].push_back(component);
+    bool cleared = false;  // whether the early camera has drawn a part yet
+    for (std::size_t part = 0; part < kFrameParts; ++part) {
+        const std::size_t start = list.Items().size();
+        for (RendererComponent* component : parts[part]) component->AppendDraws(list);
+        // Adding draws may place cameras (a canvas places its overlay's).
+        if (part > 0 || !early) cameras = FrameCameras(windowTarget, width, height);
+        if (!early) continue;
+        if (FramePart(part) == FramePart::Behind && list.Items().size() == start) continue;
         // Finished in parts only while it still draws; otherwise the loop below draws it whole.
-        drawing = sceneDrawn ? Find(cameras, early) : nullptr;
-        if (drawing) renderer.Render(drawing->draw.view, list, drawing->target, width, height, {overStart, false});
-        else early = nullptr;
+        const FrameCamera* drawing = Find(cameras, early);
+        if (!drawing) {
+            early = nullptr;
+            continue;
+        }
+        renderer.Render(drawing->view, list, drawing->target, width, height, {start, !cleared});
+        cleared = true;
     }
     for (const FrameCamera& camera : cameras) {
-        if (camera.camera != early) renderer.Render(camera.draw.view, list, camera.target, width, height);
+        if (camera.camera != early) renderer.Render(camera.view, list, camera.target, width, height);
         if (camera.camera->targetTexture && camera.camera->blurRadius > 0.0f) {
             static Blur blur;
             blur.Run(renderer, camera.camera->targetTexture, camera.camera->targetTexture, camera.camera->blurRadius);

@@ -3,6 +3,14 @@
 /// camera draw them, in order of depth, into its render texture or the window. Tells renderers'
 /// objects when a camera starts or stops seeing them. Also takes screenshots of the window's
 /// cameras at any size, through an offscreen target. Needs a GL context; main thread only.
+///
+/// The first camera that draws anything draws its frame in three parts, each handed to the
+/// renderer before the renderers of the next part are even collected: the background (the
+/// water), the scene's opaque part with its pictures, and what goes over it (see-through draws and
+/// overlays). Each part is drawn from where the last ended, without clearing, so a software
+/// rasteriser shades one part while the next is collected and planned. Other cameras draw the
+/// whole list. The render system only collects the draws by queue; the renderer decides when
+/// what it sent is handed to the driver (see `Renderer::Render`).
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"

@@ -113,7 +113,6 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     glDisable(GL_SCISSOR_TEST);
 
     float aspect = float(w) / float(h);
-    if (range.clear) atlas.BeginFrame();  // once a camera's frame
     const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
     // The opaque meshes go to the driver before the pictures are planned, and the pictures
     // before the see-through draws are, so a software rasteriser is already shading each part
@@ -142,7 +141,7 @@ void Renderer::DrawPlanned(const DrawPlan& plan, Streams& set, const glm::mat4& 
     drawing = &streams[0];
 }
 
-void Renderer::Flush() { glFlush(); }
+void Renderer::BeginFrame() { atlas.BeginFrame(); }
 
 void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h) {
     if (atlas.Waiting().empty()) return;
@@ -169,7 +168,7 @@ void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int s
 void Renderer::Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
     BindTarget(target, surfaceWidth, surfaceHeight);
     glm::vec2 size(target ? target->Width() : surfaceWidth, target ? target->Height() : surfaceHeight);
-    struct DrawBatch batch{&material, &fullScreen, glm::mat4(1.0f), 0, 0};
+    const struct DrawBatch batch{.kind = BatchKind::Mesh, .material = &material, .mesh = &fullScreen};
     lastMaterial = nullptr;
     lastProgram = nullptr;
     DrawBatch(batch, glm::mat4(1.0f), glm::vec3(0.0f), size);
@@ -201,8 +200,9 @@ void Renderer::Upload(Streams& set, const DrawPlan& plan) {
 }
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
-    if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, batch.impostors ? "IMPOSTOR" : nullptr)) return;
-    if (batch.impostors) {
+    const char* variant = batch.kind == BatchKind::Pictures ? "IMPOSTOR" : nullptr;
+    if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, variant)) return;
+    if (batch.kind == BatchKind::Pictures) {
         glDisable(GL_CULL_FACE);  // a picture's quad is turned over when its mesh is drawn mirrored
         // Blended by how much of each pixel the mesh covers; a glow's picture holds the light
         // it adds already so, and adds it as the glow would.
@@ -211,7 +211,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
     }
-    if (batch.merged) {
+    if (batch.kind == BatchKind::MergedMeshes) {
         if (batch.indexCount == 0) return;
         glBindVertexArray(drawing->mergedArray);
         // The range spares the driver a search of the indices for the vertices they use.
@@ -220,7 +220,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
         ++drawCalls;
         return;
     }
-    if (batch.mesh) {
+    if (batch.kind == BatchKind::Mesh) {
         batch.mesh->Bind();
         glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
         ++drawCalls;
@@ -262,31 +262,31 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
         glUseProgram(program->program);
         ApplyState(material);
     }
+    for (const UniformSlot& slot : program->matrices) {
+        const glm::mat4 matrix = slot.role == UniformRole::ViewProjection ? viewProjection
+                                 : slot.role == UniformRole::ObjectToClip ? viewProjection * objectToWorld
+                                                                          : objectToWorld;
+        glUniformMatrix4fv(slot.location, 1, GL_FALSE, glm::value_ptr(matrix));
+    }
+    if (again) return true;
     for (const UniformSlot& slot : program->uniforms) {
         const std::string& name = slot.name;
-        if (slot.type == GL_FLOAT_MAT4) {
-            glm::mat4 matrix = name == "_MatrixVP" ? viewProjection : name == "_MatrixMVP" ? viewProjection * objectToWorld : objectToWorld;
-            glUniformMatrix4fv(slot.location, 1, GL_FALSE, glm::value_ptr(matrix));
-            continue;
-        }
-        if (again) continue;
         if (slot.type == GL_SAMPLER_2D) {
-            if (name == "_ImpostorColour" || name == "_ImpostorNormal") {
-                glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));
-                glBindTexture(GL_TEXTURE_2D, name == "_ImpostorColour" ? atlas.ColourTexture() : atlas.NormalTexture());
+            glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));
+            if (slot.role == UniformRole::ImpostorColour || slot.role == UniformRole::ImpostorNormal) {
+                glBindTexture(GL_TEXTURE_2D, slot.role == UniformRole::ImpostorColour ? atlas.ColourTexture() : atlas.NormalTexture());
                 continue;
             }
             std::shared_ptr<Texture> texture = material.GetTexture(name);
             if (!texture) texture = ShaderGlobals::GetTexture(name);
-            glActiveTexture(GL_TEXTURE0 + GLenum(slot.textureUnit));
             glBindTexture(GL_TEXTURE_2D, (texture ? texture : white)->Handle());
             continue;
         }
         // Unset colours read as white and unset floats as zero, so a bare material draws visibly.
         glm::vec4 value = slot.type == GL_FLOAT_VEC4 ? glm::vec4(1.0f) : glm::vec4(0.0f);
-        if (name == "_Time") value = glm::vec4(time, time / 20.0f, std::sin(time), std::cos(time));
-        else if (name == "_ScreenParams") value = glm::vec4(size, 1.0f / size.x, 1.0f / size.y);
-        else if (name == "_WorldSpaceCameraPos") value = glm::vec4(eye, 1.0f);
+        if (slot.role == UniformRole::Time) value = glm::vec4(time, time / 20.0f, std::sin(time), std::cos(time));
+        else if (slot.role == UniformRole::ScreenParams) value = glm::vec4(size, 1.0f / size.x, 1.0f / size.y);
+        else if (slot.role == UniformRole::CameraPosition) value = glm::vec4(eye, 1.0f);
         else if (auto own = material.GetVector(name)) value = *own;
         else if (auto global = ShaderGlobals::GetVector(name)) value = *global;
         switch (slot.type) {

@@ -10,9 +10,26 @@
 /// _ImpostorColour and _ImpostorNormal (sampler2D).
 /// Triangles that appear clockwise on screen face the viewer.
 ///
+/// Frame cost. Without a GPU the frame is drawn by Mesa's software rasteriser, which shades
+/// vertices on one thread and pays for every texture fetch on every pixel, so frames are kept
+/// lean: the water reads two texels a pixel from one packed texture without mipmaps, indices are
+/// 16-bit, a vertex takes one matrix product, and meshes are built with as many rings as their
+/// size on screen needs. On that rasteriser a frame costs what its triangles cost: each one is
+/// set up on the main thread and shaded in at least one 4 x 4 block, however few pixels it
+/// covers; hence the lighter copies (`mesh_simplify.h`), the merging in world space
+/// (`world_space_merge.h`) and the pictures (`impostor_atlas.h`).
+///
+/// Hand-overs. A camera's frame is planned and drawn in three steps (see `FramePlanner`). The
+/// renderer flushes once the opaque meshes are sent and again once the pictures are, and after
+/// the background (the water, the sky) when more follows in the same step, so the rasteriser's
+/// threads shade what was sent while the rest of the frame is set up. Each step uploads into
+/// buffers of its own: writing into buffers an earlier step's draws still read would make the
+/// driver wait. More flushes than these cost more than they gain: each one makes the rasteriser
+/// load and store the tiles it touches again.
+///
 /// Needs a GL context; one per context, main thread only.
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 
@@ -33,14 +50,16 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// Starts a frame, however many cameras then draw it: the picture atlas counts frames to tell
+    /// which pictures have gone unused.
+    void BeginFrame();
+
     /// Draws what `camera` sees of `list` (from `range.firstItem` on) into `target`, or into the
-    /// window's surface of `surfaceWidth` x `surfaceHeight` pixels when target is null.
+    /// window's surface of `surfaceWidth` x `surfaceHeight` pixels when target is null. Each part
+    /// of the plan that more is drawn after is handed to the driver as soon as it is sent (see
+    /// `FramePlanner`), so a software rasteriser shades it while the rest is planned.
     void Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight,
                 DrawRange range = {});
-
-    /// Hands what was drawn so far to the driver: a software rasteriser starts shading it while
-    /// the frame goes on.
-    void Flush();
 
     /// Draws `material` over the whole target (or surface) with a full-screen triangle: for
     /// post passes such as the blur. The shader reads the triangle's uv from the vertex.

@@ -77,10 +77,28 @@ std::string KeywordKey(const KeywordSet& keywords) {
     return key;
 }
 
-std::vector<UniformSlot> FindUniforms(unsigned program) {
+UniformRole RoleOf(std::string_view name, unsigned type) {
+    if (type == GL_FLOAT_MAT4) {
+        if (name == "_MatrixVP") return UniformRole::ViewProjection;
+        if (name == "_MatrixMVP") return UniformRole::ObjectToClip;
+        return UniformRole::ObjectToWorld;
+    }
+    if (type == GL_SAMPLER_2D) {
+        if (name == "_ImpostorColour") return UniformRole::ImpostorColour;
+        if (name == "_ImpostorNormal") return UniformRole::ImpostorNormal;
+        return UniformRole::Property;
+    }
+    if (name == "_Time") return UniformRole::Time;
+    if (name == "_ScreenParams") return UniformRole::ScreenParams;
+    if (name == "_WorldSpaceCameraPos") return UniformRole::CameraPosition;
+    return UniformRole::Property;
+}
+
+/// The program's uniforms, matrices apart.
+void FindUniforms(ShaderProgram& variant) {
+    const unsigned program = variant.program;
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
-    std::vector<UniformSlot> slots;
     int nextUnit = 0;
     glUseProgram(program);
     for (GLint index = 0; index < count; ++index) {
@@ -88,14 +106,13 @@ std::vector<UniformSlot> FindUniforms(unsigned program) {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, GLuint(index), sizeof name, nullptr, &size, &type, name);
-        UniformSlot slot{name, glGetUniformLocation(program, name), type, -1};
+        UniformSlot slot{name, glGetUniformLocation(program, name), type, -1, RoleOf(name, type)};
         if (type == GL_SAMPLER_2D) {
             slot.textureUnit = nextUnit++;
             glUniform1i(slot.location, slot.textureUnit);
         }
-        slots.push_back(std::move(slot));
+        (type == GL_FLOAT_MAT4 ? variant.matrices : variant.uniforms).push_back(std::move(slot));
     }
-    return slots;
 }
 
 }  // namespace
@@ -180,7 +197,7 @@ const ShaderProgram* Shader::Variant(const KeywordSet& keywords) const {
     }
     auto& variant = variants[key];
     variant.program = program;
-    variant.uniforms = FindUniforms(program);
+    FindUniforms(variant);
     return &variant;
 }
 

@@ -19,17 +19,33 @@ namespace engine {
 
 using KeywordSet = std::set<std::string, std::less<>>;
 
+/// Where the renderer takes a uniform's value from, told by its name once at link time so that
+/// no draw compares names.
+enum class UniformRole {
+    Property,        ///< the material's property of that name, else the shader globals', else white or zero
+    ObjectToWorld,   ///< _ObjectToWorld, and any other matrix
+    ViewProjection,  ///< _MatrixVP
+    ObjectToClip,    ///< _MatrixMVP
+    Time,            ///< _Time
+    ScreenParams,    ///< _ScreenParams
+    CameraPosition,  ///< _WorldSpaceCameraPos
+    ImpostorColour,  ///< _ImpostorColour, the picture atlas's colour
+    ImpostorNormal,  ///< _ImpostorNormal, the picture atlas's normal and depth
+};
+
 /// A uniform of a linked program, found once at link time.
 struct UniformSlot {
     std::string name;
     int location = -1;
     unsigned type = 0;      ///< GL type enum
     int textureUnit = -1;   ///< for samplers
+    UniformRole role = UniformRole::Property;
 };
 
 struct ShaderProgram {
     unsigned program = 0;
-    std::vector<UniformSlot> uniforms;
+    std::vector<UniformSlot> uniforms;  ///< every uniform but the matrices
+    std::vector<UniformSlot> matrices;  ///< set for every draw
 };
 
 class Shader {

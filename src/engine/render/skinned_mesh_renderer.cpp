@@ -142,27 +142,17 @@ void SkinnedMeshRenderer::FillLevel(std::size_t level, bool allBent) {
     for (std::size_t i = 0; i < own.size(); ++i) own[i] = Bent(sources[i]);
 }
 
-void SkinnedMeshRenderer::PrepareForCameras(std::span<const CameraDraw> cameras) {
-    if (!waitingSphere) return;
-    Sphere sphere = *waitingSphere;
-    waitingSphere.reset();
-    if (filledFrom != lighter || !skinned) return;  // changed since its draw was added
-    // Only what each camera will draw is bent: the copy the draw list picks for the sphere's
-    // size on its viewport, when the camera sees the sphere at all.
-    levelFilled.assign(skinnedLighter.size(), false);
-    bool allBent = false;
-    for (const CameraDraw& camera : cameras) {
-        if (!camera.view.SeesLayer(drawnLayer) || !SphereInFrustum(sphere, camera.viewProjection)) continue;
-        const Mesh* chosen = MeshForPixels(*skinned, &skinnedLighter, PixelsAcross(sphere, camera.view, camera.viewportHeight));
-        if (chosen == skinned.get() && !allBent) {
-            BendAll();
-            allBent = true;
-        }
-        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) {
-            if (skinnedLighter[level].mesh.get() != chosen || levelFilled[level]) continue;
-            FillLevel(level, allBent);
-            levelFilled[level] = true;
-        }
+void SkinnedMeshRenderer::FillPicked(const Mesh& picked) {
+    if (filledFrom != lighter || !skinned || levelFilled.size() != skinnedLighter.size()) return;  // changed since its draw was added
+    if (&picked == skinned.get()) {
+        if (!allBent) BendAll();
+        allBent = true;
+        return;
+    }
+    for (std::size_t level = 0; level < skinnedLighter.size(); ++level) {
+        if (skinnedLighter[level].mesh.get() != &picked || levelFilled[level]) continue;
+        FillLevel(level, allBent);
+        levelFilled[level] = true;
     }
 }
 
@@ -170,22 +160,23 @@ void SkinnedMeshRenderer::AppendDraws(DrawList& list) {
     if (!sharedMesh || !material) return;
     MakeOwnMesh();
     MakePalette();
-    const bool light = ReadyLighter();
-    const glm::mat4 toWorld = GetObject().transform.LocalToWorld();
-    if (light && PrepareWhenCamerasKnown()) {
-        // Bent once the cameras are known, and only as far as they draw it; where the vertices
+    MeshDraw draw{.objectToWorld = GetObject().transform.LocalToWorld(),
+                  .layer = GetObject().Layer(),
+                  .sortingOrder = sortingOrder,
+                  .merging = Merging::Allowed};
+    if (ReadyLighter()) {
+        // Bent as the cameras' plans pick, and only as far as they draw it; where the vertices
         // will lie is known from the bones already.
+        levelFilled.assign(skinnedLighter.size(), false);
+        allBent = false;
         bentBounds = BoundsFromBones();
-        list.AddMesh(*skinned, *material, toWorld, GetObject().Layer(), sortingOrder, Merging::Allowed, &skinnedLighter, false,
-                     &*bentBounds);
-        waitingSphere = list.Items().back().worldBounds;
-        drawnLayer = list.Items().back().layer;
-        return;
+        draw.lighter = &skinnedLighter;
+        draw.localBounds = &*bentBounds;
+        draw.filler = this;
+    } else {
+        BendAll();
     }
-    BendAll();
-    list.AddMesh(*skinned, *material, toWorld, GetObject().Layer(), sortingOrder, Merging::Allowed, light ? &skinnedLighter : nullptr);
-    if (light)
-        for (std::size_t level = 0; level < skinnedLighter.size(); ++level) FillLevel(level, true);
+    list.AddMesh(*skinned, *material, draw);
 }
 
 Sphere SkinnedMeshRenderer::WorldSphere() const {

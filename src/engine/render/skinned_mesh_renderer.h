@@ -3,9 +3,9 @@
 /// vertex follows up to four bones by weight. Skinning runs on the CPU at draw time into a
 /// mesh of its own (`Skin` bends it all on demand, for picking without a window). Lighter copies
 /// of the shared mesh (`lighter`) are filled with their vertices bent and drawn while the mesh is
-/// small on screen; when the render system collects the frame's draws, only what a camera will
-/// draw is bent, the copy or the whole mesh, and the draw's bounds come from the bones (see
-/// `RendererComponent::Collecting`).
+/// small on screen. With lighter copies only what a camera's plan picks is bent, the copy or the
+/// whole mesh (see `MeshFiller`), and the draw's bounds come from the bones: each bone's share of
+/// the bind-pose vertices, moved by the bone, holds every vertex it bends. Main thread only.
 
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/renderer_component.h"
@@ -25,7 +25,7 @@ struct BoneWeights {
     std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-class SkinnedMeshRenderer : public RendererComponent {
+class SkinnedMeshRenderer : public RendererComponent, public MeshFiller {
 public:
     SkinnedMeshRenderer() = default;
     SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
@@ -46,13 +46,14 @@ public:
 
     void AppendDraws(DrawList& list) override;
     Sphere WorldSphere() const override;
+    /// Bends the mesh a camera's plan picked for this frame's draw: one of the own lighter
+    /// copies, or the whole mesh; each at most once a frame.
+    void FillPicked(const Mesh& picked) override;
 
 private:
     /// Makes this renderer's own lighter copies when `lighter` is new; false when there are none
     /// that fit the shared mesh.
     bool ReadyLighter();
-    /// Bends what these cameras will draw: one of the own lighter copies, or the whole mesh.
-    void PrepareForCameras(std::span<const CameraDraw> cameras) override;
     /// Fills an own lighter copy with its vertices bent: copied from the own mesh when `allBent`
     /// (every vertex of it is bent already), bent one by one otherwise.
     void FillLevel(std::size_t level, bool allBent);
@@ -74,9 +75,9 @@ private:
     LighterMeshes skinnedLighter;
     std::shared_ptr<const LighterMeshes> filledFrom;  ///< the copies `skinnedLighter` was made for
     std::size_t sourcesNeeded = 0;  ///< bent vertices the copies read: one past their highest source
-    std::optional<Sphere> waitingSphere;  ///< the added draw's bounds, until its copies are filled
-    int drawnLayer = 0;
-    std::vector<bool> levelFilled;  ///< working space of `PrepareForCameras`
+    /// What this frame's draw has bent so far: each own lighter copy, and the whole mesh.
+    std::vector<bool> levelFilled;
+    bool allBent = false;
     std::vector<glm::mat4x3> palette;
     std::optional<Bounds> bentBounds;  ///< where the bent vertices lie this frame, once known
     /// For each bone, the box of the bind-pose vertices it moves, and last one for the vertices

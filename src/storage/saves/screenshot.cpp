@@ -52,7 +52,9 @@ void RenderOnce(const engine::Camera& camera) {
     engine::DrawList list;
     for (engine::RendererComponent* component : engine::RendererComponent::All()) component->AppendDraws(list);
     const engine::RenderTexture& target = *camera.targetTexture;
-    CaptureRenderer().Render(camera.View(), list, &target, target.Width(), target.Height());
+    engine::Renderer& renderer = CaptureRenderer();
+    renderer.BeginFrame();
+    renderer.Render(camera.View(), list, &target, target.Width(), target.Height());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The render components on the object model, with no window: what they give the frame.
 #include "engine/render/camera.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"

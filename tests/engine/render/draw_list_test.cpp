@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/frame_planner.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +88,10 @@ TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAnd
     Mesh mesh = Triangle(1.0f);
     DrawList list;
     // Depths interleave the materials; opaque draws are grouped by how they draw all the same.
-    list.AddMesh(mesh, skin, At({0, 0, 1}), 0, 0, Merging::Allowed);
-    list.AddMesh(mesh, teeth, At({1, 0, 2}), 0, 0, Merging::Allowed);
-    list.AddMesh(mesh, skinOfAnother, At({2, 0, 3}, 2.0f), 0, 0, Merging::Allowed);
-    list.AddMesh(mesh, teeth, At({3, 0, 4}), 0, 0, Merging::Separate);  // added as it is: stays alone
+    list.AddMesh(mesh, skin, {.objectToWorld = At({0, 0, 1}), .merging = Merging::Allowed});
+    list.AddMesh(mesh, teeth, {.objectToWorld = At({1, 0, 2}), .merging = Merging::Allowed});
+    list.AddMesh(mesh, skinOfAnother, {.objectToWorld = At({2, 0, 3}, 2.0f), .merging = Merging::Allowed});
+    list.AddMesh(mesh, teeth, {.objectToWorld = At({3, 0, 4})});  // added as it is: stays alone
 
     DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
     ASSERT_EQ(plan.batches.size(), 3u);
@@ -116,7 +116,8 @@ TEST(DrawList, MergesNeighbouringMeshesOfMaterialsThatDrawAlikeIntoWorldSpaceAnd
     auto mergedSkins = [&] {
         std::uint32_t most = 0;
         for (const DrawBatch& batch : PlanDraws(list, Camera(~0u), 16.0f / 9.0f).batches)
-            if (batch.material == &skin || batch.material == &skinOfAnother) most = std::max(most, batch.merged ? batch.itemCount : 1u);
+            if (batch.material == &skin || batch.material == &skinOfAnother)
+                most = std::max(most, batch.kind == BatchKind::MergedMeshes ? batch.itemCount : 1u);
         return most;
     };
     skinOfAnother.SetColour("_Color", {0, 1, 0, 1});
@@ -131,14 +132,14 @@ TEST(DrawList, QuadsAfterMergedEmptyMeshesOfTheirMaterialKeepTheirOwnRun) {
     Material material(nullptr);
     Mesh empty;
     DrawList list;
-    list.AddMesh(empty, material, At({0, 0, 1}), 0, 0, Merging::Allowed);
-    list.AddMesh(empty, material, At({0, 0, 2}), 0, 0, Merging::Allowed);
+    list.AddMesh(empty, material, {.objectToWorld = At({0, 0, 1}), .merging = Merging::Allowed});
+    list.AddMesh(empty, material, {.objectToWorld = At({0, 0, 2}), .merging = Merging::Allowed});
     list.AddQuads(QuadAt({0, 0, 3}), material, 0);
     DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
     ASSERT_EQ(plan.batches.size(), 2u);
-    EXPECT_TRUE(plan.batches[0].merged);
+    EXPECT_EQ(plan.batches[0].kind, BatchKind::MergedMeshes);
     EXPECT_EQ(plan.batches[0].indexCount, 0u);
-    EXPECT_FALSE(plan.batches[1].merged);
+    EXPECT_NE(plan.batches[1].kind, BatchKind::MergedMeshes);
     EXPECT_EQ(plan.batches[1].vertexCount, 4u);
     EXPECT_EQ(plan.vertices[plan.batches[1].firstVertex].position, glm::vec3(-0.1f, -0.1f, 3.0f));
 }
@@ -154,9 +155,9 @@ TEST(DrawList, SeeThroughMeshesMergeAcrossOthersOnlyWhereTheyDoNotOverlapOnScree
     };
     for (Case c : {Case{-3.0f, 2u}, Case{3.0f, 3u}}) {
         DrawList list;
-        list.AddMesh(mesh, bubble, At({-3, 0, 5}), 0, 0, Merging::Allowed);
-        list.AddMesh(mesh, spark, At({c.sparkX, 0, 4}), 0, 0, Merging::Allowed);
-        list.AddMesh(mesh, bubble, At({3, 0, 3}), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, bubble, {.objectToWorld = At({-3, 0, 5}), .merging = Merging::Allowed});
+        list.AddMesh(mesh, spark, {.objectToWorld = At({c.sparkX, 0, 4}), .merging = Merging::Allowed});
+        list.AddMesh(mesh, bubble, {.objectToWorld = At({3, 0, 3}), .merging = Merging::Allowed});
         DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
         ASSERT_EQ(plan.batches.size(), c.expectedBatches) << "spark at x " << c.sparkX;
         if (c.expectedBatches == 2u) {
@@ -196,9 +197,9 @@ TEST(DrawList, SeeThroughDrawsOfManyCreaturesGoOutInLayersWhereTheirDepthsInterl
         DrawList list;
         for (int k = 0; k < 3; ++k) {
             const float x = (float(k) - 1.0f) * c.spacing, z = 5.0f + 3.0f * float(k);
-            list.AddMesh(mesh, glow, At({x, 0, z}), 0, 0, Merging::Allowed);
-            list.AddMesh(mesh, shell, At({x, 0, z - 1}), 0, 0, Merging::Allowed);
-            list.AddMesh(mesh, glow, At({x, 0, z - 2}), 0, 0, Merging::Allowed);
+            list.AddMesh(mesh, glow, {.objectToWorld = At({x, 0, z}), .merging = Merging::Allowed});
+            list.AddMesh(mesh, shell, {.objectToWorld = At({x, 0, z - 1}), .merging = Merging::Allowed});
+            list.AddMesh(mesh, glow, {.objectToWorld = At({x, 0, z - 2}), .merging = Merging::Allowed});
         }
         DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f);
         std::vector<const Material*> drawn;
@@ -228,8 +229,8 @@ TEST(DrawList, MergedMeshesLeaveOutTheTrianglesThatTurnTheirBackAndTheCornersOnl
     for (Case c : {Case{&culling, true, 3, 3}, Case{&culling, false, 3, 3}, Case{&twoSided, true, 6, 5}}) {
         DrawList list;
         // Two draws of one material merge; the second is mirrored, which turns its winding too.
-        list.AddMesh(mesh, *c.material, At({0, 0, 0}), 0, 0, Merging::Allowed);
-        list.AddMesh(mesh, *c.material, glm::scale(At({2, 0, 0}), glm::vec3(-1, 1, 1)), 0, 0, Merging::Allowed);
+        list.AddMesh(mesh, *c.material, {.objectToWorld = At({0, 0, 0}), .merging = Merging::Allowed});
+        list.AddMesh(mesh, *c.material, {.objectToWorld = glm::scale(At({2, 0, 0}), glm::vec3(-1, 1, 1)), .merging = Merging::Allowed});
         DrawPlan plan = PlanDraws(list, c.orthographic ? Camera(~0u) : perspective, 16.0f / 9.0f);
         ASSERT_EQ(plan.batches.size(), 1u);
         EXPECT_EQ(plan.mergedIndices.size(), 2 * c.indices) << (c.orthographic ? "orthographic" : "perspective");
@@ -260,7 +261,7 @@ TEST(DrawList, AMeshSmallOnScreenIsDrawnWithTheLightestCopyThatMayStandIn) {
     };
     for (Case c : {Case{200.0f, lighter[1].mesh.get()}, Case{500.0f, lighter[0].mesh.get()}, Case{720.0f, &full}, Case{0.0f, &full}}) {
         DrawList list;
-        list.AddMesh(full, material, At({0, 0, 0}), 0, 0, Merging::Separate, &lighter);
+        list.AddMesh(full, material, {.objectToWorld = At({0, 0, 0}), .lighter = &lighter});
         DrawPlan plan = PlanDraws(list, Camera(~0u), 16.0f / 9.0f, c.viewportHeight);
         ASSERT_EQ(plan.batches.size(), 1u);
         EXPECT_EQ(plan.batches[0].mesh, c.expected) << c.viewportHeight << " pixels high";

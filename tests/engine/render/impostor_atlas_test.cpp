@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/impostor_atlas.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ Material PictureMaterial() {
 DrawPlan Plan(const Mesh& mesh, const Material& material, const glm::mat4& pose, ImpostorAtlas& atlas, bool steady = true,
               float viewportHeight = 360.0f) {
     DrawList list;
-    list.AddMesh(mesh, material, pose, 0, 0, Merging::Allowed, nullptr, steady);
+    list.AddMesh(mesh, material, {.objectToWorld = pose, .merging = Merging::Allowed, .steadyShape = steady});
     atlas.BeginFrame();
     return PlanDraws(list, Camera(), 16.0f / 9.0f, viewportHeight, &atlas);
 }
@@ -48,7 +48,7 @@ TEST(ImpostorAtlas, ASmallSteadyOpaqueMeshBecomesAQuadOnceBakedThenReused) {
     glm::mat4 pose = glm::translate(glm::mat4(1.0f), glm::vec3(1, 2, 0));
     DrawPlan plan = Plan(box, material, pose, atlas);
     ASSERT_EQ(plan.batches.size(), 1u);
-    EXPECT_TRUE(plan.batches[0].impostors);
+    EXPECT_EQ(plan.batches[0].kind, BatchKind::Pictures);
     ASSERT_EQ(plan.vertices.size(), 4u);
     ASSERT_EQ(atlas.Waiting().size(), 1u);
     const ImpostorBake& bake = atlas.Waiting()[0];
@@ -74,14 +74,14 @@ TEST(ImpostorAtlas, ASmallSteadyOpaqueMeshBecomesAQuadOnceBakedThenReused) {
     for (const glm::mat4& moved : {pose, glm::rotate(pose, 1.1f, glm::vec3(0, 0, 1)), glm::translate(pose, glm::vec3(-3, 0, 0)),
                                    glm::scale(pose, glm::vec3(1.3f))}) {
         plan = Plan(box, material, moved, atlas);
-        EXPECT_TRUE(plan.batches.at(0).impostors);
+        EXPECT_EQ(plan.batches.at(0).kind, BatchKind::Pictures);
         EXPECT_TRUE(atlas.Waiting().empty());
     }
     EXPECT_EQ(atlas.PictureCount(), 1u);
 
     // Seen from elsewhere (turned about another axis), it needs a picture of its own.
     plan = Plan(box, material, glm::rotate(pose, 0.6f, glm::vec3(1, 0, 0)), atlas);
-    EXPECT_TRUE(plan.batches.at(0).impostors);
+    EXPECT_EQ(plan.batches.at(0).kind, BatchKind::Pictures);
     EXPECT_EQ(atlas.Waiting().size(), 1u);
 }
 
@@ -111,7 +111,7 @@ TEST(ImpostorAtlas, MeshesThatCannotStandStillInAPictureAreDrawnAsMeshes) {
         ImpostorAtlas atlas;
         DrawPlan plan = Plan(box, *c.material, c.pose, atlas, c.steady, c.viewportHeight);
         ASSERT_EQ(plan.batches.size(), 1u) << c.what;
-        EXPECT_FALSE(plan.batches[0].impostors) << c.what;
+        EXPECT_NE(plan.batches[0].kind, BatchKind::Pictures) << c.what;
         EXPECT_EQ(plan.batches[0].mesh, &box) << c.what;
         EXPECT_TRUE(atlas.Waiting().empty()) << c.what;
     }
@@ -123,13 +123,14 @@ TEST(ImpostorAtlas, PicturesOfOneLookGoOutAsOneDrawAndAMirroredOneSaysSo) {
     Material b(a);  // an equal copy draws alike
     ImpostorAtlas atlas;
     DrawList list;
-    list.AddMesh(box, a, glm::translate(glm::mat4(1.0f), glm::vec3(-2, 0, 0)), 0, 0, Merging::Allowed, nullptr, true);
-    list.AddMesh(box, b, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(2, 0, 0)), glm::vec3(-1, 1, 1)), 0, 0, Merging::Allowed,
-                 nullptr, true);
+    const glm::mat4 left = glm::translate(glm::mat4(1.0f), glm::vec3(-2, 0, 0));
+    const glm::mat4 rightMirrored = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(2, 0, 0)), glm::vec3(-1, 1, 1));
+    list.AddMesh(box, a, {.objectToWorld = left, .merging = Merging::Allowed, .steadyShape = true});
+    list.AddMesh(box, b, {.objectToWorld = rightMirrored, .merging = Merging::Allowed, .steadyShape = true});
     atlas.BeginFrame();
     DrawPlan plan = PlanDraws(list, Camera(), 16.0f / 9.0f, 360.0f, &atlas);
     ASSERT_EQ(plan.batches.size(), 1u);
-    EXPECT_TRUE(plan.batches[0].impostors);
+    EXPECT_EQ(plan.batches[0].kind, BatchKind::Pictures);
     EXPECT_EQ(plan.batches[0].itemCount, 2u);
     ASSERT_EQ(plan.vertices.size(), 8u);
     int mirrored = 0;
@@ -151,9 +152,9 @@ TEST(ImpostorAtlas, AFrameIsPlannedMeshesFirstThenPicturesAndAMeshWithoutAPictur
     std::vector<std::unique_ptr<Mesh>> meshes;
     for (int i = 0; i <= ImpostorAtlas::kBakesPerFrame; ++i) meshes.push_back(std::make_unique<Mesh>(box.Vertices(), box.Indices()));
     DrawList list;
-    list.AddMesh(box, plain, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
-    for (const auto& mesh : meshes) list.AddMesh(*mesh, pictured, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
-    list.AddMesh(box, seeThrough, glm::mat4(1.0f), 0, 0, Merging::Allowed, nullptr, true);
+    list.AddMesh(box, plain, {.merging = Merging::Allowed, .steadyShape = true});
+    for (const auto& mesh : meshes) list.AddMesh(*mesh, pictured, {.merging = Merging::Allowed, .steadyShape = true});
+    list.AddMesh(box, seeThrough, {.merging = Merging::Allowed, .steadyShape = true});
 
     ImpostorAtlas atlas;
     atlas.BeginFrame();
@@ -166,9 +167,9 @@ TEST(ImpostorAtlas, AFrameIsPlannedMeshesFirstThenPicturesAndAMeshWithoutAPictur
     const DrawPlan pictures = planner.Pictures();
     EXPECT_EQ(atlas.Waiting().size(), std::size_t(ImpostorAtlas::kBakesPerFrame));
     ASSERT_EQ(pictures.batches.size(), 2u);
-    EXPECT_TRUE(pictures.batches[0].impostors);
+    EXPECT_EQ(pictures.batches[0].kind, BatchKind::Pictures);
     EXPECT_EQ(pictures.batches[0].itemCount, std::uint32_t(ImpostorAtlas::kBakesPerFrame));
-    EXPECT_FALSE(pictures.batches[1].impostors);  // waiting for its picture: drawn as its mesh
+    EXPECT_NE(pictures.batches[1].kind, BatchKind::Pictures);  // waiting for its picture: drawn as its mesh
     EXPECT_EQ(pictures.batches[1].material, &pictured);
     EXPECT_EQ(pictures.batches[1].mesh, meshes.back().get());
 

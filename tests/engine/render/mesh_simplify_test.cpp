@@ -1,4 +1,5 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/mesh_simplify.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -148,6 +149,26 @@ TEST(MeshSimplify, AThinWallIsNeverTurnedInsideOut) {
     EXPECT_GE(copies, 1);  // the fine copies are still made
 }
 
+/// A camera and the height of its viewport in pixels.
+struct CameraDraw {
+    CameraView view;
+    float viewportHeight = 0.0f;
+};
+
+/// A perspective camera at `distance` on -z looking at the origin, drawing 720 pixels high.
+CameraDraw CameraAt(float distance) {
+    CameraDraw camera;
+    camera.view.cameraToWorld[3] = glm::vec4(0, 0, -distance, 1);
+    camera.viewportHeight = 720.0f;
+    return camera;
+}
+
+/// Plans the list for the camera, as drawing it would: the skin fills what the plan picks.
+void Plan(const DrawList& list, const CameraDraw& camera) {
+    FramePlanner planner(list, camera.view, 16.0f / 9.0f, camera.viewportHeight);
+    planner.First();
+}
+
 /// A skinned sphere on one bone, with lighter copies of the given errors.
 class LighterSkin : public engine_test::RuntimeFixture {
 protected:
@@ -176,10 +197,11 @@ TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
     DrawList list;
     skin.AppendDraws(list);
     ASSERT_EQ(list.Items().size(), 1u);
+    Plan(list, CameraAt(1000.0f));  // far: the copy is drawn
     const LighterMeshes* drawn = list.Items()[0].lighter;
     ASSERT_TRUE(drawn);
     ASSERT_EQ(drawn->size(), 1u);
-    const Mesh& bent = *list.Items()[0].mesh;
+    const Mesh& bent = skin.Skin();
     const LighterMesh& shared = (*skin.lighter)[0];
     for (std::size_t i = 0; i < shared.sourceVertex.size(); ++i)
         EXPECT_EQ((*drawn)[0].mesh->Vertices()[i].position, bent.Vertices()[shared.sourceVertex[i]].position);
@@ -197,25 +219,15 @@ TEST_F(LighterSkin, ASkinnedMeshsLighterCopyFollowsItsBentVertices) {
     EXPECT_EQ((*again.Items()[0].lighter)[0].mesh->Vertices().size(), (*skin.lighter)[0].sourceVertex.size());
 }
 
-/// A perspective camera at `distance` on -z looking at the origin, drawing 720 pixels high.
-CameraDraw CameraAt(float distance) {
-    CameraDraw camera;
-    camera.view.cameraToWorld[3] = glm::vec4(0, 0, -distance, 1);
-    camera.viewportHeight = 720.0f;
-    camera.viewProjection = camera.view.Projection(16.0f / 9.0f) * camera.view.View();
-    return camera;
-}
-
-TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFollowsTheBones) {
+TEST_F(LighterSkin, OnlyTheCopyACamerasPlanPicksIsFilledAndItFollowsTheBones) {
     const float errors[] = {0.01f, 0.05f};
     SkinnedMeshRenderer& skin = SkinnedSphere(errors);
     ASSERT_EQ(skin.lighter->size(), 2u);
 
-    // Draws collected for one camera; the copy that camera draws is the one the plan picks.
+    // Draws collected and planned for one camera; the copy that camera draws is the one the plan picks.
     auto collect = [&](DrawList& list, const CameraDraw& camera) {
-        RendererComponent::Collecting collecting;
         skin.AppendDraws(list);
-        collecting.PrepareForCameras(std::span(&camera, 1));
+        Plan(list, camera);
         const DrawItem& item = list.Items().at(0);
         return MeshForPixels(*item.mesh, item.lighter, PixelsAcross(item.worldBounds, camera.view, camera.viewportHeight));
     };
@@ -263,7 +275,7 @@ TEST_F(LighterSkin, WhileTheFrameCollectsOnlyTheCopyACameraDrawsIsFilledAndItFol
     EXPECT_NEAR(own[1].mesh->LocalBounds().Centre().x, 3.0f, 0.2f);
 }
 
-TEST_F(LighterSkin, WhileTheFrameCollectsTheDrawsBoundsComeFromTheBonesAndHoldEveryBentVertex) {
+TEST_F(LighterSkin, ADrawsBoundsComeFromTheBonesAndHoldEveryBentVertex) {
     const float errors[] = {0.05f};
     SkinnedMeshRenderer& skin = SkinnedSphere(errors);
     bone->transform.SetLocalPosition({3, 1, 0});
@@ -271,11 +283,8 @@ TEST_F(LighterSkin, WhileTheFrameCollectsTheDrawsBoundsComeFromTheBonesAndHoldEv
     bone->transform.SetLocalScale(glm::vec3(1.5f));
     const CameraDraw camera = CameraAt(1000.0f);
     DrawList list;
-    {
-        RendererComponent::Collecting collecting;
-        skin.AppendDraws(list);
-        collecting.PrepareForCameras(std::span(&camera, 1));
-    }
+    skin.AppendDraws(list);
+    Plan(list, camera);
     const engine::Sphere drawn = list.Items().at(0).worldBounds;
     const engine::Sphere seen = skin.WorldSphere();
     const Mesh& bent = skin.Skin();

@@ -50,7 +50,7 @@ TEST(Renderer, DrawsKnownGeometryWithItsTransformAndBlend) {
     glm::mat4 toLeftHalf = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-1, -1, 0)), glm::vec3(1, 2, 1));
     DrawList list;
     list.AddQuads(Quad({-1, 0}, {1, 1}, {1, 1, 1, 0.5f}, -1.0f), *blended, 0);
-    list.AddMesh(square, *opaque, toLeftHalf, 0);
+    list.AddMesh(square, *opaque, {.objectToWorld = toLeftHalf});
     renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
     Image image = ReadPixels(target.get(), 0, 0);
 
@@ -75,7 +75,8 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
     int draws[2];
     for (int merged = 0; merged < 2; ++merged) {
         DrawList list;
-        for (const glm::mat4& pose : poses) list.AddMesh(square, *opaque, pose, 0, 0, merged ? Merging::Allowed : Merging::Separate);
+        for (const glm::mat4& pose : poses)
+            list.AddMesh(square, *opaque, {.objectToWorld = pose, .merging = merged ? Merging::Allowed : Merging::Separate});
         renderer.ResetStatistics();
         renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
         draws[merged] = renderer.DrawCalls();
@@ -175,8 +176,8 @@ TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
         int bakes = 0;
         for (int asPicture = 0; asPicture < 2; ++asPicture) {
             DrawList list;
-            if (asPicture) list.AddMesh(*egg, lit, c.pose, 0, 0, Merging::Allowed, nullptr, true);
-            else list.AddMesh(c.mirrored ? *mirroredEgg : *egg, lit, c.mirrored ? turned : c.pose, 0);
+            if (asPicture) list.AddMesh(*egg, lit, {.objectToWorld = c.pose, .merging = Merging::Allowed, .steadyShape = true});
+            else list.AddMesh(c.mirrored ? *mirroredEgg : *egg, lit, {.objectToWorld = c.mirrored ? turned : c.pose});
             renderer.ResetStatistics();
             renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
             bakes = renderer.DrawCalls() - 1;
@@ -206,7 +207,7 @@ TEST(Renderer, AGlowDrawnAsAPictureAddsTheSameLightAsItsMesh) {
     Image drawn[2];
     for (int asPicture = 0; asPicture < 2; ++asPicture) {
         DrawList list;
-        list.AddMesh(*egg, *glow, pose, 0, 0, Merging::Allowed, nullptr, asPicture == 1);
+        list.AddMesh(*egg, *glow, {.objectToWorld = pose, .merging = Merging::Allowed, .steadyShape = asPicture == 1});
         renderer.ResetStatistics();
         renderer.Render(camera, list, target.get(), 0, 0);
         if (asPicture) {
