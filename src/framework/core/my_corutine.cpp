@@ -38,6 +38,20 @@ engine::Ref<MyCorutine> MakeHostObject(const char* name, std::shared_ptr<Dispatc
     return engine::Ref<MyCorutine>(object.AddComponent<MyCorutine>(std::move(host)));
 }
 
+/// Steps the hosts that no engine component drives, outside the lock: a step may queue more work.
+void StepUndrivenHosts(void (DispatcherHost::*step)()) {
+    std::shared_ptr<DispatcherHost> plain[2];
+    {
+        auto& hosts = TheHosts();
+        std::lock_guard lock(hosts.mutex);
+        if (!hosts.inSceneDriven) plain[0] = hosts.inScene;
+        if (!hosts.allDriven) plain[1] = hosts.all;
+    }
+    for (auto& host : plain) {
+        if (host) (host.get()->*step)();
+    }
+}
+
 }  // namespace
 
 engine::Ref<MyCorutine> MyCorutine::myCorutineInScene;
@@ -112,31 +126,9 @@ void MyCorutine::StopAllCoroutines(Type type) {
 
 std::shared_ptr<DispatcherHost> MyCorutine::Host(Type type) { return HostFor(type); }
 
-void MyCorutine::RunQueued() {
-    std::shared_ptr<DispatcherHost> plain[2];
-    {
-        auto& hosts = TheHosts();
-        std::lock_guard lock(hosts.mutex);
-        if (!hosts.inSceneDriven) plain[0] = hosts.inScene;
-        if (!hosts.allDriven) plain[1] = hosts.all;
-    }
-    for (auto& host : plain) {
-        if (host) host->Update();
-    }
-}
+void MyCorutine::RunQueued() { StepUndrivenHosts(&DispatcherHost::Update); }
 
-void MyCorutine::RunQueuedPhysicsStep() {
-    std::shared_ptr<DispatcherHost> plain[2];
-    {
-        auto& hosts = TheHosts();
-        std::lock_guard lock(hosts.mutex);
-        if (!hosts.inSceneDriven) plain[0] = hosts.inScene;
-        if (!hosts.allDriven) plain[1] = hosts.all;
-    }
-    for (auto& host : plain) {
-        if (host) host->FixedUpdate();
-    }
-}
+void MyCorutine::RunQueuedPhysicsStep() { StepUndrivenHosts(&DispatcherHost::FixedUpdate); }
 
 void MyCorutine::OnFrame() { host_->Update(); }
 
