@@ -1,5 +1,6 @@
 #include "platform/files/file_io.h"
 
+#include "platform/files/file_descriptor.h"
 #include "platform/log/log_sink.h"
 
 #include <fcntl.h>
@@ -18,40 +19,9 @@ namespace {
 
 std::atomic<int> writesUntilFault{0};
 
-/// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    bool Close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
-
 bool Fail(const std::string& what, const std::filesystem::path& path) {
     LogWarning("files", what + " " + path.string() + ": " + std::strerror(errno));
     return false;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
@@ -59,11 +29,6 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary += ".tmp" + std::to_string(generator() % 1000000000u);
     return temporary;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.Valid() && ::fsync(fd.Get()) == 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/keyvalue/backed_up_file.h"
 
+#include "platform/files/file_descriptor.h"
 #include "platform/log/log_sink.h"
 
 #include <fcntl.h>
@@ -17,41 +18,6 @@ namespace fs = std::filesystem;
 
 void LogFailure(std::string_view what, const fs::path& path) {
     LogWarning("files", std::string(what) + " " + path.string() + ": " + std::strerror(errno));
-}
-
-/// Closes a descriptor however the writer leaves.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-/// Flushes the folder so that the rename itself survives a power cut.
-void SyncFolder(const fs::path& folder) {
-    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
 /// The backup is a hard link to the current content; where links are not possible, a copy.
