@@ -3,16 +3,14 @@
 #include "platform/crypto/base64.h"
 #include "platform/crypto/des_cbc.h"
 #include "platform/crypto/utf16.h"
+#include "platform/xml/xml_document.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace MyFramework {
 
@@ -25,15 +23,15 @@ struct Tables {
     std::function<std::string()> language;
     std::optional<TableCipher> cipher;
 
-    std::unique_ptr<pugi::xml_document> xDocValue;
-    std::unique_ptr<pugi::xml_document> xDocLang;
+    std::optional<platform::XmlDocument> xDocValue;
+    std::optional<platform::XmlDocument> xDocLang;
 
     std::optional<std::string> nameNodeValue;
-    std::vector<pugi::xml_node> valueNode;
+    std::vector<platform::XmlNode> valueNode;
     std::int32_t childValueNodeI = 0;
 
     std::optional<std::string> nameNodeString;
-    std::vector<pugi::xml_node> stringNode;
+    std::vector<platform::XmlNode> stringNode;
     std::int32_t childStringeNodeI = 0;
 
     int fullSearches = 0;
@@ -58,11 +56,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::unique_ptr<pugi::xml_document> Parse(std::string_view xml, const std::string& what) {
-    auto document = std::make_unique<pugi::xml_document>();
-    const auto result = document->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw TableError("XmlIO: " + what + " is not well-formed XML: " + result.description());
-    return document;
+platform::XmlDocument Parse(std::string_view xml, const std::string& what) {
+    std::string error;
+    auto document = platform::XmlDocument::Parse(xml, platform::XmlDeclaration::Drop, &error);
+    if (!document) throw TableError("XmlIO: " + what + " is not well-formed XML: " + error);
+    return std::move(*document);
 }
 
 int HexDigit(char c) {
@@ -90,65 +88,60 @@ const TableCipher& Cipher() {
     return *state.cipher;
 }
 
-/// The text of an element and of everything inside it, entities decoded.
-std::string InnerText(const pugi::xml_node& node) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
-    std::string text;
-    for (const auto& child : node.children()) text += InnerText(child);
-    return text;
-}
-
-float ParseNumber(const pugi::xml_node& node) {
-    std::string text = InnerText(node);
+float ParseNumber(const platform::XmlNode& node) {
+    std::string text = node.InnerText();
     const auto first = text.find_first_not_of(" \t\r\n");
     const auto last = text.find_last_not_of(" \t\r\n");
-    if (first == std::string::npos) throw TableError("XmlIO: empty number in " + std::string(node.name()));
+    if (first == std::string::npos) throw TableError("XmlIO: empty number in " + std::string(node.Name()));
     std::string_view number(text.data() + first, last - first + 1);
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     float value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error != std::errc{} || end != number.data() + number.size()) {
-        throw TableError("XmlIO: \"" + std::string(number) + "\" in " + std::string(node.name()) + " is not a number");
+        throw TableError("XmlIO: \"" + std::string(number) + "\" in " + std::string(node.Name()) + " is not a number");
     }
     return value;
 }
 
-pugi::xml_node LanguageRoot() {
+platform::XmlNode LanguageRoot() {
     auto& state = State();
     if (!state.xDocLang) {
         const std::string code = state.language ? state.language() : std::string("en");
         const auto path = XmlIO::TablesDirectory() / (code + ".xml");
         state.xDocLang = Parse(ReadFile(path), "language table " + code);
     }
-    return state.xDocLang->document_element();
+    return state.xDocLang->Root();
 }
 
-pugi::xml_node ValueRoot() {
+platform::XmlNode ValueRoot() {
     auto& state = State();
     if (!state.xDocValue) {
         const auto path = XmlIO::TablesDirectory() / (std::string(XmlIO::valueFileName) + ".txt");
         const std::string plain = XmlIO::DecipherTable(ReadFile(path), Cipher());
         state.xDocValue = Parse(plain, "balance table");
     }
-    return state.xDocValue->document_element();
+    return state.xDocValue->Root();
 }
 
-bool NameIs(const pugi::xml_node& node, std::string_view name) { return std::string_view(node.name()) == name; }
-bool KeyIs(const pugi::xml_node& node, std::string_view key) { return std::string_view(node.attribute("name").value()) == key && node.attribute("name"); }
+bool NameIs(const platform::XmlNode& node, std::string_view name) { return node.Name() == name; }
+bool KeyIs(const platform::XmlNode& node, std::string_view key) {
+    const auto name = node.Attribute("name");
+    return name && *name == key;
+}
 
 /// The first item with the key that holds the element, and that element.
 struct StringHit {
-    pugi::xml_node item;
-    pugi::xml_node element;
+    platform::XmlNode item;
+    platform::XmlNode element;
 };
 
 std::optional<StringHit> SearchString(std::string_view nameNode, std::string_view nameItem, std::string_view nameString) {
-    for (const auto& node : LanguageRoot().children()) {
-        if (node.type() != pugi::node_element || !NameIs(node, nameNode)) continue;
-        for (const auto& item : node.children()) {
-            if (item.type() != pugi::node_element || !KeyIs(item, nameItem)) continue;
-            for (const auto& element : item.children()) {
-                if (element.type() == pugi::node_element && NameIs(element, nameString)) return StringHit{item, element};
+    for (const auto& node : LanguageRoot().Children()) {
+        if (!node.IsElement() || !NameIs(node, nameNode)) continue;
+        for (const auto& item : node.Children()) {
+            if (!item.IsElement() || !KeyIs(item, nameItem)) continue;
+            for (const auto& element : item.Children()) {
+                if (element.IsElement() && NameIs(element, nameString)) return StringHit{item, element};
             }
         }
     }
@@ -156,28 +149,28 @@ std::optional<StringHit> SearchString(std::string_view nameNode, std::string_vie
 }
 
 struct ValueHit {
-    pugi::xml_node part;
-    pugi::xml_node element;
+    platform::XmlNode part;
+    platform::XmlNode element;
 };
 
 std::optional<ValueHit> SearchValue(std::string_view nameChast, std::string_view value) {
-    for (const auto& part : ValueRoot().children()) {
-        if (part.type() != pugi::node_element || !KeyIs(part, nameChast)) continue;
-        for (const auto& element : part.children()) {
-            if (element.type() == pugi::node_element && NameIs(element, value)) return ValueHit{part, element};
+    for (const auto& part : ValueRoot().Children()) {
+        if (!part.IsElement() || !KeyIs(part, nameChast)) continue;
+        for (const auto& element : part.Children()) {
+            if (element.IsElement() && NameIs(element, value)) return ValueHit{part, element};
         }
     }
     return std::nullopt;
 }
 
-std::vector<pugi::xml_node> ChildList(const pugi::xml_node& parent) {
-    std::vector<pugi::xml_node> children;
-    for (const auto& child : parent.children()) children.push_back(child);
+std::vector<platform::XmlNode> ChildList(const platform::XmlNode& parent) {
+    std::vector<platform::XmlNode> children;
+    for (const auto& child : parent.Children()) children.push_back(child);
     return children;
 }
 
 /// The probe of a cursor cache: the next position, if it holds an element of that name.
-const pugi::xml_node* Probe(const std::vector<pugi::xml_node>& list, std::int32_t& position) {
+const platform::XmlNode* Probe(const std::vector<platform::XmlNode>& list, std::int32_t& position) {
     position += 1;
     if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(position)];
@@ -188,11 +181,11 @@ const pugi::xml_node* Probe(const std::vector<pugi::xml_node>& list, std::int32_
 TableCipher TableCipher::FromSettingFile(const std::filesystem::path& file) {
     const std::string text = ReadFile(file);
     const auto document = Parse(text, "cipher setting");
-    const auto cipher = document->child("cipher");
+    const auto cipher = document.Top().Child("cipher");
     if (!cipher) throw TableError("XmlIO: " + file.string() + " has no cipher element");
     TableCipher result;
-    result.key = HexBlock(cipher.attribute("key").value(), "key");
-    result.iv = HexBlock(cipher.attribute("iv").value(), "iv");
+    result.key = HexBlock(cipher.Attribute("key").value_or(""), "key");
+    result.iv = HexBlock(cipher.Attribute("iv").value_or(""), "iv");
     return result;
 }
 
@@ -216,7 +209,7 @@ void XmlIO::SetBalanceCipher(std::optional<TableCipher> cipher) {
 
 std::string XmlIO::ReadString(std::string_view nameNode, std::string_view nameItem, std::string_view nameString) {
     if (nameItem.empty()) return {};
-    if (const auto hit = SearchString(nameNode, nameItem, nameString)) return InnerText(hit->element);
+    if (const auto hit = SearchString(nameNode, nameItem, nameString)) return hit->element.InnerText();
     return NotFound(nameItem);
 }
 
@@ -225,7 +218,7 @@ std::string XmlIO::ReadStringOptimized(std::string_view nameNode, std::string_vi
     auto& state = State();
     if (state.nameNodeString && *state.nameNodeString == nameItem) {
         const auto* child = Probe(state.stringNode, state.childStringeNodeI);
-        if (child != nullptr && NameIs(*child, nameString)) return InnerText(*child);
+        if (child != nullptr && NameIs(*child, nameString)) return child->InnerText();
     }
     state.nameNodeString.reset();
     state.childStringeNodeI = 0;
@@ -234,7 +227,7 @@ std::string XmlIO::ReadStringOptimized(std::string_view nameNode, std::string_vi
     if (!hit) return NotFound(nameItem);
     state.nameNodeString = std::string(nameItem);
     state.stringNode = ChildList(hit->item);
-    return InnerText(hit->element);
+    return hit->element.InnerText();
 }
 
 bool XmlIO::ReadStringOptimizedNext(std::string_view nameNode, std::string_view nameItem, std::string_view nameString,
@@ -247,7 +240,7 @@ bool XmlIO::ReadStringOptimizedNext(std::string_view nameNode, std::string_view 
             outStr = NotFound(nameItem);
             return false;
         }
-        outStr = InnerText(*child);
+        outStr = child->InnerText();
         return NameIs(*child, nameString);
     }
     state.nameNodeString.reset();
@@ -260,7 +253,7 @@ bool XmlIO::ReadStringOptimizedNext(std::string_view nameNode, std::string_view 
     }
     state.nameNodeString = std::string(nameItem);
     state.stringNode = ChildList(hit->item);
-    outStr = InnerText(hit->element);
+    outStr = hit->element.InnerText();
     return false;
 }
 

@@ -4,16 +4,13 @@
 /// text. Groups and elements keep the order of their first store. Not thread-safe: the preference
 /// store guards every document with its store lock.
 
-#include <memory>
+#include "platform/xml/xml_document.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace pugi {
-class xml_document;
-}
 
 namespace MyFramework {
 
@@ -23,9 +20,6 @@ public:
     static constexpr std::string_view kEmptyText = R"(<?xml version="1.0" encoding="utf-8"?><values></values>)";
 
     PreferenceDocument();
-    ~PreferenceDocument();
-    PreferenceDocument(PreferenceDocument&&) noexcept;
-    PreferenceDocument& operator=(PreferenceDocument&&) noexcept;
 
     /// A document from its text; empty when the text is not XML or its root is not `values`.
     static std::optional<PreferenceDocument> Parse(std::string_view text);
@@ -49,7 +43,7 @@ public:
     static bool IsValidName(std::string_view name);
 
 private:
-    std::unique_ptr<pugi::xml_document> document_;
+    platform::XmlDocument document_;
 };
 
 }  // namespace MyFramework
