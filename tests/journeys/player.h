@@ -212,9 +212,9 @@ public:
         return count;
     }
 
-    engine::Image Screenshot(const std::string& name) {
-        engine::Image shot =
-            engine::RenderSystem::Screenshot(*renderer_, size_.width, size_.height, float(runtime_.Time().Time()));
+    platform::Image Screenshot(const std::string& name) {
+        platform::Image shot = engine::RenderSystem::Screenshot(*renderer_, size_.width, size_.height,
+                                                                float(runtime_.Time().Time()));
         testing_render::SaveScreenshot(shot, name);
         return shot;
     }

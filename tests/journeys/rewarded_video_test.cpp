@@ -92,9 +92,9 @@ TEST_F(RewardedVideoJourney, WatchedToTheEndTheRewardArrivesOnTheMainThread) {
     EXPECT_EQ(TimeScale(), 0.0) << "the game holds still under the video";
     Watch(500);
     EXPECT_EQ(player.Text("RewardedVideo/Top/Countdown"), "Reward in 3 s");
-    const engine::Image start = player.Screenshot("rewarded-video-playing-1280x720");
+    const platform::Image start = player.Screenshot("rewarded-video-playing-1280x720");
     Watch(1000);
-    const engine::Image later = player.Screenshot("rewarded-video-later-1280x720");
+    const platform::Image later = player.Screenshot("rewarded-video-later-1280x720");
     // The clip moves: the middle of the picture changes between the two shots.
     EXPECT_NE(start.AverageColour(500, 250, 280, 200), later.AverageColour(500, 250, 280, 200));
     EXPECT_EQ(rewards, 0);

@@ -51,7 +51,7 @@ constexpr int kPictureFrames = 10;
 
 /// A small world with a camera, the creature look and the screenshot service, in which the
 /// record's creature is photographed.
-platform::RgbaImage RenderPicture(std::span<const std::uint8_t> record, int side) {
+platform::Image RenderPicture(std::span<const std::uint8_t> record, int side) {
     vantrel::Creature creature = [&] {
         try {
             return vantrel::creature_bytes::FromArray(record, 0, false, false, vantrel::ChastiTela::Current());
@@ -96,7 +96,7 @@ void Encode(const EncodeOptions& options) {
     }
     if (!NamesPng(options.out) && !NamesJpeg(options.out)) throw BadInput("--out must end in .png or .jpg");
     const auto record = ReadInput(options.record);
-    const platform::RgbaImage picture = RenderPicture(record, options.size);
+    const platform::Image picture = RenderPicture(record, options.size);
     const auto bytes = NamesPng(options.out) ? platform::EncodePng(picture) : platform::EncodeJpeg(picture);
     std::ofstream file(options.out, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -23,9 +23,9 @@ struct ChannelPattern {
 
 /// Three patterns in one texture, one per colour channel.
 std::shared_ptr<engine::Texture> ThreeChannelSkin(const std::array<ChannelPattern, 3>& channels) {
-    engine::Image image(kSkinSize, kSkinSize);
+    platform::Image image(kSkinSize, kSkinSize);
     for (int c = 0; c < 3; ++c) {
-        engine::Image pattern = SkinPatternImage(channels[std::size_t(c)].pattern, kSkinSize, channels[std::size_t(c)].seed);
+        platform::Image pattern = SkinPatternImage(channels[std::size_t(c)].pattern, kSkinSize, channels[std::size_t(c)].seed);
         for (int y = 0; y < kSkinSize; ++y)
             for (int x = 0; x < kSkinSize; ++x) image.Pixel(x, y)[c] = pattern.Pixel(x, y)[0];
     }
@@ -63,9 +63,9 @@ std::vector<std::shared_ptr<engine::Texture>> ProceduralSkinTextures() {
 
 std::shared_ptr<engine::Texture> BodyNormalMask() {
     static const std::shared_ptr<engine::Texture> mask = [] {
-        engine::Image wet = TileableNoise(128, 8, 3, 77);
-        engine::Image folds = TileableNoise(128, 4, 2, 78);
-        engine::Image image(128, 128);
+        platform::Image wet = TileableNoise(128, 8, 3, 77);
+        platform::Image folds = TileableNoise(128, 4, 2, 78);
+        platform::Image image(128, 128);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
                 std::uint8_t* pixel = image.Pixel(x, y);

@@ -31,7 +31,7 @@ DistanceField LeafShape(glm::vec2 base, glm::vec2 tip, float width) {
     return [=](glm::vec2 p) { return std::max(left(p), right(p)); };
 }
 
-engine::Image Leaf() {
+platform::Image Leaf() {
     // Three broad leaves on a short stem: a plant cluster's sign.
     auto leaf = [](float degrees, float length) {
         float a = glm::radians(degrees);
@@ -44,7 +44,7 @@ engine::Image Leaf() {
 }
 
 /// Straight-alpha "over" of a whole picture onto another of the same size.
-engine::Image Over(engine::Image below, const engine::Image& above) {
+platform::Image Over(platform::Image below, const platform::Image& above) {
     for (int y = 0; y < below.height; ++y)
         for (int x = 0; x < below.width; ++x) {
             glm::vec4 top = above.Get(x, y), bottom = below.Get(x, y);
@@ -55,16 +55,18 @@ engine::Image Over(engine::Image below, const engine::Image& above) {
     return below;
 }
 
-engine::Image Meat() {
+platform::Image Meat() {
     // A drumstick: a warm red chunk over a pale bone with a knobbed end.
     auto knob = Union(Circle({0.56f, 0.74f}, 0.14f), Circle({0.74f, 0.56f}, 0.14f));
     auto bone = SmoothUnion(Capsule({0.1f, 0.1f}, {0.62f, 0.62f}, 0.1f), knob, 0.04f);
     auto chunk = SmoothUnion(Circle({-0.22f, -0.22f}, 0.5f), Circle({0.12f, 0.1f}, 0.3f), 0.25f);
-    engine::Image boneImage = DrawShape(bone, kIconSize, {{0.97f, 0.93f, 0.85f, 1.0f}, kOutline, 0.06f, 0.6f});
+    platform::Image boneImage = DrawShape(bone, kIconSize, {{0.97f, 0.93f, 0.85f, 1.0f}, kOutline, 0.06f, 0.6f});
     return Over(std::move(boneImage), DrawShape(chunk, kIconSize, {colours::kMeatRed, kOutline, 0.06f, 0.8f}));
 }
 
-engine::Image Dna() { return DrawShape(Star({0, 0}, 5, 0.85f, 0.4f, 0.08f), kIconSize, {{1.0f, 0.84f, 0.3f, 1.0f}, kOutline, 0.06f, 0.9f}); }
+platform::Image Dna() {
+    return DrawShape(Star({0, 0}, 5, 0.85f, 0.4f, 0.08f), kIconSize, {{1.0f, 0.84f, 0.3f, 1.0f}, kOutline, 0.06f, 0.9f});
+}
 
 /// The exact distance to a heart whose point is at the origin and whose lobes reach y = 1.
 float HeartDistance(glm::vec2 p) {
@@ -76,21 +78,21 @@ float HeartDistance(glm::vec2 p) {
     return std::sqrt(std::min(toTop, toEdge)) * (p.x - p.y < 0.0f ? -1.0f : 1.0f);
 }
 
-engine::Image Heart() {
+platform::Image Heart() {
     const float scale = 1.3f;
     auto heart = [scale](glm::vec2 p) { return HeartDistance((p - glm::vec2(0.0f, -0.62f)) / scale) * scale; };
     return DrawShape(heart, kIconSize, {{0.95f, 0.35f, 0.45f, 1.0f}, kOutline, 0.06f, 0.8f});
 }
 
-engine::Image Bubble() {
+platform::Image Bubble() {
     auto ring = Ring({0, 0}, 0.7f, 0.12f);
     auto glint = Capsule({-0.38f, 0.2f}, {-0.18f, 0.42f}, 0.07f);
     return DrawShape(Union(ring, glint), kIconSize, {colours::kBubble, {0, 0, 0, 0}, 0.0f, 0.0f});
 }
 
 /// A round dot whose alpha falls off smoothly to the edge (particles and specks).
-engine::Image SoftDot(float hardness) {
-    engine::Image image(64, 64);
+platform::Image SoftDot(float hardness) {
+    platform::Image image(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             glm::vec2 p((float(x) + 0.5f) / 32.0f - 1.0f, (float(y) + 0.5f) / 32.0f - 1.0f);

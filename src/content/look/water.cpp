@@ -53,8 +53,8 @@ std::shared_ptr<engine::Mesh> FullScreenTriangle() {
                                           std::vector<std::uint32_t>{0, 1, 2});
 }
 
-engine::Image SpeckImage(int size, std::uint32_t seed) {
-    engine::Image image(size, size);
+platform::Image SpeckImage(int size, std::uint32_t seed) {
+    platform::Image image(size, size);
     for (auto& byte : image.rgba) byte = 255;
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
     const int specks = size * size / 900;
@@ -78,8 +78,8 @@ engine::Image SpeckImage(int size, std::uint32_t seed) {
     return image;
 }
 
-engine::Image FarShapesImage(int size, std::uint32_t seed) {
-    engine::Image image(size, size);
+platform::Image FarShapesImage(int size, std::uint32_t seed) {
+    platform::Image image(size, size);
     std::vector<DistanceField> blobs;
     std::vector<float> strengths;
     std::vector<glm::vec2> centres;
@@ -112,11 +112,11 @@ engine::Image FarShapesImage(int size, std::uint32_t seed) {
     return image;
 }
 
-engine::Image WaterDetailImage(int size, std::uint32_t seed) {
-    engine::Image caustics = Caustics(size, 4, seed);
-    engine::Image specks = SpeckImage(size, seed);
-    engine::Image far = FarShapesImage(size, seed);
-    engine::Image detail(size, size);
+platform::Image WaterDetailImage(int size, std::uint32_t seed) {
+    platform::Image caustics = Caustics(size, 4, seed);
+    platform::Image specks = SpeckImage(size, seed);
+    platform::Image far = FarShapesImage(size, seed);
+    platform::Image detail(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             std::uint8_t* pixel = detail.Pixel(x, y);

@@ -25,11 +25,11 @@ Water MakeWater(const WaterPalette& palette, std::uint32_t seed);
 std::shared_ptr<engine::Mesh> FullScreenTriangle();
 
 /// Tileable soft specks in alpha.
-engine::Image SpeckImage(int size, std::uint32_t seed);
+platform::Image SpeckImage(int size, std::uint32_t seed);
 /// Tileable soft organic silhouettes far below, their strength in alpha.
-engine::Image FarShapesImage(int size, std::uint32_t seed);
+platform::Image FarShapesImage(int size, std::uint32_t seed);
 /// The water's one detail texture, tileable: caustic light in red, specks in green and the far
 /// shapes in blue, so the water shader reads everything in two texture fetches.
-engine::Image WaterDetailImage(int size, std::uint32_t seed);
+platform::Image WaterDetailImage(int size, std::uint32_t seed);
 
 }  // namespace vantrel::content

@@ -88,7 +88,7 @@ void ViewImages::Picture(engine::Object& cell, std::int32_t index) {
     auto frame = Panel(cell, "Picture").Size(kCell - 20, kCell - 20).Top(10).Colour({1, 1, 1, 0});
     engine::Ref<engine::ui::Image> image(&frame.Image());
     engine::Ref<ViewImages> self(this);
-    auto show = [image, self](const engine::Image& picture) {
+    auto show = [image, self](const platform::Image& picture) {
         if (self) self->picturesWaiting = std::max(self->picturesWaiting - 1, 0);
         if (!image) return;
         image->sprite = engine::Sprite{};  // the whole picture, in place of the panel's rounded frame

@@ -54,7 +54,7 @@ void RewardedVideoPanel::ShowFrame(int frame) {
     shownFrame = frame;
     std::vector<std::uint8_t> rgba;
     platform::RewardedClip::Draw(frame, rgba);
-    engine::Image image;
+    platform::Image image;
     image.width = platform::RewardedClip::kWidth;
     image.height = platform::RewardedClip::kHeight;
     image.rgba = std::move(rgba);

@@ -85,8 +85,8 @@ glm::vec4 Over(glm::vec4 top, glm::vec4 bottom) {
 
 }  // namespace
 
-engine::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style) {
-    engine::Image image(size, size);
+platform::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style) {
+    platform::Image image(size, size);
     const float pixel = 2.0f / float(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

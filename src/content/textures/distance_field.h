@@ -4,7 +4,7 @@
 /// combine (union, smooth union, cut) and are drawn with a one-pixel soft edge, so edges never
 /// alias at any size. Pure functions; deterministic; no GPU needed.
 
-#include "engine/render/image.h"
+#include "platform/picture/image.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -36,6 +36,6 @@ struct ShapeStyle {
 };
 
 /// Draws the shape into a square picture of `size` pixels (straight alpha, transparent outside).
-engine::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style);
+platform::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style);
 
 }  // namespace vantrel::content

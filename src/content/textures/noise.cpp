@@ -56,8 +56,8 @@ float Fractal(float x, float y, int period, int octaves, std::uint32_t seed) {
 
 }  // namespace
 
-engine::Image TileableNoise(int size, int period, int octaves, std::uint32_t seed) {
-    engine::Image image(size, size);
+platform::Image TileableNoise(int size, int period, int octaves, std::uint32_t seed) {
+    platform::Image image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float value = Fractal(float(x) / float(size), float(y) / float(size), period, octaves, seed) * 0.5f + 0.5f;
@@ -66,8 +66,8 @@ engine::Image TileableNoise(int size, int period, int octaves, std::uint32_t see
     return image;
 }
 
-engine::Image Caustics(int size, int cells, std::uint32_t seed) {
-    engine::Image image(size, size);
+platform::Image Caustics(int size, int cells, std::uint32_t seed) {
+    platform::Image image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             glm::vec2 uv(float(x) / float(size), float(y) / float(size));
@@ -81,8 +81,8 @@ engine::Image Caustics(int size, int cells, std::uint32_t seed) {
     return image;
 }
 
-engine::Image SkinPatternImage(SkinPattern pattern, int size, std::uint32_t seed) {
-    engine::Image image(size, size);
+platform::Image SkinPatternImage(SkinPattern pattern, int size, std::uint32_t seed) {
+    platform::Image image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             glm::vec2 uv(float(x) / float(size), float(y) / float(size));

@@ -19,7 +19,7 @@ constexpr float kStroke = 0.13f;        // icon line half-width, shape units
 
 const glm::vec4 kWhite{1.0f};
 
-engine::Image Rounded(bool glossy) {
+platform::Image Rounded(bool glossy) {
     // The box reaches one texel short of the edge so the soft edge is never cut.
     float half = 1.0f - 2.0f / float(kRoundedSize);
     float radius = kRoundedRadius * 2.0f / float(kRoundedSize);
@@ -33,7 +33,7 @@ engine::Image Rounded(bool glossy) {
 
 DistanceField Stroke(glm::vec2 a, glm::vec2 b) { return Capsule(a, b, kStroke); }
 
-engine::Image Icon(const DistanceField& shape) { return DrawShape(shape, kIconSize, {kWhite, {}, 0.0f, 0.0f}); }
+platform::Image Icon(const DistanceField& shape) { return DrawShape(shape, kIconSize, {kWhite, {}, 0.0f, 0.0f}); }
 
 DistanceField Triangle(float size) {
     // A rounded triangle pointing right: three half-planes, rounded by growing the shape.
@@ -72,7 +72,7 @@ DistanceField Heart() {
 
 std::vector<engine::SpriteAtlas::Entry> Entries() {
     std::vector<engine::SpriteAtlas::Entry> entries;
-    auto add = [&](const char* name, engine::Image image) { entries.push_back({name, std::move(image), 100.0f}); };
+    auto add = [&](const char* name, platform::Image image) { entries.push_back({name, std::move(image), 100.0f}); };
     add("rounded", Rounded(false));
     add("glossy", Rounded(true));
     add("circle", DrawShape(Circle({0, 0}, 0.94f), kRoundedSize, {kWhite, {}, 0.0f, 0.3f}));

@@ -1,9 +1,9 @@
 #include "creature/combat/health_bar_label.h"
 
-#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_stack.h"
 #include "engine/text/utf8.h"
+#include "platform/picture/image.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,7 +44,7 @@ std::vector<Glyph> PlaceLine(std::string_view line, int& width) {
 }
 
 /// White text with straight alpha; the renderer's colour tints it.
-engine::Image DrawText(const std::string& text) {
+platform::Image DrawText(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) lines.push_back(text.substr(start, end - start));
@@ -59,7 +59,7 @@ engine::Image DrawText(const std::string& text) {
         widths.push_back(width);
         widest = std::max(widest, width);
     }
-    engine::Image image(widest + 2 * kPad, lineHeight * int(lines.size()) + 2 * kPad);
+    platform::Image image(widest + 2 * kPad, lineHeight * int(lines.size()) + 2 * kPad);
     for (std::size_t row = 0; row < placed.size(); ++row) {
         int left = kPad + (widest - widths[row]) / 2;
         int baseline = kPad + int(row) * lineHeight + kPixelSize;
@@ -81,7 +81,7 @@ void HealthBarLabel::SetText(const std::string& newText) {
     if (newText == text && renderer && renderer->sprite.texture) return;
     text = newText;
     if (!renderer) return;
-    engine::Image image = DrawText(text);
+    platform::Image image = DrawText(text);
     auto texture = std::make_shared<engine::Texture>(image, engine::TextureWrap::Clamp, false);
     renderer->sprite.texture = texture;
     renderer->sprite.uvRect = {0, 0, 1, 1};

@@ -62,7 +62,7 @@ struct PictureJob {
     int width, height;
     float ortograficSize;
     bool transparent;
-    std::function<void(const engine::Image&)> finalAction;
+    std::function<void(const platform::Image&)> finalAction;
     UsedParts usedParts;
     engine::Ref<engine::Object> creature;
 };
@@ -82,7 +82,7 @@ void Shoot(PictureJob& job) {
     if (job.transparent) camera.clear = engine::ClearFlags::Colour;
     try {
         if (!Shooter()) throw std::runtime_error("no picture shooter installed");
-        engine::Image picture = Shooter()(job.width, job.height, job.transparent);
+        platform::Image picture = Shooter()(job.width, job.height, job.transparent);
         job.finalAction(picture);
     } catch (const std::exception& error) {
         platform::LogWarning("creature picture", std::string("the picture failed: ") + error.what());
@@ -107,7 +107,7 @@ glm::vec3 PicturePlace(glm::vec3 camera, std::int16_t n) {
 }
 
 bool TakeImageCreature(engine::World& world, const Creature& creature, bool needInitAnimations,
-                       std::function<void(const engine::Image&)> finalAction, int width, int height, float ortograficSize,
+                       std::function<void(const platform::Image&)> finalAction, int width, int height, float ortograficSize,
                        bool transparent) {
     engine::Camera* main = engine::Camera::Main();
     if (!main) {

@@ -6,8 +6,8 @@
 /// when the render or the caller fails. Main thread only.
 
 #include "creature/model/creature_record.h"
-#include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "platform/picture/image.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ namespace vantrel {
 
 /// Draws what the main camera sees at width x height and reads it back (the game's screenshot
 /// service); the app installs it with its renderer.
-using PictureShooter = std::function<engine::Image(int width, int height, bool transparent)>;
+using PictureShooter = std::function<platform::Image(int width, int height, bool transparent)>;
 void InstallPictureShooter(PictureShooter shooter);
 
 /// The picture counter (`camPosition`): +1 per picture, wrapping from 32767 to -32768.
@@ -32,7 +32,7 @@ inline constexpr float kPictureBackground = 253.0f / 255.0f;
 /// ChastiTela::TakeImageCreature: takes a picture of `creature` two frames from now and passes
 /// it to `finalAction`. Returns false (logged) when there is no camera or no template.
 bool TakeImageCreature(engine::World& world, const Creature& creature, bool needInitAnimations,
-                       std::function<void(const engine::Image&)> finalAction, int width, int height, float ortograficSize,
+                       std::function<void(const platform::Image&)> finalAction, int width, int height, float ortograficSize,
                        bool transparent);
 
 }  // namespace vantrel

@@ -142,7 +142,7 @@ void RenderSystem::RenderFrame(Renderer& renderer, int surfaceWidth, int surface
     DrawCameras(renderer, nullptr, surfaceWidth, surfaceHeight, time);
 }
 
-Image RenderSystem::Screenshot(Renderer& renderer, int width, int height, float time) {
+platform::Image RenderSystem::Screenshot(Renderer& renderer, int width, int height, float time) {
     RenderTexture target(width, height);
     DrawCameras(renderer, &target, width, height, time);
     return ReadPixels(&target, width, height);

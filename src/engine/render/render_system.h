@@ -12,8 +12,8 @@
 /// whole list. The render system only collects the draws by queue; the renderer decides when
 /// what it sent is handed to the driver (see `Renderer::Render`).
 
-#include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "platform/picture/image.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ public:
     static void RenderFrame(Renderer& renderer, int surfaceWidth, int surfaceHeight, float time);
 
     /// Draws what the window's cameras see at `width` x `height` and reads it back.
-    static Image Screenshot(Renderer& renderer, int width, int height, float time);
+    static platform::Image Screenshot(Renderer& renderer, int width, int height, float time);
 
 private:
     static void DrawCameras(Renderer& renderer, const RenderTexture* windowTarget, int width, int height, float time);

@@ -52,7 +52,7 @@ void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight
 
 Renderer::Renderer()
     : white(std::make_shared<Texture>([] {
-          Image image(1, 1);
+          platform::Image image(1, 1);
           image.Set(0, 0, glm::vec4(1.0f));
           return image;
       }(), TextureWrap::Clamp, false)),
@@ -300,14 +300,14 @@ bool Renderer::UseMaterial(const Material& material, const glm::mat4& objectToWo
     return true;
 }
 
-Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
+platform::Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
     BindTarget(target, surfaceWidth, surfaceHeight);
     int width = target ? target->Width() : surfaceWidth;
     int height = target ? target->Height() : surfaceHeight;
-    Image upsideDown(width, height);
+    platform::Image upsideDown(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.rgba.data());
-    Image image(width, height);
+    platform::Image image(width, height);
     std::size_t row = std::size_t(width) * 4;
     for (int y = 0; y < height; ++y)
         std::memcpy(&image.rgba[std::size_t(y) * row], &upsideDown.rgba[std::size_t(height - 1 - y) * row], row);

@@ -30,8 +30,8 @@
 /// Needs a GL context; one per context, main thread only.
 
 #include "engine/render/frame_planner.h"
-#include "engine/render/image.h"
 #include "engine/render/render_texture.h"
+#include "platform/picture/image.h"
 
 namespace engine {
 
@@ -108,6 +108,6 @@ private:
 };
 
 /// The pixels of `target` (or of the window's surface when null), rows from the top.
-Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+platform::Image ReadPixels(const RenderTexture* target, int surfaceWidth, int surfaceHeight);
 
 }  // namespace engine

@@ -24,7 +24,7 @@ bool Pack(std::vector<stbrp_rect>& rects, int size) {
 }
 
 /// Copies the picture into the atlas with its edge pixels repeated into the padding.
-void Blit(Image& atlas, const Image& image, int left, int top) {
+void Blit(platform::Image& atlas, const platform::Image& image, int left, int top) {
     for (int y = -kPadding; y < image.height + kPadding; ++y)
         for (int x = -kPadding; x < image.width + kPadding; ++x) {
             int sx = std::clamp(x, 0, image.width - 1), sy = std::clamp(y, 0, image.height - 1);
@@ -67,7 +67,7 @@ SpriteAtlas::SpriteAtlas(std::vector<Entry> entries) {
         for (auto& rect : rects) rect.was_packed = 0;
     }
     if (size >= kMaxSize) Pack(rects, kMaxSize);
-    Image atlas(size, size);
+    platform::Image atlas(size, size);
     for (const stbrp_rect& rect : rects) {
         const Entry& entry = entries[std::size_t(rect.id)];
         if (!rect.was_packed) {

@@ -16,7 +16,7 @@ class SpriteAtlas {
 public:
     struct Entry {
         std::string name;
-        Image image;
+        platform::Image image;
         float pixelsPerUnit = 100.0f;
     };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Texture::Texture(Image image, TextureWrap wrap, bool mipmaps, MipReading reading)
+Texture::Texture(platform::Image image, TextureWrap wrap, bool mipmaps, MipReading reading)
     : image(std::move(image)), wrap(wrap), mipmaps(mipmaps), reading(reading) {}
 
 Texture::~Texture() {
@@ -13,7 +13,7 @@ Texture::~Texture() {
         glDeleteTextures(1, &handle);
 }
 
-void Texture::SetPixels(Image newImage) {
+void Texture::SetPixels(platform::Image newImage) {
     image = std::move(newImage);
     dirty = true;
 }

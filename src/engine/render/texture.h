@@ -2,7 +2,7 @@
 /// A 2D texture: an `Image` on the CPU and, once drawn with a context current, its GPU copy.
 /// Linear filtering with mipmaps by default; wrap or clamp. Shared (std::shared_ptr); main thread.
 
-#include "engine/render/image.h"
+#include "platform/picture/image.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ enum class MipReading { Blended, NearestLevel };
 
 class Texture {
 public:
-    explicit Texture(Image image, TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true,
+    explicit Texture(platform::Image image, TextureWrap wrap = TextureWrap::Clamp, bool mipmaps = true,
                      MipReading reading = MipReading::Blended);
     virtual ~Texture();
     Texture(const Texture&) = delete;
@@ -23,9 +23,9 @@ public:
 
     virtual int Width() const { return image.width; }
     virtual int Height() const { return image.height; }
-    const Image& Pixels() const { return image; }
+    const platform::Image& Pixels() const { return image; }
     /// Replaces the pixels; the GPU copy follows at the next draw.
-    void SetPixels(Image newImage);
+    void SetPixels(platform::Image newImage);
 
     /// The GL texture name, uploading first if needed. Needs a GL context.
     virtual unsigned Handle() const;
@@ -34,7 +34,7 @@ protected:
     Texture() = default;
 
 private:
-    Image image;
+    platform::Image image;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = true;
     MipReading reading = MipReading::Blended;

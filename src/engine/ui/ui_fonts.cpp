@@ -22,8 +22,8 @@ Shared& State() {
     return shared;
 }
 
-Image CoverageToImage(const GlyphAtlas::AtlasPage& page) {
-    Image image(page.size, page.size);
+platform::Image CoverageToImage(const GlyphAtlas::AtlasPage& page) {
+    platform::Image image(page.size, page.size);
     for (std::size_t i = 0; i < page.pixels.size(); ++i) {
         std::uint8_t* pixel = &image.rgba[i * 4];
         pixel[0] = pixel[1] = pixel[2] = 255;

@@ -88,7 +88,7 @@ void UiQuads::Push(const std::shared_ptr<Texture>& texture, const UiVertex (&cor
 
 const std::shared_ptr<Texture>& WhiteTexture() {
     static const std::shared_ptr<Texture> white = [] {
-        Image image(4, 4);
+        platform::Image image(4, 4);
         std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
         return std::make_shared<Texture>(std::move(image), TextureWrap::Clamp, false);
     }();

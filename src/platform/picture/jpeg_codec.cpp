@@ -40,13 +40,13 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-std::optional<RgbaImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     if (!LooksLikeJpeg(bytes)) {
         LogWarning("picture", "JPEG refused: not a JPEG file");
         return std::nullopt;
     }
-    std::optional<RgbaImage> result;
-    RgbaImage image;
+    std::optional<Image> result;
+    Image image;
     jpeg_decompress_struct info{};
     JpegErrors errors;
     InstallErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&info));
@@ -68,11 +68,9 @@ std::optional<RgbaImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     jpeg_start_decompress(&info);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     while (info.output_scanline < info.output_height) {
-        // File row r is picture row height - 1 - r.
-        const int y = image.height - 1 - static_cast<int>(info.output_scanline);
-        JSAMPROW row = image.At(0, y);
+        JSAMPROW row = image.Pixel(0, static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -81,7 +79,7 @@ std::optional<RgbaImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     return result;
 }
 
-std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality) {
+std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality) {
     if (image.width <= 0 || image.height <= 0) return {};
     jpeg_compress_struct info{};
     JpegErrors errors;
@@ -104,8 +102,7 @@ std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality) {
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const int y = image.height - 1 - static_cast<int>(info.next_scanline);
-        auto row = const_cast<JSAMPROW>(image.At(0, y));
+        auto row = const_cast<JSAMPROW>(image.Pixel(0, static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -19,7 +19,7 @@ struct PngImage {
     PngImage& operator=(const PngImage&) = delete;
 };
 
-std::optional<RgbaImage> Refuse(const std::string& why) {
+std::optional<Image> Refuse(const std::string& why) {
     LogWarning("picture", "PNG refused: " + why);
     return std::nullopt;
 }
@@ -31,7 +31,7 @@ bool LooksLikePng(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
 }
 
-std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     if (!LooksLikePng(bytes)) return Refuse("not a PNG file");
     PngImage png;
     if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) return Refuse(png.image.message);
@@ -41,24 +41,21 @@ std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes) {
         return Refuse("size " + std::to_string(png.image.width) + " x " + std::to_string(png.image.height));
     }
     png.image.format = PNG_FORMAT_RGBA;
-    RgbaImage image(width, height);
-    // A negative stride writes the file's top row last, which puts the bottom row first.
-    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png.image));
-    if (!png_image_finish_read(&png.image, nullptr, image.pixels.data(), stride, nullptr)) return Refuse(png.image.message);
+    Image image(width, height);
+    if (!png_image_finish_read(&png.image, nullptr, image.rgba.data(), 0, nullptr)) return Refuse(png.image.message);
     return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
+std::vector<std::uint8_t> EncodePng(const Image& image) {
     PngImage png;
     png.image.width = static_cast<png_uint_32>(image.width);
     png.image.height = static_cast<png_uint_32>(image.height);
     png.image.format = PNG_FORMAT_RGBA;
     png.image.flags = PNG_IMAGE_FLAG_FAST;  // pictures are made while the player waits; size matters less
-    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png.image));
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, image.pixels.data(), stride, nullptr)) return {};
+    if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) return {};
     std::vector<std::uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.pixels.data(), stride, nullptr)) return {};
+    if (!png_image_write_to_memory(&png.image, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr)) return {};
     bytes.resize(size);
     return bytes;
 }

@@ -1,8 +1,8 @@
 #pragma once
-/// PNG files to and from `RgbaImage` (bottom row first), through libpng. Stateless and
+/// PNG files to and from `Image` (top row first), through libpng. Stateless and
 /// thread-safe. Decoding refuses pictures wider or taller than `kMaxPictureSide`.
 
-#include "platform/picture/rgba_image.h"
+#include "platform/picture/image.h"
 
 #include <optional>
 #include <span>
@@ -11,8 +11,8 @@
 namespace platform {
 
 /// Empty (and one log line "picture: ...") when the bytes are not a PNG we can read.
-std::optional<RgbaImage> DecodePng(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> EncodePng(const Image& image);
 
 bool LooksLikePng(std::span<const std::uint8_t> bytes);
 

@@ -18,12 +18,12 @@ constexpr float kVignette = 0.35f;
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-/// "Over" blending of a top-first render onto the bottom-first backdrop.
-void LayOver(const engine::Image& creature, platform::RgbaImage& backdrop) {
+/// "Over" blending of the render onto the backdrop.
+void LayOver(const platform::Image& creature, platform::Image& backdrop) {
     for (int y = 0; y < backdrop.height; ++y) {
         for (int x = 0; x < backdrop.width; ++x) {
-            const std::uint8_t* top = creature.Pixel(x, backdrop.height - 1 - y);
-            std::uint8_t* bottom = backdrop.At(x, y);
+            const std::uint8_t* top = creature.Pixel(x, y);
+            std::uint8_t* bottom = backdrop.Pixel(x, y);
             const int alpha = top[3];
             for (int c = 0; c < 3; ++c) bottom[c] = static_cast<std::uint8_t>((top[c] * alpha + bottom[c] * (255 - alpha) + 127) / 255);
         }
@@ -32,17 +32,17 @@ void LayOver(const engine::Image& creature, platform::RgbaImage& backdrop) {
 
 }  // namespace
 
-platform::RgbaImage DrawPictureBackdrop(int side) {
-    platform::RgbaImage image(side, side);
+platform::Image DrawPictureBackdrop(int side) {
+    platform::Image image(side, side);
     const float centre = static_cast<float>(side) * 0.5f;
+    // y counts up from the bottom row. Light falls from above: the water brightens toward the top.
     for (int y = 0; y < side; ++y) {
-        // Light falls from above: the water brightens toward the top.
         const float depth = static_cast<float>(y) / static_cast<float>(std::max(side - 1, 1));
         for (int x = 0; x < side; ++x) {
             const float dx = (static_cast<float>(x) - centre) / centre;
             const float dy = (static_cast<float>(y) - centre) / centre;
             const float shade = 1.0f - kVignette * std::min(1.0f, (dx * dx + dy * dy) * 0.5f);
-            std::uint8_t* p = image.At(x, y);
+            std::uint8_t* p = image.Pixel(x, side - 1 - y);
             p[0] = ToByte((kDeep.r + (kShallow.r - kDeep.r) * depth) * shade);
             p[1] = ToByte((kDeep.g + (kShallow.g - kDeep.g) * depth) * shade);
             p[2] = ToByte((kDeep.b + (kShallow.b - kDeep.b) * depth) * shade);
@@ -52,21 +52,21 @@ platform::RgbaImage DrawPictureBackdrop(int side) {
     return image;
 }
 
-platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, int side) {
-    platform::RgbaImage picture = DrawPictureBackdrop(side);
+platform::Image MakeCreaturePicture(std::span<const std::uint8_t> record, int side) {
+    platform::Image picture = DrawPictureBackdrop(side);
     IOJPG::AddBytes(record, picture, LibraryPictureFormat::typeData);
     return picture;
 }
 
-platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, const engine::Image& creature, int side) {
+platform::Image MakeCreaturePicture(std::span<const std::uint8_t> record, const platform::Image& creature, int side) {
     if (creature.width != side || creature.height != side) throw PictureCodecError("the creature render is not the picture's size");
-    platform::RgbaImage picture = DrawPictureBackdrop(side);
+    platform::Image picture = DrawPictureBackdrop(side);
     LayOver(creature, picture);
     IOJPG::AddBytes(record, picture, LibraryPictureFormat::typeData);
     return picture;
 }
 
-std::vector<std::uint8_t> ReadCreaturePicture(const platform::RgbaImage& picture, bool isJpeg) {
+std::vector<std::uint8_t> ReadCreaturePicture(const platform::Image& picture, bool isJpeg) {
     return IOJPG::GetBytes(picture, LibraryPictureFormat::versionData2Compress, LibraryPictureFormat::typeData, isJpeg);
 }
 

@@ -4,8 +4,7 @@
 /// transparent background and laid over the pond-water backdrop. Pure; safe from any thread
 /// (the render itself is library_picture_render.h).
 
-#include "engine/render/image.h"
-#include "platform/picture/rgba_image.h"
+#include "platform/picture/image.h"
 
 #include <cstdint>
 #include <span>
@@ -17,19 +16,19 @@ namespace vantrel {
 inline constexpr int kCreaturePictureSide = 880;
 
 /// The backdrop: a soft blue-green depth gradient with a light vignette, opaque.
-platform::RgbaImage DrawPictureBackdrop(int side);
+platform::Image DrawPictureBackdrop(int side);
 
 /// The backdrop with the record written into its frame (throws `PictureCodecError` when the
 /// record does not fit a picture of that side).
-platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, int side = kCreaturePictureSide);
+platform::Image MakeCreaturePicture(std::span<const std::uint8_t> record, int side = kCreaturePictureSide);
 
 /// The same with `creature` (a render of side x side, rows from the top, alpha 0 where there is
 /// no creature) blended over the backdrop before the record goes into the frame. Throws
 /// `PictureCodecError` when the render is not side x side or the record does not fit.
-platform::RgbaImage MakeCreaturePicture(std::span<const std::uint8_t> record, const engine::Image& creature, int side);
+platform::Image MakeCreaturePicture(std::span<const std::uint8_t> record, const platform::Image& creature, int side);
 
 /// The record carried by a creature picture; `isJpeg` selects the reading that tolerates JPEG's
 /// blur. Throws `PictureCodecError` with the last failed check.
-std::vector<std::uint8_t> ReadCreaturePicture(const platform::RgbaImage& picture, bool isJpeg);
+std::vector<std::uint8_t> ReadCreaturePicture(const platform::Image& picture, bool isJpeg);
 
 }  // namespace vantrel

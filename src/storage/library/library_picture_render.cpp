@@ -23,7 +23,7 @@ public:
         if (!delivered) Deliver({{}, "the creature's picture was not rendered"});
     }
 
-    void Compose(const engine::Image& creature) {
+    void Compose(const platform::Image& creature) {
         CreaturePictureResult result;
         try {
             result.picture = MakeCreaturePicture(record, creature, side);
@@ -62,7 +62,7 @@ void TakeCreaturePicture(engine::World& world, const Creature& creature, std::sp
         return;
     }
     const bool started = TakeImageCreature(
-        world, creature, true, [delivery](const engine::Image& image) { delivery->Compose(image); }, side, side,
+        world, creature, true, [delivery](const platform::Image& image) { delivery->Compose(image); }, side, side,
         kCreaturePictureViewSize, true);
     if (!started) delivery->Deliver({{}, "the creature could not be built for its picture"});
 }

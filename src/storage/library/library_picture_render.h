@@ -7,7 +7,7 @@
 
 #include "creature/model/creature_record.h"
 #include "engine/scene/world.h"
-#include "platform/picture/rgba_image.h"
+#include "platform/picture/image.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,7 @@ namespace vantrel {
 
 /// The outcome of one picture: the picture, or the reason there is none.
 struct CreaturePictureResult {
-    platform::RgbaImage picture;
+    platform::Image picture;
     std::string error;  ///< empty on success
 
     bool Ok() const { return error.empty(); }

@@ -33,21 +33,25 @@ std::uint8_t RoundToByte(double value) {
 
 // ---- Block painting and reading
 
-void PaintBlock(platform::RgbaImage& picture, int x0, int y0, const Color32& colour) {
+// The walk counts y upward from the bottom row; the picture keeps its top row first.
+std::uint8_t* FromBottom(platform::Image& picture, int x, int y) { return picture.Pixel(x, picture.height - 1 - y); }
+const std::uint8_t* FromBottom(const platform::Image& picture, int x, int y) { return picture.Pixel(x, picture.height - 1 - y); }
+
+void PaintBlock(platform::Image& picture, int x0, int y0, const Color32& colour) {
     if (!picture.Contains(x0, y0) || !picture.Contains(x0 + kBlock - 1, y0 + kBlock - 1)) throw PictureCodecError("error");
     for (int x = x0; x < x0 + kBlock; ++x) {
-        for (int y = y0; y < y0 + kBlock; ++y) std::copy(colour.begin(), colour.end(), picture.At(x, y));
+        for (int y = y0; y < y0 + kBlock; ++y) std::copy(colour.begin(), colour.end(), FromBottom(picture, x, y));
     }
 }
 
-Color32 PixelAt(const platform::RgbaImage& picture, int x, int y) {
+Color32 PixelAt(const platform::Image& picture, int x, int y) {
     if (!picture.Contains(x, y)) throw PictureCodecError("pixel outside the picture");
-    const std::uint8_t* p = picture.At(x, y);
+    const std::uint8_t* p = FromBottom(picture, x, y);
     return {p[0], p[1], p[2], p[3]};
 }
 
 /// The most frequent colour (by Y, Cb, Cr) of a block's 16 central pixels: JPEG blurs the edges.
-Color32 TalliedColour(const platform::RgbaImage& picture, int x0, int y0) {
+Color32 TalliedColour(const platform::Image& picture, int x0, int y0) {
     struct DataColor32 {
         Color32 color;
         int count = 1;
@@ -76,8 +80,8 @@ Color32 TalliedColour(const platform::RgbaImage& picture, int x0, int y0) {
 }
 
 /// Reads `length` bits of one block of versions 2 and 3 into `bits` from `startIndex`.
-void LoadBlock(const platform::RgbaImage& picture, int x0, int y0, std::vector<std::uint8_t>& bits,
-               std::size_t startIndex, int length, bool isJpeg) {
+void LoadBlock(const platform::Image& picture, int x0, int y0, std::vector<std::uint8_t>& bits, std::size_t startIndex,
+               int length, bool isJpeg) {
     const Color32 colour = isJpeg ? TalliedColour(picture, x0, y0) : PixelAt(picture, x0 + 4, y0 + 4);
     const int level = IOJPG::Code(colour)[0];
     for (int i = 0; i < length && startIndex + static_cast<std::size_t>(i) < bits.size(); ++i) {
@@ -86,8 +90,7 @@ void LoadBlock(const platform::RgbaImage& picture, int x0, int y0, std::vector<s
 }
 
 /// Reads blocks along the walk until `count` bits at `perBlock` bits a block are filled.
-std::vector<std::uint8_t> ReadBits(const platform::RgbaImage& picture, ChangeXY& walk, std::size_t count, int perBlock,
-                                   bool isJpeg) {
+std::vector<std::uint8_t> ReadBits(const platform::Image& picture, ChangeXY& walk, std::size_t count, int perBlock, bool isJpeg) {
     std::vector<std::uint8_t> bits(count);
     for (std::size_t index = 0; index < count; index += static_cast<std::size_t>(perBlock)) {
         LoadBlock(picture, walk.x, walk.y, bits, index, perBlock, isJpeg);
@@ -104,12 +107,12 @@ struct Header {
     std::uint8_t checksum;
 };
 
-Header ReadHeader(const platform::RgbaImage& picture, ChangeXY& walk, bool isJpeg) {
+Header ReadHeader(const platform::Image& picture, ChangeXY& walk, bool isJpeg) {
     const auto bytes = IOJPG::GetBytes(ReadBits(picture, walk, kHeaderBits, kHeaderBitsPerBlock, isJpeg));
     return {bytes[0], bytes[1], bytes[2], static_cast<std::int16_t>(bytes[3] | (bytes[4] << 8)), bytes[5]};
 }
 
-std::vector<std::uint8_t> ReadVersion23(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
+std::vector<std::uint8_t> ReadVersion23(const platform::Image& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
     ChangeXY walk = ChangeXY::Start(picture.width, kBlock);
     const Header header = ReadHeader(picture, walk, isJpeg);
     if (header.bitsPerBlock == 0 || (version == 2 && header.bitsPerBlock > 24)) Fail("loading fail 0");
@@ -131,14 +134,14 @@ std::vector<std::uint8_t> ReadVersion23(const platform::RgbaImage& picture, std:
 // ---- Version 1
 
 /// The bits of one version-1 block in the order they were written.
-std::array<std::uint8_t, 8> OldBlockBits(const platform::RgbaImage& picture, const ChangeXY& walk) {
+std::array<std::uint8_t, 8> OldBlockBits(const platform::Image& picture, const ChangeXY& walk) {
     const Color32 ycc = IOJPG::Code(PixelAt(picture, walk.x + 8, walk.y + 8));
     const auto bit = [](std::uint8_t v, int i) { return static_cast<std::uint8_t>((v >> i) & 1); };
     const std::uint8_t y = ycc[0], cb = ycc[1], cr = ycc[2];
     return {bit(cb, 0), bit(cr, 0), bit(y, 0), bit(y, 1), bit(cb, 1), bit(cr, 1), bit(y, 2), bit(y, 3)};
 }
 
-std::uint8_t ReadOldByte(const platform::RgbaImage& picture, ChangeXY& walk, int n) {
+std::uint8_t ReadOldByte(const platform::Image& picture, ChangeXY& walk, int n) {
     int value = 0;
     for (int i = 0; i * n < 8; ++i) {
         const auto bits = OldBlockBits(picture, walk);
@@ -154,7 +157,7 @@ struct OldHeader {
     std::int16_t length;
 };
 
-OldHeader ReadOldHeader(const platform::RgbaImage& picture, ChangeXY& walk, bool wholeLength) {
+OldHeader ReadOldHeader(const platform::Image& picture, ChangeXY& walk, bool wholeLength) {
     OldHeader header{ReadOldByte(picture, walk, 2), 0, 0, 0};
     if (header.n < 2 || header.n > 8) throw PictureCodecError("loading fail 3");
     header.version = ReadOldByte(picture, walk, header.n);
@@ -166,7 +169,7 @@ OldHeader ReadOldHeader(const platform::RgbaImage& picture, ChangeXY& walk, bool
     return header;
 }
 
-std::vector<std::uint8_t> ReadVersion1(const platform::RgbaImage& picture, std::uint8_t type) {
+std::vector<std::uint8_t> ReadVersion1(const platform::Image& picture, std::uint8_t type) {
     ChangeXY walk = ChangeXY::Start(picture.width, kOldBlock);
     const OldHeader header = ReadOldHeader(picture, walk, true);
     if (header.version != 1 || header.type != type) throw PictureCodecError("loading fail 4");
@@ -176,7 +179,7 @@ std::vector<std::uint8_t> ReadVersion1(const platform::RgbaImage& picture, std::
     return payload;
 }
 
-bool HasOldData(const platform::RgbaImage& picture, std::uint8_t type) {
+bool HasOldData(const platform::Image& picture, std::uint8_t type) {
     if (picture.width != LibraryPictureFormat::widthOld0 || picture.height != LibraryPictureFormat::widthOld0) return false;
     try {
         ChangeXY walk = ChangeXY::Start(picture.width, kOldBlock);
@@ -187,7 +190,7 @@ bool HasOldData(const platform::RgbaImage& picture, std::uint8_t type) {
     }
 }
 
-bool HasNewData(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
+bool HasNewData(const platform::Image& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
     if (version <= 1) return HasOldData(picture, type);
     const bool square = picture.width == picture.height;
     if (!square || picture.width < LibraryPictureFormat::widthNewMin || picture.width > LibraryPictureFormat::widthNewMax) {
@@ -293,7 +296,7 @@ Color32 IOJPG::Save(std::span<const std::uint8_t> bits, std::size_t startIndex, 
 
 // ---- Writing and reading
 
-void IOJPG::AddBytes(std::span<const std::uint8_t> bytes0, platform::RgbaImage& picture, std::uint8_t type) {
+void IOJPG::AddBytes(std::span<const std::uint8_t> bytes0, platform::Image& picture, std::uint8_t type) {
     const auto compressed = Compress(bytes0);
     const bool packed = compressed.size() < bytes0.size();
     const std::span<const std::uint8_t> payload = packed ? std::span<const std::uint8_t>(compressed) : bytes0;
@@ -312,7 +315,7 @@ void IOJPG::AddBytes(std::span<const std::uint8_t> bytes0, platform::RgbaImage& 
     stream.insert(stream.end(), payload.begin(), payload.end());
     const auto bits = GetBits(stream);
 
-    platform::RgbaImage work = picture;  // written back only when everything fits
+    platform::Image work = picture;  // written back only when everything fits
     ChangeXY walk = ChangeXY::Start(width, kBlock);
     int perBlock = kHeaderBitsPerBlock;
     for (std::size_t index = 0; index < bits.size();) {
@@ -332,7 +335,7 @@ void IOJPG::AddBytes(std::span<const std::uint8_t> bytes0, platform::RgbaImage& 
     picture = std::move(work);
 }
 
-std::vector<std::uint8_t> IOJPG::GetBytes(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
+std::vector<std::uint8_t> IOJPG::GetBytes(const platform::Image& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
     if (version >= LibraryPictureFormat::versionData2Compress) {
         try {
             return ReadVersion23(picture, LibraryPictureFormat::versionData2Compress, type, isJpeg);
@@ -348,7 +351,7 @@ std::vector<std::uint8_t> IOJPG::GetBytes(const platform::RgbaImage& picture, st
     return ReadVersion1(picture, type);
 }
 
-bool IOJPG::HasData(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
+bool IOJPG::HasData(const platform::Image& picture, std::uint8_t version, std::uint8_t type, bool isJpeg) {
     return HasNewData(picture, version, type, isJpeg);
 }
 

@@ -6,11 +6,11 @@
 /// (800 x 800 pictures, 16 x 16 blocks) is only read. Also the raw-Deflate pair used by cloud
 /// records, parties and votes. The format itself is described in docs/formats.md.
 ///
-/// Pictures are `platform::RgbaImage`, bottom row first. Every read stays inside the picture,
-/// inflating is capped at 1 MiB, and a failed write leaves the picture unchanged. Pure functions
-/// on their arguments: safe from any thread.
+/// Pictures are `platform::Image`, top row first; the walk's y counts up from the bottom row.
+/// Every read stays inside the picture, inflating is capped at 1 MiB, and a failed write leaves
+/// the picture unchanged. Pure functions on their arguments: safe from any thread.
 
-#include "platform/picture/rgba_image.h"
+#include "platform/picture/image.h"
 
 #include <array>
 #include <cstdint>
@@ -59,13 +59,13 @@ public:
 
     /// Writes `bytes0` into the picture (version 3 when its Deflate form is shorter, else 2).
     /// Throws "error" when the picture has too few blocks; the picture is then unchanged.
-    static void AddBytes(std::span<const std::uint8_t> bytes0, platform::RgbaImage& picture, std::uint8_t type);
+    static void AddBytes(std::span<const std::uint8_t> bytes0, platform::Image& picture, std::uint8_t type);
     /// Reads the payload asked for by version (3 falls back to 2 and then 1). Throws
     /// `PictureCodecError` with the failure of the last version tried.
-    static std::vector<std::uint8_t> GetBytes(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type,
+    static std::vector<std::uint8_t> GetBytes(const platform::Image& picture, std::uint8_t version, std::uint8_t type,
                                               bool isJpeg);
     /// A quick test for a readable header of that type; never throws.
-    static bool HasData(const platform::RgbaImage& picture, std::uint8_t version, std::uint8_t type, bool isJpeg);
+    static bool HasData(const platform::Image& picture, std::uint8_t version, std::uint8_t type, bool isJpeg);
 
     /// Raw Deflate (no header) at the default level.
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);

@@ -66,7 +66,7 @@ std::vector<PictureRef> Screenshot::textures;
 void PictureTexture::Destroy() {
     if (destroyed) return;
     destroyed = true;
-    SetPixels(engine::Image());
+    SetPixels(platform::Image());
 }
 
 void Screenshot::OnStart() { screenshot = this; }
@@ -113,7 +113,7 @@ PictureRef Screenshot::GetImage(int w, int h, bool box, bool simpleMask, bool tr
 }
 
 PictureRef Screenshot::toTexture2D(const engine::RenderTexture& target, bool transparent, bool oldTextureConvert) {
-    auto picture = std::make_shared<PictureTexture>(engine::Image(target.Width(), target.Height()));
+    auto picture = std::make_shared<PictureTexture>(platform::Image(target.Width(), target.Height()));
     return toTexture2D(target, std::move(picture), transparent, oldTextureConvert);
 }
 

@@ -25,7 +25,7 @@ namespace vantrel {
 /// so every holder sees it as gone (`Destroyed`), whoever still keeps the pointer.
 class PictureTexture : public engine::Texture {
 public:
-    explicit PictureTexture(engine::Image image) : engine::Texture(std::move(image), engine::TextureWrap::Clamp, false) {}
+    explicit PictureTexture(platform::Image image) : engine::Texture(std::move(image), engine::TextureWrap::Clamp, false) {}
 
     bool Destroyed() const { return destroyed; }
     void Destroy();

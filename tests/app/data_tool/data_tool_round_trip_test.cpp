@@ -80,7 +80,8 @@ TEST_F(DataTool, PicturesShowTheCreatureAndCarryItsRecordThroughPngAndJpeg) {
     ASSERT_TRUE(image);
     int warm = 0;
     for (int y = image->height / 4; y < image->height * 3 / 4; y += 4)
-        for (int x = image->width / 4; x < image->width * 3 / 4; x += 4) warm += image->At(x, y)[0] > image->At(x, y)[2] + 40;
+        for (int x = image->width / 4; x < image->width * 3 / 4; x += 4)
+            warm += image->Pixel(x, y)[0] > image->Pixel(x, y)[2] + 40;
     EXPECT_GT(warm, 200) << "no creature in the middle of the picture";
     std::filesystem::create_directories(Tool().parent_path() / "screens");
     std::filesystem::copy_file(In("c.png"), Tool().parent_path() / "screens" / "creature-picture-with-record.png",

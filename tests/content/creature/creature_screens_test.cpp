@@ -58,7 +58,7 @@ TEST_F(CreatureScreens, TheDefaultAndThreeDesignedCreaturesSwimOnTheWater) {
         Swimmer(design, {-2.1f + 4.2f * float(i), 0.0f, 0}, 1.7f * float(i + 1));
     }
     Frames(40);
-    engine::Image shot = engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time()));
+    platform::Image shot = engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time()));
     testing_render::SaveScreenshot(shot, "creatures-swimming-1280x720");
     // Each creature stands out of the water around it: the bodies' colours are their own.
     glm::vec4 water = AverageOf(shot, {0.0f, 0.0f, 1.0f, 0.06f});

@@ -16,7 +16,7 @@ using testing_render::Region;
 
 class ShowcaseScreens : public engine_test::RuntimeFixture {
 protected:
-    engine::Image Shoot(int width, int height) {
+    platform::Image Shoot(int width, int height) {
         testing_render::OffscreenWindow();
         return engine::RenderSystem::Screenshot(*renderer, width, height, float(runtime.Time().Time()));
     }
@@ -37,7 +37,7 @@ TEST_F(ShowcaseScreens, EveryPieceOfTheLookShowsAtEachScreenSize) {
     };
     for (Size size : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
         SCOPED_TRACE(size.width);
-        engine::Image shot = Shoot(size.width, size.height);
+        platform::Image shot = Shoot(size.width, size.height);
         testing_render::SaveScreenshot(shot, "look-showcase-" + std::to_string(size.width) + "x" + std::to_string(size.height));
         // Not a black or blank frame: the water is lit, and every band differs from plain water.
         EXPECT_GT(BrightnessOf(shot, {0, 0, 1, 1}), 0.2f);

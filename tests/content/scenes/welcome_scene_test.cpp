@@ -49,7 +49,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    engine::Image Shoot() { return engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time())); }
+    platform::Image Shoot() { return engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time())); }
 
     /// Where an object of the pond shows in a 1280x720 shot (the camera sees 10 units tall).
     static testing_render::Region Around(glm::vec3 position, float half) {
@@ -78,7 +78,7 @@ TEST_F(Welcome, ANewPlayersStartingCreatureSwimsInThePond) {
     engine::Ref<engine::Object> creature = world().Find("Player creature");
     ASSERT_TRUE(creature);
     glm::vec3 before = creature->transform.Position();
-    engine::Image shot = Shoot();
+    platform::Image shot = Shoot();
     testing_render::SaveScreenshot(shot, "welcome-1280x720");
     EXPECT_GT(BrightnessOf(shot, {0, 0, 1, 1}), 0.2f);
     // The round orange cell on the left shows in front of the teal water.
@@ -111,7 +111,7 @@ TEST_F(Welcome, TheSavedCreatureSwimsAndItsNewPartsAreShownOnce) {
     EXPECT_EQ(creature->GetComponent<CreateCreature>()->allParts.size(), instances) << "the saved creature's parts";
     engine::Ref<engine::Object> panel = world().Find("NewParts");
     ASSERT_TRUE(panel && panel->ActiveSelf()) << "the panel shows once its pictures are in";
-    engine::Image shot = Shoot();
+    platform::Image shot = Shoot();
     testing_render::SaveScreenshot(shot, "welcome-new-parts-1280x720");
     // Every picture holds its part on a body: none is left blank.
     auto pictures = panel->GetComponentsInChildren<engine::ui::Image>();

@@ -88,7 +88,7 @@ TEST_F(ControlChoice, LooksRightInEveryScript) {
         MyFramework::XmlIO::ResetLanguage();
         engine::Object& panel = ControlType(world());
         Frame();
-        engine::Image shot = engine::RenderSystem::Screenshot(renderer, kWidth, kHeight, 0.0f);
+        platform::Image shot = engine::RenderSystem::Screenshot(renderer, kWidth, kHeight, 0.0f);
         testing_render::SaveScreenshot(shot, std::string("control-choice-") + code);
         for (const engine::Ref<engine::ui::Text>& text : panel.GetComponentsInChildren<engine::ui::Text>()) {
             EXPECT_EQ(text->MissingGlyphs(), 0) << text->GetText();
@@ -111,7 +111,7 @@ TEST_F(ControlChoice, FitsTheOtherScreenShapes) {
     for (glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2340, 1080}}) {
         engine::ui::Canvas::SetScreenSize(size);
         Frame();
-        engine::Image shot = engine::RenderSystem::Screenshot(renderer, size.x, size.y, 0.0f);
+        platform::Image shot = engine::RenderSystem::Screenshot(renderer, size.x, size.y, 0.0f);
         testing_render::SaveScreenshot(shot, "control-choice-de-" + std::to_string(size.x) + "x" + std::to_string(size.y));
         EXPECT_LT(testing_render::BrightnessOf(shot, {0.47f, 0.47f, 0.06f, 0.06f}),
                   testing_render::BrightnessOf(shot, {0.02f, 0.02f, 0.05f, 0.05f}))

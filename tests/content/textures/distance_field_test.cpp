@@ -8,7 +8,7 @@ namespace vantrel::content {
 namespace {
 
 TEST(DistanceField, DrawsShapesWithASoftOnePixelEdge) {
-    engine::Image image = DrawShape(Circle({0, 0}, 0.5f), 64, {});
+    platform::Image image = DrawShape(Circle({0, 0}, 0.5f), 64, {});
     EXPECT_EQ(image.Pixel(32, 32)[3], 255);  // inside
     EXPECT_EQ(image.Pixel(2, 2)[3], 0);      // outside
     // Along a row through the centre the edge has partly covered pixels, never a hard step.
@@ -33,7 +33,8 @@ TEST(DistanceField, CombinesShapes) {
 
 TEST(ProceduralTextures, TileSeamlesslyAndRepeatForASeed) {
     const int size = 64;
-    for (const engine::Image& image : {TileableNoise(size, 4, 3, 9u), Caustics(size, 4, 9u), SkinPatternImage(SkinPattern::Spots, size, 9u)}) {
+    for (const platform::Image& image :
+         {TileableNoise(size, 4, 3, 9u), Caustics(size, 4, 9u), SkinPatternImage(SkinPattern::Spots, size, 9u)}) {
         // The step across the wrap is no larger than the steps inside the tile.
         float worstInside = 0.0f, worstAcross = 0.0f;
         for (int y = 0; y < size; ++y) {

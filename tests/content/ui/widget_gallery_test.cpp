@@ -71,7 +71,7 @@ TEST_F(WidgetGallery, LooksRightAtEveryScreenSize) {
         ui::Canvas::SetScreenSize(size);
         Frames(1);
         renderer.ResetStatistics();
-        engine::Image shot = RenderSystem::Screenshot(renderer, size.x, size.y, 0.0f);
+        platform::Image shot = RenderSystem::Screenshot(renderer, size.x, size.y, 0.0f);
         testing_render::SaveScreenshot(shot, "ui-gallery-" + std::to_string(size.x) + "x" + std::to_string(size.y));
         EXPECT_LE(renderer.DrawCalls(), 24) << size.x << "x" << size.y;
         // The dark panel is there, darker than the water around it.
@@ -89,7 +89,7 @@ TEST_F(WidgetGallery, LooksRightAtEveryScreenSize) {
     field->Focus();
     field->Type("-2");
     Frames(1);
-    engine::Image open = RenderSystem::Screenshot(renderer, 1280, 720, 0.0f);
+    platform::Image open = RenderSystem::Screenshot(renderer, 1280, 720, 0.0f);
     testing_render::SaveScreenshot(open, "ui-gallery-open-list");
     EXPECT_EQ(field->GetText(), "Бублик-2");
 }

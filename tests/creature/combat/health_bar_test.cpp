@@ -140,7 +140,7 @@ TEST(HealthBarScreens, BarsFloatAboveTheirCreatures) {
                 }
             }
             Frames(1);
-            engine::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, 0.0f);
+            platform::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, 0.0f);
             testing_render::SaveScreenshot(shot, "creature-health-bars");
             // The full green bar above the first creature is bright green against the water.
             glm::vec4 fill = testing_render::AverageOf(shot, {0.21f, 0.43f, 0.04f, 0.01f});

@@ -5,7 +5,7 @@
 namespace vantrel {
 namespace {
 
-std::shared_ptr<engine::Texture> Plain() { return std::make_shared<engine::Texture>(engine::Image(2, 2)); }
+std::shared_ptr<engine::Texture> Plain() { return std::make_shared<engine::Texture>(platform::Image(2, 2)); }
 
 CreatureMaterialSetUp MakeSetUp(bool game, int textures) {
     CreatureMaterialSetUp setUp;

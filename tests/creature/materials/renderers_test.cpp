@@ -21,7 +21,7 @@ protected:
 
     static CreatureMaterialSetUp MakeSetUp() {
         CreatureMaterialSetUp setUp;
-        setUp.textures = {std::make_shared<engine::Texture>(engine::Image(2, 2))};
+        setUp.textures = {std::make_shared<engine::Texture>(platform::Image(2, 2))};
         return setUp;
     }
 

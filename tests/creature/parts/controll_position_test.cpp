@@ -194,7 +194,7 @@ TEST_F(Visibility, ARendererLeavingTheCameraHidesTheCreaturesParts) {
     eye.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
     eye.AddComponent<engine::Camera>();
     auto& sprite = body.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite.texture = std::make_shared<engine::Texture>(engine::Image(4, 4));
+    sprite.sprite.texture = std::make_shared<engine::Texture>(platform::Image(4, 4));
     sprite.material = engine::DefaultSpriteMaterial(sprite.sprite.texture);
     auto draw = [&] {
         Frames(1);

@@ -38,10 +38,11 @@ protected:
         camera.transform.SetLocalEulerAngles({10, 20, 0});
     }
 
-    engine::Image Take(bool transparent) {
-        engine::Image picture;
-        EXPECT_TRUE(TakeImageCreature(world(), content::DesignedCreature(0), true, [&](const engine::Image& image) { picture = image; },
-                                      256, 256, 2.3f, transparent));
+    platform::Image Take(bool transparent) {
+        platform::Image picture;
+        EXPECT_TRUE(TakeImageCreature(
+            world(), content::DesignedCreature(0), true, [&](const platform::Image& image) { picture = image; }, 256, 256, 2.3f,
+            transparent));
         Frames(3);
         return picture;
     }
@@ -51,10 +52,10 @@ protected:
 };
 
 TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
-    engine::Image white = Take(false);
+    platform::Image white = Take(false);
     ASSERT_EQ(white.width, 256);
     testing_render::ExpectRegionColour(white, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
-    engine::Image clear = Take(true);
+    platform::Image clear = Take(true);
     testing_render::SaveScreenshot(clear, "creature-picture-transparent");
     EXPECT_NEAR(testing_render::AverageOf(clear, {0, 0, 0.08f, 0.08f}).a, 0.0f, 0.01f);
     // The creature fills the middle, opaque and coloured (its coral body is warm).
@@ -73,8 +74,9 @@ TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
 }
 
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
-    EXPECT_TRUE(TakeImageCreature(world(), content::DesignedCreature(1), false, [](const engine::Image&) { throw std::runtime_error("full"); },
-                                  64, 64, 1.6f, true));
+    EXPECT_TRUE(TakeImageCreature(
+        world(), content::DesignedCreature(1), false, [](const platform::Image&) { throw std::runtime_error("full"); }, 64, 64,
+        1.6f, true));
     Frames(3);
     EXPECT_FALSE(lens->orthographic);
     EXPECT_EQ(lens->clear, engine::ClearFlags::Colour);

@@ -79,14 +79,14 @@ TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {
 }
 
 TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {
-    Image red(8, 8), blue(16, 4);
+    platform::Image red(8, 8), blue(16, 4);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) red.Set(x, y, {1, 0, 0, 1});
     SpriteAtlas atlas({{"red", red, 8.0f}, {"blue", blue, 8.0f}});
     Sprite sprite = atlas.Get("red");
     EXPECT_EQ(sprite.size, glm::vec2(1.0f, 1.0f));
     // The middle of the sprite's rectangle is red in the atlas picture.
-    const Image& pixels = atlas.GetTexture()->Pixels();
+    const platform::Image& pixels = atlas.GetTexture()->Pixels();
     glm::vec2 middle((sprite.uvRect.x + sprite.uvRect.z) * 0.5f, (sprite.uvRect.y + sprite.uvRect.w) * 0.5f);
     EXPECT_EQ(pixels.Get(int(middle.x * float(pixels.width)), int(middle.y * float(pixels.height))), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(atlas.Get("missing").texture, nullptr);

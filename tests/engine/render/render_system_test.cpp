@@ -50,7 +50,7 @@ protected:
         return renderer;
     }
 
-    Image Frame() { return RenderSystem::Screenshot(renderer, 160, 90, 0.0f); }
+    platform::Image Frame() { return RenderSystem::Screenshot(renderer, 160, 90, 0.0f); }
 
     platform::Window& window = testing_render::OffscreenWindow();  // the context, before the renderer
     Renderer renderer;
@@ -61,10 +61,10 @@ TEST_F(RenderSystemFrame, AMovedParentMovesTheChildsDrawInTheNextFrame) {
     Object& child = world().CreateObject("Child", &parent);
     SquareAt(child, {-4, 0, 0}, {1, 0, 0, 1});
     using testing_render::ExpectRegionColour;
-    Image before = Frame();
+    platform::Image before = Frame();
     ExpectRegionColour(before, {0.265f, 0.47f, 0.02f, 0.06f}, {1, 0, 0, 1}, 0.02f);  // on the left
     parent.transform.SetLocalPosition({8, 0, 0});
-    Image after = Frame();
+    platform::Image after = Frame();
     ExpectRegionColour(after, {0.265f, 0.47f, 0.02f, 0.06f}, {0, 0, 0, 1}, 0.02f);
     ExpectRegionColour(after, {0.715f, 0.47f, 0.02f, 0.06f}, {1, 0, 0, 1}, 0.02f);  // now on the right
 }
@@ -122,10 +122,10 @@ TEST_F(RenderSystemFrame, TheBackdropAndWhatLiesOverTheSceneAreDrawnOnceForEvery
     using testing_render::ExpectRegionColour;
     const testing_render::Region aside{0.1f, 0.1f, 0.05f, 0.05f}, centre{0.48f, 0.47f, 0.04f, 0.06f};
     for (int frame = 0; frame < 2; ++frame) {
-        Image window = Frame();
+        platform::Image window = Frame();
         ExpectRegionColour(window, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
         ExpectRegionColour(window, centre, {0.5f, 0, 0.5f, 1}, 0.03f);
-        Image texture = ReadPixels(camera.targetTexture.get(), 160, 90);
+        platform::Image texture = ReadPixels(camera.targetTexture.get(), 160, 90);
         ExpectRegionColour(texture, aside, {0.5f, 0.5f, 0.5f, 1}, 0.03f);
         ExpectRegionColour(texture, centre, {0.5f, 0, 0.5f, 1}, 0.03f);
     }

@@ -52,7 +52,7 @@ TEST(Renderer, DrawsKnownGeometryWithItsTransformAndBlend) {
     list.AddQuads(Quad({-1, 0}, {1, 1}, {1, 1, 1, 0.5f}, -1.0f), *blended, 0);
     list.AddMesh(square, *opaque, {.objectToWorld = toLeftHalf});
     renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
-    Image image = ReadPixels(target.get(), 0, 0);
+    platform::Image image = ReadPixels(target.get(), 0, 0);
 
     using testing_render::ExpectRegionColour;
     const float exact = 1.5f / 255.0f;
@@ -71,7 +71,7 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
     Mesh square(Quad({0, 0}, {1, 1}, {0.2f, 0.8f, 0.4f, 1}), {0, 1, 2, 0, 2, 3});
     const glm::mat4 poses[] = {glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-1, -1, 0)), glm::vec3(0.5f, 1.5f, 1)),
                                glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0, 0)), 0.4f, glm::vec3(0, 0, 1))};
-    Image pictures[2];
+    platform::Image pictures[2];
     int draws[2];
     for (int merged = 0; merged < 2; ++merged) {
         DrawList list;
@@ -101,7 +101,7 @@ struct Agreement {
     double meanDifference = 0.0;
 };
 
-Agreement Compare(const Image& mesh, const Image& picture, float shown) {
+Agreement Compare(const platform::Image& mesh, const platform::Image& picture, float shown) {
     Agreement agreement;
     double difference = 0.0;
     for (int y = 0; y < mesh.height; ++y)
@@ -172,7 +172,7 @@ TEST(Renderer, ASmallMeshDrawnAsAPictureLooksLikeTheMeshTurnedMirroredOrNot) {
         {"seen from above and aside", glm::rotate(glm::rotate(still, 0.5f, glm::vec3(1, 0, 0)), 0.35f, glm::vec3(0, 1, 0)), false, 1},
     };
     for (const Case& c : cases) {
-        Image pictures[2];
+        platform::Image pictures[2];
         int bakes = 0;
         for (int asPicture = 0; asPicture < 2; ++asPicture) {
             DrawList list;
@@ -204,7 +204,7 @@ TEST(Renderer, AGlowDrawnAsAPictureAddsTheSameLightAsItsMesh) {
     CameraView camera = OrthographicCamera();
     camera.backgroundColour = {0.2f, 0.2f, 0.2f, 1};
     const glm::mat4 pose = glm::rotate(glm::mat4(1.0f), 0.4f, glm::vec3(0, 0, 1));
-    Image drawn[2];
+    platform::Image drawn[2];
     for (int asPicture = 0; asPicture < 2; ++asPicture) {
         DrawList list;
         list.AddMesh(*egg, *glow, {.objectToWorld = pose, .merging = Merging::Allowed, .steadyShape = asPicture == 1});
@@ -234,7 +234,7 @@ TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
     list.AddQuads(Quad({-10, 0}, {0, 10}, {0, 1, 0, 1}), *opaque, 0);  // upper left quarter
     list.AddQuads(Quad({-10, 0}, {0, 10}, {0, 0, 1, 1}, -20.0f), *opaque, 0);  // behind the camera
     renderer.Render(camera, list, target.get(), 0, 0);
-    Image image = ReadPixels(target.get(), 0, 0);
+    platform::Image image = ReadPixels(target.get(), 0, 0);
     testing_render::ExpectRegionColour(image, {0.1f, 0.1f, 0.3f, 0.3f}, {0, 1, 0, 1}, 0.01f);
     testing_render::ExpectRegionColour(image, {0.6f, 0.1f, 0.3f, 0.3f}, {0, 0, 0, 1}, 0.01f);
     testing_render::ExpectRegionColour(image, {0.1f, 0.6f, 0.3f, 0.3f}, {0, 0, 0, 1}, 0.01f);

@@ -43,7 +43,7 @@ TEST_F(CanvasTest, OverlayAndCameraSpaceCanvasesDrawWhereTheirLayoutSaysOverTheW
     RedSquare(spatial, {0.85f, 0.5f}).GetComponent<Image>()->colour = {0, 1, 0, 1};
 
     Renderer renderer;
-    engine::Image shot = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
+    platform::Image shot = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
     testing_render::SaveScreenshot(shot, "ui-canvas-modes");
     using testing_render::ExpectRegionColour;
     ExpectRegionColour(shot, {0.12f, 0.45f, 0.06f, 0.1f}, {1, 0, 0, 1}, 0.02f);

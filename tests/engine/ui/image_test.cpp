@@ -7,7 +7,7 @@
 namespace engine::ui {
 namespace {
 
-std::shared_ptr<Texture> Picture(int width, int height) { return std::make_shared<Texture>(engine::Image(width, height)); }
+std::shared_ptr<Texture> Picture(int width, int height) { return std::make_shared<Texture>(platform::Image(width, height)); }
 
 // Area covered by the quads (each split into its two triangles (0,1,2) (0,2,3)).
 float CoveredArea(const UiQuads& quads) {

@@ -29,7 +29,7 @@ TEST_F(WorldTextTest, ALabelOverACreatureIsDrawnInItsPlaneAtItsSizeAndScale) {
     EXPECT_NEAR(size.y, 0.5f * 1.4f, 0.35f);
 
     Renderer renderer;
-    Image shot = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
+    platform::Image shot = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
     testing_render::SaveScreenshot(shot, "ui-world-text");
     // Light text around y = 1 (a quarter from the top), nothing at the bottom.
     EXPECT_GT(testing_render::BrightnessOf(shot, {0.3f, 0.18f, 0.4f, 0.14f}), 0.08f);
@@ -38,7 +38,7 @@ TEST_F(WorldTextTest, ALabelOverACreatureIsDrawnInItsPlaneAtItsSizeAndScale) {
     // Twice the scale: twice as wide on screen.
     label.transform.SetLocalScale({2, 2, 1});
     label.transform.SetPosition({0, -1, 0});
-    Image bigger = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
+    platform::Image bigger = RenderSystem::Screenshot(renderer, 320, 180, 0.0f);
     EXPECT_GT(testing_render::BrightnessOf(bigger, {0.1f, 0.65f, 0.8f, 0.2f}), 0.08f);
 }
 

@@ -62,10 +62,10 @@ TEST_F(CreaturePictureRender, ThePictureShowsTheCreatureAndCarriesItsRecord) {
     ASSERT_TRUE(picture.Ok()) << picture.error;
     EXPECT_EQ(ReadCreaturePicture(picture.picture, false), record);
     // The middle differs from the bare backdrop: the creature is drawn there.
-    const platform::RgbaImage backdrop = DrawPictureBackdrop(kCreaturePictureSide);
+    const platform::Image backdrop = DrawPictureBackdrop(kCreaturePictureSide);
     int changed = 0;
     for (int y = 300; y < 580; y += 5)
-        for (int x = 300; x < 580; x += 5) changed += std::abs(picture.picture.At(x, y)[0] - backdrop.At(x, y)[0]) > 30;
+        for (int x = 300; x < 580; x += 5) changed += std::abs(picture.picture.Pixel(x, y)[0] - backdrop.Pixel(x, y)[0]) > 30;
     EXPECT_GT(changed, 500);
 }
 

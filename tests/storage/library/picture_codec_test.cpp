@@ -8,19 +8,19 @@
 #include <random>
 
 using namespace vantrel;
-using platform::RgbaImage;
+using platform::Image;
 
 namespace {
 
 constexpr std::uint8_t kType = LibraryPictureFormat::typeData;
 
-RgbaImage Canvas(int side) {
-    RgbaImage image(side, side);
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
-        image.pixels[i] = 20;
-        image.pixels[i + 1] = 90;
-        image.pixels[i + 2] = 120;
-        image.pixels[i + 3] = 255;
+Image Canvas(int side) {
+    Image image(side, side);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 20;
+        image.rgba[i + 1] = 90;
+        image.rgba[i + 2] = 120;
+        image.rgba[i + 3] = 255;
     }
     return image;
 }
@@ -32,13 +32,14 @@ std::vector<std::uint8_t> RandomBytes(std::size_t count, unsigned seed) {
     return bytes;
 }
 
-int GreyAt(const RgbaImage& image, int x, int y) { return image.At(x, y)[0]; }
+/// The grey of a pixel with y counted up from the bottom row, as the block walk counts.
+int GreyAt(const Image& image, int x, int y) { return image.Pixel(x, image.height - 1 - y)[0]; }
 
 }  // namespace
 
 TEST(PictureCodec, AnIncompressiblePayloadIsStoredRawWithItsHeaderUpTheLeftColumn) {
     const auto payload = RandomBytes(300, 1);
-    RgbaImage picture = Canvas(880);
+    Image picture = Canvas(880);
     IOJPG::AddBytes(payload, picture, kType);
     std::uint8_t sum = 0;
     for (auto b : payload) sum = static_cast<std::uint8_t>(sum + b);
@@ -50,13 +51,13 @@ TEST(PictureCodec, AnIncompressiblePayloadIsStoredRawWithItsHeaderUpTheLeftColum
     }
     EXPECT_EQ(GreyAt(picture, 0, 0), 132);  // bits 0 and 1 of the first byte, 2
     EXPECT_EQ(IOJPG::GetBytes(picture, 3, kType, false), payload);  // the version-3 read falls back to 2
-    EXPECT_EQ(picture.At(440, 440)[0], 20);  // the middle is left to the creature
+    EXPECT_EQ(picture.Pixel(440, 440)[0], 20);                      // the middle is left to the creature
 }
 
 TEST(PictureCodec, ACompressiblePayloadIsDeflatedAndSurvivesPngAndJpegFiles) {
     std::vector<std::uint8_t> payload(2000);
     for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i % 13);
-    RgbaImage picture = Canvas(1024);
+    Image picture = Canvas(1024);
     IOJPG::AddBytes(payload, picture, kType);
     EXPECT_TRUE(IOJPG::HasData(picture, 3, kType, false));
     EXPECT_FALSE(IOJPG::HasData(picture, 3, 7, false));
@@ -101,17 +102,17 @@ TEST(PictureCodec, TheWalkVisitsEveryBlockOnceInLaps) {
 }
 
 TEST(PictureCodec, RefusesPayloadsThatDoNotFitAndPicturesWithoutData) {
-    RgbaImage picture = Canvas(880);
-    const RgbaImage before = picture;
+    Image picture = Canvas(880);
+    const Image before = picture;
     EXPECT_THROW(IOJPG::AddBytes(RandomBytes(20000, 2), picture, kType), PictureCodecError);
-    EXPECT_EQ(picture.pixels, before.pixels);
+    EXPECT_EQ(picture.rgba, before.rgba);
 
     EXPECT_FALSE(IOJPG::HasData(picture, 3, kType, false));
     EXPECT_THROW(IOJPG::GetBytes(picture, 3, kType, false), PictureCodecError);
-    const RgbaImage old = Canvas(800);
+    const Image old = Canvas(800);
     EXPECT_FALSE(IOJPG::HasData(old, 3, kType, false));
     EXPECT_THROW(IOJPG::GetBytes(old, 3, kType, true), PictureCodecError);
-    const RgbaImage tiny = Canvas(20);
+    const Image tiny = Canvas(20);
     EXPECT_THROW(IOJPG::GetBytes(tiny, 3, kType, false), PictureCodecError);
 }
 
@@ -119,7 +120,7 @@ TEST(PictureCodec, ACraftedDeflateBombIsRefusedNotInflated) {
     const std::vector<std::uint8_t> zeros(4 * 1024 * 1024, 0);
     const auto bomb = IOJPG::Compress(zeros);
     EXPECT_THROW(IOJPG::Decompress(bomb), PictureCodecError);
-    RgbaImage picture = Canvas(1024);
+    Image picture = Canvas(1024);
     IOJPG::AddBytes(bomb, picture, kType);  // stored raw: its own Deflate form is not shorter
     EXPECT_EQ(IOJPG::GetBytes(picture, 3, kType, false), bomb);
 }
@@ -164,7 +165,7 @@ public:
         }
     }
 
-    const RgbaImage& Picture() const { return picture_; }
+    const Image& Picture() const { return picture_; }
 
 private:
     static int PatternOf(const Color32& ycc) {
@@ -180,12 +181,12 @@ private:
         for (int x = walk_.x; x < walk_.x + 16; ++x) {
             for (int y = walk_.y; y < walk_.y + 16; ++y) {
                 const auto& c = colours_[static_cast<std::size_t>(pattern)];
-                std::copy(c.begin(), c.end(), picture_.At(x, y));
+                std::copy(c.begin(), c.end(), picture_.Pixel(x, picture_.height - 1 - y));
             }
         }
     }
 
-    RgbaImage picture_;
+    Image picture_;
     ChangeXY walk_;
     std::array<bool, 256> known_{};
     std::array<Color32, 256> colours_{};

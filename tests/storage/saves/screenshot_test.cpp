@@ -57,7 +57,7 @@ protected:
 TEST_F(ScreenshotTest, CapturesTheViewIntoAPictureAndAPngFile) {
     PictureRef picture = shooter->GetImage(128, 128, false, false, false, true);
     ASSERT_TRUE(picture);
-    const engine::Image& image = picture->Pixels();
+    const platform::Image& image = picture->Pixels();
     ASSERT_EQ(image.width, 128);
     ASSERT_EQ(image.height, 128);
     using testing_render::ExpectRegionColour;
@@ -94,7 +94,7 @@ TEST_F(ScreenshotTest, BoxWidensTheView) {
     PictureRef plain = shooter->GetImage(64, 64, false, false, false, true);
     PictureRef boxed = shooter->GetImage(64, 64, true, false, false, true);
     // The red square's right edge (x = -0.1) moves toward the middle when the view widens.
-    auto redColumns = [](const engine::Image& image) {
+    auto redColumns = [](const platform::Image& image) {
         int count = 0;
         for (int x = 0; x < image.width; ++x) count += image.Pixel(x, image.height / 2)[0] > 200;
         return count;

@@ -25,7 +25,7 @@ constexpr int kPicture = 256;
 // round ends at the bar's own proportions.
 constexpr float kBarHalfHeight = 0.16f;
 
-engine::Sprite FromImage(const engine::Image& image, glm::vec4 uvRect, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+engine::Sprite FromImage(const platform::Image& image, glm::vec4 uvRect, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
     engine::Sprite sprite;
     sprite.texture = std::make_shared<engine::Texture>(image);
     sprite.uvRect = uvRect;
@@ -40,7 +40,7 @@ engine::Sprite Bar(glm::vec4 fill, glm::vec4 rim, float rimWidth, glm::vec2 size
     style.outline = rim;
     style.outlineWidth = rimWidth;
     style.shine = fill.a > 0.9f ? 0.35f : 0.0f;
-    engine::Image image = DrawShape(RoundedBox({0, 0}, {0.96f, kBarHalfHeight}, kBarHalfHeight), kPicture, style);
+    platform::Image image = DrawShape(RoundedBox({0, 0}, {0.96f, kBarHalfHeight}, kBarHalfHeight), kPicture, style);
     const float top = 0.5f - (kBarHalfHeight + 0.03f) * 0.5f, bottom = 0.5f + (kBarHalfHeight + 0.03f) * 0.5f;
     return FromImage(image, {0.0f, top, 1.0f, bottom}, size, pivot);
 }

@@ -3,12 +3,12 @@
 #include "content/creature/parts/part_families.h"
 #include "content/look/materials.h"
 #include "creature/model/part_catalogue.h"
-#include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "platform/picture/image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +127,7 @@ namespace {
 
 std::shared_ptr<engine::Texture> WhiteTexture() {
     static std::shared_ptr<engine::Texture> white = [] {
-        engine::Image image(1, 1);
+        platform::Image image(1, 1);
         image.Set(0, 0, glm::vec4(1.0f));
         return std::make_shared<engine::Texture>(image, engine::TextureWrap::Clamp);
     }();

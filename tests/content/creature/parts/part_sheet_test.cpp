@@ -27,7 +27,7 @@ constexpr float kBodyRadius = 0.36f;
 
 /// The name drawn into a picture, light on transparent. Glyphs are placed by their own width
 /// (no shaping needed for a label).
-engine::Image LabelImage(const std::string& text, const engine::FontStack& fonts) {
+platform::Image LabelImage(const std::string& text, const engine::FontStack& fonts) {
     const int pixelSize = 30, pad = 4;
     struct Placed {
         engine::GlyphBitmap bitmap;
@@ -46,7 +46,7 @@ engine::Image LabelImage(const std::string& text, const engine::FontStack& fonts
         pen += bitmap->left + bitmap->width + 2;
     }
     const int ascent = pixelSize, height = pixelSize + pixelSize / 3 + 2 * pad;
-    engine::Image image(pen + pad, height);
+    platform::Image image(pen + pad, height);
     for (const Placed& glyph : placed)
         for (int y = 0; y < glyph.bitmap.height; ++y)
             for (int x = 0; x < glyph.bitmap.width; ++x) {
@@ -84,7 +84,7 @@ void BuildCatalogueSheet(engine::World& world) {
     auto bodyMaterial = CreatureMaterial(bodyLook);
     auto bodyMesh = Lathe(RoundProfile(kBodyRadius, kBodyRadius * 2.2f, 0.1f, 18), 28);
     const auto templates = PartTemplates();
-    std::vector<engine::Image> labels;
+    std::vector<platform::Image> labels;
     std::vector<engine::Object*> labelObjects;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         int column = int(i) % kColumns, row = int(i) / kColumns;
@@ -108,14 +108,14 @@ void BuildCatalogueSheet(engine::World& world) {
     }
     // All the names share one picture, so they go out in one draw.
     int width = 0, height = 0;
-    for (const engine::Image& label : labels) {
+    for (const platform::Image& label : labels) {
         width = std::max(width, label.width);
         height += label.height;
     }
-    engine::Image sheet(width, height);
+    platform::Image sheet(width, height);
     int top = 0;
     std::vector<int> tops;
-    for (const engine::Image& label : labels) {
+    for (const platform::Image& label : labels) {
         tops.push_back(top);
         for (int y = 0; y < label.height; ++y)
             for (int x = 0; x < label.width; ++x) sheet.Set(x, top + y, label.Get(x, y));
@@ -144,7 +144,7 @@ protected:
 TEST_F(PartSheet, EveryPartOfTheCatalogueShowsOnABodyWithItsName) {
     BuildCatalogueSheet(world());
     Frames(3);
-    engine::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, float(runtime.Time().Time()));
+    platform::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, float(runtime.Time().Time()));
     testing_render::SaveScreenshot(shot, "creature-parts-catalogue");
     // Each cell's body shows in front of the water: the sheet is drawn, not blank.
     float water = testing_render::BrightnessOf(shot, {0.0f, 0.97f, 0.02f, 0.02f});
@@ -191,7 +191,7 @@ TEST_F(PartSheet, TheMovingPiecesReadInTheirMovedPoses) {
             if (auto object = model.Find(glow) ? part.Find(PiecePath(model, glow)) : engine::Ref<engine::Object>()) object->transform.SetLocalScale(glm::vec3(1.35f));
     }
     Frames(2);
-    engine::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, float(runtime.Time().Time()));
+    platform::Image shot = engine::RenderSystem::Screenshot(renderer, 1280, 720, float(runtime.Time().Time()));
     testing_render::SaveScreenshot(shot, "creature-parts-moving");
     // The shut eye shows its lids (skin) where the open eye shows its white.
     glm::vec4 open = testing_render::AverageOf(shot, {0.112f, 0.53f, 0.006f, 0.02f});

@@ -1,9 +1,9 @@
-#include "engine/render/image.h"
+#include "platform/picture/image.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace platform {
 namespace {
 
 std::uint8_t ToByte(float value) {
@@ -33,4 +33,4 @@ glm::vec4 Image::AverageColour(int x, int y, int w, int h) const {
     return count ? glm::vec4(sum / double(count)) : glm::vec4(0.0f);
 }
 
-}  // namespace engine
+}  // namespace platform
