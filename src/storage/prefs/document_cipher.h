@@ -4,7 +4,7 @@
 /// Document 0 uses the fixed pair of the settings; documents 1 to 5 use a pair derived from the
 /// installation's key material, so their files open only where the same user id is in effect;
 /// a legacy pair is tried for documents never written with the current keys.
-/// The codec keeps no state and is safe from any thread; the store serialises its use.
+/// The codec keeps no state and is safe from any thread.
 
 #include "storage/prefs/cipher_settings.h"
 #include "storage/prefs/preference_document.h"

@@ -63,18 +63,27 @@ void Saves::MoveStoredAside(const std::string& text) const {
 
 void Saves::Read(bool wasWritten) {
     if (id_ != 0 && wasWritten) was_ = true;
-    std::lock_guard codec(CodecLock());
-    const auto stored = ReadStoredText();
+    // Only the stored texts are touched under the codec lock. Deciphering them derives the keys
+    // from document 0 under the store lock, so it runs outside: the codec lock is never held
+    // while the store lock is taken.
+    const auto stored = [this] {
+        std::lock_guard codec(CodecLock());
+        return ReadStoredText();
+    }();
     if (stored) {
         try {
             doc = context_.cipher->Decrypt(*stored, Identity());
             return;
         } catch (const std::exception& error) {
             platform::LogWarning("prefs", ModuleLine(id_, std::string(error.what()) + "; trying its backup"));
+            std::lock_guard codec(CodecLock());
             MoveStoredAside(*stored);
         }
     }
-    const auto backup = ReadBackupText();
+    const auto backup = [this] {
+        std::lock_guard codec(CodecLock());
+        return ReadBackupText();
+    }();
     if (!backup) {
         doc = PreferenceDocument();
         return;
@@ -111,8 +120,11 @@ bool Saves::SaveAction() {
     }
     bool written = false;
     try {
+        // Enciphered before the codec lock is taken: the keys come from document 0 under the
+        // store lock, and the store lock is never taken while the codec lock is held.
+        const std::string sealed = context_.cipher->Encrypt(text, Identity());
         std::lock_guard codec(CodecLock());
-        written = WriteStoredText(context_.cipher->Encrypt(text, Identity()));
+        written = WriteStoredText(sealed);
     } catch (const std::exception& error) {
         platform::LogWarning("prefs", ModuleLine(id_, std::string("store failed: ") + error.what()));
     }

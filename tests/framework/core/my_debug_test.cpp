@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using MyFramework::MyDebug;
 using Level = MyFramework::MyDebug::LogViewType;
@@ -97,6 +101,50 @@ TEST_F(MyDebugTest, AFailingFileStillReachesTheConsoleAndAFailureLineDoesNotDead
     EXPECT_NE(text.find("kept"), std::string::npos);
     EXPECT_NE(text.find("files: append"), std::string::npos);
     platform::SetLogSink({});
+}
+
+TEST_F(MyDebugTest, LinesFromSeveralThreadsEachArriveOnceAndWholeWhileTheMainThreadRepaints) {
+    int made = 0;
+    MyDebug::SetConsoleFactory([&made] {
+        auto view = std::make_unique<FakeConsole>(&made);
+        view->unitsPerCharacter = 0.0f;  // never trimmed: every line stays in the text
+        return view;
+    });
+    MyDebug::InstallAsPlatformLogSink();
+    MyDebug::log = Level::Full;
+    MyDebug::Init();  // the console first: making it clears the text
+    constexpr int kThreads = 4;
+    constexpr int kLines = 50;
+    std::vector<std::unique_ptr<platform::NamedThread>> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.push_back(std::make_unique<platform::NamedThread>("logger" + std::to_string(t), [t] {
+            for (int i = 0; i < kLines; ++i) {
+                // Half through the lower layers' sink, half straight into the log.
+                const std::string line = "line " + std::to_string(t) + "." + std::to_string(i) + ";";
+                if (i % 2 == 0) platform::LogWarning("worker", line);
+                else MyDebug::Log(line, Level::Full);
+            }
+        }));
+        workers.back()->Start();
+    }
+    while (std::any_of(workers.begin(), workers.end(), [](const auto& w) { return !w->Finished(); })) MyDebug::Update();
+    for (auto& worker : workers) worker->Join();
+    MyDebug::Update();
+    platform::SetLogSink({});
+
+    const std::string text = MyDebug::AllText();
+    const std::string file = DayFile();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kLines; ++i) {
+            const std::string line = "line " + std::to_string(t) + "." + std::to_string(i) + ";\n";
+            for (const std::string* where : {&text, &file}) {
+                const auto first = where->find(line);
+                ASSERT_NE(first, std::string::npos) << line;
+                EXPECT_EQ(where->find(line, first + 1), std::string::npos) << line;
+            }
+        }
+    }
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(MyDebugTest, EngineErrorsAreLoggedAndWarningsAreNot) {

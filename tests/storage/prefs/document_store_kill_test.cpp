@@ -27,9 +27,13 @@ std::string StateFor(int counter) {
 
 int CounterOf(const std::string& state) { return state.empty() ? 0 : std::stoi(state.substr(0, state.find('|'))); }
 
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder) {
+/// `loaded` is the write end of a pipe: one byte on it tells the parent that the store is open,
+/// so that the kill lands while documents are stored, however long opening took.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder, int loaded) {
     MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
     MyPlayerPrefs::Load();
+    const char byte = 1;
+    if (write(loaded, &byte, 1) != 1) _exit(1);
     int counter = CounterOf(MyPlayerPrefs::GetStringFromFile(1, "state", "string").value_or(""));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -56,9 +60,18 @@ TEST(DocumentStoreKill, EveryDocumentReadsWholeAfterRepeatedKills) {
     std::array<int, MyPlayerPrefs::kDocumentCount> seen{};
     const int kills = KillCount();
     for (int kill = 0; kill < kills; ++kill) {
+        int loaded[2];
+        ASSERT_EQ(pipe(loaded), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteUntilKilled(folder);
+        if (child == 0) {
+            close(loaded[0]);
+            WriteUntilKilled(folder, loaded[1]);
+        }
+        close(loaded[1]);
+        char byte = 0;
+        ASSERT_EQ(read(loaded[0], &byte, 1), 1) << "the writing process ended before its store was open";
+        close(loaded[0]);
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;

@@ -180,7 +180,9 @@ TEST_F(PlayerPrefs, AnUnreadableDocumentIsMovedAsideAndItsBackupRead) {
     MyPlayerPrefs::Load();
     EXPECT_EQ(MyPlayerPrefs::GetIntFromFile(2, "Planet", 0), 42);  // the quit store wrote 42 to both generations
     EXPECT_TRUE(std::filesystem::exists(path.string() + ".unreadable-1"));
-    EXPECT_TRUE(MyPlayerPrefs::Document(2).hasChange);  // the restored content is stored again
+    // The restored content is marked changed, so its writer stores it again. (The writer runs at
+    // once in these settings; the flag itself may already be cleared when read here.)
+    EXPECT_TRUE(WaitForStores(2, 1));
 }
 
 TEST_F(PlayerPrefs, AnotherInstallationsFileIsKeptAsideNotOverwrittenSilently) {
