@@ -20,3 +20,16 @@ endif()
 if(VANTREL_FUZZ)
     target_compile_options(vantrel_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# The lower libraries (platform, engine, framework, net) also warn on every implicit conversion
+# that may change a value: a narrowing there is either checked or spelled out. Clang counts
+# mixing signed and unsigned of one width as such a conversion too; g++ does not in C++, and
+# both compilers check the same thing here.
+function(vantrel_strict_conversions)
+    foreach(target ${ARGN})
+        get_target_property(kind ${target} TYPE)
+        if(NOT kind STREQUAL "INTERFACE_LIBRARY")
+            target_compile_options(${target} PRIVATE -Wconversion $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
+        endif()
+    endforeach()
+endfunction()

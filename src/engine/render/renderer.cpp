@@ -149,7 +149,7 @@ void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int s
     lastProgram = nullptr;
     // Pictures are drawn with an identity projection: their matrix fits the mesh into the slot.
     atlas.Bake([this](const ImpostorBake& bake) {
-        if (!UseMaterial(*bake.material, bake.meshToPicture, glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -2.0f), glm::vec2(bake.slot.size), "BAKE"))
+        if (!UseMaterial(*bake.material, bake.meshToPicture, glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -2.0f), glm::vec2(static_cast<float>(bake.slot.size)), "BAKE"))
             return;
         // A picture holds the nearest surface, whatever the material's blending.
         glDisable(GL_BLEND);

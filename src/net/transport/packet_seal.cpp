@@ -47,7 +47,7 @@ std::uint8_t HeadShift(std::size_t length, std::size_t factor) {
 /// stepped along the packet instead of divided out for every byte.
 class BodyShifts {
 public:
-    explicit BodyShifts(std::uint8_t key) : remainder_((key + 37u * kFirstShiftedByte) % 255u) {}
+    explicit BodyShifts(std::uint8_t key) : remainder_(static_cast<std::uint32_t>((key + 37u * kFirstShiftedByte) % 255u)) {}
     std::uint8_t Next() {
         const auto shift = static_cast<std::uint8_t>(1u + remainder_);
         remainder_ += 37u;
