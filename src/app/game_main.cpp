@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "framework/core/my_debug.h"
 
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -16,9 +17,7 @@ namespace {
 constexpr double kHeadlessFramesPerSecond = 60.0;
 constexpr int kFirstScene = 0;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
     app::CommonOptions options;
     bool headless = false;
@@ -61,4 +60,16 @@ int main(int argc, char** argv) {
     const int code = host->Run(runtime, app::StopSignals::Flag());
     MyFramework::MyDebug::Log("Vantrel stopped", Level::Mini);
     return code;
+}
+
+}  // namespace
+
+// Whatever escapes the run is told in one line instead of ending the program unexplained.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel: " << error.what() << "\n";
+        return 1;
+    }
 }

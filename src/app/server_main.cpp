@@ -7,15 +7,14 @@
 #include "engine/time/clock.h"
 
 #include <cstdint>
+#include <exception>
 #include <iostream>
 
 namespace {
 
 constexpr std::uint16_t kDefaultPort = 20021;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel server: lobby, rooms and cloud saves", "vantrel-server"};
     app::CommonOptions options;
     std::uint16_t port = kDefaultPort;
@@ -44,4 +43,16 @@ int main(int argc, char** argv) {
     runtime.RunUntilStopped(app::StopSignals::Flag());
     std::cout << "vantrel-server: stopped" << std::endl;
     return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the run is told in one line instead of ending the program unexplained.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel-server: " << error.what() << "\n";
+        return 1;
+    }
 }

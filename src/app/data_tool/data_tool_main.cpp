@@ -2,6 +2,7 @@
 // Bad input gives one line on stderr and exit code 2.
 #include "app/data_tool/commands.h"
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -24,7 +25,9 @@ std::vector<unsigned char> ReadInput(const std::string& path) {
 
 }  // namespace data_tool
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App cli{"Converts Vantrel's stored formats to and from JSON or XML", "vantrel-data"};
     cli.require_subcommand(1);
     for (const auto& setup : data_tool::Registered()) setup(cli);
@@ -42,4 +45,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the run is told in one line instead of ending the program unexplained.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel-data: " << error.what() << "\n";
+        return 2;
+    }
 }

@@ -128,6 +128,7 @@ BodyMesh Build() {
     model.bottomLines = bottom;
 
     std::vector<const ModelLineParam*> order;
+    order.reserve(top.size() + model.bodyLines.size() + bottom.size());
     for (const auto& line : top) order.push_back(&line);
     for (const auto& line : model.bodyLines) order.push_back(&line);
     for (const auto& line : bottom) order.push_back(&line);

@@ -38,7 +38,8 @@ void TapPicture(engine::Object& card) {
 
 /// One choice: picture, name, how it plays, and the button that takes it.
 void Card(engine::Object& box, const char* name, float x, void (*picture)(engine::Object&), std::string_view title,
-          std::string_view line, engine::Ref<MyFramework::ChangeControl> chooser, void (MyFramework::ChangeControl::*choose)()) {
+          std::string_view line, const engine::Ref<MyFramework::ChangeControl>& chooser,
+          void (MyFramework::ChangeControl::*choose)()) {
     auto card = Panel(box, std::string(name) + "Card").Size(kCardWidth, kCardHeight).At(x, -10).Colour(theme::kPanelRaised);
     picture(card);
     Label(card, title).Style(theme::kTitle).Bold().Align(engine::TextAlignment::Centre).Row(48, 16).Top(134);

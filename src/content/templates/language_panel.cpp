@@ -55,7 +55,8 @@ engine::Object& BuildLanguagePanel(engine::World& world) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const auto [code, name] = kLanguages[i];
         const float column = static_cast<float>(i % kColumns) - 1.0f;
-        const float row = static_cast<float>(i / kColumns);
+        const std::size_t rowIndex = i / kColumns;
+        const float row = static_cast<float>(rowIndex);
         auto button = TextButton(panel, name, std::string("Language-") + code)
                           .Size(cellWidth, theme::kControlHeight)
                           .At(column * (cellWidth + kCellGap), 70.0f - row * (theme::kControlHeight + kCellGap));

@@ -45,8 +45,8 @@ void ViewImages::View(std::span<const std::int32_t> catalogueIndices) {
     const int count = int(NewPartOpen::NewParts.size());
     const int columns = std::clamp(count, 1, kColumns);
     const int rows = (count + kColumns - 1) / kColumns;
-    const float width = std::max(columns * kCell + (columns + 1) * kGap, 2 * theme::kButtonWidth);
-    const float height = kHeader + rows * (kCellHeight + kGap) + kFooter;
+    const float width = std::max(float(columns) * kCell + float(columns + 1) * kGap, 2 * theme::kButtonWidth);
+    const float height = kHeader + float(rows) * (kCellHeight + kGap) + kFooter;
 
     auto screen = ScreenCanvas(GetWorld(), "NewParts").Order(kNoticeOrder);
     canvas = screen.Object().SelfRef();

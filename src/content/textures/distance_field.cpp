@@ -55,11 +55,11 @@ DistanceField Ring(glm::vec2 centre, float radius, float thickness) {
 }
 
 DistanceField Union(DistanceField a, DistanceField b) {
-    return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
 }
 
 DistanceField SmoothUnion(DistanceField a, DistanceField b, float blend) {
-    return [=](glm::vec2 p) {
+    return [a = std::move(a), b = std::move(b), blend](glm::vec2 p) {
         float da = a(p), db = b(p);
         float h = std::clamp(0.5f + 0.5f * (db - da) / blend, 0.0f, 1.0f);
         return glm::mix(db, da, h) - blend * h * (1.0f - h);
@@ -67,7 +67,7 @@ DistanceField SmoothUnion(DistanceField a, DistanceField b, float blend) {
 }
 
 DistanceField Cut(DistanceField shape, DistanceField hole) {
-    return [=](glm::vec2 p) { return std::max(shape(p), -hole(p)); };
+    return [shape = std::move(shape), hole = std::move(hole)](glm::vec2 p) { return std::max(shape(p), -hole(p)); };
 }
 
 namespace {

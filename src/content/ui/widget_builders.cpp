@@ -52,7 +52,7 @@ CanvasBuilder ScreenCanvas(engine::World& world, std::string name) {
     return CanvasBuilder(object);
 }
 
-CanvasBuilder CameraCanvas(engine::World& world, engine::Ref<engine::Camera> camera, float distance, std::string name) {
+CanvasBuilder CameraCanvas(engine::World& world, const engine::Ref<engine::Camera>& camera, float distance, std::string name) {
     engine::Object& object = world.CreateObject(std::move(name));
     auto& canvas = object.AddComponent<engine::ui::Canvas>();
     canvas.mode = engine::ui::CanvasMode::CameraSpace;

@@ -104,7 +104,8 @@ public:
 };
 CanvasBuilder ScreenCanvas(engine::World& world, std::string name = "Canvas");
 /// A canvas on a plane in front of `camera`, for widgets with 3D models hung under them.
-CanvasBuilder CameraCanvas(engine::World& world, engine::Ref<engine::Camera> camera, float distance, std::string name = "Canvas");
+CanvasBuilder CameraCanvas(engine::World& world, const engine::Ref<engine::Camera>& camera, float distance,
+                           std::string name = "Canvas");
 
 /// A translucent dark rounded panel.
 class PanelBuilder : public WidgetBuilder<PanelBuilder> {

@@ -13,6 +13,7 @@ namespace vantrel {
 namespace {
 
 constexpr int kPixelSize = 32;
+constexpr int kLineHeight = kPixelSize + kPixelSize / 4;
 constexpr int kPad = 3;
 
 const engine::FontStack& Fonts() {
@@ -49,7 +50,7 @@ platform::Image DrawText(const std::string& text) {
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
-    const int lineHeight = kPixelSize + kPixelSize / 4;
+    const int lineHeight = kLineHeight;
     std::vector<std::vector<Glyph>> placed;
     std::vector<int> widths;
     int widest = 1;
@@ -67,7 +68,8 @@ platform::Image DrawText(const std::string& text) {
             for (int y = 0; y < glyph.bitmap.height; ++y)
                 for (int x = 0; x < glyph.bitmap.width; ++x) {
                     int px = left + glyph.pen + x, py = baseline - glyph.bitmap.top + y;
-                    float coverage = float(glyph.bitmap.pixels[std::size_t(y * glyph.bitmap.width + x)]) / 255.0f;
+                    const std::size_t at = std::size_t(y) * std::size_t(glyph.bitmap.width) + std::size_t(x);
+                    float coverage = float(glyph.bitmap.pixels[at]) / 255.0f;
                     if (coverage > 0.0f && px >= 0 && py >= 0 && px < image.width && py < image.height)
                         image.Set(px, py, glm::vec4(1.0f, 1.0f, 1.0f, coverage));
                 }
@@ -86,7 +88,7 @@ void HealthBarLabel::SetText(const std::string& newText) {
     renderer->sprite.texture = texture;
     renderer->sprite.uvRect = {0, 0, 1, 1};
     float lines = float(std::count(text.begin(), text.end(), '\n') + 1);
-    float height = lineHeight * lines * float(image.height) / float((kPixelSize + kPixelSize / 4) * int(lines));
+    float height = lineHeight * lines * float(image.height) / float(kLineHeight * int(lines));
     renderer->sprite.size = {height * float(image.width) / float(image.height), height};
     renderer->material = engine::DefaultSpriteMaterial(texture);
 }

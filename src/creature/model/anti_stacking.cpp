@@ -57,7 +57,7 @@ public:
     Checker(Creature& creature, const ChastiTela& catalogue) : parts_(creature.chast), catalogue_(catalogue) {}
 
     void Place(std::uint8_t index) {
-        checker_ = glm::translate(glm::mat4(1.0f), glm::vec3(kCheckerOrigin, kCheckerOrigin + 10.0f * index, 0));
+        checker_ = glm::translate(glm::mat4(1.0f), glm::vec3(kCheckerOrigin, kCheckerOrigin + 10.0f * float(index), 0));
         for (std::size_t i = 0; i < parts_.size(); ++i) {
             if (catalogue_.Entry(parts_[i].id) == nullptr) continue;  // not a part this catalogue knows
             const std::size_t first = Add(i, false);

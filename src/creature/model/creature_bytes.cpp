@@ -290,7 +290,7 @@ Creature Parse(std::span<const std::uint8_t> bytes, int version, bool needGetRea
     for (std::size_t i = 0; i < count; ++i) parts.push_back(ReadChast(in, version, catalogue));
     StatisticsCreature statistic = ReadStatistic(in, needGetRealTotalDNA, parts, catalogue);
     const std::string name = ReadName(in);
-    Creature creature(std::move(telo), std::move(parts), std::move(statistic), name, planet, Creature::KeepName{});
+    Creature creature(telo, std::move(parts), statistic, name, planet, Creature::KeepName{});
     if (version >= 2) {
         ReadTrailer(in, creature);
         if (in.Offset() + 4 != bytes.size()) throw LayoutError("error save creature");

@@ -153,7 +153,7 @@ Creature FromJson(std::string_view text) {
     }
     const json& nameJson = Field(document, "name");
     if (!nameJson.is_string()) throw JsonError("field \"name\" is not a text");
-    Creature creature(std::move(telo), std::move(parts), statistic, nameJson.get<std::string>(), 0, Creature::KeepName{});
+    Creature creature(telo, std::move(parts), statistic, nameJson.get<std::string>(), 0, Creature::KeepName{});
     const json& c = Field(document, "correction");
     creature.deltaPositionGlaz = Number<float>(c, "deltaPositionGlaz");
     creature.deltaPosition = Number<float>(c, "deltaPosition");

@@ -80,17 +80,17 @@ StatisticsCreature::StatisticsCreature(std::int32_t dnk0, std::int32_t saveTotal
     totalDnk = saveTotalDNA == -1 ? catalogue.GetTotalDNK(dnk, chasti) : saveTotalDNA;
 }
 
-Creature::Creature(TeloParameters telo0, std::vector<ChastParameters> chast0, StatisticsCreature statistic0, std::string_view name,
-                   std::int32_t planet0, bool actualValues)
-    : telo(std::move(telo0)), chast(std::move(chast0)), statistic(std::move(statistic0)), planet(planet0) {
+Creature::Creature(TeloParameters telo0, std::vector<ChastParameters> chast0, StatisticsCreature statistic0,
+                   std::string_view name, std::int32_t planet0, bool actualValues)
+    : telo(telo0), chast(std::move(chast0)), statistic(statistic0), planet(planet0) {
     set_name(name);
     if (name_.empty()) set_name(GetNewName(planet));
     if (actualValues) SetParams();
 }
 
-Creature::Creature(TeloParameters telo0, std::vector<ChastParameters> chast0, StatisticsCreature statistic0, std::string_view name,
-                   std::int32_t planet0, KeepName)
-    : telo(std::move(telo0)), chast(std::move(chast0)), statistic(std::move(statistic0)), planet(planet0) {
+Creature::Creature(TeloParameters telo0, std::vector<ChastParameters> chast0, StatisticsCreature statistic0,
+                   std::string_view name, std::int32_t planet0, KeepName)
+    : telo(telo0), chast(std::move(chast0)), statistic(statistic0), planet(planet0) {
     set_name(name);
 }
 

@@ -13,7 +13,8 @@
 #include "engine/input/button_control.h"
 #include "engine/input/input_state.h"
 
-typedef struct _SDL_GameController SDL_GameController;
+// SDL's own name for its controller, declared here so that this header needs no SDL include.
+typedef struct _SDL_GameController SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

@@ -80,7 +80,8 @@ std::uint32_t DirectionCell(glm::vec3 d, int across) {
 }
 
 glm::vec3 CellDirection(std::uint32_t cell, int across) {
-    glm::vec2 p((float(int(cell) % across) + 0.5f) / float(across) * 2.0f - 1.0f, (float(int(cell) / across) + 0.5f) / float(across) * 2.0f - 1.0f);
+    const int column = int(cell) % across, row = int(cell) / across;
+    glm::vec2 p((float(column) + 0.5f) / float(across) * 2.0f - 1.0f, (float(row) + 0.5f) / float(across) * 2.0f - 1.0f);
     glm::vec3 d(p.x, p.y, 1.0f - std::abs(p.x) - std::abs(p.y));
     if (d.z < 0.0f) {
         d.x = (1.0f - std::abs(p.y)) * (p.x >= 0.0f ? 1.0f : -1.0f);

@@ -71,6 +71,8 @@ const Bounds& Mesh::LocalBounds() const {
 void DescribeVertexLayout() {
     auto attribute = [](unsigned location, int size, std::size_t offset) {
         glEnableVertexAttribArray(location);
+        // GL takes the offset into the bound buffer as a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
     };
     attribute(kAttributePosition, 3, offsetof(Vertex, position));

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::size_t kMaxQuadsPerUpload = 65536;
 
+/// An offset in bytes into the bound index buffer, in the pointer GL takes it as.
+const void* IndexOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form
+}
+
 void ApplyState(const Material& material) {
     if (material.blend == BlendMode::Opaque) {
         glDisable(GL_BLEND);
@@ -216,7 +221,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
         glBindVertexArray(drawing->mergedArray);
         // The range spares the driver a search of the indices for the vertices they use.
         glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + batch.vertexCount - 1, GLsizei(batch.indexCount),
-                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
+                            GL_UNSIGNED_INT, IndexOffset(std::size_t(batch.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
         return;
     }
@@ -237,7 +242,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
     }
     if (quads == 0) return;
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::size_t(firstQuad) * 6 * sizeof(std::uint32_t)));
+                   IndexOffset(std::size_t(firstQuad) * 6 * sizeof(std::uint32_t)));
     ++drawCalls;
 }
 

@@ -19,7 +19,7 @@ Object::~Object() = default;
 
 std::string Object::Path() const {
     std::string path = name_;
-    for (const Object* up = parent_; up != nullptr; up = up->parent_) path = up->name_ + "/" + path;
+    for (const Object* up = parent_; up != nullptr; up = up->parent_) path.insert(0, "/").insert(0, up->name_);
     return path;
 }
 

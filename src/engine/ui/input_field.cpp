@@ -101,7 +101,8 @@ void EditorLayoutRow(StbTexteditRow* row, Editor* e, int start) {
 }
 float EditorCharWidth(Editor* e, int start, int i) {
     const auto& positions = e->Positions();
-    return positions[std::size_t(start + i + 1)] - positions[std::size_t(start + i)];
+    const int at = start + i;
+    return positions[std::size_t(at) + 1] - positions[std::size_t(at)];
 }
 void EditorDelete(Editor* e, int at, int count) {
     e->text.erase(std::size_t(at), std::size_t(count));

@@ -26,7 +26,8 @@ public:
 
     void RemoveAt(int index) {
         if (index < 0 || index >= Count) throw std::out_of_range("MyList::RemoveAt");
-        for (int i = index; i + 1 < Count; ++i) array[static_cast<std::size_t>(i)] = std::move(array[static_cast<std::size_t>(i + 1)]);
+        for (int i = index; i + 1 < Count; ++i)
+            array[static_cast<std::size_t>(i)] = std::move(array[static_cast<std::size_t>(i) + 1]);
         --Count;
         array[static_cast<std::size_t>(Count)] = T{};
     }

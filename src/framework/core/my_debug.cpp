@@ -30,7 +30,7 @@ std::string fileNameTemp;
 thread_local int writingDepth = 0;
 
 /// Without a console nobody trims the text by its height; keep it bounded by length instead.
-constexpr std::size_t kMaxTextWithoutConsole = 256 * 1024;
+constexpr std::size_t kMaxTextWithoutConsole = std::size_t{256} * 1024;
 
 std::tm LocalTime(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);

@@ -23,7 +23,7 @@ namespace MyFramework {
 struct TouchGameObject {
     engine::Ref<engine::Object> obj;
     int touchID = -1;
-    TouchGameObject(engine::Ref<engine::Object> obj, int touchID) : obj(obj), touchID(touchID) {}
+    TouchGameObject(const engine::Ref<engine::Object>& obj, int touchID) : obj(obj), touchID(touchID) {}
 };
 
 class InputManager {

@@ -231,7 +231,7 @@ void Net::GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offs
         const std::size_t count = reader.CheckedCount(reader.U8(), 2, NetworkObject::kMaxValues);
         record.values.resize(count);
         for (auto& value : record.values) value = reader.I16();
-        record.senderId = connection ? connection->ConnectionId() : -1;
+        record.senderId = connection ? connection->ConnectionId() : std::int16_t{-1};
         records.push_back(std::move(record));
     }
     std::lock_guard guard(receivedLock_);
@@ -240,7 +240,7 @@ void Net::GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offs
 
 void Net::GetReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection) {
     platform::ByteReader reader(data.subspan(offset));
-    const std::int16_t connectionId = connection ? connection->ConnectionId() : -1;
+    const std::int16_t connectionId = connection ? connection->ConnectionId() : std::int16_t{-1};
     // A message's calls are handed to the main thread together, so a frame never runs part of
     // one: a newer call that replaces an older one of the same message must find it waiting.
     std::vector<std::shared_ptr<MethodRPC>> records;

@@ -41,7 +41,7 @@ void Server::InitObjects() {
 NetworkObject* Server::Instantiate(std::uint8_t templateIndex, const ReliableUdpClient_OLD::ConnectionPtr& connection, std::int16_t ownerId) {
     if (!getObjectId) getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
     const std::int16_t objectId = getObjectId->GetId();
-    const std::int16_t owner = ownerId > 0 ? ownerId : (connection ? connection->ConnectionId() : 0);
+    const std::int16_t owner = ownerId > 0 ? ownerId : (connection ? connection->ConnectionId() : std::int16_t{0});
     NetworkObject* object = CreateFromTemplate(templateIndex, objectId, owner);
     object->connection = connection;
     QueueToSend(std::make_shared<CreateObjectMethodSerialization>(*object), true);

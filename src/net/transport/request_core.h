@@ -129,7 +129,7 @@ struct RequestCore {
     using ConnectionPtr = ReliableUdpClient::ConnectionPtr;
 
     RequestCore(ReliableUdpClient::Options options, platform::UdpSocket socket)
-        : options(std::move(options)), clock(this->options.clock ? *this->options.clock : SystemNetClock()), socket(std::move(socket)) {}
+        : options(options), clock(this->options.clock ? *this->options.clock : SystemNetClock()), socket(std::move(socket)) {}
 
     ReliableUdpClient::Options options;
     const NetClock& clock;

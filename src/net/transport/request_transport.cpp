@@ -17,7 +17,7 @@ using detail::kModule;
 using detail::kSendTickMs;
 using detail::kUpkeepPeriodMs;
 
-void ReceiveLoop(std::shared_ptr<detail::RequestCore> core) {
+void ReceiveLoop(const std::shared_ptr<detail::RequestCore>& core) {
     Bytes buffer(kLargestDatagram);
     while (core->active.load()) {
         auto got = core->socket.Receive(buffer, 50);
@@ -37,7 +37,7 @@ void ReceiveLoop(std::shared_ptr<detail::RequestCore> core) {
     }
 }
 
-void UpkeepLoop(std::shared_ptr<detail::RequestCore> core) {
+void UpkeepLoop(const std::shared_ptr<detail::RequestCore>& core) {
     while (core->active.load()) {
         try {
             core->Upkeep();
@@ -48,7 +48,7 @@ void UpkeepLoop(std::shared_ptr<detail::RequestCore> core) {
     }
 }
 
-void SendLoop(std::shared_ptr<detail::RequestCore> core) {
+void SendLoop(const std::shared_ptr<detail::RequestCore>& core) {
     bool first = true;
     std::uint32_t lastTick = 0;
     while (core->active.load()) {
@@ -71,7 +71,7 @@ void SendLoop(std::shared_ptr<detail::RequestCore> core) {
 ReliableUdpClient::ReliableUdpClient(Options options) {
     auto socket = platform::UdpSocket::Open(options.port, options.bindAddress);
     if (!socket) throw std::runtime_error("cannot bind UDP port " + std::to_string(options.port));
-    core_ = std::make_shared<detail::RequestCore>(std::move(options), std::move(*socket));
+    core_ = std::make_shared<detail::RequestCore>(options, std::move(*socket));
 }
 
 ReliableUdpClient::~ReliableUdpClient() { Close(); }

@@ -54,8 +54,8 @@ PingSeries::~PingSeries() {
     if (thread_.joinable()) thread_.join();
 }
 
-void PingSeries::Run(std::string address, std::uint16_t port, std::function<void(std::uint32_t)> onResult, MainThreadPost post,
-                     const NetClock& clock) {
+void PingSeries::Run(const std::string& address, std::uint16_t port, const std::function<void(std::uint32_t)>& onResult,
+                     const MainThreadPost& post, const NetClock& clock) {
     const auto target = *platform::UdpAddress::Parse(address, port);
     std::optional<platform::UdpAddress> bind;
     if (target.IsV6()) bind = platform::UdpAddress::Parse("::1", 0);

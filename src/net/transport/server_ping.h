@@ -42,8 +42,8 @@ public:
 
 private:
     PingSeries() = default;
-    void Run(std::string address, std::uint16_t port, std::function<void(std::uint32_t)> onResult, MainThreadPost post,
-             const NetClock& clock);
+    void Run(const std::string& address, std::uint16_t port, const std::function<void(std::uint32_t)>& onResult,
+             const MainThreadPost& post, const NetClock& clock);
 
     std::atomic<bool> reported_{false};
     std::atomic<bool> stop_{false};

@@ -53,7 +53,7 @@ namespace detail {
 SessionCore::SessionCore(ReliableUdpClient_OLD::Callbacks callbacks, ReliableUdpClient_OLD::Options options,
                          std::vector<platform::UdpSocket> sockets)
     : callbacks(std::move(callbacks)),
-      options(std::move(options)),
+      options(options),
       clock(this->options.clock ? *this->options.clock : SystemNetClock()),
       sockets(std::move(sockets)),
       connectionId(0x7FFF, clock) {}
@@ -361,7 +361,7 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
     }
 }
 
-void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
+void ReceiveLoop(const std::shared_ptr<SessionCore>& core, std::size_t lane) {
     // Datagrams are taken in batches: a busy server empties its queue with one call.
     platform::UdpSocket::ReceiveBatch batch(32);
     SessionCore::AckBatch acks;
@@ -402,12 +402,12 @@ void ReceiveLoop(std::shared_ptr<SessionCore> core, std::size_t lane) {
     SessionCore::currentAckBatch = nullptr;
 }
 
-void SendLoop(std::shared_ptr<SessionCore> core) {
+void SendLoop(const std::shared_ptr<SessionCore>& core) {
     SessionCore::OutboxTaken taken;
     while (core->WaitForPosts()) core->FlushOutbox(taken);
 }
 
-void UpkeepLoop(std::shared_ptr<SessionCore> core) {
+void UpkeepLoop(const std::shared_ptr<SessionCore>& core) {
     while (core->active.load()) {
         for (const auto& connection : core->Snapshot()) {
             try {
@@ -423,7 +423,7 @@ void UpkeepLoop(std::shared_ptr<SessionCore> core) {
 
 bool ConnectedTo(const SessionCore& core, const platform::UdpAddress& target) { return core.Find(target) != nullptr; }
 
-void ConnectLoop(std::shared_ptr<SessionCore> core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
+void ConnectLoop(const std::shared_ptr<SessionCore>& core, platform::UdpAddress target, std::vector<std::uint8_t> request) {
     for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
         if (!core->active.load() || ConnectedTo(*core, target)) return;
         if (core->connectionAnswer.load() == 0 && !core->SendTo(0, target, request)) {
@@ -476,7 +476,7 @@ std::vector<platform::UdpSocket> OpenSockets(const ReliableUdpClient_OLD::Option
 
 ReliableUdpClient_OLD::ReliableUdpClient_OLD(Callbacks callbacks, Options options) {
     auto sockets = OpenSockets(options);
-    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), std::move(options), std::move(sockets));
+    core_ = std::make_shared<detail::SessionCore>(std::move(callbacks), options, std::move(sockets));
     for (std::size_t lane = 0; lane < core_->sockets.size(); ++lane) receiveThreads_.emplace_back(ReceiveLoop, core_, lane);
     upkeepThread_ = std::thread(UpkeepLoop, core_);
     sendThread_ = std::thread(SendLoop, core_);

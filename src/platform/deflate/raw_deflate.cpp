@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRawWindowBits = -15;  // negative: no header, no checksum
 constexpr int kMemoryLevel = 8;
-constexpr std::size_t kChunk = 16 * 1024;
+constexpr std::size_t kChunk = std::size_t{16} * 1024;
 
 /// Ends a zlib stream however its owner leaves.
 struct StreamGuard {

@@ -11,7 +11,7 @@
 namespace platform {
 
 /// The cap for anything that holds one creature or one record.
-inline constexpr std::size_t kRecordInflateCap = 1024 * 1024;
+inline constexpr std::size_t kRecordInflateCap = std::size_t{1024} * 1024;
 
 std::vector<std::uint8_t> RawDeflate(std::span<const std::uint8_t> bytes);
 

@@ -70,7 +70,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
 
 fs::path MoveAside(const fs::path& path) {
     for (int n = 1; n < 1000; ++n) {
-        const fs::path target(path.string() + ".unreadable-" + std::to_string(n));
+        fs::path target(path.string() + ".unreadable-" + std::to_string(n));
         std::error_code error;
         if (fs::exists(target, error)) continue;
         fs::rename(path, target, error);

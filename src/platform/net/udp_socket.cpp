@@ -362,7 +362,7 @@ void UdpSocket::SetReceiveTimeout(int timeoutMs) {
     if (receiveTimeoutMs_.load(std::memory_order_relaxed) == wanted) return;
     timeval limit{};
     limit.tv_sec = wanted / 1000;
-    limit.tv_usec = (wanted % 1000) * 1000;
+    limit.tv_usec = static_cast<suseconds_t>(wanted % 1000) * 1000;
     if (::setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0) receiveTimeoutMs_ = wanted;
 }
 

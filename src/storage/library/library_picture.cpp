@@ -16,7 +16,7 @@ constexpr Rgb kDeep{0.05f, 0.22f, 0.33f};
 constexpr Rgb kShallow{0.45f, 0.78f, 0.80f};
 constexpr float kVignette = 0.35f;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 /// "Over" blending of the render onto the backdrop.
 void LayOver(const platform::Image& creature, platform::Image& backdrop) {

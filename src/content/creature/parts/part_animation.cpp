@@ -83,8 +83,10 @@ std::shared_ptr<engine::AnimationClip> PulseClip(const PartModel& model) {
 
 std::string PiecePath(const PartModel& model, std::string_view piece) {
     std::string path;
-    for (const PartPiece* at = model.Find(piece); at; at = at->parent.empty() ? nullptr : model.Find(at->parent))
-        path = path.empty() ? at->name : at->name + "/" + path;
+    for (const PartPiece* at = model.Find(piece); at; at = at->parent.empty() ? nullptr : model.Find(at->parent)) {
+        if (path.empty()) path = at->name;
+        else path.insert(0, "/").insert(0, at->name);
+    }
     return path;
 }
 
