@@ -70,6 +70,9 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     prefs.applicationId = storage.applicationId;
     ReadKey(storage.prefsKey, "--prefs-key", prefs.cipher.key0);
     ReadKey(storage.prefsIv, "--prefs-iv", prefs.cipher.iv0);
+    // The periodic save keeps the creature of a running single game; elsewhere only the ledger.
+    // (A match with the local player's creature joins this test when matches are built.)
+    prefs.isPlayingCreature = [] { return MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame; };
     MyFramework::MyPlayerPrefs::Configure(std::move(prefs));
     MyFramework::PreferenceValues::Set(std::make_shared<StoredPreferenceValues>());
     vantrel::Statistic::SetStore(&vantrel::SavesManager::AchievementCounters());

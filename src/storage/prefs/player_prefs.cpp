@@ -1,6 +1,7 @@
 #include "storage/prefs/player_prefs.h"
 
 #include "framework/core/my_corutine.h"
+#include "framework/core/my_time.h"
 #include "platform/log/log_sink.h"
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/store_locks.h"
@@ -38,11 +39,20 @@ private:
     void Run() {
         std::unique_lock guard(lock_);
         if (wake_.wait_for(guard, settings_.timing.periodicStartDelay, [this] { return stopping_; })) return;
+        float nextPost = 0.0f;  // the game time that the clock must pass before the next post
         while (!wake_.wait_for(guard, settings_.timing.periodicInterval, [this] { return stopping_; })) {
+            const float now = GameTime();
+            if (!(nextPost < now)) continue;
+            nextPost = now + kPeriodicGameSeconds;
             const auto isPlaying = settings_.isPlayingCreature;
             settings_.postToMainThread([isPlaying] { vantrel::SavesManager::PeriodicSave(isPlaying && isPlaying()); });
         }
     }
+
+    /// Game time that must pass between two periodic saves.
+    static constexpr float kPeriodicGameSeconds = 10.0f;
+
+    float GameTime() const { return settings_.gameTime ? settings_.gameTime() : MyTime::time.load(); }
 
     const PrefsSettings& settings_;
     std::mutex lock_;

@@ -38,6 +38,10 @@ struct PrefsSettings {
     /// Whether a single game, or a match with the local player's creature, is running: the
     /// periodic save then saves the current creature, else only the account ledger.
     std::function<bool()> isPlayingCreature;
+    /// The game clock in seconds: scaled game time, which stands still while the game is paused
+    /// or in the background. The periodic save posts only after it has moved 10 s past the last
+    /// post, so a stopped game posts nothing. Empty: the framework's `MyTime::time`.
+    std::function<float()> gameTime;
 };
 
 /// $XDG_DATA_HOME/vantrel, else ~/.local/share/vantrel, else ./vantrel-data.

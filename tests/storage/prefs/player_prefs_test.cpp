@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -206,4 +207,27 @@ TEST_F(PlayerPrefs, ResetEmptiesTheDocumentAtOnceAndStoresItLater) {
     EXPECT_EQ(DocumentText(3), PreferenceDocument::kEmptyText);
     Restart();
     EXPECT_TRUE(MyPlayerPrefs::GetBytesFromFile(3, "k").empty());
+}
+
+TEST_F(PlayerPrefs, ThePeriodicSaveWaitsForTheGameClockToMoveTenSecondsPastItsLastPost) {
+    MyPlayerPrefs::Close();
+    auto posts = std::make_shared<std::atomic<int>>(0);
+    auto gameTime = std::make_shared<std::atomic<float>>(0.0f);
+    auto settings = storage_test::FastSettings(folder);
+    settings.timing.periodicStartDelay = std::chrono::milliseconds(0);
+    settings.timing.periodicInterval = std::chrono::milliseconds(2);
+    settings.postToMainThread = [posts](std::function<void()>) { ++*posts; };
+    settings.gameTime = [gameTime] { return gameTime->load(); };
+    MyPlayerPrefs::Configure(std::move(settings));
+    MyPlayerPrefs::Load();
+    const auto postsAfter = [&](float seconds) {
+        gameTime->store(seconds);
+        // Many periods of the thread: enough for any post that is due to be made.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return posts->load();
+    };
+    EXPECT_EQ(postsAfter(0.0f), 0);   // a clock that has not moved posts nothing
+    EXPECT_EQ(postsAfter(1.0f), 1);   // then once, as soon as it moves
+    EXPECT_EQ(postsAfter(10.5f), 1);  // a paused or slow game does not post again
+    EXPECT_EQ(postsAfter(11.5f), 2);  // ten seconds past the last post
 }
