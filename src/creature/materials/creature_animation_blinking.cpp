@@ -1,7 +1,7 @@
 #include "creature/materials/creature_animation_blinking.h"
 
 #include "creature/materials/creature_materials.h"
-#include "creature/scene/creature_assembly_part.h"
+#include "creature/parts/part_of_body.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -88,8 +88,8 @@ void Blinking::SetColor(glm::vec4 col, MaterialCache& materialCache, bool canCle
         }
     }
     engine::Object* parent = GetObject().Parent();
-    engine::Ref<BuiltPart> part = parent ? parent->GetComponent<BuiltPart>() : engine::Ref<BuiltPart>();
-    if (!part && parent && parent->Parent()) part = parent->Parent()->GetComponent<BuiltPart>();
+    engine::Ref<PartOfBody> part = parent ? parent->GetComponent<PartOfBody>() : engine::Ref<PartOfBody>();
+    if (!part && parent && parent->Parent()) part = parent->Parent()->GetComponent<PartOfBody>();
     if (!part) return;
     // A record with fewer keys grows to hold the lid's, instead of being written past its end.
     std::vector<MaterialCollectionKey>& keys = part->changeMaterial.materialsKey;

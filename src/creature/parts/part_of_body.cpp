@@ -1,6 +1,7 @@
 #include "creature/parts/part_of_body.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace vantrel {
 
@@ -19,6 +20,16 @@ void PartOfBody::LoadStartData(engine::Object& parent) {
     self.transform.SetLocalScale(scale);
     self.transform.SetRotation(rotation);
     self.SetParent(&parent, true);
+}
+
+void PartOfBody::DeletePartOnServer() {
+    DestroyAllColliders();
+    GetWorld().Destroy(GetObject());
+}
+
+void PartOfBody::DestroyAllColliders() {
+    for (auto& collider : colliders)
+        if (collider) GetWorld().Destroy(collider->GetObject());
 }
 
 }  // namespace vantrel

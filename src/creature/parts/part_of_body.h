@@ -1,12 +1,16 @@
 #pragma once
-/// PartOfBody ("part of the body"): the base of every body part's behaviour. It sits on the root
-/// object of a built part and knows the part's physics circles and its start pose.
+/// PartOfBody ("part of the body"): the base of every body part's behaviour (mouths, eyes, tails,
+/// accelerators, weapons). It sits on the root object of a built part and carries the part's
+/// runtime record (`ChangeMaterial`), its renderer groups, its owner's statistics, its physics
+/// circles, the duplicate links the assembly makes and its start pose. A part kind without a
+/// behaviour of its own carries a plain `PartOfBody`.
 ///
 /// The start pose is what lets the catalogue's part pool reuse an instance: the pose a copy had
 /// when it was first made (world position, local scale, world rotation) is recorded once and put
 /// back every time the copy is taken from the pool again, whatever the last creature did to it.
 /// Main thread only.
 
+#include "creature/model/change_material.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/scene/component.h"
 
@@ -21,8 +25,22 @@ class Object;
 
 namespace vantrel {
 
+class Renderers;
+class Specifications;
+
 class PartOfBody : public engine::Component {
 public:
+    /// The catalogue id (1-based) of the part.
+    std::int32_t id = 0;
+    ChangeMaterial changeMaterial;
+    engine::Ref<Renderers> renderers;
+    /// The owning creature; set by the assembly.
+    engine::Ref<Specifications> parentSpecification;
+    /// For a duplicate of a mirrored part: the instance it follows.
+    engine::Ref<PartOfBody> mainPart;
+    /// In a match: the stacked duplicates merged into this part; a mouth passes its zone events
+    /// on to them.
+    std::vector<engine::Ref<PartOfBody>> dependentParts;
     /// The marker at the part's root; its height along the body picks the bone the part hangs
     /// on. Gone once the part hangs.
     engine::Ref<engine::Object> rootPosition;
@@ -42,6 +60,10 @@ public:
     /// Detaches the instance, puts the recorded start pose back, then hangs it under `parent`
     /// keeping that world pose.
     void LoadStartData(engine::Object& parent);
+    /// Removes the part's colliders (they live under the creature root, so removing the part
+    /// alone would leave them behind), then the part's object.
+    virtual void DeletePartOnServer();
+    void DestroyAllColliders();
 };
 
 }  // namespace vantrel

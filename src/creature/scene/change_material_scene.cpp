@@ -29,13 +29,13 @@ void SetAlpha(const std::shared_ptr<engine::Material>& material, float alpha) {
 }  // namespace
 
 ChangeMaterial* ChangeMaterialScene::Record() const {
-    if (auto part = GetObject().GetComponent<BuiltPart>()) return &part->changeMaterial;
+    if (auto part = GetObject().GetComponent<PartOfBody>()) return &part->changeMaterial;
     if (auto body = GetObject().GetComponent<CreateCreature>()) return &body->bodyRecord;
     return nullptr;
 }
 
 Renderers* ChangeMaterialScene::PartRenderers() const {
-    auto part = GetObject().GetComponent<BuiltPart>();
+    auto part = GetObject().GetComponent<PartOfBody>();
     return part && part->renderers ? &*part->renderers : nullptr;
 }
 

@@ -3,7 +3,7 @@
 /// part's root object or the creature's root. It finds the scene's catalogue, gives a part built
 /// without appearance keys its default ones, fades the part out when its creature dies and puts
 /// the opaque materials back when the creature is restored. The record itself is the part's
-/// `BuiltPart::changeMaterial` (for the body, the assembly's `bodyRecord`).
+/// `PartOfBody::changeMaterial` (for the body, the assembly's `bodyRecord`).
 ///
 /// It runs per frame only while it fades: `StartFade` enables it, and it disables itself at
 /// opacity 0. The fade materials belong to it and go with it. Main thread only.

@@ -106,25 +106,25 @@ void CreateCreature::CreateNewCreature(Creature& creature, bool simple, Creature
         if (orphan) parts[i].status = Status::FullActive;
         auto built = AddChast(parts[i], needSync, fastMode, usedParts);
         parts[i].status = saved;
-        for (BuiltPart* part : built)
-            if (part) builtPerEntry[i].push_back(engine::Ref<BuiltPart>(part));
+        for (PartOfBody* part : built)
+            if (part) builtPerEntry[i].push_back(engine::Ref<PartOfBody>(part));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].status != Status::OnlyViewOnClient || mainOf[i] < 0) continue;
         auto built = AddChast(parts[i], needSync, fastMode, usedParts);
-        for (BuiltPart* part : built) {
+        for (PartOfBody* part : built) {
             if (!part) continue;
-            builtPerEntry[i].push_back(engine::Ref<BuiltPart>(part));
+            builtPerEntry[i].push_back(engine::Ref<PartOfBody>(part));
             if (!fastMode) LinkDuplicate(parts, std::size_t(mainOf[i]), *part);
         }
     }
     ConfigCreature(false);
 }
 
-void CreateCreature::LinkDuplicate(const std::vector<ChastParameters>& parts, std::size_t mainIndex, BuiltPart& duplicate) {
+void CreateCreature::LinkDuplicate(const std::vector<ChastParameters>& parts, std::size_t mainIndex, PartOfBody& duplicate) {
     const auto& targets = builtPerEntry[mainIndex];
     if (targets.empty()) return;
-    engine::Ref<BuiltPart> target = targets.front();
+    engine::Ref<PartOfBody> target = targets.front();
     bool mirrored = targets.size() > 1 && parts[mainIndex].hasMirror == Mirror::Mirror;
     if (mirrored) {
         glm::vec2 at = duplicate.changeMaterial.localPosition;
@@ -132,7 +132,7 @@ void CreateCreature::LinkDuplicate(const std::vector<ChastParameters>& parts, st
         float second = SquaredDistance(targets[1]->changeMaterial.localPosition, at);
         target = first < second ? targets[0] : targets[1];
     }
-    if (options.multiplayer) target->dependentParts.push_back(engine::Ref<BuiltPart>(&duplicate));
+    if (options.multiplayer) target->dependentParts.push_back(engine::Ref<PartOfBody>(&duplicate));
     if (mirrored) duplicate.mainPart = target;
 }
 
@@ -195,7 +195,7 @@ int CreateCreature::BoneForHeight(float a, float bodyLength) {
     return 4;
 }
 
-engine::Object& CreateCreature::BoneFor(BuiltPart& part, bool toFastScreen) {
+engine::Object& CreateCreature::BoneFor(PartOfBody& part, bool toFastScreen) {
     engine::Object& creature = GetObject();
     if (skeletsBone.empty() || !skeletsBone[0]) return creature;
     float a = part.GetObject().transform.LocalPosition().y;
@@ -216,7 +216,7 @@ engine::Object& CreateCreature::BoneFor(BuiltPart& part, bool toFastScreen) {
 
 engine::Object* CreateCreature::MakeInstance(std::int32_t id, bool toFastScreen, UsedParts* usedParts) {
     if (toFastScreen && usedParts) {
-        BuiltPart* borrowed = ChastiTelaScene::GetPartOfBodyFromCache(GetWorld(), id, GetObject(), *usedParts);
+        PartOfBody* borrowed = ChastiTelaScene::GetPartOfBodyFromCache(GetWorld(), id, GetObject(), *usedParts);
         return borrowed ? &borrowed->GetObject() : nullptr;
     }
     ChastiTelaScene& catalogue = ChastiTelaScene::Of(GetWorld());
@@ -224,11 +224,12 @@ engine::Object* CreateCreature::MakeInstance(std::int32_t id, bool toFastScreen,
     return &GetWorld().Instantiate(catalogue.partsOfBody[std::size_t(id - 1)]->GetObject(), &GetObject());
 }
 
-std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen, UsedParts* usedParts) {
+std::array<PartOfBody*, 2> CreateCreature::AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen,
+                                                    UsedParts* usedParts) {
     (void)needSync;  // the 2D physics reads transforms at its next step or query by itself
     engine::Object* instance = MakeInstance(chastParam.id, toFastScreen, usedParts);
     if (!instance) return {nullptr, nullptr};
-    BuiltPart& part = *instance->GetComponent<BuiltPart>();
+    PartOfBody& part = *instance->GetComponent<PartOfBody>();
     if (!part.renderers || part.renderers->decal < 0) chastParam.pos.z = -0.85f;
     for (MaterialCollectionKey& key : chastParam.materials) {
         if (key.texture < 0 || std::size_t(key.texture) >= Materials().materialChasti().size()) key.texture = 0;
@@ -253,11 +254,11 @@ std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, 
     if (toFastScreen)
         if (auto record = instance->GetComponent<ChangeMaterialScene>()) record->Init(true);
 
-    BuiltPart* copy = nullptr;
+    PartOfBody* copy = nullptr;
     if (chastParam.hasMirror == Mirror::Mirror) {
         engine::Object* second = MakeInstance(chastParam.id, toFastScreen, usedParts);
         if (second) {
-            copy = &*second->GetComponent<BuiltPart>();
+            copy = &*second->GetComponent<PartOfBody>();
             copy->SetEnabled(true);
             copy->changeMaterial.localPosition = {-chastParam.pos.x, chastParam.pos.y};
             engine::Transform& mirrored = second->transform;
@@ -280,7 +281,8 @@ std::array<BuiltPart*, 2> CreateCreature::AddChast(ChastParameters& chastParam, 
     return {&part, copy};
 }
 
-MaterialList CreateCreature::Configurate(ChastParameters& chast, BuiltPart& part, const MaterialList& tempMaterials, bool toFastScreen) {
+MaterialList CreateCreature::Configurate(ChastParameters& chast, PartOfBody& part, const MaterialList& tempMaterials,
+                                         bool toFastScreen) {
     MaterialList materials;
     if (part.renderers) materials = part.renderers->SetMaterials(chast.materials, tempMaterials, materialCache, false, Materials());
     ChangeMaterial& cm = part.changeMaterial;
@@ -294,7 +296,7 @@ MaterialList CreateCreature::Configurate(ChastParameters& chast, BuiltPart& part
     return materials;
 }
 
-void CreateCreature::ControllColliders(BuiltPart& part) {
+void CreateCreature::ControllColliders(PartOfBody& part) {
     for (auto& collider : part.colliders) {
         if (!collider) continue;
         engine::Object& holder = collider->GetObject();

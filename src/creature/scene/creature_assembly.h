@@ -13,10 +13,11 @@
 
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/material_cache.h"
+#include "creature/materials/renderers.h"
 #include "creature/model/change_material.h"
 #include "creature/model/creature_record.h"
+#include "creature/parts/part_of_body.h"
 #include "creature/scene/body_deformer.h"
-#include "creature/scene/creature_assembly_part.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/component.h"
 
@@ -49,7 +50,7 @@ public:
     CreatureBuildOptions options;
 
     /// Built.
-    std::vector<engine::Ref<BuiltPart>> allParts;
+    std::vector<engine::Ref<PartOfBody>> allParts;
     TeloParameters teloParametr;
     std::shared_ptr<engine::Mesh> meshToDestroy;
     MaterialCache materialCache;
@@ -67,13 +68,13 @@ public:
     /// The body alone.
     void CreateTelo(TeloParameters& teloParam, bool simple, CreatureTeloData& creatureTeloData);
     /// One part: its first instance and its mirror copy (null without one).
-    std::array<BuiltPart*, 2> AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen, UsedParts* usedParts);
+    std::array<PartOfBody*, 2> AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen, UsedParts* usedParts);
     /// The hand-over after the last part.
     void ConfigCreature(bool decorBot);
     /// Applies a body length; with `final` also the collider and the body animation state.
     void Dlina(float d, bool final, CreatureTeloData& creatureTeloData);
     /// Re-parents a part's circle colliders to the creature, or removes them on clients.
-    void ControllColliders(BuiltPart& part);
+    void ControllColliders(PartOfBody& part);
 
     static glm::vec3 CheckPositionParam(glm::vec3 position, ChastParameters::Mirror hasMirror, bool advPart);
     static glm::vec3 CheckRotationParam(glm::vec3 rotation, ChastParameters::Mirror hasMirror, bool advPart);
@@ -92,13 +93,13 @@ public:
     void OnDestroyed() override;
 
 private:
-    engine::Object& BoneFor(BuiltPart& part, bool toFastScreen);
+    engine::Object& BoneFor(PartOfBody& part, bool toFastScreen);
     engine::Object* MakeInstance(std::int32_t id, bool toFastScreen, UsedParts* usedParts);
-    MaterialList Configurate(ChastParameters& chast, BuiltPart& part, const MaterialList& tempMaterials, bool toFastScreen);
-    void LinkDuplicate(const std::vector<ChastParameters>& parts, std::size_t index, BuiltPart& duplicate);
+    MaterialList Configurate(ChastParameters& chast, PartOfBody& part, const MaterialList& tempMaterials, bool toFastScreen);
+    void LinkDuplicate(const std::vector<ChastParameters>& parts, std::size_t index, PartOfBody& duplicate);
 
     CreatureMaterials& Materials();
-    std::vector<std::vector<engine::Ref<BuiltPart>>> builtPerEntry;
+    std::vector<std::vector<engine::Ref<PartOfBody>>> builtPerEntry;
 };
 
 }  // namespace vantrel

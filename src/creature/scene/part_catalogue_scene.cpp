@@ -1,5 +1,7 @@
 #include "creature/scene/part_catalogue_scene.h"
 
+#include "creature/parts/part_behaviours.h"
+
 #include "creature/model/achievements.h"
 #include "creature/scene/body_deformer.h"
 #include "creature/scene/change_material_scene.h"
@@ -105,7 +107,7 @@ void ChastiTelaScene::Init() {
 void ChastiTelaScene::BuildTemplate(std::size_t index) {
     const Cube& entry = objCube[index];
     engine::Object& part = GetWorld().CreateObject(entry.nameChast, &*templates);
-    BuiltPart& built = part.AddComponent<BuiltPart>();
+    PartOfBody& built = AddPartBehaviour(part, entry.typeDetal);
     built.id = std::int32_t(index + 1);
     built.changeMaterial.glaz = PartTemplates()[index].glaz;
     built.changeMaterial.onBody = PartTemplates()[index].onBody;
@@ -121,7 +123,7 @@ void ChastiTelaScene::BuildTemplate(std::size_t index) {
     for (auto& collider : part.GetComponentsInChildren<engine::CircleCollider2D>(true)) built.colliders.push_back(collider);
     part.AddComponent<ChangeMaterialScene>();
     gameObj[index] = part.SelfRef();
-    partsOfBody[index] = engine::Ref<BuiltPart>(&built);
+    partsOfBody[index] = engine::Ref<PartOfBody>(&built);
 }
 
 void ChastiTelaScene::GameInit() {
@@ -157,8 +159,8 @@ void ChastiTelaScene::ShowNewParts() {
     view->View(fresh);
 }
 
-BuiltPart* ChastiTelaScene::GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
-                                                   UsedParts& usePartsFromCache) {
+PartOfBody* ChastiTelaScene::GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
+                                                    UsedParts& usePartsFromCache) {
     return Of(world).TakeFromCache(id, creature, usePartsFromCache);
 }
 
@@ -166,11 +168,11 @@ void ChastiTelaScene::ReturnPartsToCache(engine::World& world, const UsedParts& 
     Of(world).ReturnToCache(usePartsFromCache);
 }
 
-BuiltPart* ChastiTelaScene::TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache) {
+PartOfBody* ChastiTelaScene::TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache) {
     if (id < 1 || std::size_t(id) > partsOfBody.size() || !partsOfBody[std::size_t(id - 1)]) return nullptr;
     const std::size_t index = std::size_t(id - 1);
     if (usePartsFromCache.size() < partsOfBody.size()) usePartsFromCache.resize(partsOfBody.size());
-    engine::Ref<BuiltPart> part;
+    engine::Ref<PartOfBody> part;
     auto& pool = partsOfBodysCache[index];
     while (!pool.empty() && !part) {  // a parked copy may have been destroyed with its last creature
         part = pool.back();
@@ -180,11 +182,11 @@ BuiltPart* ChastiTelaScene::TakeFromCache(std::int32_t id, engine::Object& creat
         part->LoadStartData(creature);
         part->GetObject().SetActive(true);
     } else {
-        BuiltPart& original = *partsOfBody[index];
+        PartOfBody& original = *partsOfBody[index];
         original.changeMaterial.toFastScreen = true;
         engine::Object& copy = GetWorld().Instantiate(original.GetObject());
         original.changeMaterial.toFastScreen = false;
-        part = copy.GetComponent<BuiltPart>();
+        part = copy.GetComponent<PartOfBody>();
         part->SaveStartData(creature);
     }
     usePartsFromCache[index].push_back(part);

@@ -16,8 +16,9 @@
 /// Main thread only.
 
 #include "creature/materials/creature_materials.h"
+#include "creature/materials/renderers.h"
 #include "creature/model/part_catalogue.h"
-#include "creature/scene/creature_assembly_part.h"
+#include "creature/parts/part_of_body.h"
 #include "creature/scene/part_catalogue_store.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -35,7 +36,7 @@ class World;
 namespace vantrel {
 
 /// Per part id (index id - 1): the part copies a display creature took from the pool.
-using UsedParts = std::vector<std::vector<engine::Ref<BuiltPart>>>;
+using UsedParts = std::vector<std::vector<engine::Ref<PartOfBody>>>;
 
 /// The panel that shows the parts a creature has newly unlocked (on the scene object "NewPart").
 class NewPartsView : public engine::Component {
@@ -75,7 +76,7 @@ public:
     std::vector<engine::Ref<engine::Object>> gameObj;
     /// The part behaviour on each template (its `changeMaterial` is the kind's runtime record);
     /// copied to build a creature's part.
-    std::vector<engine::Ref<BuiltPart>> partsOfBody;
+    std::vector<engine::Ref<PartOfBody>> partsOfBody;
     /// The pool: per part id, inactive copies ready for reuse.
     UsedParts partsOfBodysCache;
     /// The scene's creature materials (when the scene set them up).
@@ -107,8 +108,8 @@ public:
     /// A copy of part id for a display creature under `creature`: from the pool, or made from the
     /// template and its start pose recorded. Recorded in `usePartsFromCache`. Null for an id
     /// outside the catalogue.
-    static BuiltPart* GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
-                                             UsedParts& usePartsFromCache);
+    static PartOfBody* GetPartOfBodyFromCache(engine::World& world, std::int32_t id, engine::Object& creature,
+                                              UsedParts& usePartsFromCache);
     /// Parks every copy listed in `usePartsFromCache` in the pool again, inactive.
     static void ReturnPartsToCache(engine::World& world, const UsedParts& usePartsFromCache);
     /// How many parked copies the pool holds for a part id.
@@ -123,7 +124,7 @@ private:
     static PartCatalogueStore* ConfiguredStore();
     void BuildTemplate(std::size_t index);
     void ShowNewParts();
-    BuiltPart* TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache);
+    PartOfBody* TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache);
     void ReturnToCache(const UsedParts& usePartsFromCache);
 
     engine::Ref<engine::Object> templates;

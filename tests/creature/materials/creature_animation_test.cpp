@@ -8,7 +8,7 @@
 #include "creature/materials/creature_animation_particles.h"
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/materials/creature_animation_states.h"
-#include "creature/scene/creature_assembly_part.h"
+#include "creature/parts/part_of_body.h"
 #include "engine/animation/animation.h"
 #include "engine/render/renderer_component.h"
 #include "support/runtime_fixture.h"
@@ -164,7 +164,7 @@ TEST_F(Eye, ASeenEyeBlinksNineToTenSecondsLaterAndOpensAtOnceWhenHidden) {
 
 TEST_F(Eye, TheLidColourPaintsTheLidsOnlyAndGrowsAPartRecordWithFewerThanFourKeys) {
     content::InstallCreatureLook(true);
-    auto& part = root->Parent()->AddComponent<BuiltPart>();
+    auto& part = root->Parent()->AddComponent<PartOfBody>();
     part.changeMaterial.materialsKey.resize(1);
     auto materialOf = [&](std::string_view piece) {
         return root->Find(content::PiecePath(model, piece))->GetComponent<engine::RendererComponent>()->material;

@@ -54,7 +54,7 @@ TEST(PartCatalogue, ValuesGrowByIncreaseAndItsGrowth) {
     }
 }
 
-TEST(PartCatalogue, ABuiltPartCountsEveryMergedCopyAtItsOwnLevel) {
+TEST(PartCatalogue, APartOfBodyCountsEveryMergedCopyAtItsOwnLevel) {
     ChangeMaterial record;
     record.velichina0 = 3;
     record.updateVel = 2;

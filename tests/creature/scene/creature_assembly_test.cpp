@@ -58,8 +58,8 @@ protected:
         return *creature->GetComponent<CreateCreature>();
     }
 
-    static glm::vec3 Euler(const BuiltPart& part) { return part.GetObject().transform.LocalEulerAngles(); }
-    static glm::vec3 CreatureLocal(const CreateCreature& creature, const BuiltPart& part) {
+    static glm::vec3 Euler(const PartOfBody& part) { return part.GetObject().transform.LocalEulerAngles(); }
+    static glm::vec3 CreatureLocal(const CreateCreature& creature, const PartOfBody& part) {
         return creature.GetObject().transform.InverseTransformPoint(part.GetObject().transform.Position());
     }
 };
@@ -94,8 +94,8 @@ TEST_F(Assembly, AMirroredPartIsTwoInstancesAndARightPartOneOnTheOtherSide) {
     EXPECT_EQ(record.chast[0].idInGame, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(record.chast[1].idInGame, (std::vector<std::int32_t>{2}));
     EXPECT_EQ(record.chast[2].idInGame, (std::vector<std::int32_t>{3}));
-    const BuiltPart& first = *creature.allParts[0];
-    const BuiltPart& copy = *creature.allParts[1];
+    const PartOfBody& first = *creature.allParts[0];
+    const PartOfBody& copy = *creature.allParts[1];
     EXPECT_EQ(first.changeMaterial.localPosition, glm::vec2(0.4f, 0.3f));
     EXPECT_EQ(copy.changeMaterial.localPosition, glm::vec2(-0.4f, 0.3f));
     EXPECT_NEAR(CreatureLocal(creature, copy).x, -0.4f, 1e-4f);

@@ -168,8 +168,8 @@ TEST_F(CatalogueScene, APooledPartComesBackAtItsStartPoseAndThePoolGrowsOnlyWhen
     engine::Object& first = world().CreateObject("First creature");
     first.transform.SetLocalPosition({4, 0, 0});
     UsedParts used;
-    BuiltPart* a = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, first, used);
-    BuiltPart* b = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, first, used);
+    PartOfBody* a = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, first, used);
+    PartOfBody* b = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, first, used);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->changeMaterial.toFastScreen);
@@ -179,9 +179,9 @@ TEST_F(CatalogueScene, APooledPartComesBackAtItsStartPoseAndThePoolGrowsOnlyWhen
         glm::vec3 position, scale;
         glm::quat rotation;
     };
-    std::map<BuiltPart*, Pose> start;
+    std::map<PartOfBody*, Pose> start;
     // The creature moves and bends its parts about; then the parts go back to the pool.
-    for (BuiltPart* part : {a, b}) {
+    for (PartOfBody* part : {a, b}) {
         start[part] = {part->GetObject().transform.Position(), part->GetObject().transform.LocalScale(),
                        part->GetObject().transform.Rotation()};
         part->GetObject().transform.SetLocalPosition({7, 8, 9});
@@ -196,7 +196,7 @@ TEST_F(CatalogueScene, APooledPartComesBackAtItsStartPoseAndThePoolGrowsOnlyWhen
     second.transform.SetLocalPosition({-3, 2, 0});
     second.transform.SetLocalEulerAngles({0, 0, 45});
     UsedParts again;
-    BuiltPart* reused = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, second, again);
+    PartOfBody* reused = ChastiTelaScene::GetPartOfBodyFromCache(world(), 2, second, again);
     EXPECT_EQ(catalogue.PooledCount(2), 1u) << "taken from the pool, not built";
     ASSERT_TRUE(reused == a || reused == b);
     EXPECT_TRUE(reused->GetObject().ActiveSelf());
@@ -222,7 +222,7 @@ TEST_F(CatalogueScene, PartsWithoutKeysGetTheirDefaultColoursEyesBlackAndWhite) 
         const std::int32_t id = FirstId(c.eye);
         ASSERT_GT(id, 0);
         engine::Object& copy = world().Instantiate(*catalogue.gameObj[std::size_t(id - 1)]);
-        const ChangeMaterial& record = copy.GetComponent<BuiltPart>()->changeMaterial;
+        const ChangeMaterial& record = copy.GetComponent<PartOfBody>()->changeMaterial;
         ASSERT_EQ(record.materialsKey.size(), 2u);
         EXPECT_EQ(record.materialsKey[0].color, c.first);
         EXPECT_EQ(record.materialsKey[0].color2, c.second);
@@ -238,7 +238,7 @@ TEST_F(CatalogueScene, ADyingPartFadesToNothingAndComesBackOpaqueWhenRevived) {
     engine::Object* creature = AssembleCreature(world(), record, {0, 0, 0});
     ASSERT_NE(creature, nullptr);
     CreateCreature& assembly = *creature->GetComponent<CreateCreature>();
-    BuiltPart& built = *assembly.allParts[0];
+    PartOfBody& built = *assembly.allParts[0];
     ChangeMaterialScene& fade = *built.GetObject().GetComponent<ChangeMaterialScene>();
     const auto opaque = built.renderers->materialsSave;
     ASSERT_EQ(opaque.size(), 2u);

@@ -1,0 +1,14 @@
+#include "creature/parts/part_behaviours.h"
+
+#include "creature/parts/part_of_body.h"
+#include "engine/scene/object.h"
+
+namespace vantrel {
+
+PartOfBody& AddPartBehaviour(engine::Object& part, TypeDetal kind) {
+    switch (kind) {
+        default: return part.AddComponent<PartOfBody>();
+    }
+}
+
+}  // namespace vantrel
