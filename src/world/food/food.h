@@ -1,0 +1,62 @@
+#pragma once
+/// Eda ("food"): what mouths eat: grass (`Trava`) and meat (`Myaso`, dropped by dead mobs). A
+/// pooled world object: the spawner and the death sequence take it from a pool, eyes see it
+/// (grass on layer 10, meat on 11), a mouth claims it (`Use`), pulls it in and eats it, and it
+/// fades out and goes back to its pool (`Delete`). Main thread only.
+
+#include "creature/parts/controll_position.h"
+#include "engine/scene/ref.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class CircleCollider2D;
+class Material;
+class RendererComponent;
+}  // namespace engine
+
+namespace vantrel {
+
+class Eda : public ControllPosition {
+public:
+    /// Mass per unit of scale.
+    float massKoef = 1;
+    /// The food's experience base.
+    std::int32_t score = 1;
+    /// For meat: the level of the creature it came from; 0 or less for none.
+    std::int32_t level = 0;
+    bool meat = false;
+    /// Claimed by a mouth.
+    bool use = false;
+    /// Belongs to a match and is removed by the server.
+    bool multiplayer = false;
+    engine::Ref<engine::CircleCollider2D> col;
+    engine::Ref<engine::RendererComponent> r;
+
+    void OnStart() override;
+    void ResetObject() override;
+    /// A mouth took the food: no physics, no collider, no fades.
+    void Use();
+    /// The food was eaten: fades out when visible, then goes back to its pool.
+    void Delete();
+    void DeleteEdaActionPrivate();
+    /// Puts the object back into its pool.
+    virtual void DeleteEda();
+    void OnDestroyed() override;
+
+protected:
+    std::shared_ptr<engine::Material> mat0;
+    std::shared_ptr<engine::Material> baseMaterial;
+};
+
+/// Trava ("grass").
+class Trava : public Eda {};
+
+/// Myaso ("meat"): fades in when it appears.
+class Myaso : public Eda {
+public:
+    void ResetObject() override;
+};
+
+}  // namespace vantrel

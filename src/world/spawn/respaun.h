@@ -1,0 +1,46 @@
+#pragma once
+/// Respaun ("respawn"): the world spawner on the scene object "Resp". It fills the pond with
+/// grass, meat and mobs from its pools around the player's creature, takes dead mobs back and,
+/// after a level change, tints the next decoration. The statics are what creatures reach it
+/// through; they are cleared when the spawner goes. Main thread only.
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Object;
+}
+
+namespace vantrel {
+
+class PullObjects;
+class Specifications;
+
+class Respaun : public engine::Component {
+public:
+    /// The spawner of the running scene.
+    static inline engine::Ref<Respaun> resp;
+    /// The world is leaving the scene.
+    static inline bool sceneOff = false;
+    /// The player's creature of the single game; empty elsewhere.
+    static inline engine::Ref<Specifications> gamerSpecification;
+    static inline engine::Ref<PullObjects> myasoPull;
+    static inline engine::Ref<PullObjects> botsPull;
+
+    /// Takes back a dead single-game mob: destroyed when its level + 3 is below the player's
+    /// level, else deactivated into the mob pool.
+    void AddBot(Specifications& bot);
+    /// After a level change the next decoration takes the tint of the new level.
+    void Recolor();
+    /// Takes an object from `pull`, scales it by `scale` x the player's scale, turns it at
+    /// random when asked, places it (at a free spot unless `nofindPos`) and queues it.
+    static engine::Object* RespFromPull(PullObjects& pull, float posZ, float scale, bool nofindPos, bool setParent,
+                                        engine::Object* parent, bool randomUgl, bool three_d, bool noRandomScale);
+
+    void OnEnable() override;
+    void OnDestroyed() override;
+};
+
+}  // namespace vantrel
