@@ -1,0 +1,25 @@
+#pragma once
+/// Settings: what the settings screen decides for the running game, as the creatures read it:
+/// the difficulty (which sets the damage factors of the player's creature), whether particle
+/// effects are on, and the sound level of abilities. `Apply` takes them from the player's saved
+/// settings at start and whenever they change. Main thread only.
+
+#include "storage/saves/settings_record.h"
+
+namespace vantrel {
+
+class Settings {
+public:
+    static inline vantrel::Difficulty difficulty = vantrel::Difficulty::Medium;
+    /// Particle effects on (tails, accelerators and the other effects follow it).
+    static inline bool partOn = true;
+    /// 0..1, the volume scale of ability sounds.
+    static inline float soundLevel = 0.5f;
+
+    /// Takes the difficulty, the particle switch and the sound level from `saved`.
+    static void Apply(const SettingsParam& saved);
+    /// Sets the damage factors of the player's creature for `level`.
+    static void SetDifficulty(vantrel::Difficulty level);
+};
+
+}  // namespace vantrel
