@@ -19,7 +19,7 @@ public:
     /// Takes the difficulty, the particle switch and the sound level from `saved`.
     static void Apply(const SettingsParam& saved);
     /// Sets the damage factors of the player's creature for `level`.
-    static void SetDifficulty(vantrel::Difficulty level);
+    static void Difficulty(vantrel::Difficulty level);
 };
 
 }  // namespace vantrel
