@@ -3,11 +3,14 @@
 #include "app/common/game_setup.h"
 #include "app/common/options.h"
 #include "app/common/stop_signals.h"
+#include "content/scenes/game_layers.h"
+#include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "framework/core/my_debug.h"
+#include "framework/scenes/scenes.h"
 
 #include <exception>
 #include <iostream>
@@ -15,7 +18,8 @@
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
-constexpr int kFirstScene = 0;
+constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
+constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
 
 int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
@@ -50,9 +54,14 @@ int Run(int argc, char** argv) {
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
     engine::Physics2DWorld physics(runtime);
+    vantrel::content::ApplyGameLayers(physics);
     runtime.RegisterScene(kFirstScene, "Welcome", [](engine::World& world) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildWelcomeScene(world);
+    });
+    runtime.RegisterScene(kPondScene, "SingleGame", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildPondScene(world);
     });
     runtime.LoadScene(kFirstScene);
     using Level = MyFramework::MyDebug::LogViewType;

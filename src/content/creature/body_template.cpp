@@ -1,10 +1,16 @@
 #include "content/creature/body_template.h"
 
 #include "content/creature/body_mesh.h"
+#include "content/creature/parts/creature_effects.h"
+#include "content/creature/parts/health_bar_look.h"
 #include "content/creature/parts/part_animation.h"
+#include "creature/combat/health_bar.h"
+#include "creature/materials/creature_animation_sounds.h"
 #include "creature/materials/creature_animation_states.h"
 #include "creature/scene/creature_assembly.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics2d/capsule_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
 
@@ -16,6 +22,43 @@ constexpr float kCreatureWidth = 1.5f;
 
 /// Mesh space to creature space: x stays, the length axis (z) points up, thickness faces the camera.
 glm::quat BodyTurn() { return glm::quat_cast(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0))); }
+
+// Water: a creature glides a little after a stroke and stops within about a second; a turn
+// settles quickly so steering feels direct. The mass follows the creature's size (its
+// statistics set it), 1 at size 1.
+constexpr float kLinearDrag = 2.5f;
+constexpr float kAngularDrag = 4.0f;
+constexpr float kMassAtSizeOne = 1.0f;
+
+/// The creature's body in the 2D physics of the pond: no gravity, drag of water.
+void AddSwimmingBody(engine::Object& root) {
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetMass(kMassAtSizeOne);
+    body.SetLinearDrag(kLinearDrag);
+    body.SetAngularDrag(kAngularDrag);
+    body.SetGravityScale(0.0f);
+    body.SetInterpolation(engine::Interpolation2D::Interpolate);
+}
+
+/// The creature's voice: the gulp of eating and the thump of being hurt.
+void AddSounds(engine::Object& root) {
+    auto& source = root.AddComponent<engine::AudioSource>();
+    auto& sounds = root.AddComponent<AudioManager>();
+    sounds.audioSource = engine::Ref<engine::AudioSource>(&source);
+    static const auto eat = EatSound(11u);
+    static const auto hurt = DamageSound(12u);
+    sounds.eda = eat;
+    sounds.damage = hurt;
+}
+
+/// The health display above the creature and the blood it leaves at a death (kept inactive
+/// under the creature as the template that a death copies).
+void AddHealthAndBlood(engine::World& world, engine::Object& root) {
+    BuildHealthBar(world, &root);
+    engine::Object& blood = BuildBloodEffect(world, &root);
+    blood.SetName("Blood");
+    blood.SetActive(false);
+}
 
 }  // namespace
 
@@ -64,6 +107,10 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     auto& controller = root.AddComponent<AnimationController>();
     controller.animator = engine::Ref<Animator>(&swim);
     assembly.bodyAnimation = engine::Ref<AnimationController>(&controller);
+
+    AddSwimmingBody(root);
+    AddSounds(root);
+    AddHealthAndBlood(world, root);
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/new_parts.h"
+#include "content/ui/widget_builders.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/animation/animation.h"
@@ -16,6 +17,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/scenes/scenes.h"
+#include "framework/text/localization.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 
@@ -123,6 +126,17 @@ void AddPlayersCreature(engine::World& world) {
     *shown = made->SelfRef();
 }
 
+void OpenPond() { MyFramework::Scenes::LoadSceneAsync(MyFramework::Scene::SingleGame, false); }
+
+/// The one way into play: a bright button under the creature that opens the pond.
+void AddPlayButton(engine::World& world) {
+    auto canvas = ScreenCanvas(world);
+    IconButton(canvas, "play", MyFramework::LocalizedText("Играть"), "PlayButton")
+        .Size(theme::kButtonWidth + 40.0f, theme::kControlHeight + 8.0f)
+        .Bottom(theme::kSpacing * 4.0f)
+        .OnPress(engine::Callback<>(&OpenPond));
+}
+
 }  // namespace
 
 void BuildWelcomeScene(engine::World& world) {
@@ -138,6 +152,7 @@ void BuildWelcomeScene(engine::World& world) {
     AddRisingBubbles(world);
     AddPartCatalogue(world);
     AddPlayersCreature(world);
+    AddPlayButton(world);
 
     auto& music = stage.camera->AddComponent<engine::AudioSource>();
     music.clip = CalmMusicLoop(1u);

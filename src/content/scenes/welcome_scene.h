@@ -2,7 +2,8 @@
 /// The first thing the game shows: the pond water with the player's creature swimming in it (the
 /// saved one, or a new player's starting creature), a few soft shapes floating and bobbing, bubbles
 /// rising, and the calm music; and, when the creature has unlocked parts since the player last
-/// looked, the notice of its new parts. Declarative: the stage, then the things in it.
+/// looked, the notice of its new parts; and the button that opens the pond. Declarative: the
+/// stage, then the things in it.
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel::content {
@@ -70,6 +71,54 @@ DistanceField Heart() {
     return SmoothUnion(lobes, point, 0.18f);
 }
 
+/// A cone standing on its base, its tip at `tip`: the spike.
+DistanceField Cone(float tip, float base, float halfWidth) {
+    return [=](glm::vec2 p) {
+        const glm::vec2 side = glm::normalize(glm::vec2(tip - base, halfWidth));
+        const float slanted = glm::dot(glm::vec2(std::abs(p.x), p.y - base), side) - halfWidth * side.x;
+        return std::max(slanted, base - p.y) - 0.04f;
+    };
+}
+
+/// A dart in flight: a shaft, a head and two fins, pointing up and right.
+DistanceField Dart() {
+    auto shaft = Stroke({-0.55f, -0.55f}, {0.5f, 0.5f});
+    auto head = Union(Stroke({0.55f, 0.55f}, {0.05f, 0.5f}), Stroke({0.55f, 0.55f}, {0.5f, 0.05f}));
+    auto fins = Union(Stroke({-0.55f, -0.55f}, {-0.75f, -0.2f}), Stroke({-0.55f, -0.55f}, {-0.2f, -0.75f}));
+    return Union(Union(shaft, head), fins);
+}
+
+/// A zig-zag bolt: the discharge.
+DistanceField Bolt() {
+    auto upper = Stroke({0.3f, 0.75f}, {-0.22f, 0.05f});
+    auto middle = Stroke({-0.22f, 0.05f}, {0.22f, -0.02f});
+    auto lower = Stroke({0.22f, -0.02f}, {-0.3f, -0.75f});
+    return Union(Union(upper, middle), lower);
+}
+
+/// A double helix with its rungs: DNA.
+DistanceField Helix() {
+    DistanceField shape = Stroke({-0.3f, -0.1f}, {0.3f, 0.1f});
+    for (int i = 0; i < 8; ++i) {
+        const float y0 = -0.8f + 0.2f * float(i), y1 = y0 + 0.2f;
+        const float x0 = 0.38f * std::sin(y0 * 4.0f), x1 = 0.38f * std::sin(y1 * 4.0f);
+        shape = Union(shape, Union(Capsule({x0, y0}, {x1, y1}, 0.09f), Capsule({-x0, y0}, {-x1, y1}, 0.09f)));
+    }
+    for (float y : {-0.55f, 0.55f}) shape = Union(shape, Capsule({-0.3f, y}, {0.3f, y}, 0.06f));
+    return shape;
+}
+
+/// A falling drop: the poison.
+DistanceField Drop() {
+    auto belly = Circle({0.0f, -0.22f}, 0.48f);
+    auto point = [](glm::vec2 p) {
+        const glm::vec2 side = glm::normalize(glm::vec2(1.0f, 0.62f));
+        return glm::dot(glm::vec2(std::abs(p.x), p.y - 0.78f), side);
+    };
+    return SmoothUnion(
+        belly, [point](glm::vec2 p) { return std::max(point(p), -0.2f - p.y); }, 0.1f);
+}
+
 std::vector<engine::SpriteAtlas::Entry> Entries() {
     std::vector<engine::SpriteAtlas::Entry> entries;
     auto add = [&](const char* name, platform::Image image) { entries.push_back({name, std::move(image), 100.0f}); };
@@ -93,6 +142,11 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
     add("heart", Icon(Heart()));
     add("edit", Icon(Union(Stroke({-0.5f, -0.5f}, {0.45f, 0.45f}), Stroke({-0.7f, -0.72f}, {0.2f, -0.72f}))));
     add("search", Icon(Search()));
+    add("dart", Icon(Dart()));
+    add("bolt", Icon(Bolt()));
+    add("spike", Icon(Cone(0.8f, -0.7f, 0.42f)));
+    add("drop", Icon(Drop()));
+    add("dna", Icon(Helix()));
     return entries;
 }
 

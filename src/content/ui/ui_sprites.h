@@ -6,7 +6,8 @@
 ///
 /// Shapes: "circle", "knob" (a glossy circle), "ring".
 /// Icons: "play", "close", "back", "settings", "plus", "minus", "check", "down", "globe",
-/// "star", "heart", "edit", "search".
+/// "star", "heart", "edit", "search", and the abilities' "dart", "bolt" (discharge), "spike",
+/// "drop" (poison), and "dna".
 
 #include "engine/render/sprite_atlas.h"
 

@@ -4,6 +4,7 @@
 #include "content/creature/body_skins.h"
 #include "creature/scene/creature_assembly_part_models.h"
 #include "creature/scene/display_creature.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
@@ -115,7 +116,9 @@ TEST_F(Pictures, DisplayCreaturesTakeNoPartInPhysicsAndTheFirstBeforeTheCatalogu
     int first = 0, second = 0;
     engine::Object* shown = InstantiateCreature(world(), record, false, {0, 0, 0}, [&] { ++first; }, false, nullptr);
     ASSERT_NE(shown, nullptr);
-    EXPECT_FALSE(shown->GetComponent<CreateCreature>()->creatureCollider->Enabled()) << "no physics for a display creature";
+    auto body = shown->GetComponent<engine::Rigidbody2D>();
+    ASSERT_TRUE(body) << "the creature template swims with a 2D body";
+    EXPECT_FALSE(body->Simulated()) << "no physics for a display creature";
     ASSERT_NE(InstantiateCreature(world(), record, false, {5, 0, 0}, [&] { ++second; }, false, nullptr), nullptr);
     Frames(2);
     EXPECT_EQ(first, 0);

@@ -1,0 +1,36 @@
+// The floor of the pond seen through the water: soft silt, the pale walls of far cells and fine
+// specks, tinted by the level's grey and the planet's colour. Translucent, so the water's depth
+// shows through. Each texture's tiling is its "_ST" vector (x, y): the floor grows with the
+// player's creature while its pattern keeps its size in the world.
+uniform sampler2D _MainTex;    // r: silt
+uniform sampler2D _DecalTex;   // r: cell walls
+uniform sampler2D _DecalTex2;  // a: specks
+uniform vec4 _MainTex_ST;
+uniform vec4 _DecalTex_ST;
+uniform vec4 _DecalTex2_ST;
+uniform vec4 _LevelColor;      // grey, lighter at higher levels
+uniform vec4 _Color;           // the planet's tint
+uniform vec4 _Scroll;          // the view's offset over the floor, in floor widths
+
+#ifdef VERTEX
+out vec2 v_Uv;
+void main() {
+    v_Uv = a_Uv;
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 v_Uv;
+out vec4 fragColour;
+void main() {
+    vec2 uv = v_Uv + _Scroll.xy;
+    float silt = texture(_MainTex, uv * _MainTex_ST.xy * 5.0).r;
+    float cells = texture(_DecalTex, uv * _DecalTex_ST.xy * 3.0).r;
+    float specks = texture(_DecalTex2, uv * _DecalTex2_ST.xy * 7.0).a;
+    vec3 tint = _LevelColor.rgb * _Color.rgb;
+    vec3 colour = mix(tint * 0.9, vec3(0.78, 0.95, 0.93), cells * 0.55 + specks * 0.6);
+    float alpha = 0.18 + 0.22 * silt + 0.32 * cells * cells + 0.35 * specks;
+    fragColour = vec4(colour, clamp(alpha, 0.0, 0.8));
+}
+#endif

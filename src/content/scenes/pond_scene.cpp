@@ -1,0 +1,308 @@
+#include "content/scenes/pond_scene.h"
+
+#include "content/creature/body_skins.h"
+#include "content/look/icons.h"
+#include "content/look/palette.h"
+#include "content/look/water.h"
+#include "content/scenes/water_stage.h"
+#include "content/sounds/synthesiser.h"
+#include "content/templates/tap_cursor.h"
+#include "content/templates/virtual_stick.h"
+#include "content/textures/noise.h"
+#include "content/ui/theme.h"
+#include "content/ui/ui_sprites.h"
+#include "content/ui/widget_builders.h"
+#include "creature/scene/display_creature.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/world_text.h"
+#include "framework/text/localization.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "ui/hud/add_dnk_text.h"
+#include "ui/hud/statistic_popup.h"
+#include "world/camera/game_camera.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace vantrel::content {
+namespace {
+
+using engine::ui::FillMethod;
+using engine::ui::Image;
+using engine::ui::ImageType;
+
+// --- The floor ---------------------------------------------------------------------------------
+
+/// Half the floor's side in its own units; the statistics scale it by 5.5 x the world scale.
+constexpr float kFloorHalf = 10.0f;
+/// Behind the creatures and food (z -5..5 is the play space), in front of the water.
+constexpr float kFloorDepth = 4.5f;
+constexpr int kFloorTexture = 128;
+
+/// Plane space to the world: the floor's plane (x, z) faces the camera, z pointing up.
+glm::quat FacingCamera() { return glm::quat_cast(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0))); }
+
+std::shared_ptr<engine::Mesh> FloorQuad() {
+    std::vector<engine::Vertex> vertices(4);
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = {corners[i].x * kFloorHalf, 0.0f, corners[i].y * kFloorHalf};
+        vertices[i].normal = {0.0f, -1.0f, 0.0f};
+        vertices[i].uv = (corners[i] + 1.0f) * 0.5f;
+    }
+    return std::make_shared<engine::Mesh>(std::move(vertices), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+std::shared_ptr<engine::Texture> Tiling(platform::Image image) {
+    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+}
+
+std::shared_ptr<engine::Material> FloorMaterial(std::uint32_t seed) {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("pond_floor"));
+    material->renderQueue = engine::kQueueTransparent - 10;  // under everything that swims
+    material->blend = engine::BlendMode::Alpha;
+    material->depthWrite = false;
+    material->cullBackFaces = false;
+    material->SetTexture("_MainTex", Tiling(TileableNoise(kFloorTexture, 4, 3, seed)));
+    material->SetTexture("_DecalTex", Tiling(Caustics(kFloorTexture, 3, seed + 1u)));
+    material->SetTexture("_DecalTex2", Tiling(SpeckImage(kFloorTexture, seed + 2u)));
+    material->SetColour("_LevelColor", glm::vec4(0.33f, 0.33f, 0.33f, 1.0f));
+    material->SetColour("_Color", glm::vec4(1.0f));
+    for (const char* tiling : {"_MainTex_ST", "_DecalTex_ST", "_DecalTex2_ST"})
+        material->SetVector(tiling, glm::vec4(1, 1, 0, 0));
+    material->SetVector("_Scroll", glm::vec4(0.0f));
+    return material;
+}
+
+/// The floor stays under the view while its pattern keeps its place in the world, and the
+/// water's patterns drift with the view, so swimming reads as moving through the pond.
+class PondView : public engine::Component {
+public:
+    engine::Ref<engine::Object> floor;
+    std::shared_ptr<engine::Material> floorMaterial;
+    std::shared_ptr<engine::Material> waterMaterial;
+
+    void OnLateFrame() override {
+        const glm::vec3 view = GetObject().transform.Position();
+        if (waterMaterial) waterMaterial->SetVector("_Drift", glm::vec4(view.x * 0.1f, view.y * 0.1f, 0.0f, 0.0f));
+        if (!floor) return;
+        floor->transform.SetPosition({view.x, view.y, kFloorDepth});
+        const float side = 2.0f * kFloorHalf * floor->transform.LocalScale().x;
+        if (floorMaterial && side > 0.0f)
+            floorMaterial->SetVector("_Scroll", glm::vec4(view.x / side, view.y / side, 0.0f, 0.0f));
+    }
+};
+
+engine::Object& AddFloor(engine::World& world) {
+    engine::Object& floor = world.CreateObject("Ground");
+    floor.transform.SetLocalPosition({0.0f, 0.0f, kFloorDepth});
+    floor.transform.SetLocalRotation(FacingCamera());
+    floor.transform.SetLocalScale({5.5f, 1.0f, 5.5f});
+    auto& renderer = floor.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = FloorQuad();
+    renderer.material = FloorMaterial(21u);
+    return floor;
+}
+
+// --- The creature --------------------------------------------------------------------------------
+
+/// The creature the player plays now: the saved one of the current planet, or a new player's
+/// starting creature.
+Creature PlayersCreature() {
+    if (MyFramework::MyPlayerPrefs::IsLoaded()) return SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
+}
+
+engine::Object* AddPlayersCreature(engine::World& world) {
+    Creature creature = PlayersCreature();
+    engine::Object* made = AssembleCreature(world, creature, {0.0f, 0.0f, 0.0f});
+    if (made) made->SetName("Monstr");
+    return made;
+}
+
+void AddPartCatalogue(engine::World& world) {
+    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
+    object.SetActive(false);
+    auto& catalogue = object.AddComponent<ChastiTelaScene>();
+    catalogue.game = true;
+    catalogue.materialSetUp = CreatureMaterialsSetUp(true);
+    object.SetActive(true);
+}
+
+/// The "+N" over the creature: a light number beside a DNA helix, hidden until a gain.
+void AddDnkPopup(engine::World& world, engine::Object* creature) {
+    engine::Object& popup = world.CreateObject("AddDnkText", creature);
+    popup.SetActive(false);  // its component starts once its texts are wired
+    engine::Object& number = world.CreateObject("Dna", &popup);
+    auto& text = number.AddComponent<engine::ui::WorldText>();
+    text.fontSize = 0.55f;
+    text.bold = true;
+    text.colour = theme::kWarm;
+    text.pivot = {0.0f, 0.5f};
+    engine::Object& helix = world.CreateObject("Icon", &popup);
+    helix.transform.SetLocalPosition({-0.3f, 0.0f, 0.0f});
+    auto& icon = helix.AddComponent<engine::SpriteRenderer>();
+    icon.sprite = Icons().Get("dna");
+    icon.sprite.size = {0.45f, 0.45f};
+    icon.colour = theme::kWarm;
+    auto& gain = popup.AddComponent<AddDnkText>();
+    gain.dna = engine::Ref<engine::ui::WorldText>(&text);
+    gain.icon = engine::Ref<engine::SpriteRenderer>(&icon);
+    popup.SetActive(true);
+}
+
+// --- The HUD -------------------------------------------------------------------------------------
+
+constexpr float kBarWidth = 300.0f;
+constexpr float kBarHeight = 18.0f;
+constexpr float kBarInset = 3.0f;
+constexpr float kBadge = 64.0f;
+constexpr float kAbilityButton = 96.0f;
+
+/// A rounded track with a plain fill that grows from the left ("ImHp", "ExpH").
+Image& AddBar(engine::Object& parent, const char* name, glm::vec4 colour, float y) {
+    auto track = Panel(parent, std::string(name) + "Track").Colour(theme::kTrack).Size(kBarWidth, kBarHeight);
+    track.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(kBadge + 2.0f * theme::kSpacing, y);
+    auto fill = Widget(track, name).Fill(kBarInset);
+    auto& image = fill.Object().AddComponent<Image>();
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 1.0f;
+    image.colour = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+/// Top left: the level in a round badge, the health and experience bars beside it; top right:
+/// the DNA with its helix.
+void AddStatusPanel(engine::Object& canvas) {
+    auto panel = Panel(canvas, "Status").Size(kBadge + kBarWidth + 3.0f * theme::kSpacing, kBadge + 2.0f * theme::kSpacing);
+    panel.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -theme::kSpacing);
+    auto badge =
+        Widget(panel, "LevelBadge").Size(kBadge, kBadge).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, 0.0f);
+    auto& ring = badge.Object().AddComponent<Image>();
+    ring.sprite = UiSprite("circle");
+    ring.colour = theme::kAccent;
+    Label(badge, "1", "LevelT")
+        .Style(theme::kTitle)
+        .Bold()
+        .Colour(theme::kTextOnAccent)
+        .Align(engine::TextAlignment::Centre)
+        .Valign(engine::ui::VerticalAlignment::Middle)
+        .NoWrap();
+    AddBar(panel, "ImHp", theme::kPositive, -theme::kSpacing - 6.0f);
+    AddBar(panel, "ExpH", theme::kWarm, -theme::kSpacing - 6.0f - kBarHeight - theme::kSpacing);
+
+    auto dna = Panel(canvas, "DnaPanel")
+                   .Size(170.0f, kBadge)
+                   .Anchor({1.0f, 1.0f})
+                   .Pivot({1.0f, 1.0f})
+                   .At(-theme::kSpacing, -theme::kSpacing);
+    auto helix = Widget(dna, "Icon").Size(40.0f, 40.0f).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, 0.0f);
+    auto& icon = helix.Object().AddComponent<Image>();
+    icon.sprite = UiSprite("dna");
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.colour = theme::kWarm;
+    auto label = Label(dna, "0", "DNK")
+                     .Style(theme::kTitle)
+                     .Bold()
+                     .Align(engine::TextAlignment::Right)
+                     .Valign(engine::ui::VerticalAlignment::Middle)
+                     .NoWrap();
+    label.Rect().SetOffsets({40.0f + 2.0f * theme::kSpacing, 0.0f}, {-theme::kSpacing - 4.0f, 0.0f});
+}
+
+/// One round ability button: a dark disc, the reload fill sweeping round it, and the icon.
+void AddAbilityButton(engine::Object& parent, std::string_view name, std::string_view icon, glm::vec2 at) {
+    auto button = Widget(parent, std::string(name)).Size(kAbilityButton, kAbilityButton).Anchor({1.0f, 0.0f}).At(at.x, at.y);
+    auto& disc = button.Object().AddComponent<Image>();
+    disc.sprite = UiSprite("circle");
+    disc.colour = theme::kPanel;
+    button.Object().AddComponent<engine::ui::Button>().targetGraphic = engine::Ref<engine::ui::Graphic>(&disc);
+    auto fill = Widget(button, "Fill").Fill(6.0f);
+    auto& sweep = fill.Object().AddComponent<Image>();
+    sweep.sprite = UiSprite("circle");
+    sweep.type = ImageType::Filled;
+    sweep.fillMethod = FillMethod::Radial;
+    sweep.fillAmount = 1.0f;
+    sweep.colour = theme::kAccentSoft;
+    sweep.raycastTarget = false;
+    auto ring = Widget(button, "Ring").Fill(2.0f);
+    auto& rim = ring.Object().AddComponent<Image>();
+    rim.sprite = UiSprite("ring");
+    rim.colour = theme::kAccent;
+    rim.raycastTarget = false;
+    Icon(button, icon, kAbilityButton * 0.5f).Colour(theme::kText);
+}
+
+/// Bottom right, in a diamond like a pad's face buttons: A (dart) at the bottom, X (discharge)
+/// left, B (spike) right, Y (poison) on top.
+void AddAbilityButtons(engine::Object& canvas) {
+    const float reach = kAbilityButton * 0.8f;  // neighbours stay a little apart
+    const float edge = theme::kSpacing * 2.0f + kAbilityButton * 0.5f + reach;
+    const glm::vec2 centre{-edge, edge};
+    AddAbilityButton(canvas, kAbilityButtons[0], "dart", centre + glm::vec2(0.0f, -reach));
+    AddAbilityButton(canvas, kAbilityButtons[1], "bolt", centre + glm::vec2(-reach, 0.0f));
+    AddAbilityButton(canvas, kAbilityButtons[2], "spike", centre + glm::vec2(reach, 0.0f));
+    AddAbilityButton(canvas, kAbilityButtons[3], "drop", centre + glm::vec2(0.0f, reach));
+}
+
+/// The announcement panel; the statistics' pop-up moves it up the screen.
+void AddLevelPopup(engine::World& world, engine::Object& canvas) {
+    auto panel = Panel(canvas, "NewLevel").Size(560.0f, 72.0f).At(0.0f, -300.0f);
+    Label(panel, "", "NewLevelText")
+        .Style(theme::kTitle)
+        .Bold()
+        .Colour(theme::kWarm)
+        .Align(engine::TextAlignment::Centre)
+        .Valign(engine::ui::VerticalAlignment::Middle)
+        .NoWrap();
+    world.CreateObject("Statistic").AddComponent<StatisticPopup>();
+}
+
+void AddHud(engine::World& world) {
+    auto canvas = ScreenCanvas(world);
+    AddStatusPanel(canvas);
+    AddAbilityButtons(canvas);
+    AddLevelPopup(world, canvas);
+}
+
+}  // namespace
+
+void BuildPondScene(engine::World& world) {
+    WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
+    engine::Object& floor = AddFloor(world);
+    engine::Object& cursor = BuildTapCursor(world);
+    AddPartCatalogue(world);
+    engine::Object* creature = AddPlayersCreature(world);
+
+    engine::Object& camera = *stage.camera;
+    auto& follow = camera.AddComponent<CamContrl>();
+    if (creature) follow.obj = creature->SelfRef();
+    auto& view = camera.AddComponent<PondView>();
+    view.floor = floor.SelfRef();
+    view.floorMaterial = floor.GetComponent<engine::MeshRenderer>()->material;
+    if (auto water = stage.water->GetComponent<engine::BackdropRenderer>()) view.waterMaterial = water->material;
+
+    VirtualStickSetup steering;
+    if (creature) steering.creature = creature->SelfRef();
+    steering.camera = camera.GetComponent<engine::Camera>();
+    steering.cursor = cursor.SelfRef();
+    BuildVirtualStick(world, steering);
+
+    AddDnkPopup(world, creature);
+    AddHud(world);
+
+    auto& music = camera.AddComponent<engine::AudioSource>();
+    music.clip = CalmMusicLoop(2u);
+    music.music = true;
+    music.volume = 0.5f;
+    music.playOnAwake = true;
+}
+
+}  // namespace vantrel::content

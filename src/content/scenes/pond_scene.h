@@ -1,0 +1,26 @@
+#pragma once
+/// The pond: the single game's scene. The player's creature ("Monstr") swims in the water over
+/// the pond floor ("Ground"), steered by keys, stick, pad or the tap cursor ("Cursor"), with the
+/// camera following it. The HUD shows the health bar ("ImHp"), the experience bar ("ExpH"), the
+/// level ("LevelT") and the DNA ("DNK"), the four ability buttons with their reload fills, the
+/// announcement pop-up ("NewLevel" with "NewLevelText") and, over the creature, the "+N" of a
+/// DNA gain ("AddDnkText"). Declarative: the stage, the floor, the creature, then the HUD.
+///
+/// The floor's material has the level tint "_LevelColor" and three tiling textures "_MainTex",
+/// "_DecalTex" and "_DecalTex2"; a texture's tiling is the vector "<name>_ST" (x, y).
+/// Main thread only.
+
+#include "engine/scene/world.h"
+
+#include <array>
+#include <string_view>
+
+namespace vantrel::content {
+
+/// The ability buttons, in the order of the pad's A, X, B and Y: dart, discharge, spike,
+/// poison. Each button's child "Fill" is its radial reload fill, "Icon" its picture.
+inline constexpr std::array<std::string_view, 4> kAbilityButtons{"DartButton", "DischargeButton", "SpikeButton", "PoisonButton"};
+
+void BuildPondScene(engine::World& world);
+
+}  // namespace vantrel::content

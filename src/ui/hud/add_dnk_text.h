@@ -1,0 +1,55 @@
+#pragma once
+/// AddDnkText ("add DNA text"): the "+N" that rises over the player's creature when it gains
+/// DNA. It hangs under the creature, starts at `pos1`, drifts up towards `pos0` and fades out
+/// within 3 s of game time; its texts stay upright however the creature turns. Positions are
+/// local to the creature, times game seconds. Main thread only.
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/world_text.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class AddDnkText : public engine::Component {
+public:
+    /// The longest a pop-up shows, in game seconds.
+    static constexpr float kShowSeconds = 3.0f;
+    /// Below this alpha it is gone.
+    static constexpr float kGoneAlpha = 0.05f;
+    /// The alpha its fade aims at: a little past transparent, so it ends in finite time.
+    static constexpr float kFadeTarget = -0.2f;
+
+    /// The first text (the gain) and the optional second (a score); the icon beside them.
+    engine::Ref<engine::ui::WorldText> dna;
+    engine::Ref<engine::ui::WorldText> score;
+    engine::Ref<engine::SpriteRenderer> icon;
+    glm::vec3 pos1{1.5f, 1.0f, -2.0f};
+    glm::vec3 pos0{1.5f, 3.5f, -2.0f};
+    float timeStartView = 0;
+
+    /// The first text's colour, opaque, and the fade's target colour.
+    static inline glm::vec4 col1{1, 1, 1, 1};
+    static inline glm::vec4 col0{1, 1, 1, kFadeTarget};
+
+    /// Shows `str` (and `second`, when there is a second text) from the start position.
+    void NewText(const std::string& str, const std::string& second);
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    /// The texts it fades: the first, then the second when there is one.
+    std::vector<engine::Ref<engine::ui::WorldText>> Texts() const;
+    void SetAlpha(float alpha);
+    /// Hangs under the player's creature when it is not there yet.
+    void FollowPlayersCreature();
+};
+
+}  // namespace vantrel
