@@ -6,6 +6,7 @@
 
 #include "creature/parts/controll_position.h"
 #include "engine/scene/ref.h"
+#include "engine/tasks/task.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,8 +47,14 @@ public:
     void OnDestroyed() override;
 
 protected:
+    /// The renderer's shared material when the food first started: the pooled look.
     std::shared_ptr<engine::Material> mat0;
+    /// The food's own copy, made on the first fade-out.
     std::shared_ptr<engine::Material> baseMaterial;
+
+private:
+    /// Fades the food out and shrinks it, then hands it back to its pool.
+    engine::Task DestroyEda();
 };
 
 /// Trava ("grass").
@@ -56,7 +63,14 @@ class Trava : public Eda {};
 /// Myaso ("meat"): fades in when it appears.
 class Myaso : public Eda {
 public:
+    /// The `Eda` reset, then a fresh fade-in from transparent.
     void ResetObject() override;
+
+private:
+    engine::Task ViewTrava();
+
+    std::shared_ptr<engine::Material> fadeInMaterial;
+    engine::TaskHandle fadeIn;
 };
 
 }  // namespace vantrel

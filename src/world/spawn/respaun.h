@@ -8,6 +8,7 @@
 #include "engine/scene/ref.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Object;
@@ -29,13 +30,23 @@ public:
     static inline engine::Ref<PullObjects> myasoPull;
     static inline engine::Ref<PullObjects> botsPull;
 
+    /// The scene's main colour, which the decoration takes times the level's colour.
+    glm::vec4 mainColor{1, 1, 1, 1};
+    /// The tint of the next decoration pieces and spots, and whether it changed since the
+    /// decoration last took it (the decoration clears the flag).
+    glm::vec4 decorationTint{1, 1, 1, 1};
+    bool recolor = false;
+
     /// Takes back a dead single-game mob: destroyed when its level + 3 is below the player's
     /// level, else deactivated into the mob pool.
     void AddBot(Specifications& bot);
     /// After a level change the next decoration takes the tint of the new level.
     void Recolor();
-    /// Takes an object from `pull`, scales it by `scale` x the player's scale, turns it at
-    /// random when asked, places it (at a free spot unless `nofindPos`) and queues it.
+    /// Takes an object from `pull`, scales it by `scale` x the player's scale (each of x and y
+    /// varied by up to a fifth unless `noRandomScale`), turns it at random when asked (about z,
+    /// or about all three axes when `three_d`), places it at a free spot ahead of the player
+    /// unless `nofindPos` (z = `posZ` unless `setParent`, which hangs it under `parent` keeping
+    /// its world pose), activates it and queues it (mobs of `botsPull` with the mob movers).
     static engine::Object* RespFromPull(PullObjects& pull, float posZ, float scale, bool nofindPos, bool setParent,
                                         engine::Object* parent, bool randomUgl, bool three_d, bool noRandomScale);
 

@@ -108,25 +108,40 @@ TEST_F(Controller, AnAnimatorStateSetBeforeSetUpPlaysWhenFirstSwitchedOnAndTurns
 /// Counts the actions that a part's clip asks for.
 class Biter : public engine::Component, public IAnimationAction {
 public:
-    void StartAction() override { ++bites; }
-    void EndAction() override { ++ends; }
+    void StartAction() override {
+        ++bites;
+        if (half) openAt = Signed(half->transform.LocalEulerAngles().z);
+    }
+    void EndAction() override {
+        ++ends;
+        if (half) shutAt = Signed(half->transform.LocalEulerAngles().z);
+    }
     void SetAnimationController(engine::Ref<AnimationController> controller) override { given = controller; }
     int bites = 0, ends = 0;
     engine::Ref<AnimationController> given;
+    /// One half of the jaw, and its angle when each event came.
+    engine::Ref<engine::Object> half;
+    float openAt = -1, shutAt = -1;
+
+private:
+    static float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 };
 
-TEST_F(Controller, AJawsBiteClipFiresItsEventsWithoutAWindow) {
+TEST_F(Controller, AJawsBiteClipFiresItsEventsWithoutAWindowWideOpenAndShut) {
     content::PartModel model = content::BuildPartModel(TypeDetal::Челюсть, 1);
     engine::Object& jaw = content::SpawnPartModel(world(), model);
     Biter& biter = jaw.AddComponent<Biter>();
+    biter.half = jaw.Find(content::PiecePath(model, "JawLeft"));
     content::AddPartAnimation(jaw, model);
     ASSERT_TRUE(biter.given);
     biter.given->AnimationSpeed(1.0f);
     Frames(60);  // a second: one bite of 0.8 s and the start of the next
     EXPECT_EQ(biter.bites, 1);
     EXPECT_EQ(biter.ends, 1);
+    EXPECT_NEAR(biter.openAt, model.jawOpenDegrees, 0.5f);  // the mouth is told it is open when it is
+    EXPECT_NEAR(biter.shutAt, 0.0f, 0.5f);
     Frames(60);
-    EXPECT_EQ(biter.bites, 2);
+    EXPECT_EQ(biter.bites, 3);  // opened again at 1.15 s and 1.95 s
 }
 
 class Eye : public engine_test::RuntimeFixture {

@@ -15,6 +15,9 @@ namespace vantrel::content {
 namespace {
 
 constexpr int kBodyStates = 5;
+/// The bite clip: the jaw is fully open here, and shut again here.
+constexpr float kBiteOpenAt = 0.35f;
+constexpr float kBiteShutAt = 0.45f;
 
 engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
     engine::CurveBinding binding;
@@ -39,14 +42,30 @@ std::shared_ptr<engine::AnimationClip> BiteClip(const PartModel& model) {
     clip->name = "Bite";
     clip->length = 0.8f;
     const float open = model.jawOpenDegrees;
-    // Open slowly, snap shut, rest a moment: the snap is what a player reads as a bite.
+    // Open slowly, snap shut, rest a moment: the snap is what a player reads as a bite. The mouth
+    // hears "StartAction" wide open (it may stop the clip there, holding the jaw open for prey
+    // still out of reach) and "EndAction" once the jaw has shut.
     auto keys = [](float degrees) {
-        return std::vector<engine::Keyframe>{{0.0f, 0.0f}, {0.35f, degrees}, {0.45f, 0.0f}, {0.8f, 0.0f}};
+        return std::vector<engine::Keyframe>{{0.0f, 0.0f}, {kBiteOpenAt, degrees}, {kBiteShutAt, 0.0f}, {0.8f, 0.0f}};
     };
     clip->AddCurve(Binding(PiecePath(model, "JawLeft"), engine::AnimatedProperty::RotationZ, keys(open)));
     clip->AddCurve(Binding(PiecePath(model, "JawRight"), engine::AnimatedProperty::RotationZ, keys(-open)));
-    clip->AddEvent({0.45f, "StartAction"});
+    clip->AddEvent({kBiteOpenAt, "StartAction"});
     clip->AddEvent({0.78f, "EndAction"});
+    return clip;
+}
+
+/// The feeding trunk's sucker flares and narrows: slowly while idle, fast while it feeds.
+std::shared_ptr<engine::AnimationClip> SuckClip(const PartModel& model) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Suck";
+    clip->length = 1.0f;
+    const std::string path = PiecePath(model, "Tip");
+    std::vector<engine::Keyframe> wide{{0.0f, 1.0f}, {0.5f, 1.25f}, {1.0f, 1.0f}};
+    std::vector<engine::Keyframe> deep{{0.0f, 1.0f}, {0.5f, 0.8f}, {1.0f, 1.0f}};
+    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, wide));
+    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, wide));
+    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, deep));
     return clip;
 }
 
@@ -96,6 +115,7 @@ std::shared_ptr<engine::AnimationClip> PartClip(const PartModel& model) {
         case TypeDetal::Хоботок2:
         case TypeDetal::Челюсть:
         case TypeDetal::Всеядная: return BiteClip(model);
+        case TypeDetal::Хоботок: return SuckClip(model);
         case TypeDetal::Хвост: return WaveClip(model);
         case TypeDetal::Ускоритель: return PulseClip(model);
         default: return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 /// The clips and animation set-up of creatures and their parts:
-/// - mouths "Bite": the halves open and snap shut; the event "StartAction" fires as they close
-///   on the bite, "EndAction" as the clip ends (jaws eat from these);
+/// - mouths "Bite": the halves open and snap shut; the event "StartAction" fires when they are
+///   fully open, "EndAction" once they have shut (jaws bite and eat from these);
+/// - feeding trunks "Suck": the sucker flares and narrows;
 /// - tails "Wave": the bones swing in turn, so the tail waves from root to tip;
 /// - accelerators "Pulse": the flame swells and shrinks;
 /// - the body "telo1".."telo5" (swimming, for body lengths short to long) and "Rotation" (the

@@ -1,0 +1,122 @@
+#include "world/food/food.h"
+
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer_component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+/// Alpha lost (fade-out) or gained (fade-in) per second.
+constexpr float kAlphaPerSecond = 3.5f;
+/// Share of the size lost per second while fading out, and the smallest share kept.
+constexpr float kShrinkPerSecond = 1.7f;
+constexpr float kSmallestShare = 0.0001f;
+constexpr const char* kColour = "_Color";
+
+glm::vec4 ColourOf(const engine::Material* material) {
+    if (!material) return glm::vec4(1.0f);
+    return material->GetVector(kColour).value_or(glm::vec4(1.0f));
+}
+
+float FrameSeconds(const engine::Component& component) { return float(component.GetWorld().Time().DeltaTime()); }
+
+}  // namespace
+
+void Eda::OnStart() {
+    if (r) mat0 = r->material;
+    ResetObject();
+}
+
+void Eda::ResetObject() {
+    ControllPosition::ResetObject();
+    if (r && mat0) r->material = mat0;
+    use = false;
+    if (rig) {
+        if (visible) rig->SetSimulated(true);
+        rig->SetMass(GetObject().transform.LocalScale().x * massKoef);
+    }
+    if (col) col->SetEnabled(true);
+}
+
+void Eda::Use() {
+    use = true;
+    if (rig) rig->SetSimulated(false);
+    if (col) col->SetEnabled(false);
+    StopAllTasks();
+}
+
+void Eda::Delete() {
+    // Match food belongs to the server, which removes it for every player at once.
+    if (multiplayer) return;
+    DeleteEdaActionPrivate();
+}
+
+void Eda::DeleteEdaActionPrivate() {
+    if (visible && GetObject().ActiveInHierarchy()) {
+        StartTask(DestroyEda());
+        return;
+    }
+    DeleteEda();
+}
+
+void Eda::DeleteEda() {
+    if (auto* pool = dynamic_cast<IObjectPool*>(pullObject.TryGet())) {
+        pool->Put(GetObject());
+        return;
+    }
+    // Food that no pool made (placed in a scene by hand) simply goes.
+    GetWorld().Destroy(GetObject());
+}
+
+engine::Task Eda::DestroyEda() {
+    co_await engine::NextFrame();
+    const glm::vec4 c = ColourOf(r ? r->material.get() : nullptr);
+    const float s0 = GetObject().transform.LocalScale().x;
+    float alpha = c.a;
+    float share = 1;
+    if (r && !baseMaterial && r->material) baseMaterial = std::make_shared<engine::Material>(*r->material);
+    if (r && baseMaterial) r->material = baseMaterial;
+    while (true) {
+        if (alpha <= 0) {
+            DeleteEda();
+            co_return;
+        }
+        const float dt = FrameSeconds(*this);
+        alpha -= kAlphaPerSecond * dt;
+        share = std::max(share - kShrinkPerSecond * dt, kSmallestShare);
+        GetObject().transform.SetLocalScale(glm::vec3(s0 * share));
+        if (baseMaterial) baseMaterial->SetColour(kColour, glm::vec4(c.r, c.g, c.b, std::max(alpha, 0.0f)));
+        co_await engine::NextFrame();
+    }
+}
+
+void Eda::OnDestroyed() { baseMaterial.reset(); }
+
+void Myaso::ResetObject() {
+    Eda::ResetObject();
+    fadeIn.Stop();
+    if (GetObject().ActiveInHierarchy()) fadeIn = StartTask(ViewTrava());
+}
+
+engine::Task Myaso::ViewTrava() {
+    if (!r) co_return;
+    glm::vec4 c = ColourOf(r->material.get());
+    c.a = 0;
+    if (!fadeInMaterial && r->material) fadeInMaterial = std::make_shared<engine::Material>(*r->material);
+    if (!fadeInMaterial) co_return;
+    r->material = fadeInMaterial;
+    fadeInMaterial->SetColour(kColour, c);
+    while (c.a < 1) {
+        co_await engine::NextFrame();
+        c.a = std::min(c.a + kAlphaPerSecond * FrameSeconds(*this), 1.0f);
+        fadeInMaterial->SetColour(kColour, c);
+    }
+}
+
+}  // namespace vantrel

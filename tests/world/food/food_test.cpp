@@ -1,0 +1,122 @@
+#include "world/food/food.h"
+
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/runtime_fixture.h"
+#include "world/spawn/object_pool.h"
+
+namespace vantrel {
+namespace {
+
+class FoodTest : public engine_test::RuntimeFixture {
+protected:
+    /// A pooled food prefab with a body, a circle and a translucent renderer; meat when asked.
+    template <class Food>
+    engine::Object& Prefab() {
+        engine::Object& food = world().CreateObject("Food");
+        food.SetActive(false);
+        auto& renderer = food.AddComponent<engine::MeshRenderer>();
+        renderer.material = std::make_shared<engine::Material>(nullptr);
+        renderer.material->SetColour("_Color", {1, 0.2f, 0.2f, 1});
+        auto& body = food.AddComponent<engine::Rigidbody2D>();
+        auto& circle = food.AddComponent<engine::CircleCollider2D>();
+        auto& eda = food.AddComponent<Food>();
+        eda.trans = food.SelfRef();
+        eda.rig = engine::Ref<engine::Rigidbody2D>(&body);
+        eda.col = engine::Ref<engine::CircleCollider2D>(&circle);
+        eda.r = engine::Ref<engine::RendererComponent>(&renderer);
+        eda.massKoef = 2;
+        pool.prefab = food.SelfRef();
+        return food;
+    }
+    Eda& Spawn(float scale = 1) {
+        engine::Object& food = pool.Take();
+        food.transform.SetLocalScale(glm::vec3(scale));
+        food.SetActive(true);
+        Frames(1);  // starts it
+        return *food.GetComponent<Eda>();
+    }
+    static float Alpha(const Eda& food) { return food.r->material->GetVector("_Color")->a; }
+
+    engine::Physics2DWorld physics{runtime};
+    PullObjects& pool = world().CreateObject("Pool").AddComponent<PullObjects>();
+};
+
+TEST_F(FoodTest, EatenFoodFadesWhenSeenGoesStraightBackWhenNotAndMatchFoodIsLeftToTheServer) {
+    Prefab<Trava>();
+    struct Case {
+        const char* what;
+        bool visible;
+        bool multiplayer;
+        int framesToPool;  // -1: never
+    };
+    // Visible food loses 3.5 alpha a second: gone after about 0.29 s (18 frames of 1/60 s).
+    const Case cases[] = {{"seen", true, false, 20}, {"unseen", false, false, 0}, {"match", true, true, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Eda& food = Spawn();
+        if (!c.visible) food.Invisible();
+        food.multiplayer = c.multiplayer;
+        food.Use();
+        food.Delete();
+        if (c.framesToPool == 0) {
+            EXPECT_FALSE(food.GetObject().ActiveSelf());
+            EXPECT_EQ(pool.count, 0);
+            continue;
+        }
+        Frames(12);
+        EXPECT_TRUE(food.GetObject().ActiveSelf());
+        if (c.framesToPool < 0) {
+            Frames(30);
+            EXPECT_TRUE(food.GetObject().ActiveSelf());
+            pool.Put(food.GetObject());
+            continue;
+        }
+        EXPECT_LT(food.GetObject().transform.LocalScale().x, 0.8f);
+        Frames(c.framesToPool - 12);
+        EXPECT_FALSE(food.GetObject().ActiveSelf());
+        EXPECT_EQ(pool.count, 0);
+    }
+}
+
+TEST_F(FoodTest, ClaimedFoodNeitherCollidesNorMovesAndAResetGivesItBack) {
+    Prefab<Trava>();
+    Eda& food = Spawn(0.3f);
+    EXPECT_FLOAT_EQ(food.rig->Mass(), 0.3f * 2);  // scale x massKoef
+    food.Use();
+    EXPECT_TRUE(food.use);
+    EXPECT_FALSE(food.rig->Simulated());
+    EXPECT_FALSE(food.col->Enabled());
+    food.ResetObject();
+    EXPECT_FALSE(food.use);
+    EXPECT_TRUE(food.rig->Simulated());
+    EXPECT_TRUE(food.col->Enabled());
+}
+
+TEST_F(FoodTest, ReusedMeatHasThePooledLookAndFadesInAgainFromTransparent) {
+    engine::Object& prefab = Prefab<Myaso>();
+    auto pooledLook = prefab.GetComponent<engine::MeshRenderer>()->material;
+    Eda& meat = Spawn();
+    Frames(30);
+    EXPECT_FLOAT_EQ(Alpha(meat), 1.0f);
+    meat.Delete();
+    Frames(30);
+    ASSERT_FALSE(meat.GetObject().ActiveSelf());
+
+    engine::Object& again = pool.Take();
+    EXPECT_EQ(&again, &meat.GetObject());
+    again.SetActive(true);
+    meat.ResetObject();  // what the spawner's queue does when it takes the food
+    EXPECT_EQ(Alpha(meat), 0.0f);
+    Frames(6);
+    EXPECT_GT(Alpha(meat), 0.2f);
+    EXPECT_LT(Alpha(meat), 0.5f);
+    // The pooled material itself was never touched.
+    EXPECT_FLOAT_EQ(pooledLook->GetVector("_Color")->a, 1.0f);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,70 @@
+#include "world/spawn/respaun.h"
+
+#include "creature/parts/controll_position.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "framework/core/layer_masks.h"
+#include "framework/core/ochered.h"
+#include "support/runtime_fixture.h"
+#include "world/spawn/object_pool.h"
+
+#include <glm/geometric.hpp>
+
+namespace vantrel {
+namespace {
+
+class SpawnTest : public engine_test::RuntimeFixture {
+protected:
+    SpawnTest() {
+        ControllPosition::playerScale = 2.0f;
+        world().CreateObject("Main Camera").AddComponent<MyFramework::Ochered>();
+        engine::Object& prefab = world().CreateObject("Grass");
+        prefab.SetActive(false);
+        prefab.AddComponent<ControllPosition>();
+        pool.prefab = prefab.SelfRef();
+    }
+    ~SpawnTest() override { ControllPosition::playerScale = 1.0f; }
+
+    engine::Physics2DWorld physics{runtime};
+    PullObjects& pool = world().CreateObject("Pool").AddComponent<PullObjects>();
+};
+
+TEST_F(SpawnTest, AnObjectFromThePoolIsScaledWithThePlayerPlacedActivatedAndQueued) {
+    engine::Object* object = Respaun::RespFromPull(pool, 3.0f, 0.5f, true, false, nullptr, true, false, true);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(object->transform.LocalScale(), glm::vec3(1.0f));  // 0.5 x player scale 2, uniform
+    EXPECT_FLOAT_EQ(object->transform.Position().z, 3.0f);
+    const glm::vec3 angles = object->transform.LocalEulerAngles();
+    EXPECT_NEAR(angles.x, 0.0f, 1e-3f);  // turned about z only
+    EXPECT_NEAR(angles.y, 0.0f, 1e-3f);
+    EXPECT_EQ(MyFramework::Ochered::ochered->otherObjects.Count(), 1);
+    EXPECT_EQ(pool.count, 1);
+
+    engine::Object* varied = Respaun::RespFromPull(pool, 0.0f, 0.5f, true, false, nullptr, false, false, false);
+    const glm::vec3 scale = varied->transform.LocalScale();
+    EXPECT_NEAR(scale.x, 1.0f, 0.2f + 1e-4f);
+    EXPECT_NEAR(scale.y, 1.0f, 0.2f + 1e-4f);
+}
+
+TEST_F(SpawnTest, AnObjectIsPlacedWhereNothingSolidLies) {
+    engine::Object& rock = world().CreateObject("Mob");
+    rock.SetLayer(MyFramework::LayerMasks::kCreature);
+    rock.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::BodyType2D::Static);
+    rock.AddComponent<engine::CircleCollider2D>().SetRadius(1.5f);
+    engine::Object* object = Respaun::RespFromPull(pool, 0.0f, 0.5f, false, false, nullptr, false, false, true);
+    const float room = 0.6f * 1.0f;  // per unit of the spawned size (0.5 x 2)
+    EXPECT_GT(glm::length(glm::vec2(object->transform.Position())), 1.5f + room);
+}
+
+TEST_F(SpawnTest, AnObjectHungUnderAParentKeepsItsWorldPlace) {
+    engine::Object& holder = world().CreateObject("Holder");
+    holder.transform.SetLocalPosition({5.0f, 0.0f, 7.0f});
+    engine::Object* object = Respaun::RespFromPull(pool, 3.0f, 0.5f, true, true, &holder, false, false, true);
+    EXPECT_EQ(object->Parent(), &holder);
+    EXPECT_FLOAT_EQ(object->transform.Position().z, 0.0f);  // posZ is for objects without a parent
+}
+
+}  // namespace
+}  // namespace vantrel
