@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/my_time.h"
 #include "framework/scenes/scenes.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/settings/settings.h"
@@ -69,6 +70,8 @@ float Specifications::Uniform() {
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
 }
 
+bool Specifications::Saving() { return MyFramework::MyPlayerPrefs::IsLoaded(); }
+
 std::string Specifications::DnaText(std::int32_t dna) {
     // The DNA shows as the float it is kept as on screen: large counts round to a float's steps.
     float shown = std::nearbyint(float(dna));
@@ -97,7 +100,7 @@ void Specifications::Start0() {
     FindPlayer();
     bool player = isMonstr || isLocalPlayer;
     if (player) {
-        planet = SavesManager::GetPlanet();
+        if (Saving()) planet = SavesManager::GetPlanet();
         if (auto bar = FindImage(GetWorld(), "ImHp")) {
             ImHp = bar;
             exH = FindImage(GetWorld(), "ExpH");
@@ -152,9 +155,11 @@ void Specifications::StartInMatch() {
     for (auto* badge : {resistMK.TryGet(), damageMK.TryGet()})
         if (badge && badge->GetObject().Parent()) badge->GetObject().Parent()->SetActive(false);
     if (!isLocalPlayer) return;
-    level = SavesManager::GetLevel(planet);
-    multiExp = SavesManager::GetExp(planet);
-    multidnk = SavesManager::GetDNKStatistic(planet);
+    if (Saving()) {
+        level = SavesManager::GetLevel(planet);
+        multiExp = SavesManager::GetExp(planet);
+        multidnk = SavesManager::GetDNKStatistic(planet);
+    }
     multiLevelText = FindText(GetWorld(), "LevelM");
     multiDnkText = FindText(GetWorld(), "DNKM");
     multiExpIm = FindImage(GetWorld(), "ExpHM");
@@ -170,7 +175,7 @@ void Specifications::StartInMatch() {
 
 void Specifications::LoadPlayerStatistics() {
     dnkText = FindText(GetWorld(), "DNK");
-    if (!multiplayer) {
+    if (!multiplayer && Saving()) {
         exp = SavesManager::GetExp(planet);
         level = SavesManager::GetLevel(planet);
         dnk = SavesManager::GetDNKStatistic(planet);
