@@ -1,5 +1,6 @@
 #include "creature/parts/part_behaviours.h"
 
+#include "creature/parts/eye.h"
 #include "creature/parts/part_of_body.h"
 #include "engine/scene/object.h"
 
@@ -7,6 +8,9 @@ namespace vantrel {
 
 PartOfBody& AddPartBehaviour(engine::Object& part, TypeDetal kind) {
     switch (kind) {
+        case TypeDetal::Глаз:
+        case TypeDetal::ГлазНаНожке:
+        case TypeDetal::Фасеточный: return part.AddComponent<Glaz>();
         default: return part.AddComponent<PartOfBody>();
     }
 }
