@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -41,6 +42,7 @@ public:
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
+        parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;
