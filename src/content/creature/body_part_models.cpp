@@ -10,6 +10,7 @@
 
 #include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -43,6 +44,7 @@ public:
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
         AddMoverEffects(part, spawned, model);
+        parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;
