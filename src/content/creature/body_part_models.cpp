@@ -12,6 +12,7 @@
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
+#include "content/creature/parts/weapon_parts.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -54,6 +55,7 @@ public:
             if (!found) continue;
             if (auto renderer = found->GetComponent<engine::RendererComponent>()) groups.renderers[0].renderer.push_back(renderer);
         }
+        WireWeaponPart(part, holder, model);
         SetPartLayer(part);
     }
 };

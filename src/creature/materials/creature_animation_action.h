@@ -5,7 +5,7 @@
 /// bite and weapons fire on the server and in tests as on screen. Main thread only.
 
 #include "creature/materials/creature_animation_controller.h"
-#include "creature/parts/animation_action_receiver.h"
+#include "creature/parts/animation_action.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

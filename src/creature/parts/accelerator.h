@@ -6,7 +6,7 @@
 /// every accelerator sends out a burst of particles. Off screen the bursts are hidden. Main
 /// thread only.
 
-#include "creature/parts/animation_action_receiver.h"
+#include "creature/parts/animation_action.h"
 #include "creature/parts/part_of_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/ref.h"

@@ -5,7 +5,7 @@
 /// current speed. The trail takes the pond's colour. Tails hanging in the middle of the body
 /// (the skeleton's bones "Bone1".."Bone3") leave no trail. Main thread only.
 
-#include "creature/parts/animation_action_receiver.h"
+#include "creature/parts/animation_action.h"
 #include "creature/parts/part_of_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/ref.h"
