@@ -151,8 +151,8 @@ void AddDnkPopup(engine::World& world, engine::Object* creature) {
     engine::Object& helix = world.CreateObject("Icon", &popup);
     helix.transform.SetLocalPosition({-0.3f, 0.0f, 0.0f});
     auto& icon = helix.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = Icons().Get("dna");
-    icon.sprite.size = {0.45f, 0.45f};
+    icon.sprite = UiSprite("dna");
+    icon.sprite.size = {0.5f, 0.5f};
     icon.colour = theme::kWarm;
     auto& gain = popup.AddComponent<AddDnkText>();
     gain.dna = engine::Ref<engine::ui::WorldText>(&text);
