@@ -18,15 +18,18 @@
 /// revival. Health and size are float32, counters int32, times are seconds of `MyTime::time`.
 /// Main thread only.
 
+#include "creature/materials/material_cache.h"
 #include "creature/model/change_material.h"
 #include "creature/parts/controll_position.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tasks/task.h"
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +37,14 @@ namespace engine {
 class Camera;
 class Collider2D;
 class CompositeCollider2D;
-class Image;
 class Material;
 class Object;
 class Rigidbody2D;
 class SpriteRenderer;
+namespace ui {
+class Image;
 class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace vantrel {
@@ -49,6 +54,7 @@ class AnimationController;
 class AudioManager;
 class ChangeMaterialScene;
 class ChelColEnter1;
+class CreatureColliders;
 class Glaz0;
 class HpS;
 class MoveBase;
@@ -171,13 +177,13 @@ public:
     glm::vec4 color{1, 1, 1, 1};
     engine::Ref<HpS> hps;
     bool showHp = false;
-    engine::Ref<engine::Text> dnkText;
-    engine::Ref<engine::Text> levelT;
-    engine::Ref<engine::Image> ImHp;
-    engine::Ref<engine::Image> exH;
-    engine::Ref<engine::Text> multiLevelText;
-    engine::Ref<engine::Text> multiDnkText;
-    engine::Ref<engine::Image> multiExpIm;
+    engine::Ref<engine::ui::Text> dnkText;
+    engine::Ref<engine::ui::Text> levelT;
+    engine::Ref<engine::ui::Image> ImHp;
+    engine::Ref<engine::ui::Image> exH;
+    engine::Ref<engine::ui::Text> multiLevelText;
+    engine::Ref<engine::ui::Text> multiDnkText;
+    engine::Ref<engine::ui::Image> multiExpIm;
     engine::Ref<AddDnkText> adt;
     engine::Ref<engine::SpriteRenderer> damageMK;
     engine::Ref<engine::SpriteRenderer> resistMK;
@@ -190,6 +196,10 @@ public:
     float sc = 0;
     /// The body length of the last animation state.
     float tempDl = 0;
+    /// The creature's own material cache: the revival's opaque materials come from it.
+    MaterialCache materialCache;
+    /// The collider work of a match or menu creature, made when first needed and run from here.
+    engine::Ref<CreatureColliders> colliderWork;
 
     // --- Running tasks ---------------------------------------------------------------------
     engine::TaskHandle hpViewCoroutine;
@@ -208,6 +218,13 @@ public:
     static inline float& playerScale = ControllPosition::playerScale;
     /// The number of creature levels; set to 50 again by every `Start0`.
     static inline std::int32_t allLevels = 50;
+    /// The uniform draws (0..1) of the respawn, the menu spots and the hit answer; tests replace it.
+    static inline std::function<float()> uniform;
+    static float Uniform();
+    /// The match scoreboard panel is shown (two or more players; the online game keeps it).
+    static inline bool scoreboardShown = false;
+    /// DNA as the displays show it: the count as a float32, rounded, in decimal.
+    static std::string DnaText(std::int32_t dna);
 
     // --- Set-up, size and bars (specifications.cpp) ----------------------------------------
     /// The one-time set-up after the assembly has built every part.
@@ -252,7 +269,7 @@ public:
     static float HealthCurve(std::int32_t level);
 
     // --- Damage, health and death (creature_health.cpp) ------------------------------------
-    void Damage(float damage, engine::Ref<Specifications> attaker, bool yadDam, bool needDecreaseSpeed);
+    void Damage(float damage, const engine::Ref<Specifications>& attaker, bool yadDam, bool needDecreaseSpeed);
     float GetDamageKoefFromDeltaLevel(const Specifications* attaker) const;
     static std::int32_t CalculateZK(const Specifications* target, const Specifications* attacker, std::int32_t count);
     void ChangeHp(float changeHp, float newHp);
@@ -272,6 +289,23 @@ public:
     void OnDestroyed() override;
 
 private:
+    void FindOwnComponents();
+    void FindPlayer();
+    void StartInMatch();
+    void LoadPlayerStatistics();
+    void ApplyCurves();
+    bool IsDecoration() const;
+    void RemoveDecorationColliders();
+    void SetUpGround();
+    void ScaleEyes();
+    glm::vec3 MenuSpot();
+    void LevelUp();
+    void AnswerHit();
+    void ShowHit();
+    /// Zero velocity and spin; with `simulate` the body takes part in physics again.
+    void StillBody(bool simulate);
+    void RestoreInMatch();
+    void LocalPlayerGain(std::int32_t gain, std::int32_t newdeltaexp, bool meat);
     engine::Task HpView();
     engine::Task HpZero();
     engine::Task HpsAlpha();

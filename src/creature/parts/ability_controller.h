@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Image;
 }  // namespace engine
 

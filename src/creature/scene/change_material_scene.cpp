@@ -1,5 +1,6 @@
 #include "creature/scene/change_material_scene.h"
 
+#include "creature/combat/specifications.h"
 #include "creature/scene/creature_assembly.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -50,12 +51,37 @@ void ChangeMaterialScene::Init(bool force) {
         if (engine::Ref<engine::Object> object = GetWorld().Find(ChastiTelaScene::kObjectName))
             if (auto catalogue = object->GetComponent<ChastiTelaScene>()) chasti = catalogue;
     }
+    // A part taken from the pool has a new creature: forced, the record looks for it again.
+    if (force) specification = {};
+    RegisterWithOwner();
     ChangeMaterial* record = Record();
     Renderers* renderers = PartRenderers();
+    if (record && record->telo && !bodyRenderer) {
+        auto body = GetObject().GetComponent<CreateCreature>();
+        if (body && body->telo && body->telo->skinnedMesh) bodyRenderer = body->telo->skinnedMesh;
+    }
     if (record && renderers && record->materialsKey.empty() && !record->telo) {
         record->materialsKey = record->glaz ? renderers->InitMaterialKeys(kEyeColours) : renderers->InitMaterialKeys(kPartColours);
     }
     init = true;
+}
+
+void ChangeMaterialScene::RegisterWithOwner() {
+    if (!specification) {
+        engine::Object* root = &GetObject();
+        while (root->Parent()) root = root->Parent();
+        specification = root->GetComponent<Specifications>();
+    }
+    if (!specification) return;
+    auto& records = specification->changeMaterial;
+    engine::Ref<ChangeMaterialScene> self(this);
+    if (std::find(records.begin(), records.end(), self) == records.end()) records.push_back(self);
+}
+
+bool ChangeMaterialScene::FadeGoesOn() const {
+    if (!specification) return true;
+    const Specifications& owner = *specification;
+    return owner.isDead() && (owner.visible || owner.multiplayer);
 }
 
 void ChangeMaterialScene::StartFade() {
@@ -67,12 +93,11 @@ void ChangeMaterialScene::OnFrame() { Fade(float(GetWorld().Time().DeltaTime()))
 
 void ChangeMaterialScene::Fade(float deltaTime) {
     ChangeMaterial* record = Record();
-    if (!record) {
+    if (!record || !FadeGoesOn()) {
         SetEnabled(false);
         return;
     }
-    auto body = record->telo ? GetObject().GetComponent<CreateCreature>() : engine::Ref<CreateCreature>();
-    engine::SkinnedMeshRenderer* skin = body && body->telo && body->telo->skinnedMesh ? &*body->telo->skinnedMesh : nullptr;
+    engine::SkinnedMeshRenderer* skin = record->telo ? bodyRenderer.TryGet() : nullptr;
     Renderers* renderers = PartRenderers();
     if (!alpha) {
         if (skin) {
@@ -105,9 +130,9 @@ void ChangeMaterialScene::New(MaterialCache& materialCache) {
     CreatureMaterials& materials = CreatureMaterials::Current();
     if (record->telo) {
         auto body = GetObject().GetComponent<CreateCreature>();
-        if (!body || record->materialsKey.empty() || !body->telo || !body->telo->skinnedMesh) return;
+        if (!body || record->materialsKey.empty() || !bodyRenderer) return;
         record->materialsKey[0].dl = body->teloParametr.dlina;
-        body->telo->skinnedMesh->material = materials.GetMaterialTelo(record->materialsKey[0], materialCache, false, false);
+        bodyRenderer->material = materials.GetMaterialTelo(record->materialsKey[0], materialCache, false, false);
     } else if (Renderers* renderers = PartRenderers()) {
         renderers->SetMaterials(record->materialsKey, renderers->materialsSave, materialCache, false, materials);
     }

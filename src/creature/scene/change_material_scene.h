@@ -5,8 +5,11 @@
 /// the opaque materials back when the creature is restored. The record itself is the part's
 /// `PartOfBody::changeMaterial` (for the body, the assembly's `bodyRecord`).
 ///
-/// It runs per frame only while it fades: `StartFade` enables it, and it disables itself at
-/// opacity 0. The fade materials belong to it and go with it. Main thread only.
+/// When it is set up it registers with its creature's statistics (`Specifications` on the root of
+/// its hierarchy), which start the fade of every record when the creature dies. It runs per frame
+/// only while it fades: `StartFade` enables it, and it disables itself at opacity 0, or at once
+/// when its creature is alive again or out of sight (outside a match). The fade materials belong
+/// to it and go with it. Main thread only.
 
 #include "creature/materials/material_cache.h"
 #include "creature/materials/renderers.h"
@@ -14,7 +17,13 @@
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class SkinnedMeshRenderer;
+}
+
 namespace vantrel {
+
+class Specifications;
 
 class ChangeMaterialScene : public engine::Component {
 public:
@@ -26,6 +35,11 @@ public:
     static engine::Ref<ChastiTelaScene> chasti;
 
     bool init = false;
+    /// The creature this record belongs to (found by `Init`).
+    engine::Ref<Specifications> specification;
+    /// The body record only: the body's renderer, held here because the body's deformer goes
+    /// once the creature is built.
+    engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
     /// The fade materials, one per renderer group (the body: one copy of its material).
     MaterialList alphaMaterials;
     /// The fade materials are in place.
@@ -37,6 +51,9 @@ public:
     /// Set-up; does nothing once done unless `force`. The assembly forces it on every part it
     /// takes from the pool.
     void Init(bool force);
+    /// The fade goes on: the creature is dead and on screen, or plays in a match. A record
+    /// without a creature fades as it was asked to.
+    bool FadeGoesOn() const;
     /// Starts the death fade from full opacity.
     void StartFade();
     /// Revival: the opaque materials of the record's keys again, from `materialCache`.
@@ -47,6 +64,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    void RegisterWithOwner();
     /// One fade frame of `deltaTime` seconds.
     void Fade(float deltaTime);
     Renderers* PartRenderers() const;

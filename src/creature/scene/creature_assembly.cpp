@@ -1,8 +1,10 @@
 #include "creature/scene/creature_assembly.h"
 
+#include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_materials.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/parts/move_base.h"
 #include "creature/parts/visible_control.h"
 #include "creature/scene/change_material_scene.h"
 #include "creature/scene/creature_assembly_part_models.h"
@@ -86,6 +88,7 @@ void CreateCreature::MergeDuplicates(std::vector<ChastParameters>& parts) {
 void CreateCreature::CreateNewCreature(Creature& creature, bool simple, CreatureTeloData& creatureTeloData, bool needSync,
                                        bool toFastScreen, UsedParts* usedParts) {
     bool fastMode = toFastScreen && usedParts != nullptr;
+    displayOnly = simple;
     CreateTelo(creature.telo, simple, creatureTeloData);
     if (options.multiplayer && options.cheatRoomPlay && !fastMode) MergeDuplicates(creature.chast);
 
@@ -181,7 +184,10 @@ void CreateCreature::CreateTelo(TeloParameters& teloParam, bool simple, Creature
     if (telo && telo->skinnedMesh) telo->skinnedMesh->material = Materials().GetMaterialTelo(key, materialCache, false, false);
     bodyRecord.telo = true;
     bodyRecord.materialsKey = {key};
-    if (!GetObject().GetComponent<ChangeMaterialScene>()) GetObject().AddComponent<ChangeMaterialScene>();
+    auto record = GetObject().GetComponent<ChangeMaterialScene>();
+    if (!record) record = engine::Ref<ChangeMaterialScene>(&GetObject().AddComponent<ChangeMaterialScene>());
+    // The record fades and restores the body through its renderer, which outlives the deformer.
+    if (telo) record->bodyRenderer = telo->skinnedMesh;
     colour = key.mainColor;
     teloParametr = teloParam;
 }
@@ -230,6 +236,7 @@ std::array<PartOfBody*, 2> CreateCreature::AddChast(ChastParameters& chastParam,
     engine::Object* instance = MakeInstance(chastParam.id, toFastScreen, usedParts);
     if (!instance) return {nullptr, nullptr};
     PartOfBody& part = *instance->GetComponent<PartOfBody>();
+    part.parentSpecification = GetObject().GetComponent<Specifications>();
     if (!part.renderers || part.renderers->decal < 0) chastParam.pos.z = -0.85f;
     for (MaterialCollectionKey& key : chastParam.materials) {
         if (key.texture < 0 || std::size_t(key.texture) >= Materials().materialChasti().size()) key.texture = 0;
@@ -259,6 +266,7 @@ std::array<PartOfBody*, 2> CreateCreature::AddChast(ChastParameters& chastParam,
         engine::Object* second = MakeInstance(chastParam.id, toFastScreen, usedParts);
         if (second) {
             copy = &*second->GetComponent<PartOfBody>();
+            copy->parentSpecification = part.parentSpecification;
             copy->SetEnabled(true);
             copy->changeMaterial.localPosition = {-chastParam.pos.x, chastParam.pos.y};
             engine::Transform& mirrored = second->transform;
@@ -315,6 +323,7 @@ void CreateCreature::ConfigCreature(bool decorBot) {
     if (telo && !GetObject().GetComponentInChildren<VisibleControl>(true))
         telo->GetObject().AddComponent<VisibleControl>().obj = GetObject().SelfRef();
     if (skelet) GetWorld().DestroyImmediate(*skelet);
+    HandOverToStatistics();
     // The body swims from the start; the creature's movement sets the pace once it runs.
     if (bodyAnimation) bodyAnimation->AnimationSpeed(1.0f);
     for (auto& blinking : GetObject().GetComponentsInChildren<Blinking>(true))
@@ -327,6 +336,17 @@ void CreateCreature::ConfigCreature(bool decorBot) {
     // The parts are all there now: the visibility watch collects their renderers again.
     if (!decorBot)
         if (auto visibility = GetObject().GetComponentInChildren<VisibleControl>()) visibility->Reset();
+}
+
+void CreateCreature::HandOverToStatistics() {
+    auto spec = GetObject().GetComponent<Specifications>();
+    if (!spec) return;
+    spec->color = colour;
+    if (!spec->animation) spec->animation = bodyAnimation;
+    // A display creature only shows itself: it takes no statistics, no player role and no
+    // movement of its own.
+    if (!displayOnly) spec->Start0();
+    spec->SeetAnimationState(teloParametr.dlina);
 }
 
 void CreateCreature::OnDestroyed() {

@@ -60,6 +60,8 @@ public:
     Colour colour{1, 1, 1, 1};
     /// The body animation state for the length, "telo1" to "telo5".
     std::string bodyAnimationState;
+    /// Built as a display creature (`simple`): shown only, it does not play.
+    bool displayOnly = false;
 
     /// The whole assembly of a record. `simple` skips the body's bounds refresh (display
     /// creatures); `toFastScreen` with `usedParts` takes part copies from the catalogue's pool.
@@ -69,7 +71,8 @@ public:
     void CreateTelo(TeloParameters& teloParam, bool simple, CreatureTeloData& creatureTeloData);
     /// One part: its first instance and its mirror copy (null without one).
     std::array<PartOfBody*, 2> AddChast(ChastParameters& chastParam, bool needSync, bool toFastScreen, UsedParts* usedParts);
-    /// The hand-over after the last part.
+    /// The hand-over after the last part: the creature's statistics are set up (`Start0`) and
+    /// take the body's length and colour, and its movement takes the level and starts.
     void ConfigCreature(bool decorBot);
     /// Applies a body length; with `final` also the collider and the body animation state.
     void Dlina(float d, bool final, CreatureTeloData& creatureTeloData);
@@ -93,6 +96,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    void HandOverToStatistics();
     engine::Object& BoneFor(PartOfBody& part, bool toFastScreen);
     engine::Object* MakeInstance(std::int32_t id, bool toFastScreen, UsedParts* usedParts);
     MaterialList Configurate(ChastParameters& chast, PartOfBody& part, const MaterialList& tempMaterials, bool toFastScreen);

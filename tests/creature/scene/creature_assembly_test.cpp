@@ -1,12 +1,21 @@
 #include "creature/scene/creature_assembly.h"
 
 #include "content/creature/body_skins.h"
+#include "creature/combat/specifications.h"
+#include "creature/model/achievements.h"
+#include "creature/scene/change_material_scene.h"
 #include "creature/scene/creature_assembly_outline_collider.h"
 #include "creature/scene/creature_assembly_part_models.h"
+#include "creature/scene/creature_spawn.h"
 #include "creature/scene/display_creature.h"
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "framework/core/my_time.h"
+#include "storage/saves/creature_store.h"
+#include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
 
 #include <cmath>
@@ -222,6 +231,136 @@ TEST_F(Assembly, OutlineCollidersTraceClosedLoopsAndSkipOpenOnes) {
     object.AddComponent<ColliderCreator>();
     Frames(1);
     EXPECT_EQ(object.GetComponents<engine::PolygonCollider2D>().size(), 2u);
+}
+
+/// The creature template of a pond: the assembly's template with a body and statistics.
+class LiveAssembly : public Assembly {
+protected:
+    LiveAssembly() {
+        engine::Object& original = *CreatureTemplate(world());
+        original.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+        original.AddComponent<Specifications>();
+        MyFramework::MyTime::time = 50.0f;
+    }
+
+    Specifications& Mob(Creature& record) {
+        BotSpawn* spawn = SpawnBot(world(), record, {2, 1, 0});
+        EXPECT_NE(spawn, nullptr);
+        return *spawn->GetObject().GetComponent<Specifications>();
+    }
+
+    static float BodyAlpha(const CreateCreature& creature) {
+        auto record = creature.GetObject().GetComponent<ChangeMaterialScene>();
+        return record->bodyRenderer->material->GetVector("_Color").value_or(glm::vec4(1)).a;
+    }
+};
+
+TEST_F(LiveAssembly, TheHandOverSetsUpTheStatisticsWithEveryPartRecord) {
+    Creature record = Record({Part(1, {0.4f, 0.3f, 0}, Mirror::Mirror), Part(4, {0.5f, 0.1f, 0}, Mirror::Left)}, 0.7f);
+    Specifications& mob = Mob(record);
+    CreateCreature& assembly = *mob.GetObject().GetComponent<CreateCreature>();
+    EXPECT_EQ(mob.GetObject().Name(), "Bot");
+    EXPECT_FALSE(mob.isMonstr);
+    EXPECT_FLOAT_EQ(mob.maxHp, 10.0f);
+    EXPECT_FLOAT_EQ(mob.hp, 10.0f);
+    EXPECT_EQ(mob.expCell, 15);
+    EXPECT_FLOAT_EQ(mob.tempDl, 0.7f);
+    EXPECT_EQ(mob.color, record.telo.material.mainColor);
+    EXPECT_FLOAT_EQ(mob.timeDead, 50.0f);
+    EXPECT_FALSE(assembly.Enabled());
+    // The body's record and the three part instances' records, each once.
+    ASSERT_EQ(mob.changeMaterial.size(), 4u);
+    EXPECT_EQ(mob.changeMaterial[0], mob.mainChangeMaterial);
+    for (auto& part : assembly.allParts) EXPECT_EQ(part->parentSpecification.TryGet(), &mob);
+}
+
+TEST_F(LiveAssembly, ADeadCreatureFadesBodyAndPartsAndRevivesOpaque) {
+    Creature record = Record({Part(1, {0.4f, 0.3f, 0}, Mirror::Left)});
+    Specifications& mob = Mob(record);
+    CreateCreature& assembly = *mob.GetObject().GetComponent<CreateCreature>();
+    ASSERT_FALSE(assembly.telo) << "the deformer is gone once the creature is built";
+    auto opaque = assembly.GetObject().GetComponent<ChangeMaterialScene>()->bodyRenderer->material;
+    ASSERT_NE(opaque, nullptr);
+
+    // Alive, a fade asked for stops at once.
+    mob.mainChangeMaterial->StartFade();
+    Frames(5);
+    EXPECT_FALSE(mob.mainChangeMaterial->Enabled());
+    EXPECT_FLOAT_EQ(BodyAlpha(assembly), 1.0f);
+
+    mob.ChangeHp(-20, -1);
+    ASSERT_TRUE(mob.isDead());
+    Frames(20);
+    float body = assembly.bodyRecord.currentAlpha;
+    EXPECT_GT(body, 0.0f);
+    EXPECT_LT(body, 1.0f);
+    EXPECT_FLOAT_EQ(BodyAlpha(assembly), body);
+    EXPECT_LT(assembly.allParts[0]->changeMaterial.currentAlpha, 1.0f);
+    EXPECT_NE(assembly.GetObject().GetComponent<ChangeMaterialScene>()->bodyRenderer->material, opaque) << "a fade copy";
+
+    mob.ResetSpecification();
+    EXPECT_TRUE(mob.isAlive());
+    EXPECT_FLOAT_EQ(BodyAlpha(assembly), 1.0f);
+    EXPECT_FALSE(mob.mainChangeMaterial->Enabled());
+    Frames(5);
+    EXPECT_FLOAT_EQ(assembly.bodyRecord.currentAlpha, 1.0f);
+}
+
+TEST_F(LiveAssembly, AnOffScreenDeathDoesNotFade) {
+    Creature record = Record({});
+    Specifications& mob = Mob(record);
+    mob.visible = false;
+    mob.ChangeHp(-20, -1);
+    Frames(20);
+    EXPECT_FALSE(mob.mainChangeMaterial->Enabled());
+    EXPECT_FLOAT_EQ(BodyAlpha(*mob.GetObject().GetComponent<CreateCreature>()), 1.0f);
+}
+
+TEST_F(LiveAssembly, EachBuilderTakesThePlaceOfThePlainAssembly) {
+    Creature record = Record({Part(4, {0.5f, 0.1f, 0}, Mirror::Left)});
+    NewSpawnNet* net = SpawnNetCreature(world(), record, {0, 0, 0});
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->GetObject().GetComponents<CreateCreature>().size(), 1u);
+    EXPECT_TRUE(net->options.multiplayer);
+    EXPECT_EQ(net->allParts.size(), 1u);
+}
+
+/// The pond's player: its saved creature in a scratch store.
+class PlayerSpawn : public LiveAssembly {
+protected:
+    void SetUp() override {
+        folder = storage_test::ScratchFolder("spawn");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyFramework::MyPlayerPrefs::Load();
+    }
+    void TearDown() override {
+        MyFramework::MyPlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(PlayerSpawn, ThePlayersCreatureIsBuiltFromItsSaveWhenItStarts) {
+    std::int32_t planet = SavesManager::GetPlanet();
+    Creature& saved = SavesManager::LoadCreature(planet, false);
+    saved.statistic.level[0] = 3;
+    SavesManager::SetLevelStatistic(Achievements::Плавец, 4, planet);
+    SavesManager::SaveCreatue(saved, planet);
+    std::size_t parts = saved.chast.size();
+
+    NewSpawn* spawn = SpawnPlayerCreature(world(), std::nullopt, {1, 2, 0});
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_TRUE(spawn->allParts.empty()) << "built when it starts";
+    Frames(1);
+    Specifications& player = *spawn->GetObject().GetComponent<Specifications>();
+    EXPECT_EQ(spawn->GetObject().Name(), "Monstr");
+    EXPECT_TRUE(player.isMonstr);
+    EXPECT_EQ(player.level, 3);
+    EXPECT_EQ(player.levelSingl0, 3);
+    EXPECT_FLOAT_EQ(player.localScale, 0.8f);
+    EXPECT_GE(spawn->allParts.size(), parts);
+    EXPECT_EQ(spawn->bodyRecord.levelspeed, 4);
 }
 
 }  // namespace

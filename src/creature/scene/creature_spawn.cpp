@@ -1,0 +1,88 @@
+#include "creature/scene/creature_spawn.h"
+
+#include "creature/model/achievements.h"
+#include "creature/scene/display_creature.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "platform/log/log_sink.h"
+#include "storage/saves/creature_store.h"
+
+namespace vantrel {
+namespace {
+
+/// A copy of the creature template, inactive, with `Builder` in place of its plain assembly.
+template <class Builder>
+Builder* CopyWithBuilder(engine::World& world, const char* name, glm::vec3 position) {
+    engine::Object* original = CreatureTemplate(world);
+    if (!original) return nullptr;
+    engine::Object& copy = world.Instantiate(*original);
+    copy.SetActive(false);
+    copy.SetName(name);
+    copy.transform.SetLocalPosition(position);
+    auto plain = copy.GetComponent<CreateCreature>();
+    if (!plain) {
+        platform::LogError("creature assembly", "the creature template has no CreateCreature");
+        world.DestroyImmediate(copy);
+        return nullptr;
+    }
+    Builder& builder = copy.AddComponent<Builder>(static_cast<const CreateCreature&>(*plain));
+    world.DestroyImmediate(*plain);
+    return &builder;
+}
+
+}  // namespace
+
+void NewSpawn::OnStart() {
+    std::int32_t planet = simple ? simple->planet : SavesManager::GetPlanet();
+    if (!creatureCache) creatureCache = SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    CreatureTeloData data;
+    bool display = simple || GetObject().GetComponent<SimpleCreature>();
+    CreateNewCreature(*creatureCache, display, data, false, toFastScreen, usedParts);
+    CopyAchievementLevels(planet);
+}
+
+void NewSpawn::CopyAchievementLevels(std::int32_t planet) {
+    bodyRecord.levelspeed = SavesManager::GetLevelStatistic(Achievements::Плавец, planet);
+    bodyRecord.levelhp = SavesManager::GetLevelStatistic(Achievements::Травоядное, planet);
+    bodyRecord.leveldamage = SavesManager::GetLevelStatistic(Achievements::Плотоядное, planet);
+}
+
+void BotSpawn::NewBot(Creature& creature, bool decorBot) {
+    CreatureTeloData data;
+    CreateTelo(creature.telo, false, data);
+    for (ChastParameters& part : creature.chast)
+        if (part.status != ChastParameters::ChastStatus::Disable) AddChast(part, false, false, nullptr);
+    ConfigCreature(decorBot);
+}
+
+void NewSpawnNet::SpaunNet(Creature& creature, CreatureTeloData& data) {
+    options.multiplayer = true;
+    CreateNewCreature(creature, false, data, false, false, nullptr);
+}
+
+NewSpawn* SpawnPlayerCreature(engine::World& world, std::optional<Creature> record, glm::vec3 position) {
+    NewSpawn* spawn = CopyWithBuilder<NewSpawn>(world, NewSpawn::kObjectName, position);
+    if (!spawn) return nullptr;
+    spawn->creatureCache = std::move(record);
+    spawn->GetObject().SetActive(true);
+    return spawn;
+}
+
+BotSpawn* SpawnBot(engine::World& world, Creature& record, glm::vec3 position, bool decorBot) {
+    BotSpawn* spawn = CopyWithBuilder<BotSpawn>(world, BotSpawn::kObjectName, position);
+    if (!spawn) return nullptr;
+    spawn->GetObject().SetActive(true);
+    spawn->NewBot(record, decorBot);
+    return spawn;
+}
+
+NewSpawnNet* SpawnNetCreature(engine::World& world, Creature& record, glm::vec3 position) {
+    NewSpawnNet* spawn = CopyWithBuilder<NewSpawnNet>(world, "MonstrNet", position);
+    if (!spawn) return nullptr;
+    spawn->GetObject().SetActive(true);
+    CreatureTeloData data;
+    spawn->SpaunNet(record, data);
+    return spawn;
+}
+
+}  // namespace vantrel
