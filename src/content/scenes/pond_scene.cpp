@@ -13,7 +13,7 @@
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/food_templates.h"
-#include "creature/scene/display_creature.h"
+#include "creature/scene/creature_spawn.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -22,8 +22,6 @@
 #include "engine/ui/world_text.h"
 #include "framework/core/ochered.h"
 #include "framework/text/localization.h"
-#include "storage/prefs/player_prefs.h"
-#include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/hud/statistic_popup.h"
 #include "world/camera/game_camera.h"
@@ -115,18 +113,10 @@ engine::Object& AddFloor(engine::World& world) {
 
 // --- The creature --------------------------------------------------------------------------------
 
-/// The creature the player plays now: the saved one of the current planet, or a new player's
-/// starting creature.
-Creature PlayersCreature() {
-    if (MyFramework::MyPlayerPrefs::IsLoaded()) return SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
-    return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
-}
-
+/// The player's creature, "Monstr": the current planet's saved creature, built when it starts.
 engine::Object* AddPlayersCreature(engine::World& world) {
-    Creature creature = PlayersCreature();
-    engine::Object* made = AssembleCreature(world, creature, {0.0f, 0.0f, 0.0f});
-    if (made) made->SetName("Monstr");
-    return made;
+    NewSpawn* spawn = SpawnPlayerCreature(world, std::nullopt, {0.0f, 0.0f, 0.0f});
+    return spawn ? &spawn->GetObject() : nullptr;
 }
 
 void AddPartCatalogue(engine::World& world) {
