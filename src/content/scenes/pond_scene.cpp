@@ -4,6 +4,7 @@
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
+#include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
@@ -159,7 +160,8 @@ constexpr std::int32_t kMeatAround = 6;
 constexpr float kGrassSize = 1.3f;
 constexpr float kMeatSize = 1.1f;
 
-/// The spawner "Resp" with the food pools, and the filler that keeps them out around the player.
+/// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
+/// out around the player.
 void AddPondLife(engine::World& world, engine::Object* creature) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
@@ -168,6 +170,7 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
+    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
@@ -51,6 +52,7 @@ protected:
 
     std::unique_ptr<engine::Renderer> renderer;
     std::filesystem::path folder;
+    engine::Physics2DWorld physics{runtime};
 };
 
 TEST_F(Pond, HoldsTheCreatureTheFloorTheCursorAndEveryDisplayTheGameLooksUp) {
