@@ -28,9 +28,12 @@ void main() {
     float silt = texture(_MainTex, uv * _MainTex_ST.xy * 5.0).r;
     float cells = texture(_DecalTex, uv * _DecalTex_ST.xy * 3.0).r;
     float specks = texture(_DecalTex2, uv * _DecalTex2_ST.xy * 7.0).a;
-    vec3 tint = _LevelColor.rgb * _Color.rgb;
-    vec3 colour = mix(tint * 0.9, vec3(0.78, 0.95, 0.93), cells * 0.55 + specks * 0.6);
-    float alpha = 0.18 + 0.22 * silt + 0.32 * cells * cells + 0.35 * specks;
-    fragColour = vec4(colour, clamp(alpha, 0.0, 0.8));
+    // Silt darkens the water a little (more at low levels, where the grey is darker); the cell
+    // walls and specks catch the light.
+    vec3 shadow = _Color.rgb * _LevelColor.rgb * vec3(0.35, 0.75, 0.8);
+    float light = clamp(cells * cells * cells * 0.6 + specks * 0.8, 0.0, 1.0);
+    vec3 colour = mix(shadow, vec3(0.75, 0.95, 0.92), light);
+    float alpha = 0.06 + 0.2 * silt * silt + 0.16 * light;
+    fragColour = vec4(colour, clamp(alpha, 0.0, 0.6));
 }
 #endif

@@ -54,7 +54,9 @@ void AddSounds(engine::Object& root) {
 /// The health display above the creature and the blood it leaves at a death (kept inactive
 /// under the creature as the template that a death copies).
 void AddHealthAndBlood(engine::World& world, engine::Object& root) {
-    BuildHealthBar(world, &root);
+    HpS& display = BuildHealthBar(world, &root);
+    // The second set shows other players' creatures in a match; a match switches it on.
+    if (engine::Ref<engine::Object> others = display.GetObject().Find("Invers")) others->SetActive(false);
     engine::Object& blood = BuildBloodEffect(world, &root);
     blood.SetName("Blood");
     blood.SetActive(false);

@@ -2,36 +2,40 @@
 
 #include "engine/physics2d/layer_matrix.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "framework/core/layer_masks.h"
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 namespace vantrel::content {
 namespace {
 
-using namespace layers;
+using L = MyFramework::LayerMasks;
 
 /// A layer that touches only the layers listed with it.
 struct OnlyTouches {
     int layer;
-    std::initializer_list<int> others;
+    std::vector<int> others;
 };
 
 // The zones: each hears only what it acts on, and never another zone.
-const std::array<OnlyTouches, 6> kZones{{
-    {kTrunkFoodZone, {kGrass, kMeat}},
-    {kJawZone, {kCreature, kGrass, kMeat}},
-    {kBiteZone, {kCreature, kGrass, kMeat}},
-    {kVision, {kCreature, kGrass, kMeat}},
-    {kWater, {}},
-    {kUi, {}},
-}};
+const std::array<OnlyTouches, 6>& Zones() {
+    static const std::array<OnlyTouches, 6> zones{{
+        {L::kTrunkFoodZone, {L::kGrass, L::kMeat}},
+        {L::kJawZone, {L::kCreature, L::kGrass, L::kMeat}},
+        {L::kBiteZone, {L::kCreature, L::kGrass, L::kMeat}},
+        {L::kVision, {L::kCreature, L::kGrass, L::kMeat}},
+        {L::kWater, {}},
+        {L::kUI, {}},
+    }};
+    return zones;
+}
 
 }  // namespace
 
 void ApplyGameLayers(engine::Physics2DWorld& physics) {
-    for (const OnlyTouches& zone : kZones) {
+    for (const OnlyTouches& zone : Zones()) {
         for (int other = 0; other < engine::LayerMatrix::kLayerCount; ++other) {
             const bool listed = std::find(zone.others.begin(), zone.others.end(), other) != zone.others.end();
             physics.SetLayerCollision(zone.layer, other, listed);

@@ -12,6 +12,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
+#include "content/world/food_templates.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_source.h"
@@ -19,12 +20,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/world_text.h"
+#include "framework/core/ochered.h"
 #include "framework/text/localization.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/hud/statistic_popup.h"
 #include "world/camera/game_camera.h"
+#include "world/pond/pond_filler.h"
+#include "world/spawn/object_pool.h"
+#include "world/spawn/respaun.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -153,6 +158,26 @@ void AddDnkPopup(engine::World& world, engine::Object* creature) {
     gain.dna = engine::Ref<engine::ui::WorldText>(&text);
     gain.icon = engine::Ref<engine::SpriteRenderer>(&icon);
     popup.SetActive(true);
+}
+
+// --- What lives in the pond ---------------------------------------------------------------------
+
+/// Food sits a little behind the creatures, so a creature swims over what it eats.
+constexpr float kFoodDepth = 0.5f;
+constexpr std::int32_t kGrassAround = 26;
+constexpr std::int32_t kMeatAround = 6;
+constexpr float kGrassSize = 1.3f;
+constexpr float kMeatSize = 1.1f;
+
+/// The spawner "Resp" with the food pools, and the filler that keeps them out around the player.
+void AddPondLife(engine::World& world, engine::Object* creature) {
+    engine::Object& spawner = world.CreateObject("Resp");
+    spawner.AddComponent<Respaun>();
+    FoodPools food = BuildFoodPools(world, &spawner);
+    auto& filler = spawner.AddComponent<PondFiller>();
+    if (creature) filler.player = creature->SelfRef();
+    if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
+    if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
 }
 
 // --- The HUD -------------------------------------------------------------------------------------
@@ -284,6 +309,7 @@ void BuildPondScene(engine::World& world) {
     engine::Object& camera = *stage.camera;
     auto& follow = camera.AddComponent<CamContrl>();
     if (creature) follow.obj = creature->SelfRef();
+    camera.AddComponent<MyFramework::Ochered>();
     auto& view = camera.AddComponent<PondView>();
     view.floor = floor.SelfRef();
     view.floorMaterial = floor.GetComponent<engine::MeshRenderer>()->material;
@@ -295,6 +321,7 @@ void BuildPondScene(engine::World& world) {
     steering.cursor = cursor.SelfRef();
     BuildVirtualStick(world, steering);
 
+    AddPondLife(world, creature);
     AddDnkPopup(world, creature);
     AddHud(world);
 

@@ -4,7 +4,8 @@
 /// camera following it. The HUD shows the health bar ("ImHp"), the experience bar ("ExpH"), the
 /// level ("LevelT") and the DNA ("DNK"), the four ability buttons with their reload fills, the
 /// announcement pop-up ("NewLevel" with "NewLevelText") and, over the creature, the "+N" of a
-/// DNA gain ("AddDnkText"). Declarative: the stage, the floor, the creature, then the HUD.
+/// DNA gain ("AddDnkText"). Grass and meat from the spawner's pools ("Resp") are kept around the
+/// creature. Declarative: the stage, the floor, the creature, the life around it, then the HUD.
 ///
 /// The floor's material has the level tint "_LevelColor" and three tiling textures "_MainTex",
 /// "_DecalTex" and "_DecalTex2"; a texture's tiling is the vector "<name>_ST" (x, y).

@@ -51,6 +51,14 @@ void Eda::Use() {
     StopAllTasks();
 }
 
+void Eda::Visible() {
+    if (!use) {
+        ControllPosition::Visible();
+        return;
+    }
+    visible = true;  // held food stays out of the simulation while the mouth pulls it in
+}
+
 void Eda::Delete() {
     // Match food belongs to the server, which removes it for every player at once.
     if (multiplayer) return;

@@ -44,6 +44,8 @@ public:
     void DeleteEdaActionPrivate();
     /// Puts the object back into its pool.
     virtual void DeleteEda();
+    /// Coming into view wakes the body, unless a mouth holds the food.
+    void Visible() override;
     void OnDestroyed() override;
 
 protected:

@@ -1,12 +1,18 @@
 #include "content/scenes/game_layers.h"
 
 #include "engine/physics2d/physics2d_world.h"
+#include "framework/core/layer_masks.h"
 #include "support/runtime_fixture.h"
 
 namespace vantrel::content {
 namespace {
 
-using namespace layers;
+constexpr int kDefault = MyFramework::LayerMasks::kDefault, kWater = MyFramework::LayerMasks::kWater,
+              kUi = MyFramework::LayerMasks::kUI;
+constexpr int kCreature = MyFramework::LayerMasks::kCreature, kCreaturePart = MyFramework::LayerMasks::kPartCreature;
+constexpr int kGrass = MyFramework::LayerMasks::kGrass, kMeat = MyFramework::LayerMasks::kMeat;
+constexpr int kTrunkFoodZone = MyFramework::LayerMasks::kTrunkFoodZone, kJawZone = MyFramework::LayerMasks::kJawZone;
+constexpr int kBiteZone = MyFramework::LayerMasks::kBiteZone, kVision = MyFramework::LayerMasks::kVision;
 
 class GameLayers : public engine_test::RuntimeFixture {};
 

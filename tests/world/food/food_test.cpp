@@ -90,6 +90,9 @@ TEST_F(FoodTest, ClaimedFoodNeitherCollidesNorMovesAndAResetGivesItBack) {
     EXPECT_TRUE(food.use);
     EXPECT_FALSE(food.rig->Simulated());
     EXPECT_FALSE(food.col->Enabled());
+    food.Invisible();
+    food.Visible();  // coming into view does not wake food that a mouth holds
+    EXPECT_FALSE(food.rig->Simulated());
     food.ResetObject();
     EXPECT_FALSE(food.use);
     EXPECT_TRUE(food.rig->Simulated());

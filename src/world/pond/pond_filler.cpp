@@ -1,0 +1,59 @@
+#include "world/pond/pond_filler.h"
+
+#include "creature/parts/controll_position.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/core/random_generate.h"
+#include "world/spawn/object_pool.h"
+#include "world/spawn/respaun.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace vantrel {
+
+void PondFiller::OnStart() {
+    ControllPosition::erazeAll = false;
+    ControllPosition::Init();
+    Scatter();
+    nextTopUp_ = float(GetWorld().Time().Time()) + interval;
+}
+
+std::int32_t PondFiller::Scatter() {
+    const glm::vec3 centre = player ? player->transform.Position() : glm::vec3(0.0f);
+    const float scale = ControllPosition::playerScale;
+    std::int32_t placed = 0;
+    for (Stock& stock : stocks) {
+        while (stock.pool && stock.pool->count < stock.target) {
+            engine::Object* made = Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, true, false, nullptr,
+                                                         stock.randomTurn, false, true);
+            if (!made) break;
+            const float angle = MyFramework::RandomGenerate::Value() * glm::two_pi<float>();
+            const float distance = MyFramework::RandomGenerate::Range(kScatterNear, kScatterFar) * scale;
+            made->transform.SetPosition(
+                {centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle), stock.posZ});
+            ++placed;
+        }
+    }
+    return placed;
+}
+
+std::int32_t PondFiller::TopUp() {
+    std::int32_t placed = 0;
+    for (Stock& stock : stocks) {
+        if (!stock.pool || stock.pool->count >= stock.target) continue;
+        if (Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, false, false, nullptr, stock.randomTurn, false, true))
+            ++placed;
+    }
+    return placed;
+}
+
+void PondFiller::OnFrame() {
+    const float now = float(GetWorld().Time().Time());
+    if (now < nextTopUp_) return;
+    nextTopUp_ = now + interval;
+    TopUp();
+}
+
+}  // namespace vantrel
