@@ -11,7 +11,9 @@
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/collider_conversion.h"
+#include "creature/parts/eye.h"
 #include "creature/parts/move_base.h"
+#include "creature/parts/vision.h"
 #include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -237,6 +239,10 @@ void Specifications::SetScale(float f) {
     sc = f;
     if (!multiplayer && trans) trans->transform.SetLocalScale(glm::vec3(f));
     if (rig) rig->SetMass(f);
+    // The pupils' reach follows the eyes' new size.
+    if (glaz)
+        for (const auto& eye : glaz->gl)
+            if (eye) eye->SetScale();
 }
 
 void Specifications::PlaneReScale(float scaleMob, bool force) {
