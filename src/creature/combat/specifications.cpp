@@ -142,6 +142,9 @@ void Specifications::FindOwnComponents() {
     if (!mainChangeMaterial) mainChangeMaterial = GetObject().GetComponent<ChangeMaterialScene>();
     if (!move) move = GetObject().GetComponent<MoveBase>();
     if (!glaz) glaz = GetObject().GetComponent<Glaz0>();
+    // Movement and vision report back to these statistics (the movement keeps `visible`).
+    if (move && !move->spec) move->spec = engine::Ref<Specifications>(this);
+    if (glaz && !glaz->spec) glaz->spec = engine::Ref<Specifications>(this);
 }
 
 void Specifications::FindPlayer() {
