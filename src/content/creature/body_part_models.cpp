@@ -8,6 +8,7 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include "content/creature/parts/mouth_zones.h"
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_model.h"
 #include <glm/gtc/constants.hpp>
@@ -41,6 +42,7 @@ public:
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
+        AddMouthZones(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;

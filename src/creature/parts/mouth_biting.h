@@ -12,7 +12,7 @@
 /// mouth forgets its targets and searches again. A creature off screen in a match bites once a
 /// second from a task instead of the clip. Main thread only.
 
-#include "creature/materials/creature_animation_action.h"
+#include "creature/parts/animation_action.h"
 #include "creature/parts/mouth.h"
 #include "engine/tasks/task.h"
 

@@ -4,12 +4,14 @@
 /// tip and is eaten once it is small. `Hobotok3` also pulses its sucker, fast while it feeds.
 /// Main thread only.
 
-#include "creature/materials/creature_animation_action.h"
+#include "creature/parts/animation_action.h"
 #include "creature/parts/mouth.h"
 
 #include <glm/vec3.hpp>
 
 namespace vantrel {
+
+class AnimationController;
 
 class Hobotok : public Rot {
 public:

@@ -8,6 +8,8 @@
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "framework/text/xml_io.h"
+#include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
 #include "world/food/food.h"
 #include "world/spawn/object_pool.h"
@@ -37,10 +39,24 @@ TEST(MealExperience, FollowsTheFoodTheEatersLevelAndTheMeatsOrigin) {
     }
 }
 
-/// A pond without a scene: creatures of a body and their statistics, mouths on them, and food
-/// from a pool.
+/// A pond without a scene: creatures of a body and their statistics, mouths on them, food from a
+/// pool, and the player's saves in a scratch store (its meals are booked).
 class MouthTest : public engine_test::RuntimeFixture {
 protected:
+    void SetUp() override {
+        folder = storage_test::ScratchFolder("mouths");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyFramework::MyPlayerPrefs::Load();
+        Statistic::ResetForTests();
+        Statistic::levelTravoyad = Statistic::levelPlotoyad = 1;  // counting towards the next level
+    }
+    void TearDown() override {
+        Statistic::ResetForTests();
+        MyFramework::MyPlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+    }
+
     MouthTest() {
         engine::Object& prefab = world().CreateObject("Grass");
         prefab.SetActive(false);
@@ -49,7 +65,6 @@ protected:
         food.trans = prefab.SelfRef();
         food.col = engine::Ref<engine::CircleCollider2D>(&prefab.AddComponent<engine::CircleCollider2D>());
         pool.prefab = prefab.SelfRef();
-        Statistic::travoyad = Statistic::plotoyad = 0;
     }
 
     Specifications& Creature(std::int32_t level, bool player, std::int16_t team = -1) {
@@ -97,6 +112,7 @@ protected:
 
     static float Speed(const RotActive& mouth) { return mouth.animationController->Speed(); }
 
+    std::filesystem::path folder;
     engine::Physics2DWorld physics{runtime};
     PullObjects& pool = world().CreateObject("Pool").AddComponent<PullObjects>();
 };

@@ -100,6 +100,8 @@ TEST_F(MouthTemplates, AJawTakesTheMeatThatDriftsIntoItsMouthAndLeavesTheGrass) 
         food->transform.SetLocalScale(glm::vec3(0.3f));
         food->SetActive(true);
     }
+    Frames(2);  // no camera here: the food starts unseen, asleep
+    for (engine::Object* food : {&meat, &grass}) food->GetComponent<Eda>()->Visible();
     Frames(90);
     EXPECT_FALSE(meat.ActiveSelf());  // eaten: faded and back in its pool
     EXPECT_GT(spec.hp, 50.0f);        // a mob eats to heal
