@@ -9,8 +9,11 @@
 #include "engine/scene/object.h"
 
 #include "content/creature/parts/mouth_zones.h"
+#include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
+#include "content/creature/parts/weapon_parts.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,6 +46,8 @@ public:
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
         AddMouthZones(part, spawned, model);
+        AddMoverEffects(part, spawned, model);
+        parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;
@@ -52,6 +57,7 @@ public:
             if (!found) continue;
             if (auto renderer = found->GetComponent<engine::RendererComponent>()) groups.renderers[0].renderer.push_back(renderer);
         }
+        WireWeaponPart(part, holder, model);
         SetPartLayer(part);
     }
 };

@@ -1,8 +1,9 @@
 #pragma once
-/// IAnimationAction: what a part behaviour implements to act on its clip's events, "StartAction"
-/// and "EndAction" (a jaw wide open and shut again, a weapon letting go). The relay that hears
-/// the clip (`AnimationAction`, creature_animation_action.h) hands it the part's animation
-/// controller when it is created. Main thread only.
+/// IAnimationAction: what a part behaviour implements to act on its clip's events (a jaw closing
+/// on its bite, a weapon letting go, a tail's stroke ending). The clip's event relay on the
+/// part's animated child (`AnimationAction`, creature/materials/creature_animation_action.h)
+/// finds it among its parents, hands it the animation controller and forwards the events
+/// "StartAction" and "EndAction". Main thread only.
 
 #include "engine/scene/ref.h"
 
@@ -10,6 +11,7 @@ namespace vantrel {
 
 class AnimationController;
 
+/// A part behaviour that acts on its clip's events.
 class IAnimationAction {
 public:
     virtual ~IAnimationAction() = default;
