@@ -67,6 +67,10 @@ void Rot::OnStart() {
 }
 
 void Rot::OnFrame() {
+    if (!Owner()) {
+        SetEnabled(false);  // a part shown without a creature (a picture, the editor) never eats
+        return;
+    }
     if (!OwnerAlive()) {
         ActionOnDead();
         return;

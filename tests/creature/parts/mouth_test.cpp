@@ -298,6 +298,12 @@ TEST_F(MouthTest, ATargetThatVanishedIsDroppedWithoutAnError) {
     EXPECT_FALSE(trunk.Enabled());
 }
 
+TEST_F(MouthTest, AMouthShownWithoutACreatureRests) {
+    auto& jaw = world().CreateObject("Preview").AddComponent<Chelust2>();
+    Frames(2);
+    EXPECT_FALSE(jaw.Enabled());
+}
+
 TEST_F(MouthTest, AfterFiveUnfinishedBitesInARowTheMouthStartsItsTargetingAfresh) {
     Specifications& owner = Creature(5, false);
     auto& jaw = AddMouth<Chelust2>(owner);
