@@ -4,6 +4,7 @@
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
+#include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
@@ -13,7 +14,7 @@
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/food_templates.h"
-#include "creature/scene/display_creature.h"
+#include "creature/scene/creature_spawn.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/world_text.h"
 #include "framework/core/ochered.h"
 #include "framework/text/localization.h"
-#include "storage/prefs/player_prefs.h"
-#include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/hud/statistic_popup.h"
 #include "world/camera/game_camera.h"
@@ -115,18 +114,10 @@ engine::Object& AddFloor(engine::World& world) {
 
 // --- The creature --------------------------------------------------------------------------------
 
-/// The creature the player plays now: the saved one of the current planet, or a new player's
-/// starting creature.
-Creature PlayersCreature() {
-    if (MyFramework::MyPlayerPrefs::IsLoaded()) return SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
-    return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
-}
-
+/// The player's creature, "Monstr": the current planet's saved creature, built when it starts.
 engine::Object* AddPlayersCreature(engine::World& world) {
-    Creature creature = PlayersCreature();
-    engine::Object* made = AssembleCreature(world, creature, {0.0f, 0.0f, 0.0f});
-    if (made) made->SetName("Monstr");
-    return made;
+    NewSpawn* spawn = SpawnPlayerCreature(world, std::nullopt, {0.0f, 0.0f, 0.0f});
+    return spawn ? &spawn->GetObject() : nullptr;
 }
 
 void AddPartCatalogue(engine::World& world) {
@@ -151,8 +142,8 @@ void AddDnkPopup(engine::World& world, engine::Object* creature) {
     engine::Object& helix = world.CreateObject("Icon", &popup);
     helix.transform.SetLocalPosition({-0.3f, 0.0f, 0.0f});
     auto& icon = helix.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = Icons().Get("dna");
-    icon.sprite.size = {0.45f, 0.45f};
+    icon.sprite = UiSprite("dna");
+    icon.sprite.size = {0.5f, 0.5f};
     icon.colour = theme::kWarm;
     auto& gain = popup.AddComponent<AddDnkText>();
     gain.dna = engine::Ref<engine::ui::WorldText>(&text);
@@ -169,7 +160,8 @@ constexpr std::int32_t kMeatAround = 6;
 constexpr float kGrassSize = 1.3f;
 constexpr float kMeatSize = 1.1f;
 
-/// The spawner "Resp" with the food pools, and the filler that keeps them out around the player.
+/// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
+/// out around the player.
 void AddPondLife(engine::World& world, engine::Object* creature) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
@@ -178,6 +170,7 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
+    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------

@@ -327,10 +327,10 @@ TEST_F(LiveAssembly, EachBuilderTakesThePlaceOfThePlainAssembly) {
 
 TEST_F(LiveAssembly, WithoutSavesThePlayersCreaturePlaysAndStoresNothing) {
     MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the level-up's notice
-    Creature record = Record({});
-    engine::Object* made = AssembleCreature(world(), record, {0, 0, 0});
-    ASSERT_NE(made, nullptr);
-    Specifications& player = *made->GetComponent<Specifications>();
+    NewSpawn* spawn = SpawnPlayerCreature(world(), Record({}), {0, 0, 0});
+    ASSERT_NE(spawn, nullptr);
+    Frames(1);
+    Specifications& player = *spawn->GetObject().GetComponent<Specifications>();
     EXPECT_TRUE(player.isMonstr);
     player.Exper(8, Specifications::EdaType::Мясо);
     EXPECT_EQ(player.level, 2);
