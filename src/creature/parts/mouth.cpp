@@ -5,6 +5,7 @@
 #include "creature/model/achievements.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/move_base.h"
+#include "creature/scene/change_material_scene.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "world/food/food.h"
@@ -47,7 +48,12 @@ bool Rot::InMultiplayer() const {
 }
 
 float Rot::PartValue() const {
-    float value = ChastiTela::CalculateVelichina(changeMaterial, 1.0f);
+    // Eating achievements make mouths stronger: the bonus comes from the creature's main record.
+    float koef = 1.0f;
+    if (const Specifications* owner = Owner())
+        if (const ChangeMaterialScene* body = owner->mainChangeMaterial.TryGet())
+            if (const ChangeMaterial* mainRecord = body->Record()) koef = changeMaterial.GetKoef(*mainRecord);
+    float value = ChastiTela::CalculateVelichina(changeMaterial, koef);
     if (changeMaterial.hasMirror == ChastParameters::Mirror::Mirror) value /= 2;
     return value;
 }

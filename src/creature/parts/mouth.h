@@ -101,7 +101,8 @@ protected:
     Specifications* Owner() const;
     bool OwnerAlive() const;
     bool InMultiplayer() const;
-    /// The part's value with the mirrored half's share (halved for the mirror copy).
+    /// The part's value (merged copies and the owner's achievement bonus included), halved for
+    /// the mirror copy of a mirrored pair.
     float PartValue() const;
     /// Frame time in seconds.
     float FrameSeconds() const;

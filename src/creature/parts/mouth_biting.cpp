@@ -204,7 +204,7 @@ void RotActive::Ukus() {
     if (target && target->isAlive()) target->Damage(damage, parentSpecification, false, false);
     target = targetSpecifications.TryGet();
     if (target && target->isAlive() && owner && !owner->multiplayer) {
-        const std::int32_t copies = 1 + std::int32_t(dependentParts.size());
+        const std::int32_t copies = 1 + std::int32_t(changeMaterial.childParams.size());
         const std::int32_t n = std::min(Specifications::CalculateZK(target, owner, copies), kMostPushCopies);
         // The prey is thrown back along the mouth's outward axis.
         const glm::vec3 outward = GetObject().transform.Forward();
