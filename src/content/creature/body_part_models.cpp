@@ -8,8 +8,11 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
+#include "content/creature/parts/weapon_parts.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -41,6 +44,8 @@ public:
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
+        AddMoverEffects(part, spawned, model);
+        parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;
@@ -50,6 +55,7 @@ public:
             if (!found) continue;
             if (auto renderer = found->GetComponent<engine::RendererComponent>()) groups.renderers[0].renderer.push_back(renderer);
         }
+        WireWeaponPart(part, holder, model);
         SetPartLayer(part);
     }
 };

@@ -155,6 +155,53 @@ std::shared_ptr<engine::AudioClip> SplashSound(std::uint32_t seed) {
     return Finish("splash", mix, 0.5f);
 }
 
+std::shared_ptr<engine::AudioClip> DartSound(std::uint32_t seed) {
+    // A soft puff of air through water, and the bubble it leaves rising behind the dart.
+    Mix mix(0.35f);
+    AddFilteredNoise(mix, 0, 0.16f, 2200.0f, 500.0f, 0.004f, 0.04f, 1.0f, seed);
+    AddBubble(mix, At(0.05f), 520.0f + 120.0f * HashToUnit(Hash(seed)), 0.16f, 0.6f);
+    return Finish("dart", mix, 0.45f);
+}
+
+std::shared_ptr<engine::AudioClip> DischargeSound(std::uint32_t seed) {
+    // A muffled crackle: short bursts of bright noise over a low hum that wavers and fades.
+    Mix mix(0.6f);
+    for (std::uint32_t i = 0; i < 7; ++i) {
+        const float start = 0.02f + 0.32f * HashToUnit(Hash(i, 9u, seed));
+        AddFilteredNoise(mix, At(start), 0.05f, 3200.0f, 1200.0f, 0.001f, 0.012f, 0.55f, seed + i);
+    }
+    for (std::size_t i = 0; i < At(0.55f); ++i) {
+        const float t = float(i) / float(kSampleRate);
+        const double turns = double(90.0f + 6.0f * std::sin(t * 31.0f)) * double(t);
+        mix.Add(i, (SineOfTurns(turns) + 0.3f * SineOfTurns(turns * 2.0)) * Envelope(t, 0.01f, 0.18f) * 0.6f);
+    }
+    return Finish("discharge", mix, 0.45f);
+}
+
+std::shared_ptr<engine::AudioClip> SpikeSound(std::uint32_t seed) {
+    // A quick swish that falls in pitch, ending in a soft knock.
+    Mix mix(0.3f);
+    AddFilteredNoise(mix, 0, 0.14f, 600.0f, 2600.0f, 0.02f, 0.05f, 0.8f, seed);
+    for (std::size_t i = 0; i < At(0.12f); ++i) {
+        const float t = float(i) / float(kSampleRate);
+        const double turns = double(260.0f - 600.0f * t) * double(t);
+        mix.Add(At(0.1f) + i, SineOfTurns(turns) * Envelope(t, 0.002f, 0.03f) * 0.7f);
+    }
+    return Finish("spike", mix, 0.45f);
+}
+
+std::shared_ptr<engine::AudioClip> PoisonSound(std::uint32_t seed) {
+    // A slow gurgle: a low wash and a run of bubbles, lower and slower than a splash.
+    Mix mix(0.8f);
+    AddFilteredNoise(mix, 0, 0.7f, 900.0f, 250.0f, 0.05f, 0.22f, 0.6f, seed);
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        const std::uint32_t hash = Hash(i, 5u, seed);
+        AddBubble(mix, At(0.04f + 0.12f * float(i) + 0.05f * HashToUnit(hash)), 200.0f + 160.0f * HashToUnit(Hash(hash)), 0.18f,
+                  0.45f);
+    }
+    return Finish("poison", mix, 0.45f);
+}
+
 std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed) {
     // Four chords of four seconds: Fmaj7, Am7, Dm9, Bbmaj7 (semitones from A4), slow and open.
     const float chordSeconds = 4.0f;

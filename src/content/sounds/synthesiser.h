@@ -20,6 +20,12 @@ std::shared_ptr<engine::AudioClip> ClickSound();
 std::shared_ptr<engine::AudioClip> BiteSound(std::uint32_t seed);
 /// A wash of filtered noise with a few bubbles in it.
 std::shared_ptr<engine::AudioClip> SplashSound(std::uint32_t seed);
+/// The abilities: a puff with a rising bubble (dart), a muffled crackle over a low hum
+/// (discharge), a falling swish with a soft knock (spike), a slow gurgle of bubbles (poison).
+std::shared_ptr<engine::AudioClip> DartSound(std::uint32_t seed);
+std::shared_ptr<engine::AudioClip> DischargeSound(std::uint32_t seed);
+std::shared_ptr<engine::AudioClip> SpikeSound(std::uint32_t seed);
+std::shared_ptr<engine::AudioClip> PoisonSound(std::uint32_t seed);
 /// A calm pad-and-bell piece of about 16 s that loops without a click: every note is mixed into
 /// a circular buffer, so what rings past the end sounds again at the start.
 std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed);

@@ -5,21 +5,12 @@
 /// bite and weapons fire on the server and in tests as on screen. Main thread only.
 
 #include "creature/materials/creature_animation_controller.h"
+#include "creature/parts/animation_action.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace vantrel {
-
-/// A part behaviour that acts on its clip's events.
-class IAnimationAction {
-public:
-    virtual ~IAnimationAction() = default;
-    virtual void StartAction() = 0;
-    virtual void EndAction() = 0;
-    /// The animation controller of the relay's object, handed over when the relay is created.
-    virtual void SetAnimationController(engine::Ref<AnimationController> controller) = 0;
-};
 
 class AnimationAction : public engine::Component, public engine::AnimationEventReceiver {
 public:

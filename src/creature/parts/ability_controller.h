@@ -9,14 +9,19 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/tasks/task.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 struct AudioClip;
-class Image;
 }  // namespace engine
+
+namespace engine::ui {
+class Image;
+}  // namespace engine::ui
 
 namespace vantrel {
 
@@ -33,7 +38,7 @@ public:
     std::uint8_t onFromServer = kNoCall;
     std::uint8_t onBotFromServer = kNoCall;
     /// The button's fill image (the button is its parent object).
-    engine::Ref<engine::Image> buttonImage;
+    engine::Ref<engine::ui::Image> buttonImage;
     float lastTimeActiv = 0;
     engine::Ref<Specifications> spec;
     std::shared_ptr<const engine::AudioClip> audioClip;
@@ -42,6 +47,12 @@ public:
     bool enable = false;
     /// The damage cap has been applied.
     bool intiDamage = false;
+    /// On a request sender: the same kind's controller on the local player's networked creature
+    /// (set by the match when it builds that creature).
+    engine::Ref<AbilityController> localController;
+    /// The name of the scene object whose controllers a match's local player takes its buttons
+    /// from.
+    static constexpr const char* kMatchButtons = "ButtonsAction";
 
     /// The first weapon part of the kind sets the controller up.
     void Enable();
@@ -49,20 +60,60 @@ public:
     void On();
     /// The creature lives and the reload is over.
     bool IsActivaliable() const;
-    /// The match client's request.
-    void ActiveToServerSend();
+    /// The match client's request; true when it went out.
+    bool ActiveToServerSend();
     /// The server's answer to a request.
     void CheckingOnServer();
     /// Hides the ability's button.
     void Disable();
+    /// Shows the ability's button and starts its fill from the last activation.
+    void ShowButton();
     /// The one-off damage cap of a networked creature.
     virtual void DamageControll() = 0;
+    /// The kind's name, for logs.
+    virtual const char* KindName() const = 0;
+
+    void OnCreated() override;
+
+    /// The client's cap on effects: how many of a part's `copies` show, given the effects
+    /// `shown` so far in this activation (raised by the result), the kind's `cap` and the number
+    /// of the kind's `parts` on the creature. Once the parts outnumber the cap each shows one
+    /// copy at most, and the parts a client only displays show none.
+    static std::int32_t CountCopies(std::int32_t& shown, std::int32_t cap, std::size_t parts, std::int32_t copies,
+                                    bool onlyViewOnClient);
 
 protected:
+    /// The remote-call ids of a kind: the player's request, the server's order to a player's
+    /// creature, the server's order to a bot.
+    struct CallIds {
+        std::uint8_t fromClient;
+        std::uint8_t fromServer;
+        std::uint8_t botFromServer;
+    };
+
+    /// The shared part of `InitialMultiplayerFunction`: the ids for a match creature and the reload.
+    void SetUpKind(CallIds ids, float recharge);
+    /// The id the server sends when a request comes without `onFromServer`; `kNoCall` for none.
+    virtual std::uint8_t ServerOrder() const = 0;
+    /// The current process time.
+    static float Now();
+    /// The one-off damage cap over the parts' damage values (`damages`).
+    void CapDamage(float maxDamage, const std::vector<float*>& damages);
+
     /// Fires every registered part.
     virtual void Action() = 0;
     /// Sets the remote-call ids and the reload of the kind.
     virtual void InitialMultiplayerFunction() = 0;
+
+private:
+    /// The button's radial fill over the reload.
+    engine::Task ButtonReset();
+    void StartFill();
+    /// A match's local player: the button object's controller of this kind hands its button over.
+    void TakeOverMatchButton();
+    bool Send(std::uint8_t id, bool alsoRunHere);
+
+    engine::TaskHandle buttonFill;
 };
 
 }  // namespace vantrel

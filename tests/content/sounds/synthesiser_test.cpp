@@ -18,7 +18,8 @@ TEST(Synthesiser, MusicLoopsWithoutAClick) {
 }
 
 TEST(Synthesiser, SoundsAreSoftStartAndEndQuietAndRepeatForASeed) {
-    for (auto clip : {BubbleSound(3u), ClickSound(), BiteSound(3u), SplashSound(3u)}) {
+    for (auto clip : {BubbleSound(3u), ClickSound(), BiteSound(3u), SplashSound(3u), DartSound(3u), DischargeSound(3u),
+                      SpikeSound(3u), PoisonSound(3u)}) {
         SCOPED_TRACE(clip->name);
         ASSERT_FALSE(clip->samples.empty());
         int peak = 0;

@@ -1,5 +1,7 @@
 #include "content/creature/parts/part_animation.h"
 
+#include "content/creature/parts/weapon_parts.h"
+
 #include "creature/materials/creature_animation_action.h"
 #include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_animation_controller.h"
@@ -95,6 +97,8 @@ std::shared_ptr<engine::AnimationClip> PulseClip(const PartModel& model) {
         clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, keys));
         clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, keys));
     }
+    // The stroke ends as the flame has shrunk back: the push and the puff come then.
+    clip->AddEvent({0.48f, "EndAction"});
     return clip;
 }
 
@@ -118,6 +122,9 @@ std::shared_ptr<engine::AnimationClip> PartClip(const PartModel& model) {
         case TypeDetal::Хоботок: return SuckClip(model);
         case TypeDetal::Хвост: return WaveClip(model);
         case TypeDetal::Ускоритель: return PulseClip(model);
+        case TypeDetal::Шип:
+        case TypeDetal::Стрела:
+        case TypeDetal::Яд: return WeaponClip(model);
         default: return nullptr;
     }
 }

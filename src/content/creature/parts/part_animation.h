@@ -4,7 +4,8 @@
 ///   fully open, "EndAction" once they have shut (jaws bite and eat from these);
 /// - feeding trunks "Suck": the sucker flares and narrows;
 /// - tails "Wave": the bones swing in turn, so the tail waves from root to tip;
-/// - accelerators "Pulse": the flame swells and shrinks;
+/// - accelerators "Pulse": the flame swells and shrinks; the event "EndAction" ends the stroke;
+/// - spikes "Strike", dart launchers "Reload" and poison glands "Squeeze" (weapon_parts.h);
 /// - the body "telo1".."telo5" (swimming, for body lengths short to long) and "Rotation" (the
 ///   bend of a turn), as states of an `Animator` with the integer parameter "Rotation" (1 turns,
 ///   0 swims again).
@@ -25,7 +26,7 @@ class Animator;
 namespace vantrel::content {
 
 /// The clip of a part model, or null for kinds that do not move on their own (eyes blink in
-/// code, spikes and sacs are still). Its curves address pieces by their path below the root.
+/// code, the electric organs are still). Its curves address pieces by their path below the root.
 std::shared_ptr<engine::AnimationClip> PartClip(const PartModel& model);
 
 /// The path of a piece below the part's root ("Base/Nozzle0/Glow0").

@@ -2,9 +2,23 @@
 // the spike (a cone, a long needle, or a ridged horn), the dart (a launcher holding a fletched
 // dart), the active electric organ (stacked plates between forked electrodes with a bolt) and
 // the passive one (a jelly orb with a ring of charged nodes).
-#include "content/creature/parts/part_families.h"
+#include "content/creature/parts/weapon_parts.h"
 
+#include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
+#include "content/look/icons.h"
+#include "content/look/materials.h"
 #include "content/meshes/lathe.h"
+#include "creature/combat/poison_cloud.h"
+#include "creature/parts/dart.h"
+#include "creature/parts/discharge.h"
+#include "creature/parts/passive_damage.h"
+#include "creature/parts/poison.h"
+#include "creature/parts/spike.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -166,3 +180,244 @@ PartModel PassiveOrgan(int variant) {
 }
 
 }  // namespace vantrel::content::parts
+
+namespace vantrel::content {
+namespace {
+
+constexpr glm::vec4 kMist{0.5f, 0.95f, 0.35f, 1.0f};
+constexpr glm::vec4 kCharge{0.6f, 0.9f, 1.0f, 1.0f};
+/// The passive organ's zone against the orb's radius.
+constexpr float kPassiveZone = 3.2f;
+
+// --- Wiring -----------------------------------------------------------------------------
+
+/// Places objects of a part in its own frame, given points of the model's family frame.
+class PartWiring {
+public:
+    PartWiring(engine::Object& part, engine::Object& model) : part(part), frame(model.transform.LocalRotation()) {}
+
+    engine::Object& Marker(const char* name, glm::vec3 familyPoint) {
+        engine::Object& marker = part.GetWorld().CreateObject(name, &part);
+        marker.transform.SetLocalPosition(frame * familyPoint);
+        return marker;
+    }
+    engine::CircleCollider2D& Circle(const char* name, glm::vec3 familyPoint, float radius, bool trigger) {
+        auto& circle = Marker(name, familyPoint).AddComponent<engine::CircleCollider2D>();
+        circle.SetRadius(radius);
+        circle.SetTrigger(trigger);
+        return circle;
+    }
+
+    engine::Object& part;
+    glm::quat frame;
+};
+
+void WireSpike(PartWiring& wiring, Ship& spike, const PartModel& family) {
+    const float length = family.radius;
+    spike.damageCentre = wiring.Marker("DamageCentre", {0, 0.1f * length, 0}).SelfRef();
+    wiring.Circle("Body", {0, 0.15f * length, 0}, 0.22f * length, false);
+    // The strike reaches past the resting tip; the trigger covers the reach.
+    auto& strike = wiring.Circle("Strike", {0, 1.1f * length, 0}, 0.32f * length, true);
+    spike.col = engine::Ref<engine::CircleCollider2D>(&strike);
+    strike.GetObject().AddComponent<ShipCollider>().ship = engine::Ref<Ship>(&spike);
+}
+
+void WireLauncher(PartWiring& wiring, Strela& launcher, engine::Object& model) {
+    launcher.damageCentre = wiring.Marker("DamageCentre", {0, 0.35f, 0}).SelfRef();
+    wiring.Circle("Body", {0, 0.15f, 0}, 0.16f, false);
+    engine::Ref<engine::Object> piece = model.Find("Dart");
+    if (!piece) return;
+    // The dart a launch copies: the launcher's own dart, in the part's frame, with its behaviour.
+    engine::World& world = wiring.part.GetWorld();
+    engine::Object& shot = world.CreateObject("DartShot", &wiring.part);
+    shot.SetActive(false);
+    engine::Object& holder = world.CreateObject("Model", &shot);
+    holder.transform.SetLocalRotation(wiring.frame);
+    engine::Object& dart = world.Instantiate(*piece, &holder);
+    dart.transform.SetLocalPosition(model.transform.InverseTransformPoint(piece->transform.Position()));
+    shot.AddComponent<Strela>().vipusk = true;
+    launcher.dart = shot.SelfRef();
+}
+
+void WireGland(PartWiring& wiring, Yad& gland, const PartModel& family) {
+    const float sac = family.radius / 3.1f;
+    gland.damageCentre = wiring.Marker("DamageCentre", {0, 2.95f * sac, 0}).SelfRef();
+    wiring.Circle("Body", {0, sac, 0}, sac, false);
+}
+
+void WireOrgan(PartWiring& wiring, Razriad& organ, const PartModel& family) {
+    const float plates = family.radius / 2.25f;
+    organ.damageCentre = wiring.Marker("DamageCentre", {0, 1.6f * plates, 0}).SelfRef();
+    wiring.Circle("Body", {0, 0.75f * plates, 0}, plates, false);
+}
+
+void WirePassive(PartWiring& wiring, PassiveDamage& organ, const PartModel& family) {
+    const float orb = family.radius / 2.3f;
+    const glm::vec3 centre{0, 1.1f * orb, 0};
+    organ.damageCentre = wiring.Marker("DamageCentre", centre).SelfRef();
+    organ.col = engine::Ref<engine::CircleCollider2D>(&wiring.Circle("Body", centre, orb, false));
+    auto& zone = wiring.Circle("Zone", centre, kPassiveZone * orb, true);
+    organ.trigger = engine::Ref<engine::CircleCollider2D>(&zone);
+    zone.GetObject().AddComponent<RazrPassTrig>().passiveDam = engine::Ref<PassiveDamage>(&organ);
+    organ.part = BuildPassiveSparks(wiring.part.GetWorld(), &wiring.part).SelfRef();
+}
+
+// --- Clips ------------------------------------------------------------------------------
+
+engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
+    engine::CurveBinding binding;
+    binding.path = std::move(path);
+    binding.property = property;
+    binding.curve = engine::Curve(std::move(keys));
+    return binding;
+}
+
+void AddScale(engine::AnimationClip& clip, const std::string& path, const std::vector<engine::Keyframe>& across,
+              const std::vector<engine::Keyframe>& along) {
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, across));
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, along));
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, across));
+}
+
+std::shared_ptr<engine::AnimationClip> StrikeClip(const PartModel& model) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Strike";
+    clip->length = 1.0f;
+    // Retracted from 0.45 to 0.53 (where it rests), a fast thrust out, a hold, a slow return.
+    const float reach = 0.45f * model.radius;
+    clip->AddCurve(
+        Binding(PiecePath(model, "Spike"), engine::AnimatedProperty::PositionY,
+                {{0.0f, 0.25f * reach}, {0.45f, 0.0f}, {0.53f, 0.0f}, {0.62f, reach}, {0.75f, reach}, {1.0f, 0.25f * reach}}));
+    clip->AddEvent({0.5f, "EndAction"});
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> ReloadClip(const PartModel& model) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Reload";
+    clip->length = 1.2f;
+    // Gone at launch; the new dart grows in during the last second of the reload.
+    const std::vector<engine::Keyframe> grow{{0.0f, 0.0f}, {0.1f, 0.0f}, {1.1f, 1.0f}, {1.2f, 1.0f}};
+    AddScale(*clip, PiecePath(model, "Dart"), grow, grow);
+    clip->AddEvent({0.1f, "StartAction"});
+    clip->AddEvent({1.15f, "EndAction"});
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> SqueezeClip(const PartModel& model) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Squeeze";
+    clip->length = 1.0f;
+    // The sac squeezes and the drop swells and falls; then the sac fills again and holds.
+    AddScale(*clip, PiecePath(model, "Sac"), {{0.0f, 1.0f}, {0.25f, 0.84f}, {0.5f, 1.04f}, {0.8f, 1.0f}, {1.0f, 1.0f}},
+             {{0.0f, 1.0f}, {0.25f, 1.08f}, {0.5f, 0.98f}, {1.0f, 1.0f}});
+    const std::vector<engine::Keyframe> drop{{0.0f, 1.0f}, {0.2f, 1.7f}, {0.3f, 0.0f}, {0.85f, 0.6f}, {1.0f, 1.0f}};
+    AddScale(*clip, PiecePath(model, "Drop"), drop, drop);
+    clip->AddEvent({0.4f, "EndAction"});
+    clip->AddEvent({0.95f, "StartAction"});
+    return clip;
+}
+
+// --- Effects ----------------------------------------------------------------------------
+
+engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite) {
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = Icons().Get(sprite);
+    particles.material = SpriteMaterial(Icons().GetTexture(), true);
+    return particles;
+}
+
+glm::vec4 Alpha(glm::vec4 colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
+
+}  // namespace
+
+void WireWeaponPart(engine::Object& part, engine::Object& model, const PartModel& family) {
+    PartWiring wiring(part, model);
+    if (auto spike = part.GetComponent<Ship>()) WireSpike(wiring, *spike, family);
+    else if (auto launcher = part.GetComponent<Strela>()) WireLauncher(wiring, *launcher, model);
+    else if (auto gland = part.GetComponent<Yad>()) WireGland(wiring, *gland, family);
+    else if (auto organ = part.GetComponent<Razriad>()) WireOrgan(wiring, *organ, family);
+    else if (auto passive = part.GetComponent<PassiveDamage>()) WirePassive(wiring, *passive, family);
+}
+
+std::shared_ptr<engine::AnimationClip> WeaponClip(const PartModel& model) {
+    switch (model.kind) {
+        case TypeDetal::Шип: return StrikeClip(model);
+        case TypeDetal::Стрела: return ReloadClip(model);
+        case TypeDetal::Яд: return SqueezeClip(model);
+        default: return nullptr;
+    }
+}
+
+engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* parent) {
+    engine::Object& object = world.CreateObject("DischargeSparks", parent);
+    object.SetActive(false);
+    auto& particles = AddParticles(object, "glow");
+    auto& settings = particles.simulation.settings;
+    settings.looping = false;
+    settings.duration = 0.3f;
+    settings.emissionRate = 90.0f;  // each copy of the organ adds as much again
+    settings.lifetime = {0.25f, 0.45f};
+    settings.speed = {0.35f, 0.9f};
+    settings.size = {0.06f, 0.18f};
+    settings.shapeRadius = 0.03f;
+    settings.drag = 1.5f;
+    settings.colourOverLife = {{0.0f, {1.0f, 1.0f, 0.85f, 1.0f}}, {0.4f, Alpha(kCharge, 0.85f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    settings.sizeOverLife = engine::Curve({{0.0f, 1.2f}, {1.0f, 0.4f}});
+    auto& controller = object.AddComponent<ShortParticleController>();
+    controller.timeOff = settings.duration;
+    controller.part = engine::Ref<engine::ParticleSystem>(&particles);
+    return object;
+}
+
+engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent) {
+    engine::Object& object = world.CreateObject("PoisonEmitter", parent);
+    object.SetActive(false);
+    auto& mist = AddParticles(object, "speck");
+    auto& settings = mist.simulation.settings;
+    settings.looping = false;
+    settings.duration = 3.0f;
+    settings.emissionRate = 14.0f;
+    settings.lifetime = {1.0f, 1.8f};
+    settings.speed = {0.1f, 0.3f};
+    settings.size = {0.25f, 0.5f};
+    settings.drag = 0.6f;
+    settings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 0.5f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {1.0f, 1.6f}});
+    settings.space = engine::SimulationSpace::World;
+    auto& emitter = object.AddComponent<Yad2>();
+    emitter.timeOff = settings.duration;
+    emitter.part = engine::Ref<engine::ParticleSystem>(&mist);
+    emitter.trans = object.SelfRef();
+
+    // The cloud stays where it was dropped: a soft green haze that hurts what swims in it.
+    engine::Object& cloud = world.CreateObject("PoisonCloud", &object);
+    cloud.SetActive(false);
+    auto& haze = AddParticles(cloud, "glow");
+    auto& hazeSettings = haze.simulation.settings;
+    hazeSettings.emissionRate = 5.0f;
+    hazeSettings.lifetime = {1.2f, 2.0f};
+    hazeSettings.speed = {0.05f, 0.15f};
+    hazeSettings.size = {0.5f, 0.9f};
+    hazeSettings.shapeRadius = 0.6f;
+    hazeSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.3f, Alpha(kMist, 0.35f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    cloud.AddComponent<Yad3>();  // its trigger comes when it is dropped
+    emitter.cloud = cloud.SelfRef();
+    return object;
+}
+
+engine::Object& BuildPassiveSparks(engine::World& world, engine::Object* parent) {
+    engine::Object& object = world.CreateObject("PassiveSparks", parent);
+    object.SetActive(false);
+    auto& particles = AddParticles(object, "glow");
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = 8.0f;  // each copy of the organ adds as much again
+    settings.lifetime = {0.3f, 0.7f};
+    settings.speed = {0.02f, 0.08f};
+    settings.size = {0.04f, 0.1f};
+    settings.shapeRadius = 0.06f;
+    settings.colourOverLife = {{0.0f, Alpha(kCharge, 0.0f)}, {0.2f, Alpha(kCharge, 0.9f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    return object;
+}
+
+}  // namespace vantrel::content
