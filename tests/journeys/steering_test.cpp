@@ -12,8 +12,11 @@
 #include "content/scenes/water_stage.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
+#include "creature/combat/specifications.h"
+#include "creature/parts/player_move.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/core/layer_masks.h"
@@ -29,17 +32,11 @@ using MyFramework::ControlSettings;
 using MyFramework::Joy;
 using vantrel::content::VirtualStick;
 
-/// Swims the creature along the steering's command, as the creature's locomotion does.
-class TestSwimmer : public engine::Component {
-public:
-    static constexpr float kSpeed = 3.0f;  // units a second at full strength
-    void OnFrame() override {
-        const auto& command = Joy::joyParam;
-        if (!command.move) return;
-        const float step = kSpeed * command.koef * static_cast<float>(engine::Runtime::Current().Time().DeltaTime());
-        GetObject().transform.SetPosition(GetObject().transform.Position() + glm::vec3(command.cos, command.sin, 0.0f) * step);
-    }
-};
+/// Water holds the creature back: linear and angular drag of its body.
+constexpr float kWaterDrag = 1.0f;
+constexpr float kWaterTurnDrag = 2.0f;
+/// Long enough for the creature to turn to a new direction and gather speed (4 s).
+constexpr int kSwimFrames = 240;
 
 engine::Object& Body(engine::World& world, const char* name, glm::vec3 position, float size, int layer) {
     engine::Object& object = world.CreateObject(name);
@@ -51,13 +48,34 @@ engine::Object& Body(engine::World& world, const char* name, glm::vec3 position,
     return object;
 }
 
+/// The creature's own locomotion, as the player's creature of the single game has it: a body in
+/// the water, its statistics and the stick-driven movement.
+void MakeSwimmer(engine::Object& creature, engine::Camera& camera) {
+    auto& body = creature.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetLinearDrag(kWaterDrag);
+    body.SetAngularDrag(kWaterTurnDrag);
+    body.SetInterpolation(engine::Interpolation2D::Interpolate);
+    creature.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+    auto& spec = creature.AddComponent<vantrel::Specifications>();
+    spec.isMonstr = true;
+    spec.trans = creature.SelfRef();
+    spec.rig = engine::Ref<engine::Rigidbody2D>(&body);
+    spec.camera = engine::Ref<engine::Camera>(&camera);
+    auto& move = creature.AddComponent<vantrel::Move>();
+    move.spec = engine::Ref<vantrel::Specifications>(&spec);
+    spec.move = engine::Ref<vantrel::MoveBase>(&move);
+    move.SetLevel(1);
+    move.SetMassKoef(1.0f);
+}
+
 void BuildPond(engine::World& world) {
     using namespace vantrel::content;
     const WaterStage stage = BuildWaterStage(world, PondWater(), 3u);
     engine::Object& creature = Body(world, "Creature", {0, 0, 0}, 1.0f, MyFramework::LayerMasks::kCreature);
     creature.GetComponent<engine::MeshRenderer>()->material =
         CreatureMaterial({{0.55f, 0.72f, 0.98f, 1}, {0.25f, 0.35f, 0.75f, 0.7f}, SkinPattern::Stripes, 2u});
-    creature.AddComponent<TestSwimmer>();
+    MakeSwimmer(creature, *stage.camera->GetComponent<engine::Camera>());
     engine::Object& food = Body(world, "Food", {3.0f, 1.5f, 0}, 0.6f, MyFramework::LayerMasks::kGrass);
     food.GetComponent<engine::MeshRenderer>()->material = GlossyMaterial({0.42f, 0.85f, 0.38f, 0.8f});
     food.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
@@ -89,24 +107,27 @@ protected:
         const auto size = player.Size();
         return glm::vec2(engine::Camera::Main()->WorldToScreen(world, {float(size.width), float(size.height)}));
     }
+    vantrel::Move& Swimmer() { return *Named("Creature").GetComponent<vantrel::Move>(); }
+    engine::Rigidbody2D& Body() { return *Named("Creature").GetComponent<engine::Rigidbody2D>(); }
     bool CursorShown() { return Where("Cursor").z > vantrel::content::kHiddenCursorBelowZ; }
 
     Player player;
     engine::Physics2DWorld physics{player.Runtime()};
 };
 
-TEST_F(SteeringJourney, TheArrowKeysSteerAndLettingGoStops) {
+TEST_F(SteeringJourney, TheArrowKeysTurnAndSwimTheCreatureAndLettingGoEndsTheStrokes) {
     player.Key(SDLK_RIGHT, true);
     player.Key(SDLK_UP, true);
-    player.Frames(30);
+    player.Frames(kSwimFrames);
     EXPECT_TRUE(ControlSettings::useRealJoy);
     EXPECT_TRUE(Joy::joyParam.move);
     EXPECT_NEAR(Joy::joyParam.cos, std::sqrt(0.5f), 1e-3);
     EXPECT_NEAR(Joy::joyParam.sin, std::sqrt(0.5f), 1e-3);
     EXPECT_FLOAT_EQ(Joy::joyParam.koef, 1.0f);
     const glm::vec3 moved = Where("Creature");
-    EXPECT_GT(moved.x, 0.5f);
-    EXPECT_GT(moved.y, 0.5f);
+    EXPECT_GT(moved.x, 0.3f);
+    EXPECT_GT(moved.y, 0.3f);
+    EXPECT_GT(Swimmer().cosMob, 0.5f) << "it turned towards the upper right";
     player.Screenshot("steering-keys-1280x720");
 
     player.Key(SDLK_RIGHT, false);
@@ -115,9 +136,10 @@ TEST_F(SteeringJourney, TheArrowKeysSteerAndLettingGoStops) {
     EXPECT_FALSE(ControlSettings::useRealJoy);
     EXPECT_FALSE(Joy::joyParam.move);
     EXPECT_EQ(Joy::joyParam.koef, 0.0f);
-    const glm::vec3 stopped = Where("Creature");
-    player.Frames(10);
-    EXPECT_EQ(Where("Creature"), stopped) << "the creature stops when the keys are let go";
+    EXPECT_FALSE(Swimmer().Swim()) << "no more strokes";
+    const float gliding = glm::length(Body().Velocity());
+    player.Frames(30);
+    EXPECT_LT(glm::length(Body().Velocity()), gliding * 0.7f) << "the water slows the creature once the keys are let go";
 }
 
 TEST_F(SteeringJourney, AGameControllersLeftStickSteersAndHidesTheTapCursor) {
@@ -134,14 +156,14 @@ TEST_F(SteeringJourney, AGameControllersLeftStickSteersAndHidesTheTapCursor) {
     ASSERT_TRUE(CursorShown());
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32767);
-    player.Frames(20);
+    player.Frames(kSwimFrames);
     ASSERT_EQ(player.Input().OpenControllerCount(), 1);
     ASSERT_NEAR(player.Input().State().Axis("Horizontal"), -1.0f, 1e-3);
     EXPECT_TRUE(ControlSettings::useRealJoy);
     EXPECT_FALSE(CursorShown()) << "the pad takes over from the cursor";
     EXPECT_NEAR(Joy::joyParam.cos, -1.0f, 1e-3);
     EXPECT_NEAR(Joy::joyParam.sin, 0.0f, 1e-3);
-    EXPECT_LT(Where("Creature").x, -0.5f);
+    EXPECT_LT(Where("Creature").x, -0.3f);
     player.Screenshot("steering-controller-1280x720");
 
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
@@ -160,8 +182,9 @@ TEST_F(SteeringJourney, TheTapCursorLeadsToAPointAndFollowsATappedFoodItem) {
     player.PointerDown(water, false);
     player.Frames(20);
     ASSERT_TRUE(CursorShown());
-    EXPECT_NEAR(Where("Cursor").x, -4.0f, 0.05f);
-    EXPECT_NEAR(Where("Cursor").y, 2.0f, 0.05f);
+    // The camera zooms out as the creature swims hard: the cursor stays under the finger.
+    EXPECT_NEAR(OnScreen(Where("Cursor")).x, water.x, 1.0f);
+    EXPECT_NEAR(OnScreen(Where("Cursor")).y, water.y, 1.0f);
     EXPECT_FLOAT_EQ(Joy::joyParam.koef, 1.0f);
     EXPECT_LT(Joy::joyParam.cos, 0.0f);
     EXPECT_GT(Joy::joyParam.sin, 0.0f);
@@ -224,7 +247,7 @@ TEST_F(SteeringJourney, TheVirtualStickDraggedByAFinger) {
         EXPECT_FLOAT_EQ(Joy::joyParam.koef, 1.0f);
         EXPECT_NEAR(Joy::joyParam.cos, 1.0f, 1e-3);
         EXPECT_NEAR(Joy::cursorPosition.x, start.x + reach, 0.5f);
-        player.Frames(20);
+        player.Frames(kSwimFrames);
         EXPECT_GT(Where("Creature").x, 0.3f);
         player.Screenshot("steering-virtual-stick-" + std::to_string(size.width) + "x" + std::to_string(size.height));
 
@@ -234,6 +257,9 @@ TEST_F(SteeringJourney, TheVirtualStickDraggedByAFinger) {
         EXPECT_FALSE(Joy::joyParam.move);
         EXPECT_EQ(Named("Joy/Knob").GetComponent<engine::ui::Image>()->colour.a, 0.0f) << "the stick fades";
         Named("Creature").transform.SetPosition({0, 0, 0});
+        Named("Creature").transform.SetLocalEulerAngles({0, 0, 0});
+        Body().SetVelocity({0, 0});
+        Body().SetAngularVelocity(0);
     }
 }
 

@@ -8,7 +8,9 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
 #include "content/creature/parts/weapon_parts.h"
 #include <glm/gtc/constants.hpp>
@@ -42,6 +44,8 @@ public:
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
+        AddMoverEffects(part, spawned, model);
+        parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();
         groups.renderers.resize(1);
         groups.decal = LiesOnBody(request.kind) ? 0 : -1;

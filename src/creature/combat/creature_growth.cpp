@@ -73,8 +73,9 @@ void Specifications::Exper(std::int32_t exp0, EdaType) {
     if (exp > expCell) LevelUp();
     SetExp(float(exp));
     if (adt) adt->NewText("+" + std::to_string(gain), "");
-    if (gain != 0) SavesManager::AddDNKCreature(planet, 0, gain, SavesManager::DnaSource::Food, 0, false);
     if (dnkText) dnkText->SetText(std::to_string(dnk));
+    if (!Saving()) return;
+    if (gain != 0) SavesManager::AddDNKCreature(planet, 0, gain, SavesManager::DnaSource::Food, 0, false);
     SavesManager::SetExp(exp, planet);
 }
 
@@ -98,9 +99,11 @@ void Specifications::LevelUp() {
     growth.Stop();
     growth = StartTask(NewLevel());
     if (levelT) levelT->SetText(std::to_string(level));
-    SavesManager::SetLevel(level, planet);
-    SavesManager::SetExp(exp, planet);
-    SavesManager::SaveNowCreature();
+    if (Saving()) {
+        SavesManager::SetLevel(level, planet);
+        SavesManager::SetExp(exp, planet);
+        SavesManager::SaveNowCreature();
+    }
     Statistic::NewLevel();
     Invoke(kNewMobsDelay, [self = engine::Ref<Specifications>(this)] {
         if (self) self->NewGenerate();
@@ -177,19 +180,21 @@ void Specifications::LocalPlayerGain(std::int32_t gain, std::int32_t newdeltaexp
     // At the level cap experience no longer accumulates; DNA still does.
     if (level < kMatchLevelCap) multiExp += gain;
     multidnk += gain;
-    SavesManager::SetExp(multiExp, planet);
+    if (Saving()) SavesManager::SetExp(multiExp, planet);
     if (multiExp > expCellMulti && level < kMatchLevelCap) {
         multiExp = 0;
         level += 1;
         expCellMulti = ExperienceFor(level);
         if (multiLevelText) multiLevelText->SetText(std::to_string(level));
-        SavesManager::SetExp(multiExp, planet);
-        SavesManager::SetLevel(level, planet);
-        SavesManager::SaveNowCreature();
+        if (Saving()) {
+            SavesManager::SetExp(multiExp, planet);
+            SavesManager::SetLevel(level, planet);
+            SavesManager::SaveNowCreature();
+        }
         Statistic::NewLevel();
     }
     if (multiDnkText) multiDnkText->SetText(std::to_string(multidnk));
-    if (gain != 0) SavesManager::AddDNKCreature(planet, 0, gain, SavesManager::DnaSource::Food, 0, false);
+    if (gain != 0 && Saving()) SavesManager::AddDNKCreature(planet, 0, gain, SavesManager::DnaSource::Food, 0, false);
     SetExpMulti(float(multiExp));
     SetExp(float(exp));
 }

@@ -278,6 +278,8 @@ void Specifications::ResetSpecification() {
         SetScale(ScaleKoef(level) * localScale);
         playerScale = 1;
     }
+    // The eyes forget what they saw before.
+    if (glaz) glaz->Dis();
     timeDead = MyFramework::MyTime::time;
     SetEnabled(true);
 }

@@ -11,7 +11,9 @@
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/collider_conversion.h"
+#include "creature/parts/eye.h"
 #include "creature/parts/move_base.h"
+#include "creature/parts/vision.h"
 #include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/my_time.h"
 #include "framework/scenes/scenes.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/settings/settings.h"
@@ -69,6 +72,8 @@ float Specifications::Uniform() {
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
 }
 
+bool Specifications::Saving() { return MyFramework::MyPlayerPrefs::IsLoaded(); }
+
 std::string Specifications::DnaText(std::int32_t dna) {
     // The DNA shows as the float it is kept as on screen: large counts round to a float's steps.
     float shown = std::nearbyint(float(dna));
@@ -97,7 +102,7 @@ void Specifications::Start0() {
     FindPlayer();
     bool player = isMonstr || isLocalPlayer;
     if (player) {
-        planet = SavesManager::GetPlanet();
+        if (Saving()) planet = SavesManager::GetPlanet();
         if (auto bar = FindImage(GetWorld(), "ImHp")) {
             ImHp = bar;
             exH = FindImage(GetWorld(), "ExpH");
@@ -152,9 +157,11 @@ void Specifications::StartInMatch() {
     for (auto* badge : {resistMK.TryGet(), damageMK.TryGet()})
         if (badge && badge->GetObject().Parent()) badge->GetObject().Parent()->SetActive(false);
     if (!isLocalPlayer) return;
-    level = SavesManager::GetLevel(planet);
-    multiExp = SavesManager::GetExp(planet);
-    multidnk = SavesManager::GetDNKStatistic(planet);
+    if (Saving()) {
+        level = SavesManager::GetLevel(planet);
+        multiExp = SavesManager::GetExp(planet);
+        multidnk = SavesManager::GetDNKStatistic(planet);
+    }
     multiLevelText = FindText(GetWorld(), "LevelM");
     multiDnkText = FindText(GetWorld(), "DNKM");
     multiExpIm = FindImage(GetWorld(), "ExpHM");
@@ -170,7 +177,7 @@ void Specifications::StartInMatch() {
 
 void Specifications::LoadPlayerStatistics() {
     dnkText = FindText(GetWorld(), "DNK");
-    if (!multiplayer) {
+    if (!multiplayer && Saving()) {
         exp = SavesManager::GetExp(planet);
         level = SavesManager::GetLevel(planet);
         dnk = SavesManager::GetDNKStatistic(planet);
@@ -232,6 +239,10 @@ void Specifications::SetScale(float f) {
     sc = f;
     if (!multiplayer && trans) trans->transform.SetLocalScale(glm::vec3(f));
     if (rig) rig->SetMass(f);
+    // The pupils' reach follows the eyes' new size.
+    if (glaz)
+        for (const auto& eye : glaz->gl)
+            if (eye) eye->SetScale();
 }
 
 void Specifications::PlaneReScale(float scaleMob, bool force) {

@@ -223,6 +223,9 @@ public:
     static float Uniform();
     /// The match scoreboard panel is shown (two or more players; the online game keeps it).
     static inline bool scoreboardShown = false;
+    /// The player's saves are open (the preference store is loaded). Without them, as in a tool
+    /// or a test that opens none, a creature plays from its own values and stores nothing.
+    static bool Saving();
     /// DNA as the displays show it: the count as a float32, rounded, in decimal.
     static std::string DnaText(std::int32_t dna);
 

@@ -1,5 +1,6 @@
 #include "creature/parts/collider_conversion.h"
 
+#include "creature/parts/move_base.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/scene/object.h"
@@ -40,7 +41,8 @@ void CreatureColliders::ConvertColliders() {
         engine::Destroy(circle);
         circles.erase(circles.begin() + std::ptrdiff_t(i));
     }
-    moveColliders.assign(circles.begin(), circles.end());
+    // The triggers left are what locomotion switches with the creature's visibility.
+    if (auto move = GetObject().GetComponent<MoveBase>()) move->cols.assign(circles.begin(), circles.end());
 }
 
 int CreatureColliders::NearestAbsorbable(int a, int limit, float& distanceSquared) const {

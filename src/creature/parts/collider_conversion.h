@@ -5,7 +5,7 @@
 /// - Conversion: the creature's solid circles (one per body segment and part) become boxes of
 ///   the circle's diameter joined into one composite collider, whose outline is made once, on
 ///   the next frame, instead of on every change. Trigger circles stay as they are and become the
-///   colliders that locomotion switches with visibility.
+///   colliders that the creature's locomotion (`MoveBase::cols`) switches with visibility.
 /// - Jaw-zone merging (match creatures with ten or more jaw zones, once, on the third frame):
 ///   a zone absorbs the nearest zone no larger than itself when that one lies inside it, or
 ///   within 1.33 of its radius (the zone then grows to cover it); a zone absorbs at most a fifth
@@ -44,8 +44,6 @@ public:
     bool needConvertColliders = true;
     engine::Ref<engine::CompositeCollider2D> compositeCollider2D;
     int frame = 0;
-    /// The trigger circles left after conversion: what locomotion switches with visibility.
-    std::vector<engine::Ref<engine::Collider2D>> moveColliders;
 
     void OnFrame() override;
 

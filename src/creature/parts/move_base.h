@@ -38,6 +38,11 @@ public:
     static constexpr float minTrig = 0.4f;
     /// Aligned: within this, thrust is allowed for one more second.
     static constexpr float minTrig2 = 0.05f;
+    /// A slowing hit (poison) halves the thrust for this long after its last stamp.
+    static constexpr std::uint32_t kSlowMilliseconds = 1000;
+    static constexpr float kSlowedThrust = 0.5f;
+    /// The server sends the strength as an int16 of 0..32767.
+    static constexpr float kServerStrength = 0.00003051851f;
 
     engine::Ref<Specifications> spec;
     bool moveForvard = false;
@@ -99,6 +104,14 @@ public:
     bool Swim();
     /// An accelerator's push along the body's up axis.
     void StopPer();
+    /// The turn sign and strength a match's server sent (strength as 0..32767).
+    void ApplyServerState(std::int16_t turn, std::int16_t strength);
+    /// The share of thrust left: `kSlowedThrust` within `kSlowMilliseconds` of a slowing hit,
+    /// else 1.
+    float ThrustFactor() const;
+
+    /// The length of the game's physics step, seconds.
+    static float PhysicsStepSeconds();
 
     /// The turn sign of a heading (hx, hy) towards a command direction (cx, cy): the shorter
     /// turn, with the ties fixed.
@@ -107,8 +120,13 @@ public:
     void Visible() override;
     void Invisible() override;
 
+protected:
+    engine::Rigidbody2D* Body() const;
+    bool OwnerAlive() const;
+
 private:
     void FetchColliders();
+    void SetColliders(bool enabled);
 };
 
 }  // namespace vantrel

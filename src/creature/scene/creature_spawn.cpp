@@ -1,5 +1,6 @@
 #include "creature/scene/creature_spawn.h"
 
+#include "creature/combat/specifications.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/display_creature.h"
 #include "engine/scene/object.h"
@@ -33,12 +34,15 @@ Builder* CopyWithBuilder(engine::World& world, const char* name, glm::vec3 posit
 }  // namespace
 
 void NewSpawn::OnStart() {
-    std::int32_t planet = simple ? simple->planet : SavesManager::GetPlanet();
-    if (!creatureCache) creatureCache = SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    bool saving = Specifications::Saving();
+    std::int32_t planet = simple ? simple->planet : (saving ? SavesManager::GetPlanet() : SavesManager::planetTemp);
+    if (!creatureCache)
+        creatureCache = saving ? SavesManager::LoadCreature(SavesManager::GetPlanet(), false)
+                               : Creature::GetSimpleCreature(planet, false);
     CreatureTeloData data;
     bool display = simple || GetObject().GetComponent<SimpleCreature>();
     CreateNewCreature(*creatureCache, display, data, false, toFastScreen, usedParts);
-    CopyAchievementLevels(planet);
+    if (saving) CopyAchievementLevels(planet);
 }
 
 void NewSpawn::CopyAchievementLevels(std::int32_t planet) {

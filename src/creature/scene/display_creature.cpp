@@ -1,5 +1,7 @@
 #include "creature/scene/display_creature.h"
 
+#include "creature/parts/move_base.h"
+#include "creature/parts/tail.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/object.h"
@@ -16,6 +18,8 @@ std::function<engine::Object&(engine::World&)>& TemplateBuilder() {
 }
 
 constexpr const char* kTemplateName = "CreatureTemplate";
+/// The wave of a display creature's tails: slow, so the picture looks alive but calm.
+constexpr float kIdleTailSpeed = 0.1f;
 
 }  // namespace
 
@@ -85,13 +89,14 @@ void SimpleCreature::InitAnimations() {
 
 void SimpleCreature::Freeze() {
     if (needInitAnimations) InitAnimations();
-    // The movement may already be gone (its creature was re-used or torn down): only a live one
-    // is destroyed, and nothing after this point reaches for it.
+    if (bodyAnimation && bodyAnimation->animator) bodyAnimation->animator->SetInteger("Rotation", 0);
+    // A display creature does not swim: its movement goes (unless it is gone already, its
+    // creature re-used or torn down), and its tails keep only a slow idle wave.
+    if (!move) move = GetObject().GetComponent<MoveBase>();
     if (move) GetWorld().Destroy(*move);
-    if (bodyAnimation) {
-        if (bodyAnimation->animator) bodyAnimation->animator->SetInteger("Rotation", 0);
-        bodyAnimation->AnimationSpeed(0.0f);
-    }
+    for (auto& tail : GetObject().GetComponentsInChildren<Hvost>(true))
+        if (tail->animationController) tail->animationController->AnimationSpeed(kIdleTailSpeed);
+    if (bodyAnimation) bodyAnimation->AnimationSpeed(0.0f);
 }
 
 void SimpleCreature::HandOver() {

@@ -1,5 +1,6 @@
 #include "creature/parts/collider_conversion.h"
 
+#include "creature/parts/move_base.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -48,6 +49,7 @@ protected:
 TEST_F(Colliders, SolidCirclesBecomeBoxesAtTheirOffsetAndTriggersStay) {
     Circle("Segment", {0.3f, -0.2f}, 0.25f, false);
     engine::CircleCollider2D& reach = Circle("Reach", {0.0f, 0.5f}, 0.4f, true);
+    auto& move = creature.AddComponent<MoveBase>();
     colliders.menu = true;
     Frames(1);
     ASSERT_TRUE(colliders.compositeCollider2D);
@@ -56,8 +58,9 @@ TEST_F(Colliders, SolidCirclesBecomeBoxesAtTheirOffsetAndTriggersStay) {
     EXPECT_EQ(boxes[0]->Size(), glm::vec2(0.5f, 0.5f));
     EXPECT_EQ(boxes[0]->Offset(), glm::vec2(0.3f, -0.2f));
     EXPECT_TRUE(boxes[0]->UsedByComposite());
-    ASSERT_EQ(colliders.moveColliders.size(), 1u);
-    EXPECT_EQ(colliders.moveColliders[0].TryGet(), &reach);
+    // The triggers left are what the creature's locomotion switches with its visibility.
+    ASSERT_EQ(move.cols.size(), 1u);
+    EXPECT_EQ(move.cols[0].TryGet(), &reach);
     EXPECT_TRUE(colliders.needConvertColliders);
     Frames(1);  // the second frame makes the outline and ends the conversion
     EXPECT_FALSE(colliders.needConvertColliders);

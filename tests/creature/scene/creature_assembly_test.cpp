@@ -325,6 +325,18 @@ TEST_F(LiveAssembly, EachBuilderTakesThePlaceOfThePlainAssembly) {
     EXPECT_EQ(net->allParts.size(), 1u);
 }
 
+TEST_F(LiveAssembly, WithoutSavesThePlayersCreaturePlaysAndStoresNothing) {
+    MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the level-up's notice
+    Creature record = Record({});
+    engine::Object* made = AssembleCreature(world(), record, {0, 0, 0});
+    ASSERT_NE(made, nullptr);
+    Specifications& player = *made->GetComponent<Specifications>();
+    EXPECT_TRUE(player.isMonstr);
+    player.Exper(8, Specifications::EdaType::Мясо);
+    EXPECT_EQ(player.level, 2);
+    EXPECT_FALSE(MyFramework::MyPlayerPrefs::IsLoaded()) << "no store was opened for it";
+}
+
 /// The pond's player: its saved creature in a scratch store.
 class PlayerSpawn : public LiveAssembly {
 protected:

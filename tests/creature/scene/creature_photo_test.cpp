@@ -2,6 +2,9 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
+#include "creature/materials/creature_animation_controller.h"
+#include "creature/parts/move_base.h"
+#include "creature/parts/tail.h"
 #include "creature/scene/creature_assembly_part_models.h"
 #include "creature/scene/display_creature.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -9,6 +12,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
 #include "support/runtime_fixture.h"
+
+#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -109,6 +114,30 @@ TEST_F(Pictures, TheFreezeHandsOverAFrameLaterEvenWhenTheMovementIsAlreadyGone) 
     EXPECT_FALSE(simple.Enabled());
     Frames(2);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Pictures, TheFreezeRemovesTheMovementAndSlowsTheTailsToAnIdleWave) {
+    ChastiTelaScene::Of(world());
+    Frames(1);
+    Creature record = content::DesignedCreature(2);
+    const auto& entries = ChastiTela::Current().objCube;
+    const auto tail = std::find_if(entries.begin(), entries.end(), [](const Cube& c) { return c.typeDetal == TypeDetal::Хвост; });
+    ASSERT_NE(tail, entries.end());
+    record.chast.emplace_back(std::int32_t(tail - entries.begin()) + 1, glm::vec3(0.2f, -0.4f, 0.0f), glm::vec3(20, 90, 0), 1.0f,
+                              10.0f, ChastParameters::Mirror::Mirror, 1, std::vector<MaterialCollectionKey>{});
+    engine::Object* shown = InstantiateCreature(
+        world(), record, false, {0, 0, 0}, [] {}, false, nullptr);
+    ASSERT_NE(shown, nullptr);
+    shown->AddComponent<MoveBase>();  // as a live creature's template brings it
+    Frames(2);
+    EXPECT_FALSE(shown->GetComponent<MoveBase>()) << "a display creature does not swim";
+    auto tails = shown->GetComponentsInChildren<Hvost>(true);
+    ASSERT_GE(tails.size(), 2u);
+    for (auto& each : tails) {
+        ASSERT_TRUE(each->animationController);
+        const AnimationController& wave = *each->animationController;
+        EXPECT_FLOAT_EQ(wave.Speed(), 0.1f);
+    }
 }
 
 TEST_F(Pictures, DisplayCreaturesTakeNoPartInPhysicsAndTheFirstBeforeTheCatalogueStartsWaitsAFrameMore) {

@@ -2,6 +2,11 @@
 // eye on a bending stalk) and the compound eye (a dome studded with dark facets, no lids).
 #include "content/creature/parts/part_families.h"
 
+#include "content/creature/parts/part_animation.h"
+#include "creature/parts/eye.h"
+#include "creature/parts/eye_markers.h"
+#include "engine/scene/object.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -62,6 +67,20 @@ void AddEyePieces(ModelBuilder& builder, const std::string& parent, glm::vec3 ce
                                    SpherePatch(lid, glm::half_pi<float>(), glm::pi<float>(), glm::two_pi<float>(), builder.Tint()));
     lower.eulerDegrees = {-180.0f, 0.0f, 0.0f};
     builder.model.pupilTravel = radius * 0.3f;
+}
+
+void WireEye(engine::Object& part, engine::Object& modelRoot, const PartModel& model) {
+    engine::Ref<Glaz> eye = part.GetComponent<Glaz>();
+    if (!eye) return;
+    modelRoot.AddComponent<GlazaContrl>();
+    if (!model.Find("Pupil")) {
+        eye->passiveGlaz = true;
+        return;
+    }
+    eye->zr = modelRoot.Find(PiecePath(model, "Pupil"));
+    eye->yabl = modelRoot.Find(PiecePath(model, "Eyeball"));
+    // The model is spawned at the part's own scale, so its units are the eye's.
+    eye->pupilTravel = model.pupilTravel;
 }
 
 PartModel Eye(int variant) {

@@ -1,8 +1,19 @@
 // The movers: the tail (one skinned tube that four bones bend, ending in nothing, a fin or a
-// ribbed fan) and the accelerator (jet nozzles with a glowing flame that pulses).
+// ribbed fan) and the accelerator (jet nozzles with a glowing flame that pulses), and their
+// effects: the tail's wake and the accelerator's stroke puff.
+#include "content/creature/parts/mover_effects.h"
+#include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_families.h"
 
+#include "content/look/icons.h"
+#include "content/look/materials.h"
+#include "content/look/palette.h"
 #include "content/meshes/lathe.h"
+#include "creature/parts/accelerator.h"
+#include "creature/parts/tail.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -121,3 +132,83 @@ PartModel Accelerator(int variant) {
 }
 
 }  // namespace vantrel::content::parts
+
+namespace vantrel::content {
+namespace {
+
+/// The most particles a stroke puffs out (the burst is the whole effect).
+constexpr int kPuffParticles = 10;
+
+engine::ParticleSystem& AddEffect(engine::Object& at, const char* name, const char* sprite) {
+    engine::Object& object = at.GetWorld().CreateObject(name, &at);
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = Icons().Get(sprite);
+    particles.material = SpriteMaterial(Icons().GetTexture(), false);
+    return particles;
+}
+
+/// The first piece of `model` whose name starts with `prefix`, as an object below `spawned`.
+engine::Object* PieceObject(engine::Object& spawned, const PartModel& model, std::string_view prefix) {
+    for (const PartPiece& piece : model.pieces) {
+        if (piece.name.rfind(prefix, 0) != 0) continue;
+        if (engine::Ref<engine::Object> found = spawned.Find(PiecePath(model, piece.name))) return &*found;
+    }
+    return nullptr;
+}
+
+/// The wake: soft blobs left behind in the water, small at first, spreading as they fade. The
+/// behaviour sets the colour, the rate from the speed and the size from the creature's size;
+/// until then it does not emit.
+void AddTrail(engine::Object& part, engine::Object& spawned, const PartModel& model) {
+    auto tail = part.GetComponent<Hvost>();
+    if (!tail) return;
+    engine::Object* tip = PieceObject(spawned, model, "Tail3");
+    auto& trail = AddEffect(tip ? *tip : spawned, "Trail", "glow");
+    auto& settings = trail.simulation.settings;
+    settings.emissionEnabled = false;
+    settings.emissionRate = 0.0f;
+    settings.emissionRateOverDistance = 1.6f;
+    settings.lifetime = {0.9f, 1.4f};
+    settings.speed = {0.02f, 0.12f};
+    settings.size = {0.3f, 0.5f};
+    settings.drag = 1.5f;
+    settings.startColour = glm::vec4(1.0f, 1.0f, 1.0f, Hvost::kTrailAlpha);
+    settings.colourOverLife = {
+        {0.0f, {1.0f, 1.0f, 1.0f, 0.55f}}, {0.4f, {1.0f, 1.0f, 1.0f, 0.3f}}, {1.0f, {1.0f, 1.0f, 1.0f, 0.0f}}};
+    settings.sizeOverLife = engine::Curve({{0.0f, 0.25f}, {0.5f, 0.7f}, {1.0f, 1.0f}});
+    settings.space = engine::SimulationSpace::World;
+    settings.maxParticles = 40;
+    tail->part = engine::Ref<engine::ParticleSystem>(&trail);
+}
+
+/// The puff: a handful of bubbles pushed out of the nozzle, slowing and fading at once.
+void AddPuff(engine::Object& part, engine::Object& spawned, const PartModel& model) {
+    auto accelerator = part.GetComponent<uskoritel>();
+    if (!accelerator) return;
+    engine::Object* nozzle = PieceObject(spawned, model, "Glow");
+    auto& puff = AddEffect(nozzle ? *nozzle : spawned, "Puff", "bubble");
+    auto& settings = puff.simulation.settings;
+    settings.emissionEnabled = true;  // bursts only: the stroke emits them
+    settings.emissionRate = 0.0f;
+    settings.lifetime = {0.35f, 0.7f};
+    settings.speed = {0.6f, 1.6f};
+    settings.size = {0.06f, 0.14f};
+    settings.drag = 3.0f;
+    settings.spreadDegrees = 70.0f;
+    const glm::vec4 bubble = colours::kBubble;
+    settings.colourOverLife = {{0.0f, bubble}, {1.0f, {bubble.r, bubble.g, bubble.b, 0.0f}}};
+    settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {1.0f, 1.2f}});
+    settings.space = engine::SimulationSpace::World;
+    settings.maxParticles = kPuffParticles;
+    accelerator->part = engine::Ref<engine::ParticleSystem>(&puff);
+    accelerator->trans = nozzle ? nozzle->SelfRef() : spawned.SelfRef();
+}
+
+}  // namespace
+
+void AddMoverEffects(engine::Object& part, engine::Object& spawned, const PartModel& model) {
+    if (model.kind == TypeDetal::Хвост) AddTrail(part, spawned, model);
+    if (model.kind == TypeDetal::Ускоритель) AddPuff(part, spawned, model);
+}
+
+}  // namespace vantrel::content

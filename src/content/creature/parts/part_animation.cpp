@@ -97,6 +97,8 @@ std::shared_ptr<engine::AnimationClip> PulseClip(const PartModel& model) {
         clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, keys));
         clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, keys));
     }
+    // The stroke ends as the flame has shrunk back: the push and the puff come then.
+    clip->AddEvent({0.48f, "EndAction"});
     return clip;
 }
 

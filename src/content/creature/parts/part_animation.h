@@ -4,7 +4,7 @@
 ///   fully open, "EndAction" once they have shut (jaws bite and eat from these);
 /// - feeding trunks "Suck": the sucker flares and narrows;
 /// - tails "Wave": the bones swing in turn, so the tail waves from root to tip;
-/// - accelerators "Pulse": the flame swells and shrinks;
+/// - accelerators "Pulse": the flame swells and shrinks; the event "EndAction" ends the stroke;
 /// - spikes "Strike", dart launchers "Reload" and poison glands "Squeeze" (weapon_parts.h);
 /// - the body "telo1".."telo5" (swimming, for body lengths short to long) and "Rotation" (the
 ///   bend of a turn), as states of an `Animator` with the integer parameter "Rotation" (1 turns,

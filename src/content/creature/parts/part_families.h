@@ -43,4 +43,8 @@ PartModel PassiveOrgan(int variant);
 void AddEyePieces(ModelBuilder& builder, const std::string& parent, glm::vec3 centre, float radius, glm::vec4 iris,
                   float pupilSize);
 
+/// Gives the eye behaviour on `part` (if any) its pupil and eyeball from the model spawned at
+/// `modelRoot`, and the pupil's reach; an eye without a pupil (the compound eye) is passive.
+void WireEye(engine::Object& part, engine::Object& modelRoot, const PartModel& model);
+
 }  // namespace vantrel::content::parts

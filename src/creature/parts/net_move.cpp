@@ -1,0 +1,46 @@
+#include "creature/parts/net_move.h"
+
+#include "creature/combat/specifications.h"
+#include "creature/model/achievements.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "framework/input/joy.h"
+
+namespace vantrel {
+
+void MoveNet::OnEnable() {
+    if (!spec) spec = GetObject().GetComponent<Specifications>();
+    moveForvard = false;
+    joyPar = MyFramework::JoyParameters::ResetValue();
+    if (engine::Rigidbody2D* body = Body()) {
+        body->SetVelocity({0.0f, 0.0f});
+        body->SetAngularVelocity(0.0f);
+    }
+    touchControl = false;
+}
+
+void MoveNet::OnStart() {
+    if (!spec) spec = GetObject().GetComponent<Specifications>();
+    if (!spec || !spec->isLocalPlayer) return;
+    if (MyFramework::Joy::joy0 != nullptr) MyFramework::Joy::joy0->ResetAll(false);
+    if (giveStickCreature) giveStickCreature(ObjectRef());
+}
+
+void MoveNet::OnFrame() {
+    if (visible) {
+        SpeedKoefConfig();
+        Animation();
+    }
+    if (spec && spec->isLocalPlayer) CameraControl(MyFramework::Joy::joyParam);
+}
+
+void MoveNet::OnPhysicsStep() {
+    if (!spec || !spec->isLocalPlayer || !OwnerAlive() || !MyFramework::Joy::joyParam.move) return;
+    Statistic::Plavec0(MyFramework::Joy::joyParam.koef, PhysicsStepSeconds());
+}
+
+void MoveNet::BecomeLocalPlayer() {
+    cosMob = 0.0f;
+    sinMob = 1.0f;
+}
+
+}  // namespace vantrel
