@@ -1,15 +1,30 @@
-// The pond as a player reaches it: from the welcome scene's button into the single game.
+// The pond as a player plays it: from the welcome scene's button into the single game, then
+// swimming by the arrow keys to grass and meat, growing a level, and the rest of a creature's
+// life there. Every outcome comes from input: the test only reads the scene to know where to
+// swim, as a player looks at the screen.
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
+#include "creature/combat/specifications.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
+#include "ui/hud/add_dnk_text.h"
+#include "world/food/food.h"
+
+#include <glm/geometric.hpp>
+
+#include <limits>
 
 namespace journeys {
 namespace {
 
 using MyFramework::Scene;
+using vantrel::Specifications;
+
+/// The screens every key step is also looked at on: a wide phone and an old tablet.
+constexpr ScreenSize kOtherScreens[] = {{1024, 768}, {2340, 1080}};
 
 class PondJourney : public testing::Test {
 protected:
@@ -17,17 +32,100 @@ protected:
         player.AddScene(int(Scene::MainMenu), vantrel::content::BuildWelcomeScene);
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPondScene);
         player.Start(int(Scene::MainMenu));
+        // Creatures and food act on what the camera sees, so the pond is drawn as it plays.
+        player.DrawEveryFrame(true);
     }
-    void TearDown() override { MyFramework::Scenes::Reset(); }
+    void TearDown() override {
+        player.SteerKeys({0.0f, 0.0f});
+        MyFramework::Scenes::Reset();
+    }
 
     /// Plays until the pond is the active scene, at most `seconds`.
     bool WaitForPond(double seconds) {
         for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
-            if (MyFramework::Scenes::SceneNow() == Scene::SingleGame && !MyFramework::Scenes::Loading()) return true;
+            if (MyFramework::Scenes::SceneNow() == Scene::SingleGame && !MyFramework::Scenes::Loading() &&
+                player.Find("Monstr") != nullptr)
+                return true;
             player.Frames(1);
         }
         return false;
     }
+
+    /// From the welcome scene into the pond by its button, and a moment to look around.
+    void EnterPond() {
+        player.Seconds(1.0);
+        ASSERT_TRUE(player.Tap("PlayButton"));
+        ASSERT_TRUE(WaitForPond(10.0)) << "the pond opens";
+        player.Seconds(1.0);
+        ASSERT_NE(Creature(), nullptr);
+    }
+
+    Specifications* Creature() {
+        engine::Object* monstr = player.Find("Monstr");
+        return monstr ? monstr->GetComponent<Specifications>().TryGet() : nullptr;
+    }
+    glm::vec2 CreatureAt() { return glm::vec2(player.Find("Monstr")->transform.Position()); }
+
+    /// The nearest food of a kind that is out in the water and that no mouth holds yet.
+    template <class Food>
+    Food* NearestFood() {
+        Food* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (Food* food : player.Shown<Food>()) {
+            if (food->use) continue;
+            const float distance = glm::distance(glm::vec2(food->GetObject().transform.Position()), CreatureAt());
+            if (distance < best) best = distance, nearest = food;
+        }
+        return nearest;
+    }
+
+    /// How a player heads for a point with the arrow keys: diagonally until it is level with the
+    /// point on one axis, then straight along the other, so the eight ways of the keys still meet
+    /// it head on.
+    static glm::vec2 KeysTowards(glm::vec2 towards) {
+        constexpr float kLevel = 0.4f;  // world units: about the mouth's reach
+        auto way = [](float d) { return std::abs(d) < kLevel ? 0.0f : (d > 0.0f ? 1.0f : -1.0f); };
+        return {way(towards.x), way(towards.y)};
+    }
+
+    /// Steers by the arrow keys to the nearest food of a kind until `done` holds, choosing the
+    /// next item whenever the one swum to is taken; at most `seconds`.
+    template <class Food>
+    bool SwimToFoodUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
+            if (done()) {
+                player.SteerKeys({0.0f, 0.0f});
+                return true;
+            }
+            Food* food = NearestFood<Food>();
+            const glm::vec2 towards = food ? glm::vec2(food->GetObject().transform.Position()) - CreatureAt() : glm::vec2(0.0f);
+            player.SteerKeys(KeysTowards(towards));
+            player.Frames(1);
+        }
+        player.SteerKeys({0.0f, 0.0f});
+        return done();
+    }
+
+    /// Eats one item of a kind; true once the creature's DNA grew.
+    template <class Food>
+    bool EatOne(double seconds) {
+        const std::int32_t before = Creature()->dnk;
+        return SwimToFoodUntil<Food>([&] { return Creature()->dnk > before; }, seconds);
+    }
+
+    /// The key screenshots are looked at on three screens.
+    void ScreenshotEverywhere(const std::string& name) {
+        player.Screenshot(name + "-1280x720");
+        for (ScreenSize size : kOtherScreens) {
+            player.Resize(size);
+            player.Frames(2);
+            player.Screenshot(name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+        }
+        player.Resize({1280, 720});
+        player.Frames(2);
+    }
+
+    float ExperienceShown() { return player.Find("ExpH")->GetComponent<engine::ui::Image>()->fillAmount; }
 
     Player player;
     engine::Physics2DWorld physics{player.Runtime()};
@@ -42,7 +140,36 @@ TEST_F(PondJourney, ThePlayButtonOpensThePondWithTheCreatureAndItsDisplays) {
     for (const char* name : {"Monstr", "Ground", "Cursor", "ImHp", "ExpH", "DNK", "LevelT"})
         EXPECT_NE(player.Find(name), nullptr) << name;
     for (std::string_view button : vantrel::content::kAbilityButtons) EXPECT_NE(player.Find(button), nullptr) << button;
-    player.Screenshot("journey-pond-opened");
+    EXPECT_FALSE(player.Shown<vantrel::Trava>().empty()) << "grass to eat";
+    ScreenshotEverywhere("journey-pond-opened");
+}
+
+TEST_F(PondJourney, SwimmingToGrassAndMeatFillsTheExperienceBarAndShowsTheGain) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    const std::int32_t dnaBefore = Creature()->dnk;
+    ASSERT_TRUE(EatOne<vantrel::Trava>(30.0)) << "the keys steer the creature to grass and it eats";
+    EXPECT_GT(Creature()->exp, 0);
+    EXPECT_NEAR(ExperienceShown(), float(Creature()->exp) / float(Creature()->expCell), 1e-4f);
+    EXPECT_GT(ExperienceShown(), 0.0f);
+    const std::int32_t grassGain = Creature()->dnk - dnaBefore;
+    EXPECT_EQ(player.Text("DNK"), std::to_string(Creature()->dnk));
+    engine::Object* gain = player.Find("AddDnkText");
+    ASSERT_NE(gain, nullptr);
+    auto* number = gain->GetComponent<vantrel::AddDnkText>()->dna.TryGet();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), "+" + std::to_string(grassGain));
+    EXPECT_GT(number->colour.a, 0.5f) << "the gain shows over the creature";
+    ScreenshotEverywhere("journey-pond-ate-grass");
+
+    const float shownBefore = ExperienceShown();
+    const std::int32_t levelBefore = Creature()->level;
+    ASSERT_TRUE(EatOne<vantrel::Myaso>(40.0)) << "and to meat";
+    if (Creature()->level == levelBefore) {
+        EXPECT_GT(ExperienceShown(), shownBefore);
+    }
+    EXPECT_GT(Creature()->dnk - dnaBefore, grassGain);
+    player.Frames(3);
+    player.Screenshot("journey-pond-ate-meat-1280x720");
 }
 
 }  // namespace
