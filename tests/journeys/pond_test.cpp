@@ -14,8 +14,12 @@
 #include "world/food/food.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace journeys {
 namespace {
@@ -66,19 +70,6 @@ protected:
     }
     glm::vec2 CreatureAt() { return glm::vec2(player.Find("Monstr")->transform.Position()); }
 
-    /// The nearest food of a kind that is out in the water and that no mouth holds yet.
-    template <class Food>
-    Food* NearestFood() {
-        Food* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (Food* food : player.Shown<Food>()) {
-            if (food->use) continue;
-            const float distance = glm::distance(glm::vec2(food->GetObject().transform.Position()), CreatureAt());
-            if (distance < best) best = distance, nearest = food;
-        }
-        return nearest;
-    }
-
     /// How a player heads for a point with the arrow keys: diagonally until it is level with the
     /// point on one axis, then straight along the other, so the eight ways of the keys still meet
     /// it head on.
@@ -88,22 +79,61 @@ protected:
         return {way(towards.x), way(towards.y)};
     }
 
-    /// Steers by the arrow keys to the nearest food of a kind until `done` holds, choosing the
-    /// next item whenever the one swum to is taken; at most `seconds`.
-    template <class Food>
-    bool SwimToFoodUntil(const std::function<bool()>& done, double seconds) {
+    /// Where the creature heads (its y axis in the plane).
+    glm::vec2 Heading() {
+        const float angle = glm::radians(player.Find("Monstr")->transform.LocalEulerAngles().z);
+        return {-std::sin(angle), std::cos(angle)};
+    }
+
+    /// Steers by the arrow keys towards what `target` names each frame until `done` holds, at
+    /// most `seconds`. Wedged against a creature, it swims on the way it faces for a second and
+    /// gives up that target, as a player would swim round. `target` gets the targets given up.
+    bool SwimUntil(const std::function<std::optional<glm::vec2>(const std::vector<glm::vec2>&)>& target,
+                   const std::function<bool()>& done, double seconds) {
+        constexpr int kProgressFrames = 120;
+        constexpr float kProgress = 0.3f;  // world units every two seconds, at the least
+        std::vector<glm::vec2> givenUp;
+        glm::vec2 lastAt = CreatureAt();
+        int escape = 0;
         for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
             if (done()) {
                 player.SteerKeys({0.0f, 0.0f});
                 return true;
             }
-            Food* food = NearestFood<Food>();
-            const glm::vec2 towards = food ? glm::vec2(food->GetObject().transform.Position()) - CreatureAt() : glm::vec2(0.0f);
-            player.SteerKeys(KeysTowards(towards));
+            const std::optional<glm::vec2> goal = target(givenUp);
+            if (escape > 0) {
+                --escape;
+                player.SteerKeys(Heading());
+            } else {
+                player.SteerKeys(goal ? KeysTowards(*goal - CreatureAt()) : glm::vec2(0.0f));
+            }
+            if (frame % kProgressFrames == kProgressFrames - 1) {
+                if (goal && escape == 0 && glm::distance(CreatureAt(), lastAt) < kProgress) {
+                    givenUp.push_back(*goal);
+                    escape = int(Player::kFramesPerSecond);
+                }
+                lastAt = CreatureAt();
+            }
             player.Frames(1);
         }
         player.SteerKeys({0.0f, 0.0f});
         return done();
+    }
+
+    /// Swims to the nearest food of a kind until `done` holds, choosing the next item whenever
+    /// the one swum to is taken; at most `seconds`.
+    template <class Food>
+    bool SwimToFoodUntil(const std::function<bool()>& done, double seconds) {
+        auto nearest = [this](const std::vector<glm::vec2>& givenUp) -> std::optional<glm::vec2> {
+            std::optional<glm::vec2> best;
+            for (Food* food : player.Shown<Food>()) {
+                const glm::vec2 at(food->GetObject().transform.Position());
+                if (food->use || std::ranges::any_of(givenUp, [&](glm::vec2 g) { return glm::distance(g, at) < 0.5f; })) continue;
+                if (!best || glm::distance(at, CreatureAt()) < glm::distance(*best, CreatureAt())) best = at;
+            }
+            return best;
+        };
+        return SwimUntil(nearest, done, seconds);
     }
 
     /// Eats one item of a kind; true once the creature's DNA grew.
@@ -170,6 +200,24 @@ TEST_F(PondJourney, SwimmingToGrassAndMeatFillsTheExperienceBarAndShowsTheGain) 
     EXPECT_GT(Creature()->dnk - dnaBefore, grassGain);
     player.Frames(3);
     player.Screenshot("journey-pond-ate-meat-1280x720");
+}
+
+TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    const float sizeBefore = player.Find("Monstr")->transform.LocalScale().x;
+    ASSERT_EQ(Creature()->level, 1);
+    ASSERT_TRUE(SwimToFoodUntil<vantrel::Trava>([&] { return Creature()->level >= 2; }, 120.0))
+        << "a level from grass, at " << Creature()->exp << " of " << Creature()->expCell;
+    EXPECT_EQ(player.Text("LevelT"), "2");
+    player.Seconds(0.5);
+    engine::Object* popup = player.Find("NewLevel");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ActiveInHierarchy()) << "the pop-up announces the level";
+    EXPECT_FALSE(player.Text("NewLevelText").empty());
+    ScreenshotEverywhere("journey-pond-new-level");
+    player.Seconds(3.0);
+    EXPECT_GT(player.Find("Monstr")->transform.LocalScale().x, sizeBefore * 1.3f) << "the creature grows with its level";
+    player.Screenshot("journey-pond-grown-1280x720");
 }
 
 }  // namespace
