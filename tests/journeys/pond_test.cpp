@@ -220,5 +220,35 @@ TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
     player.Screenshot("journey-pond-grown-1280x720");
 }
 
+TEST_F(PondJourney, TheSpikeFiresFromItsKeyAndFromItsButtonAndTheFillRestartsEachTime) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    engine::Object* fillObject = player.Find("SpikeButton/Fill");
+    ASSERT_NE(fillObject, nullptr);
+    auto& fill = *fillObject->GetComponent<engine::ui::Image>();
+    auto ready = [&] { return fill.fillAmount >= 1.0f; };
+    player.Seconds(6.0);  // longer than a reload
+    ASSERT_TRUE(ready()) << "the spike is ready";
+    ASSERT_TRUE(player.Find("SpikeButton")->ActiveInHierarchy()) << "the creature has spikes, so the button shows";
+
+    // B on the pad, the key "2" by default.
+    player.PressKey(SDLK_2);
+    player.Frames(2);
+    EXPECT_LT(fill.fillAmount, 0.1f) << "the key fired the spike: the fill starts again";
+    player.Frames(6);
+    player.Screenshot("journey-pond-spike-key-1280x720");
+    player.Seconds(2.0);
+    EXPECT_GT(fill.fillAmount, 0.2f);
+    EXPECT_LT(fill.fillAmount, 1.0f) << "the fill sweeps round while it reloads";
+    player.Screenshot("journey-pond-spike-reloading-1280x720");
+
+    for (int frame = 0; frame < 10 * 60 && !ready(); ++frame) player.Frames(1);
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(player.Tap("SpikeButton"));
+    player.Frames(2);
+    EXPECT_LT(fill.fillAmount, 0.1f) << "the button fired the spike: the fill starts again";
+    player.Frames(4);
+    ScreenshotEverywhere("journey-pond-spike-button");
+}
+
 }  // namespace
 }  // namespace journeys
