@@ -167,7 +167,7 @@ void AddTrail(engine::Object& part, engine::Object& spawned, const PartModel& mo
     auto& settings = trail.simulation.settings;
     settings.emissionEnabled = false;
     settings.emissionRate = 0.0f;
-    settings.emissionRateOverDistance = 1.6f;
+    settings.emissionRateOverDistance = 5.0f;
     settings.lifetime = {0.9f, 1.4f};
     settings.speed = {0.02f, 0.12f};
     settings.size = {0.3f, 0.5f};
