@@ -1,12 +1,16 @@
 #include "content/creature/body_template.h"
 
+#include "content/creature/ability_set.h"
 #include "content/creature/body_mesh.h"
 #include "content/creature/parts/creature_effects.h"
 #include "content/creature/parts/health_bar_look.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/vision_zone.h"
 #include "creature/combat/health_bar.h"
+#include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/materials/creature_animation_states.h"
+#include "creature/parts/player_move.h"
 #include "creature/scene/creature_assembly.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/capsule_collider2d.h"
@@ -31,17 +35,18 @@ constexpr float kAngularDrag = 4.0f;
 constexpr float kMassAtSizeOne = 1.0f;
 
 /// The creature's body in the 2D physics of the pond: no gravity, drag of water.
-void AddSwimmingBody(engine::Object& root) {
+engine::Rigidbody2D& AddSwimmingBody(engine::Object& root) {
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetMass(kMassAtSizeOne);
     body.SetLinearDrag(kLinearDrag);
     body.SetAngularDrag(kAngularDrag);
     body.SetGravityScale(0.0f);
     body.SetInterpolation(engine::Interpolation2D::Interpolate);
+    return body;
 }
 
 /// The creature's voice: the gulp of eating and the thump of being hurt.
-void AddSounds(engine::Object& root) {
+AudioManager& AddSounds(engine::Object& root) {
     auto& source = root.AddComponent<engine::AudioSource>();
     auto& sounds = root.AddComponent<AudioManager>();
     sounds.audioSource = engine::Ref<engine::AudioSource>(&source);
@@ -49,17 +54,20 @@ void AddSounds(engine::Object& root) {
     static const auto hurt = DamageSound(12u);
     sounds.eda = eat;
     sounds.damage = hurt;
+    return sounds;
 }
 
 /// The health display above the creature and the blood it leaves at a death (kept inactive
 /// under the creature as the template that a death copies).
-void AddHealthAndBlood(engine::World& world, engine::Object& root) {
+void AddHealthAndBlood(engine::World& world, engine::Object& root, Specifications& spec) {
     HpS& display = BuildHealthBar(world, &root);
     // The second set shows other players' creatures in a match; a match switches it on.
     if (engine::Ref<engine::Object> others = display.GetObject().Find("Invers")) others->SetActive(false);
     engine::Object& blood = BuildBloodEffect(world, &root);
     blood.SetName("Blood");
     blood.SetActive(false);
+    spec.hps = engine::Ref<HpS>(&display);
+    spec.blood = blood.SelfRef();
 }
 
 }  // namespace
@@ -110,9 +118,20 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     controller.animator = engine::Ref<Animator>(&swim);
     assembly.bodyAnimation = engine::Ref<AnimationController>(&controller);
 
-    AddSwimmingBody(root);
-    AddSounds(root);
-    AddHealthAndBlood(world, root);
+    // The statistics: the creature's own components, its health display and its blood.
+    auto& spec = root.AddComponent<Specifications>();
+    spec.trans = root.SelfRef();
+    spec.rig = engine::Ref<engine::Rigidbody2D>(&AddSwimmingBody(root));
+    spec.mainCollider = engine::Ref<engine::Collider2D>(&capsule);
+    spec.animation = engine::Ref<AnimationController>(&controller);
+    spec.audioManager = engine::Ref<AudioManager>(&AddSounds(root));
+    AddHealthAndBlood(world, root, spec);
+    // The player's steering (a mob's builder swaps it for the mob's own), eyes and abilities.
+    auto& move = root.AddComponent<Move>();
+    move.spec = engine::Ref<Specifications>(&spec);
+    spec.move = engine::Ref<MoveBase>(&move);
+    AddVision(root);  // links itself to the statistics
+    AddAbilityControllers(root, spec);
     return root;
 }
 

@@ -23,8 +23,8 @@ struct OnlyTouches {
 const std::array<OnlyTouches, 6>& Zones() {
     static const std::array<OnlyTouches, 6> zones{{
         {L::kTrunkFoodZone, {L::kGrass, L::kMeat}},
-        {L::kJawZone, {L::kCreature, L::kGrass, L::kMeat}},
-        {L::kBiteZone, {L::kCreature, L::kGrass, L::kMeat}},
+        {L::kJawZone, {L::kCreature, L::kPartCreature, L::kMeat}},  // jaws take no grass
+        {L::kBiteZone, {L::kCreature, L::kPartCreature, L::kGrass, L::kMeat}},
         {L::kVision, {L::kCreature, L::kGrass, L::kMeat}},
         {L::kWater, {}},
         {L::kUI, {}},

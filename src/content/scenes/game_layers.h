@@ -1,8 +1,9 @@
 #pragma once
 /// Which of the game's physics layers (`MyFramework::LayerMasks`) touch. Creatures, their parts,
 /// food and the trigger zones of mouths and eyes each live on a layer of their own, so a zone
-/// hears only what it can act on: a feeding trunk's food zone only food, jaws and biting trunks
-/// creatures and food, eyes creatures and food. Water and UI objects carry no colliders that
+/// hears only what it can act on: a feeding trunk's food zone only food, jaws creatures (their
+/// bodies and parts) and meat, omnivore jaws and biting trunks creatures and all food, eyes
+/// creatures and food. Water and UI objects carry no colliders that
 /// play. Main thread.
 
 namespace engine {

@@ -1,9 +1,11 @@
 #include "content/scenes/pond_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "content/creature/starter_kit.h"
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
+#include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
@@ -13,7 +15,8 @@
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/food_templates.h"
-#include "creature/scene/display_creature.h"
+#include "creature/parts/ability_input.h"
+#include "creature/scene/creature_spawn.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -122,11 +125,11 @@ Creature PlayersCreature() {
     return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
 }
 
+/// The player's creature, "Monstr", built when it starts; one without a mouth swims with the
+/// starter kit (which is not saved with it).
 engine::Object* AddPlayersCreature(engine::World& world) {
-    Creature creature = PlayersCreature();
-    engine::Object* made = AssembleCreature(world, creature, {0.0f, 0.0f, 0.0f});
-    if (made) made->SetName("Monstr");
-    return made;
+    NewSpawn* spawn = SpawnPlayerCreature(world, WithStarterKit(PlayersCreature()), {0.0f, 0.0f, 0.0f});
+    return spawn ? &spawn->GetObject() : nullptr;
 }
 
 void AddPartCatalogue(engine::World& world) {
@@ -151,8 +154,8 @@ void AddDnkPopup(engine::World& world, engine::Object* creature) {
     engine::Object& helix = world.CreateObject("Icon", &popup);
     helix.transform.SetLocalPosition({-0.3f, 0.0f, 0.0f});
     auto& icon = helix.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = Icons().Get("dna");
-    icon.sprite.size = {0.45f, 0.45f};
+    icon.sprite = UiSprite("dna");
+    icon.sprite.size = {0.5f, 0.5f};
     icon.colour = theme::kWarm;
     auto& gain = popup.AddComponent<AddDnkText>();
     gain.dna = engine::Ref<engine::ui::WorldText>(&text);
@@ -169,7 +172,8 @@ constexpr std::int32_t kMeatAround = 6;
 constexpr float kGrassSize = 1.3f;
 constexpr float kMeatSize = 1.1f;
 
-/// The spawner "Resp" with the food pools, and the filler that keeps them out around the player.
+/// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
+/// out around the player.
 void AddPondLife(engine::World& world, engine::Object* creature) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
@@ -178,6 +182,7 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
+    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------
@@ -266,7 +271,8 @@ void AddAbilityButton(engine::Object& parent, std::string_view name, std::string
 }
 
 /// Bottom right, in a diamond like a pad's face buttons: A (dart) at the bottom, X (discharge)
-/// left, B (spike) right, Y (poison) on top.
+/// left, B (spike) right, Y (poison) on top. The ability input fires them, from these buttons
+/// and from the pad and keys, and shows only the kinds the creature has.
 void AddAbilityButtons(engine::Object& canvas) {
     const float reach = kAbilityButton * 0.8f;  // neighbours stay a little apart
     const float edge = theme::kSpacing * 2.0f + kAbilityButton * 0.5f + reach;
@@ -275,6 +281,12 @@ void AddAbilityButtons(engine::Object& canvas) {
     AddAbilityButton(canvas, kAbilityButtons[1], "bolt", centre + glm::vec2(-reach, 0.0f));
     AddAbilityButton(canvas, kAbilityButtons[2], "spike", centre + glm::vec2(reach, 0.0f));
     AddAbilityButton(canvas, kAbilityButtons[3], "drop", centre + glm::vec2(0.0f, reach));
+    auto& input = canvas.AddComponent<AbilityInput>();
+    for (std::size_t kind = 0; kind < AbilityInput::kKinds; ++kind) {
+        engine::Ref<engine::Object> button = canvas.Find(kAbilityButtons[kind]);
+        input.buttons[kind] = button->GetComponent<engine::ui::Button>();
+        input.fills[kind] = button->Find("Fill")->GetComponent<Image>();
+    }
 }
 
 /// The announcement panel; the statistics' pop-up moves it up the screen.

@@ -43,7 +43,7 @@ engine::Object* AssembleCreature(engine::World& world, Creature& creature, glm::
     engine::Object* original = CreatureTemplate(world);
     if (!original) return nullptr;
     engine::Object& copy = world.Instantiate(*original);
-    copy.SetName("Monstr");
+    copy.SetName("Creature");  // plays no role: the player's creature is made by its own builder
     copy.transform.SetLocalPosition(position);
     copy.SetActive(true);
     auto assembly = copy.GetComponent<CreateCreature>();

@@ -25,25 +25,17 @@ TEST_F(GameLayers, EachZoneHearsOnlyWhatItActsOn) {
         bool touches;
     };
     const Pair cases[] = {
-        {kCreature, kCreature, true},
-        {kCreature, kCreaturePart, true},
-        {kCreature, kGrass, true},
-        {kTrunkFoodZone, kGrass, true},
-        {kTrunkFoodZone, kMeat, true},
-        {kTrunkFoodZone, kCreature, false},
-        {kJawZone, kCreature, true},
-        {kJawZone, kMeat, true},
-        {kJawZone, kCreaturePart, false},
-        {kBiteZone, kCreature, true},
-        {kBiteZone, kGrass, true},
-        {kJawZone, kBiteZone, false},
-        {kVision, kCreature, true},
-        {kVision, kMeat, true},
-        {kVision, kVision, false},
-        {kVision, kJawZone, false},
-        {kUi, kCreature, false},
-        {kWater, kDefault, false},
-        {kTrunkFoodZone, kTrunkFoodZone, false},
+        {kCreature, kCreature, true},     {kCreature, kCreaturePart, true},
+        {kCreature, kGrass, true},        {kTrunkFoodZone, kGrass, true},
+        {kTrunkFoodZone, kMeat, true},    {kTrunkFoodZone, kCreature, false},
+        {kJawZone, kCreature, true},      {kJawZone, kMeat, true},
+        {kJawZone, kCreaturePart, true},  {kJawZone, kGrass, false},
+        {kBiteZone, kCreaturePart, true}, {kVision, kCreaturePart, false},
+        {kBiteZone, kCreature, true},     {kBiteZone, kGrass, true},
+        {kJawZone, kBiteZone, false},     {kVision, kCreature, true},
+        {kVision, kMeat, true},           {kVision, kVision, false},
+        {kVision, kJawZone, false},       {kUi, kCreature, false},
+        {kWater, kDefault, false},        {kTrunkFoodZone, kTrunkFoodZone, false},
     };
     for (const Pair& pair : cases) {
         EXPECT_EQ(matrix.Collides(pair.a, pair.b), pair.touches) << pair.a << " with " << pair.b;

@@ -1,7 +1,9 @@
 #include "content/scenes/pond_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
@@ -50,6 +52,7 @@ protected:
 
     std::unique_ptr<engine::Renderer> renderer;
     std::filesystem::path folder;
+    engine::Physics2DWorld physics{runtime};
 };
 
 TEST_F(Pond, HoldsTheCreatureTheFloorTheCursorAndEveryDisplayTheGameLooksUp) {
@@ -82,6 +85,12 @@ TEST_F(Pond, HoldsTheCreatureTheFloorTheCursorAndEveryDisplayTheGameLooksUp) {
 TEST_F(Pond, TheHudFitsEveryScreenAndTheFloorShowsThroughTheWater) {
     BuildPondScene(world());
     Frames(30);
+    // A level-up's announcement halfway up the screen, and a DNA gain rising over the creature.
+    Statistic::NewLevel();
+    auto popup = world().Find("NewLevel")->GetComponent<engine::ui::RectTransform>();
+    for (int frame = 0; frame < 600 && popup->anchoredPosition.y < -40.0f; ++frame) Frames(1);
+    world().Find("AddDnkText")->GetComponent<AddDnkText>()->NewText("+12", "");
+    Frames(10);
     const glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
     for (glm::ivec2 size : sizes) {
         engine::ui::Canvas::SetScreenSize(size);
@@ -90,7 +99,7 @@ TEST_F(Pond, TheHudFitsEveryScreenAndTheFloorShowsThroughTheWater) {
         testing_render::SaveScreenshot(shot, "pond-" + std::to_string(size.x) + "x" + std::to_string(size.y));
         engine::Ref<engine::Object> canvas = world().Find("Canvas");
         const engine::ui::UiRect screen = canvas->GetComponent<engine::ui::RectTransform>()->CanvasRect();
-        std::vector<std::string> shown{"Status", "DnaPanel"};
+        std::vector<std::string> shown{"Status", "DnaPanel", "NewLevel"};
         for (std::string_view name : kAbilityButtons) shown.emplace_back(name);
         for (const std::string& name : shown) {
             const engine::ui::UiRect rect = world().Find(name)->GetComponent<engine::ui::RectTransform>()->CanvasRect();

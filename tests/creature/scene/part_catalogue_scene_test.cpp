@@ -1,6 +1,7 @@
 #include "creature/scene/part_catalogue_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "creature/combat/specifications.h"
 #include "creature/scene/change_material_scene.h"
 #include "creature/scene/creature_assembly.h"
 #include "creature/scene/creature_assembly_part_models.h"
@@ -243,6 +244,11 @@ TEST_F(CatalogueScene, ADyingPartFadesToNothingAndComesBackOpaqueWhenRevived) {
     const auto opaque = built.renderers->materialsSave;
     ASSERT_EQ(opaque.size(), 2u);
 
+    auto owner = creature->GetComponent<Specifications>();
+    ASSERT_TRUE(owner);
+    Frames(2);         // its movement and visibility have started
+    owner->hp = 0.0f;  // a part fades while its creature is dead and on screen
+    owner->visible = true;
     fade.StartFade();
     Frames(10);  // a sixth of a second or so: partly faded
     const float halfway = built.changeMaterial.currentAlpha;

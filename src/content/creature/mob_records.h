@@ -1,0 +1,16 @@
+#pragma once
+/// The records of the pond's mobs: one of the game's three designed creatures (a coral hunter
+/// with jaws and spikes, a teal grazer with a feeding trunk, a violet drifter with an omnivore
+/// jaw and electric organs), every part at the mob's level. A seed picks the design, so a pond
+/// holds all three kinds. Plain data, any thread.
+
+#include "creature/model/creature_record.h"
+
+#include <cstdint>
+
+namespace vantrel::content {
+
+/// A mob of `level` (taken into 1..500), design `seed` mod 3.
+Creature MobRecord(std::int32_t level, std::uint32_t seed);
+
+}  // namespace vantrel::content
