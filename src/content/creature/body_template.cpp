@@ -1,13 +1,16 @@
 #include "content/creature/body_template.h"
 
+#include "content/creature/ability_set.h"
 #include "content/creature/body_mesh.h"
 #include "content/creature/parts/creature_effects.h"
 #include "content/creature/parts/health_bar_look.h"
 #include "content/creature/parts/part_animation.h"
+#include "content/creature/vision_zone.h"
 #include "creature/combat/health_bar.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/materials/creature_animation_states.h"
+#include "creature/parts/player_move.h"
 #include "creature/scene/creature_assembly.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/capsule_collider2d.h"
@@ -123,6 +126,12 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     spec.animation = engine::Ref<AnimationController>(&controller);
     spec.audioManager = engine::Ref<AudioManager>(&AddSounds(root));
     AddHealthAndBlood(world, root, spec);
+    // The player's steering (a mob's builder swaps it for the mob's own), eyes and abilities.
+    auto& move = root.AddComponent<Move>();
+    move.spec = engine::Ref<Specifications>(&spec);
+    spec.move = engine::Ref<MoveBase>(&move);
+    AddVision(root);  // links itself to the statistics
+    AddAbilityControllers(root, spec);
     return root;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// The creature template: what every live creature is copied from. Its root holds the assembly,
 /// the creature's capsule collider, its 2D body (gravity off, the drag of water), its statistics
-/// (`Specifications`) and its sounds (eating and hurt). Below it: the health display, the blood a
+/// (`Specifications`), its sounds (eating and hurt), the player's steering (`Move`, which a
+/// mob's builder replaces), its vision and its four ability controllers. Below it: the health display, the blood a
 /// death leaves (inactive, copied when it is shed), the body (skinned mesh and deformer), the
 /// armature with the five bones "Bone0" (top) to "Bone4" (bottom) that parts hang on and the
 /// body bends by, and the skeleton marker. Creature objects are on layer 8, parts on layer 9.

@@ -2,6 +2,7 @@
 
 #include "content/creature/mob_records.h"
 #include "creature/combat/specifications.h"
+#include "creature/parts/player_move.h"
 #include "creature/scene/creature_spawn.h"
 #include "creature/scene/display_creature.h"
 #include "engine/scene/object.h"
@@ -38,6 +39,8 @@ PullObjects& PondMobs::MakePool(std::int32_t mobLevel, std::uint32_t seed) {
     if (statistics) statistics->level = kept;
     if (!mob) return pool;
     engine::Object& made = mob->GetObject();
+    // A mob does not follow the player's steering.
+    if (auto steering = made.GetComponent<Move>()) world.DestroyImmediate(*steering);
     made.SetActive(false);
     made.SetParent(&holder, false);
     pool.prefab = made.SelfRef();

@@ -1,6 +1,7 @@
 #include "content/scenes/pond_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "content/creature/starter_kit.h"
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
@@ -14,6 +15,7 @@
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/food_templates.h"
+#include "creature/parts/ability_input.h"
 #include "creature/scene/creature_spawn.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/audio/audio_source.h"
@@ -23,6 +25,8 @@
 #include "engine/ui/world_text.h"
 #include "framework/core/ochered.h"
 #include "framework/text/localization.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
 #include "ui/hud/statistic_popup.h"
 #include "world/camera/game_camera.h"
@@ -114,9 +118,17 @@ engine::Object& AddFloor(engine::World& world) {
 
 // --- The creature --------------------------------------------------------------------------------
 
-/// The player's creature, "Monstr": the current planet's saved creature, built when it starts.
+/// The creature the player plays now: the saved one of the current planet, or a new player's
+/// starting creature.
+Creature PlayersCreature() {
+    if (MyFramework::MyPlayerPrefs::IsLoaded()) return SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    return Creature::GetSimpleCreature(SavesManager::planetTemp, false);
+}
+
+/// The player's creature, "Monstr", built when it starts; one without a mouth swims with the
+/// starter kit (which is not saved with it).
 engine::Object* AddPlayersCreature(engine::World& world) {
-    NewSpawn* spawn = SpawnPlayerCreature(world, std::nullopt, {0.0f, 0.0f, 0.0f});
+    NewSpawn* spawn = SpawnPlayerCreature(world, WithStarterKit(PlayersCreature()), {0.0f, 0.0f, 0.0f});
     return spawn ? &spawn->GetObject() : nullptr;
 }
 
@@ -259,7 +271,8 @@ void AddAbilityButton(engine::Object& parent, std::string_view name, std::string
 }
 
 /// Bottom right, in a diamond like a pad's face buttons: A (dart) at the bottom, X (discharge)
-/// left, B (spike) right, Y (poison) on top.
+/// left, B (spike) right, Y (poison) on top. The ability input fires them, from these buttons
+/// and from the pad and keys, and shows only the kinds the creature has.
 void AddAbilityButtons(engine::Object& canvas) {
     const float reach = kAbilityButton * 0.8f;  // neighbours stay a little apart
     const float edge = theme::kSpacing * 2.0f + kAbilityButton * 0.5f + reach;
@@ -268,6 +281,12 @@ void AddAbilityButtons(engine::Object& canvas) {
     AddAbilityButton(canvas, kAbilityButtons[1], "bolt", centre + glm::vec2(-reach, 0.0f));
     AddAbilityButton(canvas, kAbilityButtons[2], "spike", centre + glm::vec2(reach, 0.0f));
     AddAbilityButton(canvas, kAbilityButtons[3], "drop", centre + glm::vec2(0.0f, reach));
+    auto& input = canvas.AddComponent<AbilityInput>();
+    for (std::size_t kind = 0; kind < AbilityInput::kKinds; ++kind) {
+        engine::Ref<engine::Object> button = canvas.Find(kAbilityButtons[kind]);
+        input.buttons[kind] = button->GetComponent<engine::ui::Button>();
+        input.fills[kind] = button->Find("Fill")->GetComponent<Image>();
+    }
 }
 
 /// The announcement panel; the statistics' pop-up moves it up the screen.

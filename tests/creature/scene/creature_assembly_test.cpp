@@ -237,9 +237,7 @@ TEST_F(Assembly, OutlineCollidersTraceClosedLoopsAndSkipOpenOnes) {
 class LiveAssembly : public Assembly {
 protected:
     LiveAssembly() {
-        engine::Object& original = *CreatureTemplate(world());
-        original.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
-        original.AddComponent<Specifications>();
+        // The creature template brings the body and the statistics.
         MyFramework::MyTime::time = 50.0f;
     }
 
@@ -288,6 +286,7 @@ TEST_F(LiveAssembly, ADeadCreatureFadesBodyAndPartsAndRevivesOpaque) {
     EXPECT_FALSE(mob.mainChangeMaterial->Enabled());
     EXPECT_FLOAT_EQ(BodyAlpha(assembly), 1.0f);
 
+    mob.visible = true;  // on screen (no camera draws here to say so)
     mob.ChangeHp(-20, -1);
     ASSERT_TRUE(mob.isDead());
     Frames(20);
@@ -327,10 +326,10 @@ TEST_F(LiveAssembly, EachBuilderTakesThePlaceOfThePlainAssembly) {
 
 TEST_F(LiveAssembly, WithoutSavesThePlayersCreaturePlaysAndStoresNothing) {
     MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the level-up's notice
-    NewSpawn* spawn = SpawnPlayerCreature(world(), Record({}), {0, 0, 0});
-    ASSERT_NE(spawn, nullptr);
-    Frames(1);
-    Specifications& player = *spawn->GetObject().GetComponent<Specifications>();
+    NewSpawn* made = SpawnPlayerCreature(world(), Record({}), {0, 0, 0});
+    ASSERT_NE(made, nullptr);
+    Frames(1);  // it builds when it starts
+    Specifications& player = *made->GetObject().GetComponent<Specifications>();
     EXPECT_TRUE(player.isMonstr);
     player.Exper(8, Specifications::EdaType::Мясо);
     EXPECT_EQ(player.level, 2);

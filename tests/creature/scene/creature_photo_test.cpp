@@ -128,7 +128,7 @@ TEST_F(Pictures, TheFreezeRemovesTheMovementAndSlowsTheTailsToAnIdleWave) {
     engine::Object* shown = InstantiateCreature(
         world(), record, false, {0, 0, 0}, [] {}, false, nullptr);
     ASSERT_NE(shown, nullptr);
-    shown->AddComponent<MoveBase>();  // as a live creature's template brings it
+    ASSERT_TRUE(shown->GetComponent<MoveBase>()) << "the creature template brings its movement";
     Frames(2);
     EXPECT_FALSE(shown->GetComponent<MoveBase>()) << "a display creature does not swim";
     auto tails = shown->GetComponentsInChildren<Hvost>(true);

@@ -246,7 +246,9 @@ TEST_F(CatalogueScene, ADyingPartFadesToNothingAndComesBackOpaqueWhenRevived) {
 
     auto owner = creature->GetComponent<Specifications>();
     ASSERT_TRUE(owner);
-    owner->hp = 0.0f;  // a part fades while its creature is dead
+    Frames(2);         // its movement and visibility have started
+    owner->hp = 0.0f;  // a part fades while its creature is dead and on screen
+    owner->visible = true;
     fade.StartFade();
     Frames(10);  // a sixth of a second or so: partly faded
     const float halfway = built.changeMaterial.currentAlpha;

@@ -49,9 +49,8 @@ TEST_F(MoverTemplates, ACreaturesTailsAndJetsJoinItsLocomotionWithTheirEffects) 
                     StatisticsCreature{}, "Swimmer", 1, true);
     engine::Object* creature = AssembleCreature(world(), record, {0, 0, 0});
     ASSERT_NE(creature, nullptr);
-    auto& spec = creature->AddComponent<Specifications>();
-    MoveBase& move = creature->AddComponent<MoveBase>();
-    move.spec = engine::Ref<Specifications>(&spec);
+    // The creature template brings the statistics and the movement that the parts join.
+    MoveBase& move = *creature->GetComponent<MoveBase>();
     Frames(1);
 
     ASSERT_EQ(move.hvost.size(), 2u);
