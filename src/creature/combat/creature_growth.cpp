@@ -91,6 +91,7 @@ void Specifications::LevelUp() {
     maxHp = maxHp - curves.hp0;
     maxHp = maxHp - HealthCurve(old);
     level = old + 1;
+    if (move) move->SetLevel(level);
     maxHp = maxHp + curves.hp0;
     maxHp = maxHp + HealthCurve(level);
     hp = hpOld / maxOld * maxHp;

@@ -6,11 +6,13 @@
 #include "creature/combat/specifications.h"
 
 #include "creature/combat/health_bar.h"
+#include "creature/combat/poison_cloud.h"
 #include "creature/materials/creature_animation_particles.h"
 #include "creature/materials/creature_animation_sounds.h"
 #include "creature/model/achievements.h"
 #include "creature/parts/ability_controller.h"
 #include "creature/parts/move_base.h"
+#include "creature/parts/passive_damage.h"
 #include "creature/parts/vision.h"
 #include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -35,6 +37,8 @@ constexpr float kLevelStep = 1.33f;
 constexpr float kLethalRest = 0.1f;
 /// Hits larger than this share of the maximum health are heard.
 constexpr float kLoudHit = 0.33f;
+/// At the easy difficulty a mob answers a hit with its discharge only above this draw.
+constexpr float kEasyAnswer = 0.33f;
 /// A swallowed creature takes this much of its maximum health.
 constexpr float kSwallowed = 1.1f;
 /// A mob heals this share of its maximum health when it eats.
@@ -115,9 +119,17 @@ void Specifications::ChangeHp(float changeHp, float newHp) {
         hpZero = StartTask(HpZero());
     } else if (changeHp < 0 && visible) {
         if (-changeHp > kLoudHit * maxHp && audioManager) audioManager->PlayDamage();
+        if (!multiplayer && !isMonstr) AnswerHit();
         if (!menu) ShowHit();
     }
     if (isMonstr || isLocalPlayer) SetViewBoardHp(hp);
+}
+
+void Specifications::AnswerHit() {
+    if (shipController) shipController->On();
+    bool easy = Settings::difficulty == Difficulty::Easy;
+    bool answers = Settings::difficulty > Difficulty::Easy || (easy && Uniform() > kEasyAnswer);
+    if (answers && electricalDischargeController) electricalDischargeController->On();
 }
 
 void Specifications::ShowHit() {
@@ -203,6 +215,7 @@ engine::Task Specifications::HpZero() {
     }
     SetViewHp(0);
     timeDead = MyFramework::MyTime::time;
+    SetPassiveParticles(false);
     SetViewBoardHp(0);
 
     co_await engine::Seconds(1.0);
@@ -212,6 +225,7 @@ engine::Task Specifications::HpZero() {
 
     if (!menu && getMeat && !multiplayer && !isMonstr) {
         LeaveMeat();
+        DeadMob();
     }
     if (menu) {
         ResetMenuBot();
@@ -247,6 +261,22 @@ void Specifications::RespawnPlayerFarAway() {
     ResetSpecification();
 }
 
+void Specifications::DeadMob() {
+    // The clouds stay and fade where they are: the emitters stop and stay behind.
+    for (auto& emitter : GetObject().GetComponentsInChildren<Yad2>(true)) {
+        if (emitter->part) {
+            emitter->part->simulation.settings.emissionRate = 0;
+            emitter->part->simulation.settings.emissionRateOverDistance = 0;
+        }
+        emitter->GetObject().SetParent(nullptr, true);
+    }
+}
+
+void Specifications::SetPassiveParticles(bool on) {
+    for (auto& part : passiveDamageActive)
+        if (part) part->SetParticleEmission(on);
+}
+
 // --- The revival -----------------------------------------------------------------------------
 
 void Specifications::ResetSpecification() {
@@ -261,6 +291,7 @@ void Specifications::ResetSpecification() {
     showHp = false;
     if (hps) hps->Off();
     SetViewHp(hp);
+    SetPassiveParticles(true);
     if (isMonstr || isLocalPlayer) SetViewBoardHp(hp);
     hpViewCoroutine = {};
     for (auto& record : changeMaterial) {

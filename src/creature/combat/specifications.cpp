@@ -138,6 +138,8 @@ void Specifications::FindOwnComponents() {
     if (!trans) trans = GetObject().SelfRef();
     if (!rig) rig = GetObject().GetComponent<engine::Rigidbody2D>();
     if (!mainChangeMaterial) mainChangeMaterial = GetObject().GetComponent<ChangeMaterialScene>();
+    if (!move) move = GetObject().GetComponent<MoveBase>();
+    if (!glaz) glaz = GetObject().GetComponent<Glaz0>();
 }
 
 void Specifications::FindPlayer() {
@@ -156,6 +158,7 @@ void Specifications::StartInMatch() {
     }
     for (auto* badge : {resistMK.TryGet(), damageMK.TryGet()})
         if (badge && badge->GetObject().Parent()) badge->GetObject().Parent()->SetActive(false);
+    if (move) move->SetLevel(level);
     if (!isLocalPlayer) return;
     if (Saving()) {
         level = SavesManager::GetLevel(planet);
@@ -238,11 +241,16 @@ void Specifications::SetScale(float f) {
     if (f == sc) return;
     sc = f;
     if (!multiplayer && trans) trans->transform.SetLocalScale(glm::vec3(f));
+    ScaleEyes();
     if (rig) rig->SetMass(f);
+    if (move) move->SetMassKoef(f);
+}
+
+void Specifications::ScaleEyes() {
     // The pupils' reach follows the eyes' new size.
-    if (glaz)
-        for (const auto& eye : glaz->gl)
-            if (eye) eye->SetScale();
+    if (!glaz) return;
+    for (const auto& eye : glaz->gl)
+        if (eye) eye->SetScale();
 }
 
 void Specifications::PlaneReScale(float scaleMob, bool force) {

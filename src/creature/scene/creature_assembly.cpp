@@ -347,6 +347,11 @@ void CreateCreature::HandOverToStatistics() {
     // movement of its own.
     if (!displayOnly) spec->Start0();
     spec->SeetAnimationState(teloParametr.dlina);
+    if (displayOnly) return;
+    if (auto move = GetObject().GetComponent<MoveBase>()) {
+        move->SetLevel(spec->level);
+        move->SetEnabled(true);
+    }
 }
 
 void CreateCreature::OnDestroyed() {

@@ -1,17 +1,24 @@
 #include "content/creature/vision_zone.h"
 
+#include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
+#include "content/creature/body_template.h"
 #include "creature/combat/specifications.h"
+#include "creature/model/part_catalogue.h"
 #include "creature/parts/editor_eyes.h"
 #include "creature/parts/eye.h"
 #include "creature/parts/vision.h"
 #include "creature/parts/vision_zone_relay.h"
+#include "creature/scene/creature_spawn.h"
+#include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/world.h"
 #include "framework/core/ochered.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "support/runtime_fixture.h"
 
 #include <glm/geometric.hpp>
@@ -22,6 +29,7 @@ namespace {
 class CreatureVision : public engine_test::RuntimeFixture {
 protected:
     CreatureVision() {
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the parts' values
         InstallCreatureLook(true);
         world().CreateObject("Main camera").AddComponent<MyFramework::Ochered>();
     }
@@ -117,6 +125,47 @@ TEST_F(CreatureVision, ACreatureOnScreenLooksAtTheGrassBesideItAndTheEditorsEyes
     const glm::vec3 following = eye.zr->transform.Position() - eye.yabl->transform.Position();
     EXPECT_LT(following.x, centre.x - 0.5f * eye.r);
     EXPECT_NEAR(following.z, centre.z, 1e-4f) << "the editor's pupils sit as deep as the game's";
+}
+
+bool IsEye(TypeDetal kind) { return kind == TypeDetal::Глаз || kind == TypeDetal::ГлазНаНожке || kind == TypeDetal::Фасеточный; }
+
+TEST_F(CreatureVision, AMobBuiltFromTheTemplateJoinsItsEyesToItsVisionAndGainsTheirHealth) {
+    // The creature template brings its statistics and its vision.
+    InstallCreatureTemplate([](engine::World& world) -> engine::Object& { return BuildCreatureTemplate(world); });
+    Creature withEyes = DesignedCreature(1);  // stalk eyes, plain eyes and compound eyes
+    Creature without = withEyes;
+    float eyesValue = 0;
+    int moving = 0, passive = 0;
+    without.chast.clear();
+    for (const ChastParameters& part : withEyes.chast) {
+        const Cube* entry = ChastiTela::Current().Entry(part.id);
+        ASSERT_TRUE(entry);
+        if (!IsEye(entry->typeDetal)) {
+            without.chast.push_back(part);
+            continue;
+        }
+        eyesValue += entry->velichina0;  // level 1; a mirrored pair shares its value
+        int instances = part.hasMirror == ChastParameters::Mirror::Mirror ? 2 : 1;
+        (entry->typeDetal == TypeDetal::Фасеточный ? passive : moving) += instances;
+    }
+    ASSERT_GT(moving, 0);
+    ASSERT_GT(passive, 0);
+    ASSERT_GT(eyesValue, 0.0f);
+    BotSpawn* seeing = SpawnBot(world(), withEyes, {-3, 0, 0});
+    BotSpawn* blind = SpawnBot(world(), without, {3, 0, 0});
+    ASSERT_TRUE(seeing && blind);
+    Frames(3);
+
+    auto spec = seeing->GetObject().GetComponent<Specifications>();
+    auto vision = seeing->GetObject().GetComponent<Glaz0>();
+    ASSERT_TRUE(spec && vision);
+    EXPECT_EQ(spec->glaz, vision) << "the copy's statistics point at the copy's vision";
+    EXPECT_EQ(vision->gl.size(), std::size_t(moving));
+    EXPECT_EQ(vision->passivegl.size(), std::size_t(passive));
+    EXPECT_TRUE(vision->objSled && vision->objSled->Parent() == &seeing->GetObject());
+    auto blindSpec = blind->GetObject().GetComponent<Specifications>();
+    EXPECT_NEAR(spec->maxHp - blindSpec->maxHp, eyesValue, 1e-3f);
+    EXPECT_NEAR(spec->maxHpStart - blindSpec->maxHpStart, eyesValue, 1e-3f);
 }
 
 }  // namespace

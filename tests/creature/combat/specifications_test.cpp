@@ -1,10 +1,14 @@
 #include "creature/combat/specifications.h"
 
+#include "creature/combat/poison_cloud.h"
 #include "creature/model/achievements.h"
+#include "creature/parts/ability_controller.h"
+#include "creature/parts/passive_damage.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/composite_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
@@ -18,6 +22,7 @@
 #include "ui/settings/settings.h"
 #include "world/spawn/respaun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -424,6 +429,82 @@ TEST_F(Statistics, ThePlayersCreatureRespawnsFarAwayAtFullHealth) {
         EXPECT_EQ(player.level, 1);
         EXPECT_FLOAT_EQ(player.timeDead, MyFramework::MyTime::time);
     }
+}
+
+/// A switch that counts how often it fired.
+class CountingController : public AbilityController {
+public:
+    int fired = 0;
+    void DamageControll() override {}
+    const char* KindName() const override { return "test"; }
+
+protected:
+    std::uint8_t ServerOrder() const override { return 0; }
+    void Action() override { ++fired; }
+    void InitialMultiplayerFunction() override {}
+};
+
+TEST_F(Statistics, AVisibleMobAnswersAHitWithItsSpikesAndByDifficultyItsDischarge) {
+    struct Case {
+        Difficulty difficulty;
+        float draw;
+        bool discharge;
+    };
+    for (Case c :
+         {Case{Difficulty::Easiest, 0.9f, false}, Case{Difficulty::Easy, 0.5f, true}, Case{Difficulty::Easy, 0.2f, false},
+          Case{Difficulty::Medium, 0.0f, true}, Case{Difficulty::Hardest, 0.0f, true}}) {
+        Settings::Difficulty(c.difficulty);
+        Specifications& mob = Mob(1);
+        Specifications& other = Mob(1);
+        mob.maxHp = mob.hp = 10;
+        auto arm = [&](const char* name) {
+            auto& controller = world().CreateObject(name, &mob.GetObject()).AddComponent<CountingController>();
+            controller.spec = engine::Ref<Specifications>(&mob);
+            controller.enable = true;
+            controller.lastTimeActiv = -100;
+            return engine::Ref<AbilityController>(&controller);
+        };
+        mob.shipController = arm("Spikes");
+        mob.electricalDischargeController = arm("Discharge");
+        draws = {c.draw};
+        mob.Damage(1, engine::Ref<Specifications>(&other), false, false);
+        auto fired = [](const engine::Ref<AbilityController>& ref) { return static_cast<CountingController&>(*ref).fired; };
+        EXPECT_EQ(fired(mob.shipController), 1);
+        EXPECT_EQ(fired(mob.electricalDischargeController), c.discharge ? 1 : 0) << int(c.difficulty) << " " << c.draw;
+    }
+    Settings::Difficulty(Difficulty::Medium);
+}
+
+TEST_F(Statistics, ADeadMobsEffectsStopAndItsPoisonStaysBehind) {
+    Specifications& mob = Mob(1);
+    Specifications& other = Mob(1);
+    engine::Object& gland = world().CreateObject("Gland", &mob.GetObject());
+    engine::Object& emitting = world().CreateObject("Emitter", &gland);
+    emitting.SetActive(false);
+    auto& poison = emitting.AddComponent<engine::ParticleSystem>();
+    auto& emitter = emitting.AddComponent<Yad2>();
+    emitter.part = engine::Ref<engine::ParticleSystem>(&poison);
+    emitter.spec = engine::Ref<Specifications>(&mob);
+    emitter.timeOff = 10;
+    emitting.SetActive(true);
+    engine::Ref<engine::Object> emitterObject = emitting.SelfRef();
+    auto& organ = world().CreateObject("Organ", &mob.GetObject()).AddComponent<PassiveDamage>();
+    auto& crackle = world().CreateObject("Crackle", &organ.GetObject()).AddComponent<engine::ParticleSystem>();
+    organ.particle = crackle.GetObject().SelfRef();
+    if (std::find(mob.passiveDamageActive.begin(), mob.passiveDamageActive.end(), engine::Ref<PassiveDamage>(&organ)) ==
+        mob.passiveDamageActive.end())
+        mob.passiveDamageActive.emplace_back(&organ);
+
+    mob.forceDestroy = true;
+    mob.Damage(100, engine::Ref<Specifications>(&other), false, false);
+    EXPECT_FALSE(crackle.simulation.settings.emissionEnabled);
+    Seconds(1.5);
+    ASSERT_TRUE(emitterObject);
+    EXPECT_EQ(emitterObject->Parent(), nullptr) << "the emitter stays where the mob died";
+    EXPECT_EQ(poison.simulation.settings.emissionRate, 0.0f);
+    EXPECT_EQ(poison.simulation.settings.emissionRateOverDistance, 0.0f);
+    mob.ResetSpecification();
+    EXPECT_TRUE(crackle.simulation.settings.emissionEnabled);
 }
 
 TEST_F(Statistics, TheHealthDisplayFadesTwoSecondsAfterTheLastHit) {
