@@ -6,6 +6,8 @@
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 
+#include <glm/geometric.hpp>
+
 namespace journeys {
 namespace {
 
@@ -43,6 +45,19 @@ TEST_F(PondJourney, ThePlayButtonOpensThePondWithTheCreatureAndItsDisplays) {
         EXPECT_NE(player.Find(name), nullptr) << name;
     for (std::string_view button : vantrel::content::kAbilityButtons) EXPECT_NE(player.Find(button), nullptr) << button;
     player.Screenshot("journey-pond-opened");
+
+    // The arrow keys swim the creature on, and the camera follows it.
+    const glm::vec3 start = player.Find("Monstr")->transform.Position();
+    player.Key(SDLK_UP, true);
+    player.Seconds(3.0);
+    player.Key(SDLK_UP, false);
+    player.Frames(2);
+    const glm::vec3 swum = player.Find("Monstr")->transform.Position();
+    EXPECT_GT(glm::distance(glm::vec2(swum), glm::vec2(start)), 1.0f) << "the keys swim it on";
+    const glm::vec3 view = player.Find("Main Camera")->transform.Position();
+    EXPECT_LT(glm::distance(glm::vec2(view), glm::vec2(swum)), glm::distance(glm::vec2(start), glm::vec2(swum)))
+        << "the camera follows";
+    player.Screenshot("journey-pond-swum");
 }
 
 }  // namespace

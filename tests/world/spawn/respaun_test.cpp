@@ -92,7 +92,13 @@ TEST_F(SpawnTest, ADeadMobGoesBackToItsPoolUnlessItIsFarBelowThePlayer) {
             EXPECT_FALSE(mob.ActiveSelf());
         }
     }
+    // The next scene's spawner took over before this one went: what it set stays.
+    auto& next = world().CreateObject("Resp").AddComponent<Respaun>();
     world().Destroy(spawner.GetObject());
+    Frames(1);
+    EXPECT_EQ(Respaun::resp.TryGet(), &next);
+    EXPECT_TRUE(Respaun::botsPull);
+    world().Destroy(next.GetObject());
     Frames(1);
     EXPECT_FALSE(Respaun::resp);
     EXPECT_FALSE(Respaun::botsPull);
