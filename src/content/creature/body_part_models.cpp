@@ -8,6 +8,7 @@
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 
+#include "content/creature/parts/mouth_zones.h"
 #include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_families.h"
@@ -44,6 +45,7 @@ public:
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
+        AddMouthZones(part, spawned, model);
         AddMoverEffects(part, spawned, model);
         parts::WireEye(part, spawned, model);
         Renderers& groups = part.AddComponent<Renderers>();

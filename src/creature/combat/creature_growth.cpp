@@ -20,6 +20,7 @@
 #include "framework/scenes/scenes.h"
 #include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
+#include "ui/settings/settings.h"
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ constexpr double kNewMobsDelay = 2.0;
 /// The growth eases towards its target at this rate per second, and stops this close to it.
 constexpr float kGrowthRate = 2.0f;
 constexpr float kGrowthDone = 0.01f;
+/// The water plane is this much wider and deeper than the world scale.
+constexpr float kWaterSpread = 28.0f;
 /// The scene reloads once the creature is more than this many levels above the scene's level.
 constexpr std::int32_t kLevelsPerScene = 2;
 /// In a match every fifth level adds this to each gain of meat (half of it for grass).
@@ -129,6 +132,7 @@ engine::Task Specifications::NewLevel() {
     float k1 = ScaleKoef(level);
     float target = k1 / k0;
     if (engine::Camera* main = engine::Camera::Main()) main->nearClip *= target;
+    if (Settings::waterObj) Settings::waterObj->transform.SetLocalScale({kWaterSpread * k1, k1, kWaterSpread * k1});
     playerScale = k1;
     float s = 1;
     float base = trans ? trans->transform.LocalScale().x / localScale : 1.0f;

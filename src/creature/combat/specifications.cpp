@@ -48,6 +48,8 @@ constexpr float kPlayerLocalScale = 0.8f;
 constexpr float kGroundSpread = 5.5f;
 /// The camera may see this far in front of the ground.
 constexpr float kGroundNearClip = -20.0f;
+/// The water plane is this much wider and deeper than the world scale.
+constexpr float kWaterSpread = 28.0f;
 /// Each level above the scene's level makes the body this much larger.
 constexpr float kScalePerLevel = 1.5f;
 
@@ -140,6 +142,9 @@ void Specifications::FindOwnComponents() {
     if (!mainChangeMaterial) mainChangeMaterial = GetObject().GetComponent<ChangeMaterialScene>();
     if (!move) move = GetObject().GetComponent<MoveBase>();
     if (!glaz) glaz = GetObject().GetComponent<Glaz0>();
+    // Movement and vision report back to these statistics (the movement keeps `visible`).
+    if (move && !move->spec) move->spec = engine::Ref<Specifications>(this);
+    if (glaz && !glaz->spec) glaz->spec = engine::Ref<Specifications>(this);
 }
 
 void Specifications::FindPlayer() {
@@ -223,6 +228,7 @@ void Specifications::SetUpGround() {
     if (!planeMater) return;
     planeMater->SetColour("_LevelColor", PlaneColor(GetLevelToViewDecoration()));
     if (engine::Camera* main = engine::Camera::Main()) main->nearClip = kGroundNearClip;
+    if (Settings::waterObj) Settings::waterObj->transform.SetLocalScale({kWaterSpread, 1, kWaterSpread});
 }
 
 // --- Size and ground -------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 /// The relay from a part's animation clip to its behaviour: the clip's events "StartAction" and
-/// "EndAction" (a jaw closing on its bite, a weapon letting go) reach the nearest
+/// "EndAction" (a jaw wide open and shut again, a weapon letting go) reach the nearest
 /// `IAnimationAction` on the relay's object or above it. Events fire without a window, so jaws
 /// bite and weapons fire on the server and in tests as on screen. Main thread only.
 

@@ -4,6 +4,8 @@
 #include "creature/parts/dart.h"
 #include "creature/parts/discharge.h"
 #include "creature/parts/eye.h"
+#include "creature/parts/mouth_biting.h"
+#include "creature/parts/mouth_feeding_trunk.h"
 #include "creature/parts/part_of_body.h"
 #include "creature/parts/passive_damage.h"
 #include "creature/parts/poison.h"
@@ -15,6 +17,12 @@ namespace vantrel {
 
 PartOfBody& AddPartBehaviour(engine::Object& part, TypeDetal kind) {
     switch (kind) {
+        case TypeDetal::Хоботок: return part.AddComponent<Hobotok3>();
+        case TypeDetal::Хоботок2: return part.AddComponent<Hobotok2>();
+        case TypeDetal::Челюсть: return part.AddComponent<Chelust2>();
+        // A beak bites and eats plants and meat, as the omnivore jaw does.
+        case TypeDetal::Клюв:
+        case TypeDetal::Всеядная: return part.AddComponent<ChelustVseyadnaya>();
         case TypeDetal::Хвост: return part.AddComponent<Hvost>();
         case TypeDetal::Ускоритель: return part.AddComponent<uskoritel>();
         case TypeDetal::Глаз:

@@ -4,7 +4,12 @@
 /// effects are on, and the sound level of abilities. `Apply` takes them from the player's saved
 /// settings at start and whenever they change. Main thread only.
 
+#include "engine/scene/ref.h"
 #include "storage/saves/settings_record.h"
+
+namespace engine {
+class Object;
+}
 
 namespace vantrel {
 
@@ -15,6 +20,9 @@ public:
     static inline bool partOn = true;
     /// 0..1, the volume scale of ability sounds.
     static inline float soundLevel = 0.5f;
+    /// The scene's water plane that grows with the player's creature (28 wide and deep, 1 high,
+    /// times the world scale); the scene sets it when it has one.
+    static inline engine::Ref<engine::Object> waterObj;
 
     /// Takes the difficulty, the particle switch and the sound level from `saved`.
     static void Apply(const SettingsParam& saved);

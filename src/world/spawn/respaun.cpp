@@ -82,8 +82,10 @@ void Respaun::OnEnable() {
 }
 
 void Respaun::OnDestroyed() {
+    // A spawner of the next scene may already have taken over: what it set stays.
+    if (resp && resp.TryGet() != this) return;
     sceneOff = true;
-    if (resp.TryGet() == this) resp = {};
+    resp = {};
     gamerSpecification = {};
     myasoPull = {};
     botsPull = {};

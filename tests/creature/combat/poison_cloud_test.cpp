@@ -1,5 +1,6 @@
 #include "creature/combat/poison_cloud.h"
 
+#include "creature/parts/net_move.h"
 #include "creature/parts/weapon_world.h"
 #include "engine/render/particle_system.h"
 
@@ -79,6 +80,18 @@ TEST_F(Poison, OverlappingCloudsOfOneEmitterHurtOnceAndTwoGlandsHurtTwice) {
     before = victim.hp;
     RunSeconds(0.4f);
     EXPECT_NEAR(before - victim.hp, 8.0f, 0.3f) << "two glands hurt twice as hard";
+}
+
+TEST_F(Poison, APoisonedCreatureIsMarkedSlowed) {
+    Specifications& victim = Creature({0, 20}, 1.0f, "Victim");
+    auto& locomotion = victim.GetObject().AddComponent<MoveNet>();
+    victim.move = engine::Ref<MoveBase>(&locomotion);
+    victim.rig->SetVelocity({0.05f, 0});
+    Emitter(10.0f, {0, 20});
+    RunSeconds(0.5f);
+    MyFramework::MyTime::milliseconds = 12345u;
+    Run(1);
+    EXPECT_EQ(locomotion.timeLastDecreaseSpeed, 12345u);
 }
 
 TEST_F(Poison, TheOwnerSwimsThroughItsOwnCloudsUnharmed) {

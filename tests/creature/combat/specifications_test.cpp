@@ -176,7 +176,10 @@ TEST_F(Statistics, TheGroundAndCursorTakeTheWorldScale) {
     engine::Object& cursor = world().CreateObject("Cursor");
     auto& renderer = ground.AddComponent<engine::SpriteRenderer>();
     renderer.material = std::make_shared<engine::Material>(std::shared_ptr<engine::Shader>());
+    engine::Object& water = world().CreateObject("Water");
+    Settings::waterObj = water.SelfRef();
     Specifications& player = Player(1);
+    EXPECT_EQ(water.transform.LocalScale(), glm::vec3(28, 1, 28));
     ASSERT_EQ(player.planeMater, renderer.material);
     EXPECT_FLOAT_EQ(ground.transform.LocalScale().x, 5.5f);
     EXPECT_FLOAT_EQ(renderer.material->GetVector("_LevelColor")->r, 0.33f);
@@ -237,6 +240,8 @@ TEST_F(Statistics, EatingGrowsTheCreatureUpToItsCap) {
 }
 
 TEST_F(Statistics, ALevelUpKeepsTheShareOfHealth) {
+    engine::Object& water = world().CreateObject("Water");
+    Settings::waterObj = water.SelfRef();
     Specifications& player = Player(1);
     player.maxHp = 20;
     player.hp = 10;
@@ -249,6 +254,7 @@ TEST_F(Statistics, ALevelUpKeepsTheShareOfHealth) {
     Seconds(3);
     EXPECT_FLOAT_EQ(Specifications::playerScale, 1.5f);
     EXPECT_NEAR(player.sc, eaten * 1.5f, 0.02f) << "the growth eases to one level larger";
+    EXPECT_FLOAT_EQ(water.transform.LocalScale().x, 42.0f) << "the water takes the new world scale";
 }
 
 TEST_F(Statistics, TheSceneReloadsOnlyOnceTheCreatureHasOutgrownIt) {

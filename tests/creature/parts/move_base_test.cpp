@@ -3,6 +3,7 @@
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/parts/accelerator.h"
 #include "creature/parts/tail.h"
+#include "creature/parts/visible_control.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/render/camera.h"
 #include "support/swimming_creature.h"
@@ -309,6 +310,16 @@ TEST_F(Steering, OffScreenTheSolidCollidersAndTrailsGoQuiet) {
     EXPECT_TRUE(solid.Enabled());
     EXPECT_TRUE(spec.visible);
     EXPECT_EQ(body.Interpolation(), engine::Interpolation2D::Interpolate);
+}
+
+TEST_F(Steering, TheCreaturesVisibilityWatchReachesItsLocomotion) {
+    auto& watch = world().CreateObject("Body", &root).AddComponent<VisibleControl>();
+    watch.obj = root.SelfRef();
+    watch.Reset();
+    watch.OnBecameInvisible();
+    EXPECT_FALSE(spec.visible) << "the statistics learn that the creature is off screen";
+    watch.OnBecameVisible();
+    EXPECT_TRUE(spec.visible);
 }
 
 TEST_F(Steering, TheServerSetsTurnAndStrength) {

@@ -326,10 +326,10 @@ TEST_F(LiveAssembly, EachBuilderTakesThePlaceOfThePlainAssembly) {
 
 TEST_F(LiveAssembly, WithoutSavesThePlayersCreaturePlaysAndStoresNothing) {
     MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the level-up's notice
-    NewSpawn* spawn = SpawnPlayerCreature(world(), Record({}), {0, 0, 0});
-    ASSERT_NE(spawn, nullptr);
-    Frames(1);
-    Specifications& player = *spawn->GetObject().GetComponent<Specifications>();
+    NewSpawn* made = SpawnPlayerCreature(world(), Record({}), {0, 0, 0});
+    ASSERT_NE(made, nullptr);
+    Frames(1);  // it builds when it starts
+    Specifications& player = *made->GetObject().GetComponent<Specifications>();
     EXPECT_TRUE(player.isMonstr);
     player.Exper(8, Specifications::EdaType::Мясо);
     EXPECT_EQ(player.level, 2);

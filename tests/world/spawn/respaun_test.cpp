@@ -1,5 +1,6 @@
 #include "world/spawn/respaun.h"
 
+#include "creature/combat/specifications.h"
 #include "creature/parts/controll_position.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -64,6 +65,44 @@ TEST_F(SpawnTest, AnObjectHungUnderAParentKeepsItsWorldPlace) {
     engine::Object* object = Respaun::RespFromPull(pool, 3.0f, 0.5f, true, true, &holder, false, false, true);
     EXPECT_EQ(object->Parent(), &holder);
     EXPECT_FLOAT_EQ(object->transform.Position().z, 0.0f);  // posZ is for objects without a parent
+}
+
+TEST_F(SpawnTest, ADeadMobGoesBackToItsPoolUnlessItIsFarBelowThePlayer) {
+    auto& spawner = world().CreateObject("Resp").AddComponent<Respaun>();
+    EXPECT_EQ(Respaun::resp.TryGet(), &spawner);
+    engine::Object& player = world().CreateObject("Monstr");
+    auto& gamer = player.AddComponent<Specifications>();
+    gamer.level = 10;
+    Respaun::gamerSpecification = engine::Ref<Specifications>(&gamer);
+    Respaun::botsPull = engine::Ref<PullObjects>(&pool);
+    struct Case {
+        std::int32_t level;
+        bool kept;
+    };
+    for (const Case c : {Case{6, false}, Case{7, true}, Case{12, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        engine::Object& mob = world().CreateObject("Mob");
+        auto& bot = mob.AddComponent<Specifications>();
+        bot.level = c.level;
+        engine::Ref<engine::Object> kept = mob.SelfRef();
+        spawner.AddBot(bot);
+        Frames(1);
+        EXPECT_EQ(bool(kept), c.kept);
+        if (c.kept) {
+            EXPECT_FALSE(mob.ActiveSelf());
+        }
+    }
+    // The next scene's spawner took over before this one went: what it set stays.
+    auto& next = world().CreateObject("Resp").AddComponent<Respaun>();
+    world().Destroy(spawner.GetObject());
+    Frames(1);
+    EXPECT_EQ(Respaun::resp.TryGet(), &next);
+    EXPECT_TRUE(Respaun::botsPull);
+    world().Destroy(next.GetObject());
+    Frames(1);
+    EXPECT_FALSE(Respaun::resp);
+    EXPECT_FALSE(Respaun::botsPull);
+    EXPECT_TRUE(Respaun::sceneOff);
 }
 
 }  // namespace

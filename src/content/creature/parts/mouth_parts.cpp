@@ -3,7 +3,16 @@
 // toothed mouth of two lips). Every biting mouth opens by turning "JawLeft" and "JawRight".
 #include "content/creature/parts/part_families.h"
 
+#include "content/creature/parts/mouth_zones.h"
 #include "content/meshes/lathe.h"
+#include "creature/parts/jaw_inner_zone_relay.h"
+#include "creature/parts/jaw_zone_relay.h"
+#include "creature/parts/mouth_biting.h"
+#include "creature/parts/trunk_zone_relay.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/core/layer_masks.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -191,3 +200,81 @@ PartModel OmnivoreJaw(int variant) {
 }
 
 }  // namespace vantrel::content::parts
+
+// --- The working insides: the point food is pulled to, the zones and their relays ------------
+
+namespace vantrel::content {
+namespace {
+
+/// The zones in units of the model's size: the outer reach circle is wide enough to see prey
+/// coming, the inner one hugs the opening.
+constexpr float kReachRadius = 1.1f;
+constexpr float kBiteRadius = 0.5f;
+/// Where the opening lies along the mouth, as a share of the model's size.
+constexpr float kOpeningAlong = 0.75f;
+/// The feeding trunk's food zone around its tip, per unit of trunk length.
+constexpr float kTipZoneRadius = 0.45f;
+
+engine::Object& AddPoint(engine::Object& modelRoot, glm::vec3 at) {
+    engine::Object& point = modelRoot.GetWorld().CreateObject("MouthPoint", &modelRoot);
+    point.transform.SetLocalPosition(at);
+    return point;
+}
+
+engine::CircleCollider2D& AddZone(engine::Object& modelRoot, const char* name, glm::vec3 at, float radius, int layer) {
+    engine::Object& zone = modelRoot.GetWorld().CreateObject(name, &modelRoot);
+    zone.transform.SetLocalPosition(at);
+    zone.SetLayer(layer);
+    auto& circle = zone.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(radius);
+    circle.SetTrigger(true);
+    return circle;
+}
+
+template <class Outer, class Inner>
+void AddBitingZones(RotActive& mouth, engine::Object& modelRoot, const PartModel& model, int layer) {
+    const glm::vec3 opening{0.0f, kOpeningAlong * model.radius, 0.0f};
+    mouth.pointTransform = AddPoint(modelRoot, opening).SelfRef();
+    auto& outerCircle = AddZone(modelRoot, "ReachZone", opening, kReachRadius * model.radius, layer);
+    auto& innerCircle = AddZone(modelRoot, "BiteZone", opening, kBiteRadius * model.radius, layer);
+    auto& outer = outerCircle.GetObject().AddComponent<Outer>();
+    outer.rot = engine::Ref<RotActive>(&mouth);
+    outer.enter2Collieder = engine::Ref<engine::Collider2D>(&innerCircle);
+    innerCircle.GetObject().AddComponent<Inner>().rot = engine::Ref<RotActive>(&mouth);
+    mouth.enterCol2 = engine::Ref<engine::Collider2D>(&innerCircle);
+}
+
+void AddTrunkZone(Rot& mouth, engine::Object& modelRoot, const PartModel& model) {
+    const PartPiece* tip = model.Find("Tip");
+    const glm::vec3 at = tip ? tip->position : glm::vec3(0.0f, model.radius, 0.0f);
+    mouth.pointTransform = AddPoint(modelRoot, at).SelfRef();
+    auto& circle = AddZone(modelRoot, "FoodZone", at, kTipZoneRadius * model.radius, MyFramework::LayerMasks::kTrunkFoodZone);
+    circle.GetObject().AddComponent<HobotokEnter1>().hob = engine::Ref<Rot>(&mouth);
+}
+
+}  // namespace
+
+void AddMouthZones(engine::Object& part, engine::Object& modelRoot, const PartModel& model) {
+    using MyFramework::LayerMasks;
+    switch (model.kind) {
+        case TypeDetal::Хоботок:
+            if (auto mouth = part.GetComponent<Rot>()) AddTrunkZone(*mouth, modelRoot, model);
+            break;
+        case TypeDetal::Хоботок2:
+            if (auto mouth = part.GetComponent<RotActive>())
+                AddBitingZones<Hobotok2Enter1, Hobotok2Enter2>(*mouth, modelRoot, model, LayerMasks::kBiteZone);
+            break;
+        case TypeDetal::Челюсть:
+            if (auto mouth = part.GetComponent<RotActive>())
+                AddBitingZones<ChelColEnter1, ChelColEnter2>(*mouth, modelRoot, model, LayerMasks::kJawZone);
+            break;
+        case TypeDetal::Клюв:
+        case TypeDetal::Всеядная:
+            if (auto mouth = part.GetComponent<RotActive>())
+                AddBitingZones<VseadColEnter1, VseyadColEnter2>(*mouth, modelRoot, model, LayerMasks::kBiteZone);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace vantrel::content

@@ -184,8 +184,9 @@ PartModel PassiveOrgan(int variant) {
 namespace vantrel::content {
 namespace {
 
-constexpr glm::vec4 kMist{0.5f, 0.95f, 0.35f, 1.0f};
-constexpr glm::vec4 kCharge{0.6f, 0.9f, 1.0f, 1.0f};
+constexpr glm::vec4 kMist{0.62f, 0.9f, 0.18f, 1.0f};  // acid, yellower than any plant
+constexpr glm::vec4 kCharge{0.3f, 0.42f, 1.0f, 1.0f};
+constexpr glm::vec4 kSparkCore{1.0f, 1.0f, 0.75f, 1.0f};
 /// The passive organ's zone against the orb's radius.
 constexpr float kPassiveZone = 3.2f;
 
@@ -320,10 +321,11 @@ std::shared_ptr<engine::AnimationClip> SqueezeClip(const PartModel& model) {
 
 // --- Effects ----------------------------------------------------------------------------
 
+/// Soft particles, blended over the water (a glow would wash out against its bright caustics).
 engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite) {
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     particles.sprite = Icons().Get(sprite);
-    particles.material = SpriteMaterial(Icons().GetTexture(), true);
+    particles.material = SpriteMaterial(Icons().GetTexture(), false);
     return particles;
 }
 
@@ -356,13 +358,13 @@ engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* paren
     auto& settings = particles.simulation.settings;
     settings.looping = false;
     settings.duration = 0.3f;
-    settings.emissionRate = 90.0f;  // each copy of the organ adds as much again
-    settings.lifetime = {0.25f, 0.45f};
-    settings.speed = {0.35f, 0.9f};
-    settings.size = {0.06f, 0.18f};
-    settings.shapeRadius = 0.03f;
-    settings.drag = 1.5f;
-    settings.colourOverLife = {{0.0f, {1.0f, 1.0f, 0.85f, 1.0f}}, {0.4f, Alpha(kCharge, 0.85f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    settings.emissionRate = 200.0f;  // each copy of the organ adds as much again
+    settings.lifetime = {0.35f, 0.6f};
+    settings.speed = {0.8f, 1.8f};
+    settings.size = {0.3f, 0.6f};
+    settings.shapeRadius = 0.04f;
+    settings.drag = 3.5f;
+    settings.colourOverLife = {{0.0f, kSparkCore}, {0.25f, kCharge}, {0.7f, Alpha(kCharge, 0.8f)}, {1.0f, Alpha(kCharge, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 1.2f}, {1.0f, 0.4f}});
     auto& controller = object.AddComponent<ShortParticleController>();
     controller.timeOff = settings.duration;
@@ -373,16 +375,16 @@ engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* paren
 engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("PoisonEmitter", parent);
     object.SetActive(false);
-    auto& mist = AddParticles(object, "speck");
+    auto& mist = AddParticles(object, "glow");
     auto& settings = mist.simulation.settings;
     settings.looping = false;
     settings.duration = 3.0f;
-    settings.emissionRate = 14.0f;
+    settings.emissionRate = 18.0f;
     settings.lifetime = {1.0f, 1.8f};
     settings.speed = {0.1f, 0.3f};
-    settings.size = {0.25f, 0.5f};
+    settings.size = {0.35f, 0.7f};
     settings.drag = 0.6f;
-    settings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 0.5f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    settings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 0.6f)}, {1.0f, Alpha(kMist, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {1.0f, 1.6f}});
     settings.space = engine::SimulationSpace::World;
     auto& emitter = object.AddComponent<Yad2>();
@@ -395,12 +397,12 @@ engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent)
     cloud.SetActive(false);
     auto& haze = AddParticles(cloud, "glow");
     auto& hazeSettings = haze.simulation.settings;
-    hazeSettings.emissionRate = 5.0f;
+    hazeSettings.emissionRate = 7.0f;
     hazeSettings.lifetime = {1.2f, 2.0f};
     hazeSettings.speed = {0.05f, 0.15f};
-    hazeSettings.size = {0.5f, 0.9f};
-    hazeSettings.shapeRadius = 0.6f;
-    hazeSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.3f, Alpha(kMist, 0.35f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    hazeSettings.size = {0.8f, 1.3f};
+    hazeSettings.shapeRadius = 0.5f;
+    hazeSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.3f, Alpha(kMist, 0.4f)}, {1.0f, Alpha(kMist, 0.0f)}};
     cloud.AddComponent<Yad3>();  // its trigger comes when it is dropped
     emitter.cloud = cloud.SelfRef();
     return object;
@@ -411,12 +413,15 @@ engine::Object& BuildPassiveSparks(engine::World& world, engine::Object* parent)
     object.SetActive(false);
     auto& particles = AddParticles(object, "glow");
     auto& settings = particles.simulation.settings;
-    settings.emissionRate = 8.0f;  // each copy of the organ adds as much again
+    settings.emissionRate = 10.0f;  // each copy of the organ adds as much again
     settings.lifetime = {0.3f, 0.7f};
-    settings.speed = {0.02f, 0.08f};
-    settings.size = {0.04f, 0.1f};
+    settings.speed = {0.03f, 0.1f};
+    settings.size = {0.08f, 0.18f};
     settings.shapeRadius = 0.06f;
-    settings.colourOverLife = {{0.0f, Alpha(kCharge, 0.0f)}, {0.2f, Alpha(kCharge, 0.9f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    settings.colourOverLife = {{0.0f, Alpha(kSparkCore, 0.0f)},
+                               {0.15f, Alpha(kSparkCore, 0.95f)},
+                               {0.5f, Alpha(kCharge, 0.8f)},
+                               {1.0f, Alpha(kCharge, 0.0f)}};
     return object;
 }
 
