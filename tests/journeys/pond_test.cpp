@@ -1,8 +1,12 @@
 // The pond as a player reaches it: from the welcome scene's button into the single game.
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
+#include "creature/combat/specifications.h"
+#include "creature/parts/move_base.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 
@@ -58,6 +62,30 @@ TEST_F(PondJourney, ThePlayButtonOpensThePondWithTheCreatureAndItsDisplays) {
     EXPECT_LT(glm::distance(glm::vec2(view), glm::vec2(swum)), glm::distance(glm::vec2(start), glm::vec2(swum)))
         << "the camera follows";
     player.Screenshot("journey-pond-swum");
+
+    // Grass drifting right in front of its jaw is eaten: experience, DNA and the rising "+N".
+    auto spec = player.Find("Monstr")->GetComponent<vantrel::Specifications>();
+    ASSERT_TRUE(spec);
+    const std::string dnaBefore = player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText();
+    const glm::vec3 at = player.Find("Monstr")->transform.Position();
+    const glm::vec2 heading = spec->move ? glm::vec2(spec->move->cosMob, spec->move->sinMob) : glm::vec2(0.0f, 1.0f);
+    for (engine::Object* root : player.World().Roots())
+        if (root->Name() == "Grass" && root->ActiveSelf()) {
+            root->transform.SetPosition({at.x + heading.x * 1.1f, at.y + heading.y * 1.1f, root->transform.Position().z});
+            break;
+        }
+    player.Seconds(4.0);
+    EXPECT_GT(spec->exp, 0) << "it ate";
+    EXPECT_NE(player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText(), dnaBefore);
+    player.Screenshot("journey-pond-ate");
+
+    // The spike button fires the spikes the kit lent: its fill starts again from empty.
+    player.Seconds(5.0);  // past the first reload
+    ASSERT_TRUE(player.Tap("SpikeButton"));
+    player.Frames(2);
+    const auto fill = player.Find("SpikeButton/Fill")->GetComponent<engine::ui::Image>();
+    EXPECT_LT(fill->fillAmount, 0.5f) << "the reload starts";
+    player.Screenshot("journey-pond-spikes");
 }
 
 }  // namespace
