@@ -51,7 +51,8 @@ TEST_F(AbilityJourney, TheSpikesStrikeFromTheirKeyAndTheirButtonAndTheFillShowsT
     vantrel::AbilityController& spikes = *creature->shipController;
     ASSERT_TRUE(spikes.enable) << "the starter kit's spikes enabled their controller";
     EXPECT_TRUE(player.Find(vantrel::content::kAbilityButtons[2])) << "the spike button shows";
-    EXPECT_FALSE(player.Find(vantrel::content::kAbilityButtons[0])->ActiveInHierarchy()) << "no darts, no dart button";
+    for (std::string_view button : vantrel::content::kAbilityButtons)
+        EXPECT_TRUE(player.Find(button)->ActiveInHierarchy()) << button << ": the starter kit carries every weapon";
     ASSERT_TRUE(spikes.buttonImage);
     while (!spikes.IsActivaliable()) player.Frames(1);  // the first reload
     player.Frames(3);
