@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
+#include "world/food/food.h"
 
 #include <glm/geometric.hpp>
 
@@ -63,17 +64,22 @@ TEST_F(PondJourney, ThePlayButtonOpensThePondWithTheCreatureAndItsDisplays) {
         << "the camera follows";
     player.Screenshot("journey-pond-swum");
 
-    // Grass drifting right in front of its jaw is eaten: experience, DNA and the rising "+N".
+    // Grass drifting right in front of its jaw, once it has glided to rest, is eaten: experience,
+    // DNA and the rising "+N".
+    player.Seconds(3.0);
     auto spec = player.Find("Monstr")->GetComponent<vantrel::Specifications>();
     ASSERT_TRUE(spec);
     const std::string dnaBefore = player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText();
     const glm::vec3 at = player.Find("Monstr")->transform.Position();
     const glm::vec2 heading = spec->move ? glm::vec2(spec->move->cosMob, spec->move->sinMob) : glm::vec2(0.0f, 1.0f);
     for (engine::Object* root : player.World().Roots())
-        if (root->Name() == "Grass" && root->ActiveSelf()) {
+        if (auto grass = root->GetComponent<vantrel::Eda>();
+            root->Name() == "Grass" && root->ActiveSelf() && grass && !grass->use) {
             root->transform.SetPosition({at.x + heading.x * 1.1f, at.y + heading.y * 1.1f, root->transform.Position().z});
             break;
         }
+    // Drawn once, so that the grass counts as seen (an unseen one rests out of physics).
+    player.Screenshot("journey-pond-grass-ahead");
     player.Seconds(4.0);
     EXPECT_GT(spec->exp, 0) << "it ate";
     EXPECT_NE(player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText(), dnaBefore);
