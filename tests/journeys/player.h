@@ -26,9 +26,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace journeys {
 
@@ -41,10 +43,13 @@ class Player {
 public:
     static constexpr double kFramesPerSecond = 60.0;
 
-    explicit Player(ScreenSize size = {}, std::string language = "en") : size_(size), language_(std::move(language)) {
+    /// `freshData` starts from an empty data folder; without it the player goes on with what a
+    /// player before it in this test left there (see `KeepDataFolder`), as after a restart.
+    explicit Player(ScreenSize size = {}, std::string language = "en", bool freshData = true)
+        : size_(size), language_(std::move(language)) {
         testing_render::OffscreenWindow();
         dataDir_ = std::filesystem::temp_directory_path() / ("vantrel-journey-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir_);
+        if (freshData) std::filesystem::remove_all(dataDir_);
         app::CommonOptions common;
         common.dataDir = dataDir_;
         common.logLevel = "Full";
@@ -63,6 +68,7 @@ public:
         runtime_.Quit();
         renderer_.reset();
         MyFramework::XmlIO::SetLanguageSource({});
+        if (keepData_) return;
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }
@@ -74,6 +80,9 @@ public:
         language_ = std::move(code);
         MyFramework::XmlIO::ResetLanguage();
     }
+
+    /// Leaves the data folder in place when this player goes, for the next one to play on.
+    void KeepDataFolder() { keepData_ = true; }
 
     engine::Runtime& Runtime() { return runtime_; }
     engine::InputSystem& Input() { return *input_; }
@@ -102,11 +111,18 @@ public:
         });
     }
 
-    /// One frame each: the input frame, then the game's frame.
+    /// Draws every frame from now on, as the game's window does. What is seen on screen then
+    /// counts as seen (creatures and food wake as they come into view), at the cost of a draw
+    /// per frame; without it only screenshots draw.
+    void DrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+
+    /// One frame each: the input frame, then the game's frame (and its drawing, when on).
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             input_->Update();
             runtime_.RunFrame();
+            if (drawEveryFrame_)
+                engine::RenderSystem::RenderFrame(*renderer_, size_.width, size_.height, float(runtime_.Time().Time()));
             ++frames_;
         }
     }
@@ -183,6 +199,31 @@ public:
         event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         SDL_PushEvent(&event);
+    }
+
+    /// Holds the arrow keys that point along `direction` (x right, y up) in one of eight ways, and
+    /// lets go of the others; a zero direction lets go of all four.
+    void SteerKeys(glm::vec2 direction) {
+        constexpr float kDiagonal = 0.41f;  // tan(22.5 degrees): nearer a diagonal than an axis
+        const float x = std::abs(direction.x), y = std::abs(direction.y);
+        const bool horizontal = x > 0.0f && x >= y * kDiagonal;
+        const bool vertical = y > 0.0f && y >= x * kDiagonal;
+        HoldArrow(SDLK_RIGHT, horizontal && direction.x > 0.0f);
+        HoldArrow(SDLK_LEFT, horizontal && direction.x < 0.0f);
+        HoldArrow(SDLK_UP, vertical && direction.y > 0.0f);
+        HoldArrow(SDLK_DOWN, vertical && direction.y < 0.0f);
+    }
+
+    /// Every component of type `T` on a live object that is shown (active in the hierarchy).
+    template <class T>
+    std::vector<T*> Shown() {
+        std::vector<T*> found;
+        for (engine::Object* root : World().Roots()) {
+            if (root->BeingDestroyed()) continue;
+            for (const engine::Ref<T>& component : root->GetComponentsInChildren<T>())
+                if (T* live = component.TryGet(); live && !live->GetObject().BeingDestroyed()) found.push_back(live);
+        }
+        return found;
     }
 
     /// A pointer (the mouse's left button or a finger) going down, moving and going up at a
@@ -275,6 +316,13 @@ private:
         SDL_PushEvent(&event);
     }
 
+    void HoldArrow(SDL_Keycode key, bool down) {
+        bool& held = arrowsHeld_[key];
+        if (held == down) return;
+        held = down;
+        Key(key, down);
+    }
+
     void Finger(Uint32 type, glm::vec2 screen) {
         const glm::vec2 at = ToWindow(screen);
         SDL_Event event{};
@@ -306,6 +354,9 @@ private:
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool mouseHeld_ = false;
+    bool keepData_ = false;
+    bool drawEveryFrame_ = false;
+    std::map<SDL_Keycode, bool> arrowsHeld_;
     long frames_ = 0;
 };
 

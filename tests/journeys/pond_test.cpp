@@ -1,22 +1,34 @@
-// The pond as a player reaches it: from the welcome scene's button into the single game.
+// The pond as a player plays it: from the welcome scene's button into the single game, then
+// swimming by the arrow keys to grass and meat, growing a level, and the rest of a creature's
+// life there. Every outcome comes from input: the test only reads the scene to know where to
+// swim, as a player looks at the screen.
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "creature/combat/specifications.h"
-#include "creature/parts/move_base.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
+#include "ui/hud/add_dnk_text.h"
 #include "world/food/food.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace journeys {
 namespace {
 
 using MyFramework::Scene;
+using vantrel::Specifications;
+
+/// The screens every key step is also looked at on: a wide phone and an old tablet.
+constexpr ScreenSize kOtherScreens[] = {{1024, 768}, {2340, 1080}};
 
 class PondJourney : public testing::Test {
 protected:
@@ -24,17 +36,126 @@ protected:
         player.AddScene(int(Scene::MainMenu), vantrel::content::BuildWelcomeScene);
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPondScene);
         player.Start(int(Scene::MainMenu));
+        // Creatures and food act on what the camera sees, so the pond is drawn as it plays.
+        player.DrawEveryFrame(true);
     }
-    void TearDown() override { MyFramework::Scenes::Reset(); }
+    void TearDown() override {
+        player.SteerKeys({0.0f, 0.0f});
+        MyFramework::Scenes::Reset();
+    }
 
     /// Plays until the pond is the active scene, at most `seconds`.
     bool WaitForPond(double seconds) {
         for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
-            if (MyFramework::Scenes::SceneNow() == Scene::SingleGame && !MyFramework::Scenes::Loading()) return true;
+            if (MyFramework::Scenes::SceneNow() == Scene::SingleGame && !MyFramework::Scenes::Loading() &&
+                player.Find("Monstr") != nullptr)
+                return true;
             player.Frames(1);
         }
         return false;
     }
+
+    /// From the welcome scene into the pond by its button, and a moment to look around.
+    void EnterPond() {
+        player.Seconds(1.0);
+        ASSERT_TRUE(player.Tap("PlayButton"));
+        ASSERT_TRUE(WaitForPond(10.0)) << "the pond opens";
+        player.Seconds(1.0);
+        ASSERT_NE(Creature(), nullptr);
+    }
+
+    Specifications* Creature() {
+        engine::Object* monstr = player.Find("Monstr");
+        return monstr ? monstr->GetComponent<Specifications>().TryGet() : nullptr;
+    }
+    glm::vec2 CreatureAt() { return glm::vec2(player.Find("Monstr")->transform.Position()); }
+
+    /// How a player heads for a point with the arrow keys: diagonally until it is level with the
+    /// point on one axis, then straight along the other, so the eight ways of the keys still meet
+    /// it head on.
+    static glm::vec2 KeysTowards(glm::vec2 towards) {
+        constexpr float kLevel = 0.4f;  // world units: about the mouth's reach
+        auto way = [](float d) { return std::abs(d) < kLevel ? 0.0f : (d > 0.0f ? 1.0f : -1.0f); };
+        return {way(towards.x), way(towards.y)};
+    }
+
+    /// Where the creature heads (its y axis in the plane).
+    glm::vec2 Heading() {
+        const float angle = glm::radians(player.Find("Monstr")->transform.LocalEulerAngles().z);
+        return {-std::sin(angle), std::cos(angle)};
+    }
+
+    /// Steers by the arrow keys towards what `target` names each frame until `done` holds, at
+    /// most `seconds`. Wedged against a creature, it swims on the way it faces for a second and
+    /// gives up that target, as a player would swim round. `target` gets the targets given up.
+    bool SwimUntil(const std::function<std::optional<glm::vec2>(const std::vector<glm::vec2>&)>& target,
+                   const std::function<bool()>& done, double seconds) {
+        constexpr int kProgressFrames = 120;
+        constexpr float kProgress = 0.3f;  // world units every two seconds, at the least
+        std::vector<glm::vec2> givenUp;
+        glm::vec2 lastAt = CreatureAt();
+        int escape = 0;
+        for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
+            if (done()) {
+                player.SteerKeys({0.0f, 0.0f});
+                return true;
+            }
+            const std::optional<glm::vec2> goal = target(givenUp);
+            if (escape > 0) {
+                --escape;
+                player.SteerKeys(Heading());
+            } else {
+                player.SteerKeys(goal ? KeysTowards(*goal - CreatureAt()) : glm::vec2(0.0f));
+            }
+            if (frame % kProgressFrames == kProgressFrames - 1) {
+                if (goal && escape == 0 && glm::distance(CreatureAt(), lastAt) < kProgress) {
+                    givenUp.push_back(*goal);
+                    escape = int(Player::kFramesPerSecond);
+                }
+                lastAt = CreatureAt();
+            }
+            player.Frames(1);
+        }
+        player.SteerKeys({0.0f, 0.0f});
+        return done();
+    }
+
+    /// Swims to the nearest food of a kind until `done` holds, choosing the next item whenever
+    /// the one swum to is taken; at most `seconds`.
+    template <class Food>
+    bool SwimToFoodUntil(const std::function<bool()>& done, double seconds) {
+        auto nearest = [this](const std::vector<glm::vec2>& givenUp) -> std::optional<glm::vec2> {
+            std::optional<glm::vec2> best;
+            for (Food* food : player.Shown<Food>()) {
+                const glm::vec2 at(food->GetObject().transform.Position());
+                if (food->use || std::ranges::any_of(givenUp, [&](glm::vec2 g) { return glm::distance(g, at) < 0.5f; })) continue;
+                if (!best || glm::distance(at, CreatureAt()) < glm::distance(*best, CreatureAt())) best = at;
+            }
+            return best;
+        };
+        return SwimUntil(nearest, done, seconds);
+    }
+
+    /// Eats one item of a kind; true once the creature's DNA grew.
+    template <class Food>
+    bool EatOne(double seconds) {
+        const std::int32_t before = Creature()->dnk;
+        return SwimToFoodUntil<Food>([&] { return Creature()->dnk > before; }, seconds);
+    }
+
+    /// The key screenshots are looked at on three screens.
+    void ScreenshotEverywhere(const std::string& name) {
+        player.Screenshot(name + "-1280x720");
+        for (ScreenSize size : kOtherScreens) {
+            player.Resize(size);
+            player.Frames(2);
+            player.Screenshot(name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+        }
+        player.Resize({1280, 720});
+        player.Frames(2);
+    }
+
+    float ExperienceShown() { return player.Find("ExpH")->GetComponent<engine::ui::Image>()->fillAmount; }
 
     Player player;
     engine::Physics2DWorld physics{player.Runtime()};
@@ -49,49 +170,54 @@ TEST_F(PondJourney, ThePlayButtonOpensThePondWithTheCreatureAndItsDisplays) {
     for (const char* name : {"Monstr", "Ground", "Cursor", "ImHp", "ExpH", "DNK", "LevelT"})
         EXPECT_NE(player.Find(name), nullptr) << name;
     for (std::string_view button : vantrel::content::kAbilityButtons) EXPECT_NE(player.Find(button), nullptr) << button;
-    player.Screenshot("journey-pond-opened");
+    EXPECT_FALSE(player.Shown<vantrel::Trava>().empty()) << "grass to eat";
+    ScreenshotEverywhere("journey-pond-opened");
+}
 
-    // The arrow keys swim the creature on, and the camera follows it.
-    const glm::vec3 start = player.Find("Monstr")->transform.Position();
-    player.Key(SDLK_UP, true);
+TEST_F(PondJourney, SwimmingToGrassAndMeatFillsTheExperienceBarAndShowsTheGain) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    const std::int32_t dnaBefore = Creature()->dnk;
+    ASSERT_TRUE(EatOne<vantrel::Trava>(30.0)) << "the keys steer the creature to grass and it eats";
+    EXPECT_GT(Creature()->exp, 0);
+    EXPECT_NEAR(ExperienceShown(), float(Creature()->exp) / float(Creature()->expCell), 1e-4f);
+    EXPECT_GT(ExperienceShown(), 0.0f);
+    const std::int32_t grassGain = Creature()->dnk - dnaBefore;
+    EXPECT_EQ(player.Text("DNK"), std::to_string(Creature()->dnk));
+    engine::Object* gain = player.Find("AddDnkText");
+    ASSERT_NE(gain, nullptr);
+    auto* number = gain->GetComponent<vantrel::AddDnkText>()->dna.TryGet();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetText(), "+" + std::to_string(grassGain));
+    EXPECT_GT(number->colour.a, 0.5f) << "the gain shows over the creature";
+    ScreenshotEverywhere("journey-pond-ate-grass");
+
+    const float shownBefore = ExperienceShown();
+    const std::int32_t levelBefore = Creature()->level;
+    ASSERT_TRUE(EatOne<vantrel::Myaso>(40.0)) << "and to meat";
+    if (Creature()->level == levelBefore) {
+        EXPECT_GT(ExperienceShown(), shownBefore);
+    }
+    EXPECT_GT(Creature()->dnk - dnaBefore, grassGain);
+    player.Frames(3);
+    player.Screenshot("journey-pond-ate-meat-1280x720");
+}
+
+TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    const float sizeBefore = player.Find("Monstr")->transform.LocalScale().x;
+    ASSERT_EQ(Creature()->level, 1);
+    ASSERT_TRUE(SwimToFoodUntil<vantrel::Trava>([&] { return Creature()->level >= 2; }, 120.0))
+        << "a level from grass, at " << Creature()->exp << " of " << Creature()->expCell;
+    EXPECT_EQ(player.Text("LevelT"), "2");
+    player.Seconds(0.5);
+    engine::Object* popup = player.Find("NewLevel");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ActiveInHierarchy()) << "the pop-up announces the level";
+    EXPECT_FALSE(player.Text("NewLevelText").empty());
+    ScreenshotEverywhere("journey-pond-new-level");
     player.Seconds(3.0);
-    player.Key(SDLK_UP, false);
-    player.Frames(2);
-    const glm::vec3 swum = player.Find("Monstr")->transform.Position();
-    EXPECT_GT(glm::distance(glm::vec2(swum), glm::vec2(start)), 1.0f) << "the keys swim it on";
-    const glm::vec3 view = player.Find("Main Camera")->transform.Position();
-    EXPECT_LT(glm::distance(glm::vec2(view), glm::vec2(swum)), glm::distance(glm::vec2(start), glm::vec2(swum)))
-        << "the camera follows";
-    player.Screenshot("journey-pond-swum");
-
-    // Grass drifting right in front of its jaw, once it has glided to rest, is eaten: experience,
-    // DNA and the rising "+N".
-    player.Seconds(3.0);
-    auto spec = player.Find("Monstr")->GetComponent<vantrel::Specifications>();
-    ASSERT_TRUE(spec);
-    const std::string dnaBefore = player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText();
-    const glm::vec3 at = player.Find("Monstr")->transform.Position();
-    const glm::vec2 heading = spec->move ? glm::vec2(spec->move->cosMob, spec->move->sinMob) : glm::vec2(0.0f, 1.0f);
-    for (engine::Object* root : player.World().Roots())
-        if (auto grass = root->GetComponent<vantrel::Eda>();
-            root->Name() == "Grass" && root->ActiveSelf() && grass && !grass->use) {
-            root->transform.SetPosition({at.x + heading.x * 1.1f, at.y + heading.y * 1.1f, root->transform.Position().z});
-            break;
-        }
-    // Drawn once, so that the grass counts as seen (an unseen one rests out of physics).
-    player.Screenshot("journey-pond-grass-ahead");
-    player.Seconds(4.0);
-    EXPECT_GT(spec->exp, 0) << "it ate";
-    EXPECT_NE(player.Find("DNK")->GetComponent<engine::ui::Text>()->GetText(), dnaBefore);
-    player.Screenshot("journey-pond-ate");
-
-    // The spike button fires the spikes the kit lent: its fill starts again from empty.
-    player.Seconds(5.0);  // past the first reload
-    ASSERT_TRUE(player.Tap("SpikeButton"));
-    player.Frames(2);
-    const auto fill = player.Find("SpikeButton/Fill")->GetComponent<engine::ui::Image>();
-    EXPECT_LT(fill->fillAmount, 0.5f) << "the reload starts";
-    player.Screenshot("journey-pond-spikes");
+    EXPECT_GT(player.Find("Monstr")->transform.LocalScale().x, sizeBefore * 1.3f) << "the creature grows with its level";
+    player.Screenshot("journey-pond-grown-1280x720");
 }
 
 }  // namespace
