@@ -15,6 +15,7 @@
 #include "creature/model/creature_record.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/move_base.h"
+#include "creature/parts/player_move.h"
 #include "creature/parts/visible_control.h"
 #include "creature/scene/creature_spawn.h"
 #include "creature/scene/display_creature.h"
@@ -146,6 +147,21 @@ bool BitingMouth(const Creature& record) {
     return false;
 }
 
+/// As the pond makes a mob: the player's steering of the template gives way to the mob's own,
+/// which takes over its speeds.
+vantrel::BotMove& SteersItself(engine::Object& made) {
+    vantrel::BotMove* mob = made.GetComponent<vantrel::BotMove>().TryGet();
+    if (!mob) mob = &made.AddComponent<vantrel::BotMove>();
+    auto spec = made.GetComponent<vantrel::Specifications>();
+    mob->spec = spec;
+    if (auto steering = made.GetComponent<vantrel::Move>()) {
+        steering->CopyMove(*mob);
+        made.GetWorld().DestroyImmediate(*steering);
+    }
+    if (spec) spec->move = engine::Ref<vantrel::MoveBase>(mob);
+    return *mob;
+}
+
 /// The pond without its player and screens: the framework, the part catalogue, the creature
 /// template with its statistics, the spawner with the food pools and their filler, the update
 /// queue on the main camera, and the mobs.
@@ -188,10 +204,9 @@ struct Pond {
 
         engine::Object* original = vantrel::CreatureTemplate(world);
         if (!original) return;
-        // A mob's statistics and mover come with the template; a template without them gets them here.
+        // A mob's statistics come with the template; a template without them gets them here.
         vantrel::Specifications* statistics = original->GetComponent<vantrel::Specifications>().TryGet();
         if (!statistics) statistics = &original->AddComponent<vantrel::Specifications>();
-        if (!original->GetComponent<vantrel::MoveBase>()) original->AddComponent<vantrel::BotMove>();
         const auto kinds = PartsByKind();
         Scatter scatter(4242u);
         for (int i = 0; i < kCreatures; ++i) {
@@ -202,14 +217,13 @@ struct Pond {
             vantrel::BotSpawn* mob = vantrel::SpawnBot(world, record, at);
             if (!mob) continue;
             ++mobs;
+            vantrel::BotMove& move = SteersItself(mob->GetObject());
+            move.SetType(bites);
+            move.sdacha = bites;
             // As the spawner hands out a mob: queued with the mob movers, its decisions reset.
             for (auto& mover : mob->GetObject().GetComponentsInChildren<vantrel::ControllPosition>(true))
                 if (MyFramework::Ochered* queue = MyFramework::Ochered::ochered.TryGet()) queue->botMove.Add(*mover);
-            if (auto move = mob->GetObject().GetComponent<vantrel::BotMove>()) {
-                move->SetType(bites);
-                move->sdacha = bites;
-                move->NewPosition();
-            }
+            move.NewPosition();
         }
         statistics->level = 1;
     }

@@ -27,10 +27,10 @@ const AbilitySounds& Sounds() {
 }
 
 template <class Controller>
-Controller& AddController(engine::Object& root, Specifications& spec, std::shared_ptr<const engine::AudioClip> clip) {
+Controller& AddController(engine::Object& root, Specifications& spec, const std::shared_ptr<const engine::AudioClip>& clip) {
     auto& controller = root.AddComponent<Controller>();
     controller.spec = engine::Ref<Specifications>(&spec);
-    controller.audioClip = std::move(clip);
+    controller.audioClip = clip;
     return controller;
 }
 

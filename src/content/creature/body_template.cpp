@@ -27,11 +27,12 @@ constexpr float kCreatureWidth = 1.5f;
 /// Mesh space to creature space: x stays, the length axis (z) points up, thickness faces the camera.
 glm::quat BodyTurn() { return glm::quat_cast(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0))); }
 
-// Water: a creature glides a little after a stroke and stops within about a second; a turn
-// settles quickly so steering feels direct. The mass follows the creature's size (its
-// statistics set it), 1 at size 1.
-constexpr float kLinearDrag = 2.5f;
-constexpr float kAngularDrag = 4.0f;
+// Water: a creature glides a little after a stroke and comes to rest within a second or two; a
+// turn settles within about a second, and near the heading the steering guides the turn itself.
+// With the balance table's thrust a young creature swims about five units a second. The mass
+// follows the creature's size (its statistics set it), 1 at size 1.
+constexpr float kLinearDrag = 0.8f;
+constexpr float kAngularDrag = 1.0f;
 constexpr float kMassAtSizeOne = 1.0f;
 
 /// The creature's body in the 2D physics of the pond: no gravity, drag of water.

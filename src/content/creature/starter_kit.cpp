@@ -32,12 +32,17 @@ struct KitPart {
     Mirror mirror;
 };
 
-// Front to back: the jaw at the nose, eyes behind it, spikes on the flanks, the tail at the end.
+// Front to back: the jaw at the nose, eyes behind it, spikes on the flanks, the tail at the end,
+// and a dart launcher, a poison gland and a discharge organ on the flanks.
 constexpr KitPart kKit[] = {
     {TypeDetal::Всеядная, {0.0f, 1.05f}, -90.0f, 1.0f, Mirror::Left},
     {TypeDetal::Глаз, {0.32f, 0.72f}, -60.0f, 0.9f, Mirror::Mirror},
     {TypeDetal::Шип, {0.78f, 0.0f}, 0.0f, 0.9f, Mirror::Mirror},
     {TypeDetal::Хвост, {0.0f, -1.05f}, 90.0f, 1.1f, Mirror::Left},
+    // One of each fired weapon, so that every ability button has something to fire.
+    {TypeDetal::Стрела, {0.62f, 0.45f}, -30.0f, 0.8f, Mirror::Left},
+    {TypeDetal::Яд, {0.62f, 0.45f}, -30.0f, 0.8f, Mirror::Rigth},
+    {TypeDetal::Разряд, {0.55f, -0.55f}, 20.0f, 0.8f, Mirror::Left},
 };
 
 }  // namespace

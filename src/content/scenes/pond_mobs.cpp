@@ -7,6 +7,7 @@
 #include "creature/scene/display_creature.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "world/mobs/bot_move.h"
 #include "world/pond/pond_filler.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
@@ -22,6 +23,23 @@ constexpr float kMobDepth = 0.0f;
 /// Where a pool's template is built; it is switched off in the same frame, before the physics
 /// steps, and its copies are placed by the spawner.
 constexpr glm::vec3 kBuiltAt{0.0f, 0.0f, 0.0f};
+
+/// The grazer of the three designs eats plants; the others hunt.
+constexpr std::uint32_t kGrazerDesign = 1;
+
+/// A mob steers itself: the player's steering gives way to the mob's own, which takes over its
+/// speeds, and it hunts or grazes as its design eats.
+void BecomeMob(engine::Object& made, std::uint32_t seed) {
+    auto& mob = made.AddComponent<BotMove>();
+    auto spec = made.GetComponent<Specifications>();
+    mob.spec = spec;
+    mob.SetType(seed % 3u != kGrazerDesign);
+    if (auto steering = made.GetComponent<Move>()) {
+        steering->CopyMove(mob);
+        made.GetWorld().DestroyImmediate(*steering);
+    }
+    if (spec) spec->move = engine::Ref<MoveBase>(&mob);
+}
 
 }  // namespace
 
@@ -39,8 +57,7 @@ PullObjects& PondMobs::MakePool(std::int32_t mobLevel, std::uint32_t seed) {
     if (statistics) statistics->level = kept;
     if (!mob) return pool;
     engine::Object& made = mob->GetObject();
-    // A mob does not follow the player's steering.
-    if (auto steering = made.GetComponent<Move>()) world.DestroyImmediate(*steering);
+    BecomeMob(made, seed);
     made.SetActive(false);
     made.SetParent(&holder, false);
     pool.prefab = made.SelfRef();

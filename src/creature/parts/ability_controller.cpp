@@ -54,11 +54,12 @@ void AbilityController::TakeOverMatchButton() {
         platform::LogWarning("abilities", std::string("no \"") + kMatchButtons + "\" for the " + KindName() + " button");
         return;
     }
-    for (auto& controller : buttons->GetComponents<AbilityController>()) {
-        if (typeid(*controller) != typeid(*this)) continue;
-        buttonImage = controller->buttonImage;
-        controller->localController = engine::Ref<AbilityController>(this);
-        controller->Enable();
+    for (auto& found : buttons->GetComponents<AbilityController>()) {
+        AbilityController& controller = *found;
+        if (typeid(controller) != typeid(*this)) continue;
+        buttonImage = controller.buttonImage;
+        controller.localController = engine::Ref<AbilityController>(this);
+        controller.Enable();
         ShowButton();
         return;
     }

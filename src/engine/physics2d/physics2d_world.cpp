@@ -345,7 +345,9 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     def.isSensor = collider.isTrigger_;
     def.friction = collider.friction_;
     def.restitution = collider.bounciness_;
-    def.density = 1.0f;  // the body's mass is set explicitly afterwards
+    // The body's mass is set explicitly afterwards and spread like its solid shapes; trigger zones
+    // (a creature's sight, its jaws' reach) weigh nothing, or a wide zone would make it hard to turn.
+    def.density = collider.isTrigger_ ? 0.0f : 1.0f;
     def.filter.categoryBits = static_cast<std::uint16_t>(link.layer);
     def.userData.pointer = link.id;
     for (const PlanarShapes::Circle& circle : shapes.circles) {

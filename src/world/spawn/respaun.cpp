@@ -65,13 +65,23 @@ glm::vec2 AheadOfThePlayer(glm::vec2 fallback) {
     return at + heading * (kAheadDistance * scale) + side * ((Draw() * 2.0f - 1.0f) * kSideSpread * scale);
 }
 
-void Queue(engine::Object& object, bool isMob) {
+/// Queues the object's pooled parts: a mob (it swims by itself) with the mob movers, whichever of
+/// the mob pools it came from, anything else with the other objects.
+void Queue(engine::Object& object) {
     MyFramework::Ochered* ochered = MyFramework::Ochered::ochered.TryGet();
     if (!ochered) return;
+    const bool isMob = static_cast<bool>(object.GetComponent<MoveBase>());
     for (auto& pooled : object.GetComponentsInChildren<ControllPosition>(true)) {
         if (isMob) ochered->botMove.Add(*pooled);
         else ochered->otherObjects.Add(*pooled);
     }
+}
+
+/// The pool that handed the object out, when it is one of the world's pools.
+PullObjects* HomePool(engine::Object& object) {
+    for (auto& pooled : object.GetComponents<ControllPosition>())
+        if (auto pool = engine::RefCast<PullObjects>(pooled->pullObject)) return pool.TryGet();
+    return nullptr;
 }
 
 }  // namespace
@@ -82,8 +92,10 @@ void Respaun::OnEnable() {
 }
 
 void Respaun::OnDestroyed() {
+    // A spawner of the next scene may already have taken over: what it set stays.
+    if (resp && resp.TryGet() != this) return;
     sceneOff = true;
-    if (resp.TryGet() == this) resp = {};
+    resp = {};
     gamerSpecification = {};
     myasoPull = {};
     botsPull = {};
@@ -93,7 +105,9 @@ void Respaun::AddBot(Specifications& bot) {
     engine::Object& mob = bot.GetObject();
     const Specifications* gamer = gamerSpecification.TryGet();
     const std::int32_t playerLevel = gamer ? gamer->level : 0;
-    PullObjects* pool = botsPull.TryGet();
+    // Back to the pool it came from, so that a weaker or stronger mob comes back as one.
+    PullObjects* pool = HomePool(mob);
+    if (!pool) pool = botsPull.TryGet();
     if (!pool || bot.level + kKeepLevelsBelow < playerLevel) {
         GetWorld().Destroy(mob);
         return;
@@ -129,7 +143,7 @@ engine::Object* Respaun::RespFromPull(PullObjects& pull, float posZ, float scale
     object.transform.SetPosition(at);
     if (setParent && parent) object.SetParent(parent, true);
     object.SetActive(true);
-    Queue(object, &pull == botsPull.TryGet());
+    Queue(object);
     return &object;
 }
 

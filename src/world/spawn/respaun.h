@@ -38,7 +38,7 @@ public:
     bool recolor = false;
 
     /// Takes back a dead single-game mob: destroyed when its level + 3 is below the player's
-    /// level, else deactivated into the mob pool.
+    /// level, else deactivated into the pool it came from (the mob pool when none is known).
     void AddBot(Specifications& bot);
     /// After a level change the next decoration takes the tint of the new level.
     void Recolor();

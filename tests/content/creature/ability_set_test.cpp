@@ -23,6 +23,8 @@
 #include "engine/scene/world.h"
 #include "support/runtime_fixture.h"
 
+#include <cmath>
+
 #include <array>
 #include <set>
 
@@ -85,7 +87,7 @@ protected:
         return 0;
     }
 
-    static Creature Armed(std::vector<TypeDetal> kinds) {
+    static Creature Armed(const std::vector<TypeDetal>& kinds) {
         std::vector<ChastParameters> parts;
         float y = 0.6f;
         for (TypeDetal kind : kinds) {
@@ -103,7 +105,7 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60.0f + 0.5f); ++i) {
+        for (long i = 0; i < std::lround(seconds * 60.0f); ++i) {
             runtime.RunFrame();
             MyFramework::MyTime::time = float(world().Time().Time());
         }

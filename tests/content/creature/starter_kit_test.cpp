@@ -10,15 +10,16 @@ namespace {
 
 TypeDetal KindOf(const ChastParameters& part) { return ChastiTela::Current().objCube[std::size_t(part.id) - 1].typeDetal; }
 
-TEST(StarterKit, ACreatureWithoutAMouthSwimsWithAJawEyesSpikesAndATail) {
+TEST(StarterKit, ACreatureWithoutAMouthSwimsWithAJawEyesATailAndEveryWeapon) {
     const Creature bare(TeloParameters::Default(), {}, StatisticsCreature{}, "Bare", 1, false);
     ASSERT_FALSE(HasMouth(bare));
     const Creature kitted = WithStarterKit(bare);
     EXPECT_TRUE(bare.chast.empty()) << "the saved record keeps only its own parts";
-    ASSERT_EQ(kitted.chast.size(), 4u);
+    const TypeDetal kinds[] = {TypeDetal::Всеядная, TypeDetal::Глаз, TypeDetal::Шип,   TypeDetal::Хвост,
+                               TypeDetal::Стрела,   TypeDetal::Яд,   TypeDetal::Разряд};
+    ASSERT_EQ(kitted.chast.size(), std::size(kinds));
     EXPECT_TRUE(HasMouth(kitted));
-    const TypeDetal kinds[] = {TypeDetal::Всеядная, TypeDetal::Глаз, TypeDetal::Шип, TypeDetal::Хвост};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(KindOf(kitted.chast[i]), kinds[i]) << i;
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(KindOf(kitted.chast[i]), kinds[i]) << i;
     EXPECT_EQ(kitted.chast[1].hasMirror, ChastParameters::Mirror::Mirror) << "a pair of eyes";
     EXPECT_FALSE(kitted.chast[0].materials.empty()) << "the lent parts are coloured";
 }

@@ -130,12 +130,8 @@ TEST_F(CreatureVision, ACreatureOnScreenLooksAtTheGrassBesideItAndTheEditorsEyes
 bool IsEye(TypeDetal kind) { return kind == TypeDetal::Глаз || kind == TypeDetal::ГлазНаНожке || kind == TypeDetal::Фасеточный; }
 
 TEST_F(CreatureVision, AMobBuiltFromTheTemplateJoinsItsEyesToItsVisionAndGainsTheirHealth) {
-    InstallCreatureTemplate([](engine::World& world) -> engine::Object& {
-        engine::Object& root = BuildCreatureTemplate(world);
-        root.AddComponent<Specifications>();
-        AddVision(root);
-        return root;
-    });
+    // The creature template carries the statistics and the vision itself.
+    InstallCreatureTemplate([](engine::World& world) -> engine::Object& { return BuildCreatureTemplate(world); });
     Creature withEyes = DesignedCreature(1);  // stalk eyes, plain eyes and compound eyes
     Creature without = withEyes;
     float eyesValue = 0;

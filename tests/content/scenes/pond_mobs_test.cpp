@@ -3,6 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "content/scenes/pond_scene.h"
 #include "creature/combat/specifications.h"
+#include "creature/parts/player_move.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "framework/text/shipped_tables.h"
@@ -11,6 +12,7 @@
 #include "storage/saves/creature_store.h"
 #include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
+#include "world/mobs/bot_move.h"
 #include "world/pond/pond_filler.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
@@ -58,7 +60,12 @@ TEST_F(PondMobsTest, MobsBelowAtAndAboveThePlayersLevelSwimAroundIt) {
     EXPECT_EQ(PoolLevels(), (std::vector<std::int32_t>{2, 3, 4}));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(Mobs().pools[i]->count, PondMobs::kAround[i]) << i;
-        EXPECT_FALSE(Mobs().pools[i]->prefab->ActiveSelf()) << "a pool's template stays inert";
+        engine::Object& mob = *Mobs().pools[i]->prefab;
+        EXPECT_FALSE(mob.ActiveSelf()) << "a pool's template stays inert";
+        EXPECT_FALSE(mob.GetComponent<Move>()) << "a mob does not follow the player's steering";
+        auto own = mob.GetComponent<BotMove>();
+        ASSERT_TRUE(own) << i;
+        EXPECT_EQ(mob.GetComponent<Specifications>()->move.TryGet(), static_cast<MoveBase*>(own.TryGet()));
     }
     EXPECT_EQ(Respaun::botsPull, Mobs().pools[1]) << "the dead go back to the player's level";
     EXPECT_EQ(Respaun::gamerSpecification->level, 3);

@@ -82,6 +82,7 @@ TEST_F(PassiveZone, AMatchPlayerRegistersOnlyUpToTheClientCapAndABotAll) {
         owner.multiplayerBot = c.bot;
         engine::Object& sparks = SparksTemplate();
         std::vector<PassiveDamage*> organs;
+        organs.reserve(3);
         for (int i = 0; i < 3; ++i) organs.push_back(&Organ(owner, 1.0f, 1.0f, &sparks));
         Run(1);
         EXPECT_EQ(owner.passiveDamageActive.size(), c.registered) << (c.bot ? "bot" : "player");

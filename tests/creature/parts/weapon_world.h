@@ -12,6 +12,8 @@
 #include "framework/core/my_time.h"
 #include "support/runtime_fixture.h"
 
+#include <cmath>
+
 namespace vantrel::weapons_test {
 
 class WeaponWorld : public engine_test::RuntimeFixture {
@@ -30,7 +32,7 @@ protected:
             SyncTime();
         }
     }
-    void RunSeconds(float seconds) { Run(int(seconds * 60.0f + 0.5f)); }
+    void RunSeconds(float seconds) { Run(int(std::lround(seconds * 60.0f))); }
     void SyncTime() { MyFramework::MyTime::time = float(world().Time().Time()); }
 
     /// A creature of `size` at `at`, on the creature layer, long past its protection.

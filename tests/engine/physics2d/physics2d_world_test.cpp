@@ -297,6 +297,27 @@ TEST_F(Physics2DScene, AreaEffectorPushesBodiesInside) {
     EXPECT_EQ(still.Velocity(), glm::vec2(0.0f));
 }
 
+TEST_F(Physics2DScene, ATriggerZoneAddsNoWeightSoTheBodyTurnsAsWithoutIt) {
+    const auto spinAfterOneStep = [this](bool withZone, float x) {
+        engine::Object& swimmer = Place("Swimmer", {x, 0});
+        auto& body = Body(swimmer, BodyType2D::Dynamic);
+        body.SetMass(1);
+        Circle(swimmer, 0.5f);
+        if (withZone) {
+            engine::Object& sight = world().CreateObject("Sight", &swimmer);
+            Circle(sight, 6.0f, true);
+        }
+        Steps(1);
+        body.AddTorque(1.0f);
+        Steps(1);
+        return body.AngularVelocity();
+    };
+    const float plain = spinAfterOneStep(false, 0);
+    const float seeing = spinAfterOneStep(true, 50);
+    EXPECT_GT(plain, 0.0f);
+    EXPECT_NEAR(seeing, plain, std::abs(plain) * 1e-4f);
+}
+
 TEST_F(Physics2DScene, BodyFollowsGameCodeAndWritesBackOnlyItsPlane) {
     engine::Object& creature = Place("Creature", {0, 0});
     creature.transform.SetPosition({0, 0, 7});

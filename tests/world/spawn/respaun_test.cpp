@@ -2,6 +2,7 @@
 
 #include "creature/combat/specifications.h"
 #include "creature/parts/controll_position.h"
+#include "creature/parts/player_move.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -92,11 +93,39 @@ TEST_F(SpawnTest, ADeadMobGoesBackToItsPoolUnlessItIsFarBelowThePlayer) {
             EXPECT_FALSE(mob.ActiveSelf());
         }
     }
+    // The next scene's spawner took over before this one went: what it set stays.
+    auto& next = world().CreateObject("Resp").AddComponent<Respaun>();
     world().Destroy(spawner.GetObject());
+    Frames(1);
+    EXPECT_EQ(Respaun::resp.TryGet(), &next);
+    EXPECT_TRUE(Respaun::botsPull);
+    world().Destroy(next.GetObject());
     Frames(1);
     EXPECT_FALSE(Respaun::resp);
     EXPECT_FALSE(Respaun::botsPull);
     EXPECT_TRUE(Respaun::sceneOff);
+}
+
+TEST_F(SpawnTest, AMobOfAnyPoolSwimsWithTheMobsAndGoesBackToTheSamePool) {
+    auto& spawner = world().CreateObject("Resp").AddComponent<Respaun>();
+    Respaun::botsPull = engine::Ref<PullObjects>(&pool);  // the pool of the player's level
+    engine::Object& stronger = world().CreateObject("StrongerMob");
+    stronger.SetActive(false);
+    stronger.AddComponent<Specifications>().level = 4;
+    stronger.AddComponent<Move>();
+    PullObjects& strongerPool = world().CreateObject("StrongerPool").AddComponent<PullObjects>();
+    strongerPool.prefab = stronger.SelfRef();
+
+    engine::Object* mob = Respaun::RespFromPull(strongerPool, 0.0f, 1.0f, true, false, nullptr, false, false, true);
+    ASSERT_NE(mob, nullptr);
+    EXPECT_EQ(MyFramework::Ochered::ochered->botMove.Count(), 1) << "decides with the mobs";
+    EXPECT_EQ(MyFramework::Ochered::ochered->otherObjects.Count(), 0);
+    EXPECT_EQ(strongerPool.count, 1);
+
+    spawner.AddBot(*mob->GetComponent<Specifications>());
+    EXPECT_EQ(strongerPool.count, 0) << "back where it came from";
+    EXPECT_EQ(pool.count, 0);
+    EXPECT_EQ(&strongerPool.Take(), mob);
 }
 
 }  // namespace

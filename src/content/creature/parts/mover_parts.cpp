@@ -139,9 +139,34 @@ namespace {
 /// The most particles a stroke puffs out (the burst is the whole effect).
 constexpr int kPuffParticles = 10;
 
+/// A particle system that rests while it has nothing to show and nothing to emit: the wake of a
+/// tail that does not swim and the puff between strokes cost no frame time then. A pond holds
+/// dozens of them. It starts afresh when it wakes, so the distance its emitter moved while it
+/// rested does not come out as one burst.
+class RestingParticles : public engine::ParticleSystem {
+public:
+    void OnFrame() override {
+        if (ParticleCount() == 0 && !EmitsOnItsOwn()) {
+            if (!resting) simulation.Restart();
+            resting = true;
+            return;
+        }
+        resting = false;
+        ParticleSystem::OnFrame();
+    }
+
+private:
+    bool EmitsOnItsOwn() const {
+        const engine::ParticleSettings& s = simulation.settings;
+        return s.emissionEnabled && (s.emissionRate > 0.0f || s.emissionRateOverDistance > 0.0f || !s.bursts.empty());
+    }
+
+    bool resting = false;
+};
+
 engine::ParticleSystem& AddEffect(engine::Object& at, const char* name, const char* sprite) {
     engine::Object& object = at.GetWorld().CreateObject(name, &at);
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    auto& particles = object.AddComponent<RestingParticles>();
     particles.sprite = Icons().Get(sprite);
     particles.material = SpriteMaterial(Icons().GetTexture(), false);
     return particles;
@@ -167,7 +192,7 @@ void AddTrail(engine::Object& part, engine::Object& spawned, const PartModel& mo
     auto& settings = trail.simulation.settings;
     settings.emissionEnabled = false;
     settings.emissionRate = 0.0f;
-    settings.emissionRateOverDistance = 1.6f;
+    settings.emissionRateOverDistance = 5.0f;
     settings.lifetime = {0.9f, 1.4f};
     settings.speed = {0.02f, 0.12f};
     settings.size = {0.3f, 0.5f};

@@ -77,6 +77,27 @@ TEST_F(MoverTemplates, ACreaturesTailsAndJetsJoinItsLocomotionWithTheirEffects) 
     EXPECT_EQ(jet.part->ParticleCount(), std::size_t(jet.part->simulation.settings.maxParticles));
 }
 
+TEST_F(MoverTemplates, AnIdleWakeRestsAndWakesWithoutABurstForTheDistanceMovedMeanwhile) {
+    Creature record(TeloParameters::Default(), {Part(TypeDetal::Хвост, -0.4f)}, StatisticsCreature{}, "Swimmer", 1, true);
+    engine::Object* creature = AssembleCreature(world(), record, {0, 0, 0});
+    ASSERT_NE(creature, nullptr);
+    Frames(1);
+    Hvost& tail = *creature->GetComponentInChildren<Hvost>();
+    ASSERT_TRUE(tail.part);
+    tail.SetEmis(0.0f);
+    Frames(120);  // the wake's last particles fade
+    ASSERT_EQ(tail.part->ParticleCount(), 0u);
+    creature->transform.SetPosition({50.0f, 0.0f, 0.0f});  // carried far while it rested
+    tail.SetEmis(1.5f);
+    Frames(1);
+    EXPECT_LT(tail.part->ParticleCount(), 3u) << "no burst for the 50 units moved while resting";
+    for (int i = 0; i < 30; ++i) {
+        creature->transform.SetPosition(creature->transform.Position() + glm::vec3(0.05f, 0.0f, 0.0f));
+        Frames(1);
+    }
+    EXPECT_GT(tail.part->ParticleCount(), 3u) << "swimming on leaves a wake";
+}
+
 TEST(MoverClips, TheAcceleratorsPulseEndsEachStrokeWithAnEvent) {
     const auto clip = content::PartClip(content::BuildPartModel(TypeDetal::Ускоритель, 0));
     ASSERT_TRUE(clip);

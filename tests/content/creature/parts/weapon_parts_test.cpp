@@ -22,6 +22,8 @@
 #include "framework/core/my_time.h"
 #include "support/runtime_fixture.h"
 
+#include <cmath>
+
 namespace vantrel::content {
 namespace {
 
@@ -63,7 +65,7 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60.0f + 0.5f); ++i) {
+        for (long i = 0; i < std::lround(seconds * 60.0f); ++i) {
             runtime.RunFrame();
             MyFramework::MyTime::time = float(world().Time().Time());
         }
