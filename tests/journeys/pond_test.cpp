@@ -220,34 +220,53 @@ TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
     player.Screenshot("journey-pond-grown-1280x720");
 }
 
-TEST_F(PondJourney, TheSpikeFiresFromItsKeyAndFromItsButtonAndTheFillRestartsEachTime) {
+/// Each ability's pad button and its default key, and its HUD button.
+struct Ability {
+    const char* name;
+    SDL_Keycode key;
+    std::string_view button;
+};
+// Pad A dart, X discharge, B spike, Y poison; the keys 1 to 4 are the bindings of A, B, X and Y.
+constexpr Ability kAbilities[] = {{"dart", SDLK_1, vantrel::content::kAbilityButtons[0]},
+                                  {"discharge", SDLK_3, vantrel::content::kAbilityButtons[1]},
+                                  {"spike", SDLK_2, vantrel::content::kAbilityButtons[2]},
+                                  {"poison", SDLK_4, vantrel::content::kAbilityButtons[3]}};
+
+TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestartsEachTime) {
     ASSERT_NO_FATAL_FAILURE(EnterPond());
-    engine::Object* fillObject = player.Find("SpikeButton/Fill");
-    ASSERT_NE(fillObject, nullptr);
-    auto& fill = *fillObject->GetComponent<engine::ui::Image>();
-    auto ready = [&] { return fill.fillAmount >= 1.0f; };
-    player.Seconds(6.0);  // longer than a reload
-    ASSERT_TRUE(ready()) << "the spike is ready";
-    ASSERT_TRUE(player.Find("SpikeButton")->ActiveInHierarchy()) << "the creature has spikes, so the button shows";
+    player.Seconds(6.0);  // longer than any reload
+    for (const Ability& ability : kAbilities) {
+        SCOPED_TRACE(ability.name);
+        engine::Object* button = player.Find(ability.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->ActiveInHierarchy()) << "the creature carries the weapon, so its button shows";
+        engine::Object* fillObject = player.Find(std::string(ability.button) + "/Fill");
+        ASSERT_NE(fillObject, nullptr);
+        auto& fill = *fillObject->GetComponent<engine::ui::Image>();
+        auto ready = [&] { return fill.fillAmount >= 1.0f; };
+        auto waitReady = [&] {
+            for (int frame = 0; frame < 10 * 60 && !ready(); ++frame) player.Frames(1);
+            return ready();
+        };
+        ASSERT_TRUE(waitReady()) << "ready to fire";
 
-    // B on the pad, the key "2" by default.
-    player.PressKey(SDLK_2);
-    player.Frames(2);
-    EXPECT_LT(fill.fillAmount, 0.1f) << "the key fired the spike: the fill starts again";
-    player.Frames(6);
-    player.Screenshot("journey-pond-spike-key-1280x720");
-    player.Seconds(2.0);
-    EXPECT_GT(fill.fillAmount, 0.2f);
-    EXPECT_LT(fill.fillAmount, 1.0f) << "the fill sweeps round while it reloads";
-    player.Screenshot("journey-pond-spike-reloading-1280x720");
+        player.PressKey(ability.key);
+        player.Frames(2);
+        EXPECT_LT(fill.fillAmount, 0.1f) << "the key fired it: the fill starts again";
+        player.Frames(6);
+        player.Screenshot("journey-pond-" + std::string(ability.name) + "-key-1280x720");
+        player.Seconds(1.5);
+        EXPECT_GT(fill.fillAmount, 0.1f);
+        EXPECT_LT(fill.fillAmount, 1.0f) << "the fill sweeps round while it reloads";
 
-    for (int frame = 0; frame < 10 * 60 && !ready(); ++frame) player.Frames(1);
-    ASSERT_TRUE(ready());
-    ASSERT_TRUE(player.Tap("SpikeButton"));
-    player.Frames(2);
-    EXPECT_LT(fill.fillAmount, 0.1f) << "the button fired the spike: the fill starts again";
-    player.Frames(4);
-    ScreenshotEverywhere("journey-pond-spike-button");
+        ASSERT_TRUE(waitReady());
+        ASSERT_TRUE(player.Tap(ability.button));
+        player.Frames(2);
+        EXPECT_LT(fill.fillAmount, 0.1f) << "the button fired it: the fill starts again";
+        player.Frames(4);
+        player.Screenshot("journey-pond-" + std::string(ability.name) + "-button-1280x720");
+    }
+    ScreenshotEverywhere("journey-pond-abilities-reloading");
 }
 
 }  // namespace
