@@ -36,6 +36,10 @@ Builder* CopyWithBuilder(engine::World& world, const char* name, glm::vec3 posit
 void NewSpawn::OnStart() {
     bool saving = Specifications::Saving();
     std::int32_t planet = simple ? simple->planet : (saving ? SavesManager::GetPlanet() : SavesManager::planetTemp);
+    // A new player's starting creature is stored when it first swims, so that what it earns (the
+    // level-up and every later save write into the stored record) is kept across a restart.
+    if (saving && !simple && !SavesManager::HasCreature(planet))
+        SavesManager::SaveCreatue(SavesManager::LoadCreature(planet, false), planet);
     if (!creatureCache)
         creatureCache = saving ? SavesManager::LoadCreature(SavesManager::GetPlanet(), false)
                                : Creature::GetSimpleCreature(planet, false);

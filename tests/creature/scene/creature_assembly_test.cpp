@@ -374,5 +374,21 @@ TEST_F(PlayerSpawn, ThePlayersCreatureIsBuiltFromItsSaveWhenItStarts) {
     EXPECT_EQ(spawn->bodyRecord.levelspeed, 4);
 }
 
+TEST_F(PlayerSpawn, ANewPlayersCreatureIsStoredWhenItFirstSwimsSoItsLevelSurvives) {
+    std::int32_t planet = SavesManager::GetPlanet();
+    ASSERT_FALSE(SavesManager::HasCreature(planet));
+    NewSpawn* spawn = SpawnPlayerCreature(world(), std::nullopt, {0, 0, 0});
+    ASSERT_NE(spawn, nullptr);
+    Frames(1);
+    EXPECT_TRUE(SavesManager::HasCreature(planet)) << "the starting creature is stored";
+    Specifications& player = *spawn->GetObject().GetComponent<Specifications>();
+    player.Exper(8, Specifications::EdaType::Трава);  // 16 > 15: level 2, which saves
+    ASSERT_EQ(player.level, 2);
+    MyFramework::MyPlayerPrefs::Close();
+    MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+    MyFramework::MyPlayerPrefs::Load();
+    EXPECT_EQ(SavesManager::GetLevel(planet), 2) << "read back from the files";
+}
+
 }  // namespace
 }  // namespace vantrel
