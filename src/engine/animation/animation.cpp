@@ -9,24 +9,21 @@ namespace engine {
 namespace {
 
 void ApplyTransform(Transform& transform, AnimatedProperty property, float value) {
-    glm::vec3 position = transform.LocalPosition();
-    glm::vec3 euler = transform.LocalEulerAngles();
-    glm::vec3 scale = transform.LocalScale();
-    switch (property) {
-        case AnimatedProperty::PositionX: position.x = value; break;
-        case AnimatedProperty::PositionY: position.y = value; break;
-        case AnimatedProperty::PositionZ: position.z = value; break;
-        case AnimatedProperty::RotationX: euler.x = value; break;
-        case AnimatedProperty::RotationY: euler.y = value; break;
-        case AnimatedProperty::RotationZ: euler.z = value; break;
-        case AnimatedProperty::ScaleX: scale.x = value; break;
-        case AnimatedProperty::ScaleY: scale.y = value; break;
-        case AnimatedProperty::ScaleZ: scale.z = value; break;
-        default: return;
+    // Only the group of values a curve moves is read back: turning the rotation into angles
+    // costs more than the rest together.
+    if (property <= AnimatedProperty::PositionZ) {
+        glm::vec3 position = transform.LocalPosition();
+        position[int(property) - int(AnimatedProperty::PositionX)] = value;
+        transform.SetLocalPosition(position);
+    } else if (property <= AnimatedProperty::RotationZ) {
+        glm::vec3 euler = transform.LocalEulerAngles();
+        euler[int(property) - int(AnimatedProperty::RotationX)] = value;
+        transform.SetLocalEulerAngles(euler);
+    } else if (property <= AnimatedProperty::ScaleZ) {
+        glm::vec3 scale = transform.LocalScale();
+        scale[int(property) - int(AnimatedProperty::ScaleX)] = value;
+        transform.SetLocalScale(scale);
     }
-    if (property <= AnimatedProperty::PositionZ) transform.SetLocalPosition(position);
-    else if (property <= AnimatedProperty::RotationZ) transform.SetLocalEulerAngles(euler);
-    else transform.SetLocalScale(scale);
 }
 
 void ApplyMaterial(Object& target, const CurveBinding& binding, float value) {
@@ -89,15 +86,25 @@ void Animation::Advance(float seconds) {
     Sample();
 }
 
+void Animation::ResolveTargets() {
+    const AnimationClip* clip = player.Clip().get();
+    const std::uint64_t stamp = GetObject().TreeStamp();
+    if (clip == targetsClip && stamp == targetsStamp && targets.size() == clip->curves.size()) return;
+    targets.clear();
+    for (const CurveBinding& binding : clip->curves)
+        targets.push_back(binding.path.empty() ? GetObject().SelfRef() : GetObject().Find(binding.path));
+    targetsClip = clip;
+    targetsStamp = stamp;
+}
+
 void Animation::Sample() {
     const auto& clip = player.Clip();
     if (!clip) return;
-    for (const CurveBinding& binding : clip->curves) {
-        Object* target = &GetObject();
-        if (!binding.path.empty()) {
-            target = GetObject().Find(binding.path).TryGet();
-            if (!target) continue;  // a part that was removed: its curves do nothing
-        }
+    ResolveTargets();
+    for (std::size_t i = 0; i < clip->curves.size(); ++i) {
+        const CurveBinding& binding = clip->curves[i];
+        Object* target = targets[i].TryGet();
+        if (!target) continue;  // a part that was removed: its curves do nothing
         float value = binding.curve.Evaluate(player.Time());
         if (binding.property >= AnimatedProperty::MaterialFloat) ApplyMaterial(*target, binding, value);
         else ApplyTransform(target->transform, binding.property, value);

@@ -8,7 +8,9 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,10 +56,17 @@ public:
 
 private:
     void Deliver(const AnimationEvent& event);
+    /// Finds the objects the current clip's curves move, again only when the clip or the tree
+    /// below this object changed since they were found.
+    void ResolveTargets();
 
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     ClipPlayer player;
     bool playing = false;
+    // The curves' objects (one per curve; empty when not found), for this clip and tree stamp.
+    std::vector<Ref<Object>> targets;
+    const AnimationClip* targetsClip = nullptr;
+    std::uint64_t targetsStamp = 0;
 };
 
 }  // namespace engine

@@ -59,7 +59,30 @@ void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {
 }
 
 void ParticleSimulation::Step(float seconds, const glm::mat4& emitterToWorld) {
+    StepWith(seconds * settings.simulationSpeed, &emitterToWorld);
+}
+
+void ParticleSimulation::Step(float seconds, const std::function<glm::mat4()>& emitterToWorld) {
     seconds *= settings.simulationSpeed;
+    if (!NeedsEmitter(seconds)) {
+        StepWith(seconds, nullptr);
+        return;
+    }
+    const glm::mat4 pose = emitterToWorld();
+    StepWith(seconds, &pose);
+}
+
+bool ParticleSimulation::NeedsEmitter(float seconds) const {
+    if (!(seconds > 0.0f) || !emitting) return false;  // where it is is read again only after a restart
+    if (settings.emissionRateOverDistance != 0.0f) return true;
+    if (!settings.emissionEnabled) return false;
+    float from = cycleTime, to = cycleTime + seconds;
+    for (const auto& burst : settings.bursts)
+        if (burst.count > 0 && burst.time >= from && burst.time < to) return true;
+    return int(emissionDebt + settings.emissionRate * seconds) > 0;
+}
+
+void ParticleSimulation::StepWith(float seconds, const glm::mat4* emitterToWorld) {
     if (!(seconds > 0.0f)) return;
     for (Particle& particle : particles) {
         particle.age += seconds;
@@ -69,19 +92,25 @@ void ParticleSimulation::Step(float seconds, const glm::mat4& emitterToWorld) {
     }
     particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                     particles.end());
-    const glm::vec3 emitterPosition(emitterToWorld[3]);
-    const float moved = lastEmitterPosition ? glm::distance(*lastEmitterPosition, emitterPosition) : 0.0f;
-    lastEmitterPosition = emitterPosition;
+    float moved = 0.0f;
+    if (emitterToWorld) {
+        const glm::vec3 emitterPosition((*emitterToWorld)[3]);
+        moved = lastEmitterPosition ? glm::distance(*lastEmitterPosition, emitterPosition) : 0.0f;
+        lastEmitterPosition = emitterPosition;
+    } else if (emitting) {
+        lastEmitterPosition.reset();
+    }
     if (!emitting) return;
 
     float from = cycleTime, to = cycleTime + seconds;
     if (settings.emissionEnabled) {
+        // Without a pose nothing below emits: the caller asked NeedsEmitter first.
         for (const auto& burst : settings.bursts)
-            if (burst.time >= from && burst.time < to) Emit(burst.count, emitterToWorld);
+            if (burst.time >= from && burst.time < to) Emit(burst.count, emitterToWorld ? *emitterToWorld : glm::mat4(1.0f));
         emissionDebt += settings.emissionRate * seconds + settings.emissionRateOverDistance * moved;
         int whole = int(emissionDebt);
         emissionDebt -= float(whole);
-        Emit(whole, emitterToWorld);
+        Emit(whole, emitterToWorld ? *emitterToWorld : glm::mat4(1.0f));
     }
     cycleTime = to;
     if (cycleTime >= settings.duration) {

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,10 @@ public:
     /// Moves on by `seconds` times the simulation speed; `emitterToWorld` places new particles in
     /// world space, and its movement since the last step drives the emission over distance.
     void Step(float seconds, const glm::mat4& emitterToWorld);
+    /// The same step, asking for the emitter's pose only when it is needed: when a particle is
+    /// emitted or the emission over distance must know how far the emitter moved. A step that
+    /// does not ask forgets where the emitter was, so the next distance counts from there on.
+    void Step(float seconds, const std::function<glm::mat4()>& emitterToWorld);
     /// Emits `count` particles now.
     void Emit(int count, const glm::mat4& emitterToWorld);
     /// Starts over: no particles, cycle time 0.
@@ -92,6 +97,9 @@ public:
 
 private:
     float Random01();
+    /// Whether a step of `seconds` (already scaled by the simulation speed) must know the pose.
+    bool NeedsEmitter(float seconds) const;
+    void StepWith(float seconds, const glm::mat4* emitterToWorld);
 
     std::vector<Particle> particles;
     float cycleTime = 0.0f;

@@ -22,8 +22,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnFrame() {
-    if (!playing) return;
-    simulation.Step(float(GetWorld().Time().DeltaTime()), GetObject().transform.LocalToWorld());
+    if (!playing || !simulation.Alive()) return;  // nothing alive and nothing to emit: a step changes nothing
+    simulation.Step(float(GetWorld().Time().DeltaTime()), [this] { return GetObject().transform.LocalToWorld(); });
 }
 
 void ParticleSystem::AppendDraws(DrawList& list) {

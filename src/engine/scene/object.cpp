@@ -64,6 +64,12 @@ bool Object::SetParent(Object* parent, bool keepWorldPose) {
     return true;
 }
 
+void Object::TreeChanged() {
+    static std::uint64_t clock = 0;
+    const std::uint64_t stamp = ++clock;
+    for (Object* object = this; object != nullptr; object = object->parent_) object->treeStamp_ = stamp;
+}
+
 Ref<Object> Object::Find(std::string_view nameOrPath) const {
     std::string_view first = nameOrPath;
     std::string_view rest;

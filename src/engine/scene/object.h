@@ -11,6 +11,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,7 +31,10 @@ public:
     Transform transform{*this};
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        TreeChanged();
+    }
     /// The names from the root down, joined by '/': "Canvas/Panel/Button".
     std::string Path() const;
 
@@ -52,6 +56,10 @@ public:
     bool SetParent(Object* parent, bool keepWorldPose = true);
     /// A descendant by name, or by a path of names ("Panel/Button"); depth first.
     Ref<Object> Find(std::string_view nameOrPath) const;
+    /// A stamp that changes whenever what `Find` on this object could return changes: a child
+    /// added, removed or renamed anywhere below, or one beginning to be destroyed. Lets a caller
+    /// keep what it found until then.
+    std::uint64_t TreeStamp() const { return treeStamp_; }
 
     /// Makes a component of class T with the given constructor arguments and attaches it. Its
     /// `OnCreated` and `OnEnable` run before this returns if the object is active.
@@ -126,6 +134,8 @@ private:
     Object(World& world, std::string name);
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
     static void Notify(Component& component, std::string_view what, const std::function<void()>& call);
+    /// Gives this object and every ancestor a new tree stamp.
+    void TreeChanged();
 
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found, bool includeInactive, bool selfOnly) const {
@@ -147,6 +157,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::size_t storageIndex_ = 0;
+    std::uint64_t treeStamp_ = 0;
 };
 
 /// Destroys at the end of the frame (children and components with it).

@@ -80,6 +80,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 void World::Link(Object& object, Object* parent) {
     object.parent_ = parent;
+    object.TreeChanged();
     object.transform.WorldChanged();
     if (parent != nullptr) {
         parent->children_.push_back(&object);
@@ -89,6 +90,7 @@ void World::Link(Object& object, Object* parent) {
 }
 
 void World::Unlink(Object& object) {
+    object.TreeChanged();
     auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     object.parent_ = nullptr;
@@ -140,7 +142,10 @@ void World::CollectForDestruction(Object& object, std::vector<Object*>& tree) {
 void World::DestroyTreeNow(Object& root) {
     std::vector<Object*> tree;
     CollectForDestruction(root, tree);
-    for (Object* object : tree) object->destroying_ = true;
+    for (Object* object : tree) {
+        object->destroying_ = true;
+        object->TreeChanged();
+    }
     // Everything stops running before anything is told it is destroyed, and everything is told
     // before anything is freed, so OnDestroyed may still look at the rest of the tree.
     for (Object* object : tree) {

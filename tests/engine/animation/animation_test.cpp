@@ -100,6 +100,36 @@ TEST_F(AnimationTest, CurvesMoveChildrenByPathAndChangeTheirMaterial) {
     EXPECT_NEAR(eye.transform.LocalScale().y, 0.1f, 1e-5f);
 }
 
+TEST_F(AnimationTest, CurvesFindTheirPartAgainWhenTheTreeChanges) {
+    Object& body = world().CreateObject("Body");
+    Object& fin = world().CreateObject("Fin", &body);
+    auto wave = std::make_shared<AnimationClip>();
+    wave->name = "wave";
+    wave->AddCurve({"Fin", AnimatedProperty::PositionX, "", Curve({{0.0f, 3.0f}, {1.0f, 3.0f}})});
+    body.AddComponent<Animation>().AddClip(wave);
+    Frames(2);
+    EXPECT_FLOAT_EQ(fin.transform.LocalPosition().x, 3.0f);
+
+    DestroyImmediate(fin);  // the part is gone: its curve does nothing and nothing breaks
+    Frames(2);
+    Object& grown = world().CreateObject("Fin", &body);  // a new part of that name takes the curve
+    Frames(2);
+    EXPECT_FLOAT_EQ(grown.transform.LocalPosition().x, 3.0f);
+
+    grown.SetName("Stump");  // renamed away: no longer moved
+    grown.transform.SetLocalPosition(glm::vec3(0.0f));
+    Object& moved = world().CreateObject("Fin");
+    moved.SetParent(&body, false);  // moved under the body: found and moved
+    Frames(2);
+    EXPECT_FLOAT_EQ(grown.transform.LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(moved.transform.LocalPosition().x, 3.0f);
+
+    moved.SetParent(nullptr, false);
+    moved.transform.SetLocalPosition(glm::vec3(0.0f));
+    Frames(2);
+    EXPECT_FLOAT_EQ(moved.transform.LocalPosition().x, 0.0f);  // taken away again: left alone
+}
+
 TEST(ClipPlayer, OneShotStopsAtItsEndAndSetTimeFiresNothing) {
     auto clip = SlideClip();
     clip->wrap = WrapMode::Once;

@@ -76,6 +76,12 @@ TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {
     Frames(40);
     EXPECT_TRUE(particles.simulation.Particles().empty());
     EXPECT_FALSE(particles.IsPlaying());
+
+    particles.Play();  // a finished burst plays again
+    Frames(1);
+    EXPECT_EQ(particles.simulation.Particles().size(), 25u);
+    particles.Emit(5);
+    EXPECT_EQ(particles.simulation.Particles().size(), 30u);
 }
 
 TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {

@@ -85,5 +85,49 @@ TEST(ParticleSimulation, NewParticlesTakeTheStartColourAndSizePerAxisOfTheirMome
     EXPECT_LE(particles[1].size, settings.size.y);
 }
 
+TEST(ParticleSimulation, AStepThatAsksForThePoseOnlyWhenNeededMatchesOneThatIsAlwaysGivenIt) {
+    ParticleSettings bursts;
+    bursts.emissionRate = 0.0f;
+    bursts.bursts = {{0.0f, 3}, {0.35f, 2}};
+    bursts.duration = 0.5f;
+    bursts.space = SimulationSpace::World;
+    ParticleSettings trail = Steady(0.0f);
+    trail.emissionRateOverDistance = 2.0f;
+    trail.space = SimulationSpace::World;
+    ParticleSettings once = Steady(7.0f);
+    once.looping = false;
+    once.duration = 0.3f;
+    once.lifetime = {0.2f, 0.4f};
+    struct Case {
+        const char* what;
+        ParticleSettings settings;
+    } cases[] = {{"bursts each loop", bursts},
+                 {"trail switched on and off", trail},
+                 {"a rate that ends", once},
+                 {"steady", Steady(13.0f)}};
+    for (const Case& c : cases) {
+        ParticleSimulation given(c.settings), asking(c.settings);
+        int asked = 0;
+        glm::vec3 at(0.0f);
+        for (int i = 0; i < 60; ++i) {
+            if (i % 20 == 10) given.settings.emissionEnabled = asking.settings.emissionEnabled = !given.settings.emissionEnabled;
+            const glm::mat4 pose = glm::translate(glm::mat4(1.0f), at);
+            given.Step(0.05f, pose);
+            asking.Step(0.05f, [&] {
+                ++asked;
+                return pose;
+            });
+            at += glm::vec3(0.3f, 0.1f, 0.0f);
+            ASSERT_EQ(given.ParticleCount(), asking.ParticleCount()) << c.what << " step " << i;
+            for (std::size_t p = 0; p < given.ParticleCount(); ++p)
+                ASSERT_EQ(given.Particles()[p].position, asking.Particles()[p].position) << c.what << " step " << i;
+        }
+        EXPECT_GT(given.ParticleCount() + asked, 0u) << c.what;
+        if (c.settings.emissionRateOverDistance == 0.0f) {
+            EXPECT_LT(asked, 60) << c.what << ": the pose is asked for only to emit";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
