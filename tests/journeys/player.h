@@ -24,6 +24,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,14 +43,19 @@ struct ScreenSize {
 class Player {
 public:
     static constexpr double kFramesPerSecond = 60.0;
+    /// When set, the data folder every player of this process plays in, kept when it goes.
+    static constexpr const char* kDataFolderVariable = "VANTREL_JOURNEY_DATA";
 
-    /// `freshData` starts from an empty data folder; without it the player goes on with what a
-    /// player before it in this test left there (see `KeepDataFolder`), as after a restart.
-    explicit Player(ScreenSize size = {}, std::string language = "en", bool freshData = true)
-        : size_(size), language_(std::move(language)) {
+    explicit Player(ScreenSize size = {}, std::string language = "en") : size_(size), language_(std::move(language)) {
         testing_render::OffscreenWindow();
-        dataDir_ = std::filesystem::temp_directory_path() / ("vantrel-journey-" + std::to_string(::getpid()));
-        if (freshData) std::filesystem::remove_all(dataDir_);
+        // A journey over several runs of the game names one folder for all of them, and clears it.
+        if (const char* shared = std::getenv(kDataFolderVariable)) {
+            dataDir_ = shared;
+            keepData_ = true;
+        } else {
+            dataDir_ = std::filesystem::temp_directory_path() / ("vantrel-journey-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(dataDir_);
+        }
         app::CommonOptions common;
         common.dataDir = dataDir_;
         common.logLevel = "Full";
@@ -80,9 +86,6 @@ public:
         language_ = std::move(code);
         MyFramework::XmlIO::ResetLanguage();
     }
-
-    /// Leaves the data folder in place when this player goes, for the next one to play on.
-    void KeepDataFolder() { keepData_ = true; }
 
     engine::Runtime& Runtime() { return runtime_; }
     engine::InputSystem& Input() { return *input_; }

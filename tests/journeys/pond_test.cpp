@@ -18,7 +18,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace journeys {
@@ -58,6 +62,12 @@ protected:
     /// From the welcome scene into the pond by its button, and a moment to look around.
     void EnterPond() {
         player.Seconds(1.0);
+        // After a level-up the welcome scene first shows the parts the creature has unlocked.
+        if (engine::Object* notice = player.Find("NewParts"); notice && notice->ActiveInHierarchy()) {
+            player.Screenshot("journey-pond-new-parts-notice-1280x720");
+            ASSERT_TRUE(player.Tap("NewParts/Close"));
+            player.Seconds(0.5);
+        }
         ASSERT_TRUE(player.Tap("PlayButton"));
         ASSERT_TRUE(WaitForPond(10.0)) << "the pond opens";
         player.Seconds(1.0);
@@ -267,6 +277,56 @@ TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestarts
         player.Screenshot("journey-pond-" + std::string(ability.name) + "-button-1280x720");
     }
     ScreenshotEverywhere("journey-pond-abilities-reloading");
+}
+
+// A restart is a new run of the game: each half below runs in a process of its own, on one data
+// folder, started by the journey after them. They do not run alone.
+
+TEST_F(PondJourney, DISABLED_RestartFirstRunGrowsALevelAndQuits) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    ASSERT_TRUE(SwimToFoodUntil<vantrel::Trava>([&] { return Creature()->level >= 2; }, 120.0)) << "a level from grass";
+    player.Seconds(3.0);
+    std::printf("dna %d\n", Creature()->dnk);
+}
+
+TEST_F(PondJourney, DISABLED_RestartSecondRunComesBackAtThatLevel) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    EXPECT_EQ(Creature()->level, 2);
+    EXPECT_EQ(player.Text("LevelT"), "2");
+    std::printf("dna %d\n", Creature()->dnk);
+    player.Screenshot("journey-pond-after-restart-1280x720");
+}
+
+/// Runs one half of the restart journey in a new process of this program; its output and
+/// whether it passed.
+std::pair<std::string, bool> RunHalf(std::string_view test, const std::filesystem::path& data) {
+    const std::string command = "VANTREL_JOURNEY_DATA='" + data.string() + "' '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() + "' --gtest_also_run_disabled_tests" +
+                                " --gtest_filter='PondJourney." + std::string(test) + "' 2>&1";
+    std::string output;
+    FILE* run = ::popen(command.c_str(), "r");
+    if (run == nullptr) return {"cannot start", false};
+    char chunk[4096];
+    while (std::fgets(chunk, sizeof chunk, run) != nullptr) output += chunk;
+    return {output, ::pclose(run) == 0};
+}
+
+/// The DNA a half printed.
+std::string DnaOf(const std::string& output) {
+    const auto at = output.find("\ndna ");
+    return at == std::string::npos ? "" : output.substr(at + 5, output.find('\n', at + 5) - at - 5);
+}
+
+TEST(PondRestart, TheLevelAndTheDnaSurviveARestartOfTheGame) {
+    const auto data = std::filesystem::temp_directory_path() / ("vantrel-journey-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    const auto [first, firstPassed] = RunHalf("DISABLED_RestartFirstRunGrowsALevelAndQuits", data);
+    ASSERT_TRUE(firstPassed) << first;
+    const auto [second, secondPassed] = RunHalf("DISABLED_RestartSecondRunComesBackAtThatLevel", data);
+    EXPECT_TRUE(secondPassed) << second;
+    EXPECT_FALSE(DnaOf(first).empty()) << first;
+    EXPECT_EQ(DnaOf(second), DnaOf(first)) << "the DNA gained before the restart is kept";
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
