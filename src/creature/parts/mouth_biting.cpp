@@ -36,9 +36,7 @@ void RotActive::AnimationSpeed(float speed) {
     if (AnimationController* controller = animationController.TryGet()) controller->AnimationSpeed(speed);
 }
 
-void RotActive::SetAnimationController(engine::Ref<AnimationController> controller) {
-    animationController = std::move(controller);
-}
+void RotActive::SetAnimationController(engine::Ref<AnimationController> controller) { animationController = controller; }
 
 bool RotActive::IsPrey(const Specifications& creature) const {
     const Specifications* owner = Owner();

@@ -36,9 +36,7 @@ void Hobotok::UpdateEda() {
     if (sc.x < kSwallowScale) Eat();
 }
 
-void Hobotok3::SetAnimationController(engine::Ref<AnimationController> controller) {
-    animationController = std::move(controller);
-}
+void Hobotok3::SetAnimationController(engine::Ref<AnimationController> controller) { animationController = controller; }
 
 void Hobotok3::AnimationSpeed(float speed) {
     if (AnimationController* controller = animationController.TryGet()) controller->AnimationSpeed(speed);

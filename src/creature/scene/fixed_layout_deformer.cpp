@@ -72,7 +72,7 @@ Indices NewBehaviourScript6::LineIndices() {
         idx[2][at] = 18 + 2 * (i - 2);
         idx[3][at] = 19 + 2 * (i - 2);
         if (i < 8) {
-            for (int k = 0; k < 4; ++k) idx[std::size_t(kFirstNegativeLine + k)][at] = kShoulder[k][i - 2];
+            for (int k = 0; k < 4; ++k) idx[std::size_t(kFirstNegativeLine) + std::size_t(k)][at] = kShoulder[k][i - 2];
             continue;
         }
         idx[4][at] = 223 + 2 * (i - 7);
