@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kRate = 44100;
 
-engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite) {
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.sprite = Icons().Get(sprite);
-    particles.material = SpriteMaterial(Icons().GetTexture(), false);
-    return particles;
-}
-
 /// A cheap seeded noise source for the sounds.
 class Noise {
 public:
@@ -52,6 +45,17 @@ void FadeOut(std::vector<float>& samples) {
 }
 
 }  // namespace
+
+void UseIconSprite(engine::ParticleSystem& particles, const char* sprite) {
+    particles.sprite = Icons().Get(sprite);
+    particles.material = SpriteMaterial(Icons().GetTexture(), false);
+}
+
+engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite) {
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    UseIconSprite(particles, sprite);
+    return particles;
+}
 
 engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("Blood", parent);

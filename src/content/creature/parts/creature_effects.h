@@ -13,7 +13,17 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace vantrel::content {
+
+/// Draws `particles` with the icon atlas's sprite `sprite` ("glow", "bubble", ...), the look of
+/// every creature effect.
+void UseIconSprite(engine::ParticleSystem& particles, const char* sprite);
+/// A particle system on `object` drawn with the icon `sprite`.
+engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite);
 
 /// A one-shot blood burst under `parent` (or at the root), with its `BloodContrl`.
 engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent = nullptr);

@@ -1,12 +1,11 @@
 // The movers: the tail (one skinned tube that four bones bend, ending in nothing, a fin or a
 // ribbed fan) and the accelerator (jet nozzles with a glowing flame that pulses), and their
 // effects: the tail's wake and the accelerator's stroke puff.
+#include "content/creature/parts/creature_effects.h"
 #include "content/creature/parts/mover_effects.h"
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_families.h"
 
-#include "content/look/icons.h"
-#include "content/look/materials.h"
 #include "content/look/palette.h"
 #include "content/meshes/lathe.h"
 #include "creature/parts/accelerator.h"
@@ -167,8 +166,7 @@ private:
 engine::ParticleSystem& AddEffect(engine::Object& at, const char* name, const char* sprite) {
     engine::Object& object = at.GetWorld().CreateObject(name, &at);
     auto& particles = object.AddComponent<RestingParticles>();
-    particles.sprite = Icons().Get(sprite);
-    particles.material = SpriteMaterial(Icons().GetTexture(), false);
+    UseIconSprite(particles, sprite);
     return particles;
 }
 

@@ -4,10 +4,9 @@
 // the passive one (a jelly orb with a ring of charged nodes).
 #include "content/creature/parts/weapon_parts.h"
 
+#include "content/creature/parts/creature_effects.h"
 #include "content/creature/parts/part_animation.h"
 #include "content/creature/parts/part_families.h"
-#include "content/look/icons.h"
-#include "content/look/materials.h"
 #include "content/meshes/lathe.h"
 #include "creature/combat/poison_cloud.h"
 #include "creature/parts/dart.h"
@@ -322,13 +321,6 @@ std::shared_ptr<engine::AnimationClip> SqueezeClip(const PartModel& model) {
 // --- Effects ----------------------------------------------------------------------------
 
 /// Soft particles, blended over the water (a glow would wash out against its bright caustics).
-engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite) {
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.sprite = Icons().Get(sprite);
-    particles.material = SpriteMaterial(Icons().GetTexture(), false);
-    return particles;
-}
-
 glm::vec4 Alpha(glm::vec4 colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 
 }  // namespace
