@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+
 namespace engine {
 class Object;
 }
@@ -29,6 +31,11 @@ public:
     static inline engine::Ref<Specifications> gamerSpecification;
     static inline engine::Ref<PullObjects> myasoPull;
     static inline engine::Ref<PullObjects> botsPull;
+    /// The background mobs, drawn behind the play (filled by the mob generator).
+    static inline engine::Ref<PullObjects> botsDecorPull;
+
+    /// The most mobs out at once.
+    std::int32_t maxBot = 20;
 
     /// The scene's main colour, which the decoration takes times the level's colour.
     glm::vec4 mainColor{1, 1, 1, 1};
