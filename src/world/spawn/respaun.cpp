@@ -3,11 +3,13 @@
 #include "creature/combat/specifications.h"
 #include "creature/parts/move_base.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/core/layer_masks.h"
 #include "framework/core/ochered.h"
 #include "framework/core/random_generate.h"
+#include "world/mobs/bot_move.h"
 #include "world/spawn/object_pool.h"
 
 #include <glm/gtc/constants.hpp>
@@ -20,6 +22,10 @@ namespace {
 
 /// A dead mob this many levels below the player is not worth keeping for reuse.
 constexpr std::int32_t kKeepLevelsBelow = 3;
+/// A mob this many levels below the player (or more) is this much heavier, so that the player's
+/// creature does not bat it about.
+constexpr std::int32_t kHeavyLevelsBelow = 3;
+constexpr float kHeavyMass = 5.0f;
 /// How far ahead of the player new objects appear, and how far to either side (world units at
 /// player scale 1): just beyond the edge of the view.
 constexpr float kAheadDistance = 30.0f;
@@ -85,6 +91,28 @@ PullObjects* HomePool(engine::Object& object) {
 }
 
 }  // namespace
+
+engine::Object* Respaun::MobFromPull(PullObjects& pull, float scale, std::optional<glm::vec2> at) {
+    engine::Object& mob = pull.Take();
+    auto statistics = mob.GetComponent<Specifications>();
+    const float size = scale * Specifications::playerScale;
+    glm::vec3 position = mob.transform.Position();
+    const glm::vec2 spot = at ? *at : FreeSpot(pull.GetWorld(), AheadOfThePlayer(glm::vec2(position)), size * kRoomPerScale);
+    mob.transform.SetPosition({spot.x, spot.y, 0.0f});
+    mob.SetActive(true);
+    if (Specifications* life = statistics.TryGet()) {
+        // A mob that came back from the pool died there: it comes out whole again.
+        life->SetScale(size);
+        life->RestartBot();
+        life->getMeat = true;
+        const Specifications* gamer = gamerSpecification.TryGet();
+        if (gamer && life->level + kHeavyLevelsBelow <= gamer->level && life->rig)
+            life->rig->SetMass(life->rig->Mass() * kHeavyMass);
+    }
+    Queue(mob);
+    if (auto swimmer = mob.GetComponent<BotMove>()) swimmer->NewPosition();
+    return &mob;
+}
 
 void Respaun::OnEnable() {
     resp = engine::Ref<Respaun>(this);

@@ -7,8 +7,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include <optional>
 
 namespace engine {
 class Object;
@@ -49,6 +52,13 @@ public:
     /// its world pose), activates it and queues it (mobs of `botsPull` with the mob movers).
     static engine::Object* RespFromPull(PullObjects& pull, float posZ, float scale, bool nofindPos, bool setParent,
                                         engine::Object* parent, bool randomUgl, bool three_d, bool noRandomScale);
+
+    /// Takes a mob from `pull` and sends it into the pond as a new life: sized `scale` x the
+    /// player's scale through its statistics (body, mass and thrust follow the size), placed at
+    /// `at` or else at a free spot ahead of the player, revived at full health, leaving meat when
+    /// it dies, heavier when it is far below the player's level, queued with the mob movers and
+    /// heading for where it is.
+    static engine::Object* MobFromPull(PullObjects& pull, float scale, std::optional<glm::vec2> at);
 
     void OnEnable() override;
     void OnDestroyed() override;
