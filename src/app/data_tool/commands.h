@@ -25,6 +25,18 @@ struct CommandRegistration {
     explicit CommandRegistration(CommandSetup setup) { Registered().push_back(std::move(setup)); }
 };
 
+/// The command group `name` under `root` (such as "universe"), made on first use: several files
+/// may add their subcommands to one group, in whatever order they register.
+inline CLI::App& CommandGroup(CLI::App& root, const std::string& name, const std::string& description) {
+    try {
+        return *root.get_subcommand(name);
+    } catch (const CLI::OptionNotFound&) {
+        CLI::App* group = root.add_subcommand(name, description);
+        group->require_subcommand(1);
+        return *group;
+    }
+}
+
 /// Reads a whole file or standard input ("-"); throws BadInput when it cannot.
 std::vector<unsigned char> ReadInput(const std::string& path);
 

@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+
 namespace engine {
 class Object;
 }
@@ -29,6 +31,9 @@ public:
     static inline engine::Ref<Specifications> gamerSpecification;
     static inline engine::Ref<PullObjects> myasoPull;
     static inline engine::Ref<PullObjects> botsPull;
+    /// The DNA the creature had when its last single game began: the base of the leaving bonus.
+    /// The editor, the main menu and the universe set it to 0 when they start.
+    static inline std::int32_t dnk0 = 0;
 
     /// The scene's main colour, which the decoration takes times the level's colour.
     glm::vec4 mainColor{1, 1, 1, 1};
