@@ -15,20 +15,22 @@ void main() { PassPlanet(); }
 
 #ifdef FRAGMENT
 float Height(int shape) {
-    if (shape == 2) return Fbm(SeededPoint(4.2), 5) - 0.14;          // islands
-    if (shape == 3) return Fbm(SeededPoint(1.6), 5) + 0.1;           // wide lands with lakes
-    if (shape == 4) {                                                // ridged ranges
-        float ridge = 1.0 - abs(Fbm(SeededPoint(2.2), 5) * 2.0 - 1.0);
-        return ridge * 0.9 - 0.05;
+    // Coasts get a last fine layer so that they stay crisp up close.
+    float detail = (Noise3(SeededPoint(38.0)) - 0.5) * 0.05;
+    if (shape == 2) return Fbm(SeededPoint(4.6), 5) - 0.12 + detail;  // islands
+    if (shape == 3) return Fbm(SeededPoint(2.0), 5) + 0.09 + detail;  // wide lands with lakes
+    if (shape == 4) {                                                 // ridged ranges
+        float ridge = 1.0 - abs(Fbm(SeededPoint(2.4), 5) * 2.0 - 1.0);
+        return ridge * 0.9 - 0.05 + detail;
     }
-    return Fbm(SeededPoint(2.0), 5);                                 // continents
+    return Fbm(SeededPoint(2.6), 5) + detail;                         // continents
 }
 
 void main() {
     vec3 n = normalize(v_Normal);
     vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
     int shape = int(TerrainShape + 0.5);
-    float h = Height(shape) - 0.5;
+    float h = (Height(shape) - 0.5) * 1.6;
     vec3 colour;
     float wet = 0.0;
     if (h < 0.0) {
@@ -45,7 +47,7 @@ void main() {
     float pole = smoothstep(0.78, 0.9, abs(v_Local.y) + Noise3(SeededPoint(9.0)) * 0.08);
     colour = mix(colour, vec3(0.94, 0.97, 1.0), pole);
     float day = Daylight(n, 0.12);
-    vec3 lit = colour * (0.08 + 1.0 * day) * LightColour();
+    vec3 lit = colour * ((0.12 + 0.95 * day) * LightColour() + Fill(n, toEye));
     vec3 halfway = normalize(ToLight() + toEye);
     lit += wet * (1.0 - pole) * pow(max(dot(n, halfway), 0.0), 60.0) * 0.7 * LightColour();
     vec3 air = mix(WaterColor.rgb, vec3(0.6, 0.8, 1.0), 0.5);

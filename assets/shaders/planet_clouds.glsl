@@ -12,16 +12,19 @@ void main() { PassPlanet(); }
 #ifdef FRAGMENT
 void main() {
     vec3 n = normalize(v_Normal);
+    vec3 toEye = normalize(_WorldSpaceCameraPos.xyz - v_World);
+    // Bands of weather: clouds gather in belts and thin out between them.
+    float belts = 0.75 + 0.25 * sin(v_Local.y * 9.0 + Noise3(SeededPoint(1.3)) * 4.0);
 #ifdef SIMPLE_ON
-    float cover = Fbm(SeededPoint(2.6), 2);
-    float cloud = smoothstep(0.52, 0.68, cover);
+    float cover = Fbm(SeededPoint(3.1), 2) * belts;
+    float cloud = smoothstep(0.5, 0.66, cover);
 #else
-    float cover = Fbm(SeededPoint(2.6), 4);
-    float wisps = Noise3(SeededPoint(14.0));
-    float cloud = smoothstep(0.5, 0.72, cover + (wisps - 0.5) * 0.12);
+    float cover = Fbm(SeededPoint(3.1), 4) * belts;
+    float wisps = Fbm(SeededPoint(17.0), 2);
+    float cloud = smoothstep(0.46, 0.66, cover + (wisps - 0.5) * 0.18);
 #endif
     float day = Daylight(n, 0.15);
-    vec3 colour = mix(_Color.rgb, vec3(1.0), 0.55) * (0.1 + day) * LightColour();
-    fragColour = vec4(colour, cloud * _Color.a * 1.4);
+    vec3 colour = mix(_Color.rgb, vec3(1.0), 0.75) * ((0.1 + day) * LightColour() + Fill(n, toEye));
+    fragColour = vec4(colour, cloud * _Color.a * 1.3);
 }
 #endif

@@ -59,6 +59,8 @@ float Daylight(vec3 n, float wrap) {
     float d = dot(n, ToLight());
     return clamp((d + wrap) / (1.0 + wrap), 0.0, 1.0);
 }
+/// A soft light from the viewer's side, so that a night side seen up close still shows its shape.
+float Fill(vec3 n, vec3 toEye) { return 0.28 * pow(clamp(dot(n, toEye), 0.0, 1.0), 1.5); }
 /// The thin bright rim of air seen edge-on.
 float Rim(vec3 n, vec3 toEye, float power) { return pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), power); }
 #endif

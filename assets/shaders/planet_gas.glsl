@@ -21,7 +21,7 @@ void main() {
     vec3 dark = Color.rgb * 0.55;
     vec3 colour = mix(dark, light, band * 0.8 + fine * 0.2);
     float day = Daylight(n, 0.2);
-    vec3 lit = colour * (0.07 + day) * LightColour();
+    vec3 lit = colour * ((0.12 + 0.9 * day) * LightColour() + Fill(n, toEye));
     lit += light * Rim(n, toEye, 2.5) * 0.35 * Daylight(n, 0.5);
     fragColour = vec4(lit, 1.0);
 }

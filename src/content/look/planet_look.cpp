@@ -67,13 +67,13 @@ engine::Sprite Part(int index, glm::vec2 size) {
 
 std::vector<glm::vec4> PlanetPalette() {
     return {
-        {0.22f, 0.60f, 0.78f, 1.0f},  // lagoon blue
+        {0.25f, 0.60f, 0.74f, 1.0f},  // lagoon blue
         {0.28f, 0.70f, 0.55f, 1.0f},  // sea green
         {0.52f, 0.76f, 0.34f, 1.0f},  // moss
         {0.86f, 0.74f, 0.50f, 1.0f},  // sand
         {0.60f, 0.50f, 0.84f, 1.0f},  // lilac
         {0.88f, 0.56f, 0.46f, 1.0f},  // coral
-        {0.30f, 0.46f, 0.84f, 1.0f},  // deep blue
+        {0.36f, 0.74f, 0.80f, 1.0f},  // aqua
         {0.76f, 0.82f, 0.42f, 1.0f},  // lime
     };
 }
@@ -108,6 +108,16 @@ std::shared_ptr<engine::Material> CloudMaterial() {
 std::shared_ptr<engine::Material> AirMaterial() {
     auto material = Added("planet_air");
     material->SetColour("_Color", {0.5f, 0.75f, 1.0f, 1.0f});
+    return material;
+}
+
+std::shared_ptr<engine::Material> SpaceSkyMaterial() {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("space_sky"));
+    material->renderQueue = engine::kQueueBackground;
+    material->depthWrite = false;
+    material->cullBackFaces = false;
+    material->SetColour("_Color", {0.010f, 0.014f, 0.040f, 1.0f});
+    material->SetColour("_Tint", {0.10f, 0.06f, 0.22f, 1.0f});
     return material;
 }
 

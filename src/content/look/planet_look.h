@@ -34,6 +34,8 @@ std::shared_ptr<engine::Material> GasPlanetMaterial();
 std::shared_ptr<engine::Material> CloudMaterial();
 /// Added on top: the planet's rim of air.
 std::shared_ptr<engine::Material> AirMaterial();
+/// The sky's sphere, seen from inside: faint stars, a band of distant light, deep clouds.
+std::shared_ptr<engine::Material> SpaceSkyMaterial();
 /// A round glow on a sphere, added on top; `core` sharpens its middle.
 std::shared_ptr<engine::Material> StarGlowMaterial(glm::vec4 colour, float core);
 

@@ -43,7 +43,7 @@ constexpr std::int32_t kStarIdStep = 6;
 constexpr glm::vec3 kGalaxyCentre{0.0f, 53.0f, 0.0f};
 constexpr float kGalaxyRadius = 350.0f;
 constexpr glm::vec4 kSpace{0.012f, 0.016f, 0.045f, 1.0f};
-constexpr float kDecorScale = 34.0f;
+constexpr float kDecorScale = 26.0f;
 constexpr float kStarSize = 7.5f;
 
 struct Rig {
@@ -138,8 +138,8 @@ void AddDecorTemplates(engine::World& world, engine::Object& decor, GenerationPl
     settings.duration = 40.0f;
     settings.lifetime = {60.0f, 90.0f};
     settings.speed = {0.01f, 0.04f};
-    settings.size = {3.0f, 7.0f};
-    settings.shapeRadius = 4.0f;
+    settings.size = {5.0f, 11.0f};
+    settings.shapeRadius = 5.0f;
     settings.emissionRate = 0.4f;
     settings.bursts = {{0.0f, 26}};
     settings.maxParticles = 60;
@@ -158,7 +158,12 @@ struct SavesUi {
 SavesUi AddSavesPanel(engine::Object& canvas) {
     SavesUi ui;
     auto panel = Panel(canvas, "Saves").Size(340.0f, 430.0f).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, -10.0f);
-    Label(panel, LocalizedText("Мои планеты"), "SavesTitle").Style(theme::kBody).Bold().Top(12.0f).Size(300.0f, 32.0f);
+    Label(panel, LocalizedText("Мои планеты"), "SavesTitle")
+        .Anchor({0.5f, 0.5f})
+        .Style(theme::kBody)
+        .Bold()
+        .Size(300.0f, 32.0f)
+        .Top(12.0f);
     auto list = ScrollList(panel, "SavesList").Size(316.0f, 370.0f).Bottom(12.0f);
     auto& layout = list.Object().AddComponent<MyFramework::ScrollViewLayout>();
     layout.scroll = engine::Ref<engine::ui::ScrollView>(list.Scroll());
@@ -167,9 +172,15 @@ SavesUi AddSavesPanel(engine::Object& canvas) {
     auto row = Panel(list.Content(), "SavedCreature").Size(300.0f, 66.0f).Colour(theme::kPanelRaised);
     row.Object().SetActive(false);
     auto& button = row.Object().AddComponent<engine::ui::Button>();
-    auto name =
-        Label(row, "", "RowName").Style(theme::kBody).Bold().Size(270.0f, 30.0f).Top(6.0f).Align(engine::TextAlignment::Left);
+    auto name = Label(row, "", "RowName")
+                    .Anchor({0.5f, 0.5f})
+                    .Style(theme::kBody)
+                    .Bold()
+                    .Size(270.0f, 30.0f)
+                    .Top(6.0f)
+                    .Align(engine::TextAlignment::Left);
     auto level = Label(row, "", "RowLevel")
+                     .Anchor({0.5f, 0.5f})
                      .Style(theme::kCaption)
                      .Colour(theme::kTextMuted)
                      .Size(270.0f, 24.0f)
@@ -211,33 +222,38 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
 
     auto closeUp = Widget(canvas, "Buttons2").Fill();
     closeUp.Rect().anchoredPosition = {-10000.0f, 0.0f};
-    IconButton(closeUp, "play", LocalizedText("Играть"), "GoButton")
-        .Size(theme::kButtonWidth + 30.0f, theme::kControlHeight + 6.0f)
-        .Anchor({1.0f, 0.0f})
-        .Pivot({1.0f, 0.0f})
-        .At(-theme::kSpacing * 2, theme::kSpacing * 2)
-        .OnPress(to, &ToPlanet::Go);
+    auto go = IconButton(closeUp, "play", LocalizedText("Играть"), "GoButton")
+                  .Size(theme::kButtonWidth + 30.0f, theme::kControlHeight + 6.0f)
+                  .Anchor({1.0f, 0.0f})
+                  .Pivot({1.0f, 0.0f})
+                  .At(-theme::kSpacing * 2, theme::kSpacing * 2)
+                  .OnPress(to, &ToPlanet::Go);
     IconButton(closeUp, "back", LocalizedText("Назад"), "CloseUpBack")
         .Size(200.0f, theme::kControlHeight)
         .Anchor({0.0f, 0.0f})
         .Pivot({0.0f, 0.0f})
         .At(theme::kSpacing * 2, theme::kSpacing * 2)
         .OnPress(to, &ToPlanet::Back2);
-    IconButton(closeUp, "close", LocalizedText("Удалить"), "DeleteButton")
-        .Size(200.0f, theme::kControlHeight)
-        .Colour(theme::kDanger)
-        .Anchor({1.0f, 0.0f})
-        .Pivot({1.0f, 0.0f})
-        .At(-theme::kSpacing * 4 - theme::kButtonWidth - 30.0f, theme::kSpacing * 2)
-        .OnPress(to, &ToPlanet::Delete);
+    auto remove = IconButton(closeUp, "close", LocalizedText("Удалить"), "DeleteButton")
+                      .Size(200.0f, theme::kControlHeight)
+                      .Colour(theme::kDanger)
+                      .Anchor({1.0f, 0.0f})
+                      .Pivot({1.0f, 0.0f})
+                      .At(-theme::kSpacing * 4 - theme::kButtonWidth - 30.0f, theme::kSpacing * 2)
+                      .OnPress(to, &ToPlanet::Delete);
 
     auto info = Panel(closeUp, "PlanetInfo")
                     .Size(360.0f, 420.0f)
                     .Anchor({1.0f, 0.5f})
                     .Pivot({1.0f, 0.5f})
                     .At(-theme::kSpacing * 2, 40.0f);
-    auto level =
-        Label(info, "", "Level").Style(theme::kTitle).Bold().Top(16.0f).Size(330.0f, 72.0f).Align(engine::TextAlignment::Centre);
+    auto level = Label(info, "", "Level")
+                     .Anchor({0.5f, 0.5f})
+                     .Style(theme::kTitle)
+                     .Bold()
+                     .Size(330.0f, 72.0f)
+                     .Top(16.0f)
+                     .Align(engine::TextAlignment::Centre);
     auto mobs = Widget(info, "MobsChar").Fill();
     auto bar = Panel(mobs, "ExpBar").Size(300.0f, 16.0f).Colour(theme::kTrack).Top(92.0f);
     auto fill = Panel(bar, "ImageExp").Fill(2.0f).Colour(theme::kPositive);
@@ -248,12 +264,15 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
     auto& raw = picture.Object().AddComponent<engine::ui::RawImage>();
     picture.Object().SetActive(false);
     auto name = Label(mobs, "", "NameCreature")
+                    .Anchor({0.5f, 0.5f})
                     .Style(theme::kBody)
                     .Bold()
                     .Bottom(18.0f)
                     .Size(330.0f, 40.0f)
                     .Align(engine::TextAlignment::Centre);
 
+    controller.goButton = go.Object().SelfRef();
+    controller.deleteButton = remove.Object().SelfRef();
     controller.butt1 = map.Object().GetComponent<engine::ui::RectTransform>();
     controller.butt2 = closeUp.Object().GetComponent<engine::ui::RectTransform>();
     controller.mobsChar = mobs.Object().SelfRef();
@@ -266,7 +285,7 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
 /// A planet of the system view: the tap sphere and orbit on the planet, its turning body with the
 /// surface, the clouds and the glow of its air.
 engine::Object& AddPlanetTemplate(engine::World& world, engine::Object& system, const Rig& rig) {
-    static const SphereMesh kBody = UvSphere(0.5f, 28, 48);
+    static const SphereMesh kBody = UvSphere(0.62f, 28, 48);
     engine::Object& planet = world.CreateObject("PlanetObject", &system);
     planet.SetActive(false);
     engine::physics3d::SphereShape tap;
@@ -311,12 +330,12 @@ engine::Object& AddRockTemplate(engine::World& world, engine::Object& system) {
     engine::Object& rock = world.CreateObject("Asteroid", &system);
     rock.SetActive(false);
     engine::Object& stone = world.CreateObject("Stone", &rock);
-    stone.transform.SetLocalScale(glm::vec3(0.004f));
+    stone.transform.SetLocalScale(glm::vec3(0.011f));
     auto& renderer = stone.AddComponent<engine::MeshRenderer>();
     renderer.mesh = kRock.mesh;
     auto material = RockPlanetMaterial();
     material->SetColour("Color", {0.46f, 0.40f, 0.36f, 1.0f});
-    material->SetFloat("_Hot", 0.0f);
+    material->SetFloat("_Hot", -1.0f);
     renderer.material = material;
     SphereTest& sphere = rock.AddComponent<SphereTest>();
     sphere.meshF = engine::Ref<engine::MeshRenderer>(renderer);
@@ -395,6 +414,41 @@ void AddShootingStars(engine::World& world, const Rig& rig) {
     }
 }
 
+/// The sky's sphere around the camera, wherever it flies.
+void AddSky(engine::World& world) {
+    static const SphereMesh kSky = UvSphere(1.0f, 24, 36);
+    engine::Object& sky = world.CreateObject("Sky");
+    sky.transform.SetLocalScale(glm::vec3(3000.0f));
+    auto& renderer = sky.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = kSky.mesh;
+    renderer.material = SpaceSkyMaterial();
+    sky.AddComponent<KeepAround>();
+}
+
+/// The galaxy's own light: a warm core and soft clouds of blue, violet and rose along its arms,
+/// placed by hash so that every device shows the same.
+void AddGalaxyGlow(engine::World& world, engine::Object& galaxy) {
+    engine::Object& glow = world.CreateObject("GalaxyGlow", &galaxy);
+    glow.AddComponent<FaceCamera>();
+    engine::Object& core = world.CreateObject("Core", &glow);
+    core.transform.SetLocalPosition(kGalaxyCentre + glm::vec3(0.0f, 0.0f, 4.0f));
+    AddGlow(core, GlowSprite(260.0f), {1.0f, 0.82f, 0.62f, 0.55f});
+    const glm::vec4 tints[] = {
+        {0.35f, 0.45f, 1.0f, 0.22f}, {0.65f, 0.38f, 0.95f, 0.2f}, {1.0f, 0.45f, 0.6f, 0.16f}, {0.4f, 0.85f, 0.9f, 0.16f}};
+    const float pi = std::numbers::pi_v<float>;
+    for (int i = 0; i < 54; ++i) {
+        const auto seed = static_cast<std::uint32_t>(i);
+        const float along = 0.12f + 0.85f * HashToUnit(Hash(seed, 11u, 3u));
+        const float arm = float(i % 3) * (2.0f * pi / 3.0f);
+        const float turn = arm + along * 4.2f + (HashToUnit(Hash(seed, 12u, 3u)) - 0.5f) * 0.5f;
+        const float radius = along * kGalaxyRadius;
+        engine::Object& cloud = world.CreateObject("Dust", &glow);
+        cloud.transform.SetLocalPosition(kGalaxyCentre + glm::vec3(std::cos(turn) * radius, std::sin(turn) * radius, 6.0f));
+        const float size = 70.0f + 90.0f * HashToUnit(Hash(seed, 13u, 3u));
+        AddGlow(cloud, GlowSprite(size * (1.2f - along * 0.5f)), tints[Hash(seed, 14u, 3u) % 4u]);
+    }
+}
+
 /// The scene's part catalogue: the creature pictures of the close-up are built from it.
 void AddPartCatalogue(engine::World& world) {
     engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
@@ -463,6 +517,8 @@ void BuildUniverseScene(engine::World& world) {
     turn.univ = centre.SelfRef();
     turn.speed = 1.2f;
     controller.universCam = engine::Ref<UniversCam>(turn);
+    AddSky(world);
+    AddGalaxyGlow(world, galaxy);
     engine::Object& stars = world.CreateObject("Stars", &galaxy);
     stars.AddComponent<FaceCamera>();
     engine::Object& decor = world.CreateObject("Decor", &galaxy);
@@ -482,6 +538,7 @@ void BuildUniverseScene(engine::World& world) {
 
     auto canvas = ScreenCanvas(world);
     auto title = Label(canvas, "", "StarSystemText")
+                     .Anchor({0.5f, 0.5f})
                      .Style(theme::kHeading)
                      .Bold()
                      .Top(theme::kSpacing * 2)

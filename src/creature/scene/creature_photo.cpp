@@ -4,10 +4,12 @@
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "platform/log/log_sink.h"
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -80,13 +82,25 @@ void Shoot(PictureJob& job) {
     camera.orthographicSize = job.ortograficSize;
     transform.SetPosition({job.place.x, job.place.y, job.place.z - 3.0f});
     if (job.transparent) camera.clear = engine::ClearFlags::Colour;
+    // The screen's widgets belong on the screen, not in the picture of a creature.
+    std::vector<engine::Ref<engine::ui::Canvas>> hidden;
+    for (engine::ui::Canvas* canvas : engine::ui::Canvas::AllByPriority()) {
+        if (canvas->mode != engine::ui::CanvasMode::ScreenOverlay) continue;
+        hidden.emplace_back(canvas);
+        canvas->SetEnabled(false);
+    }
     try {
         if (!Shooter()) throw std::runtime_error("no picture shooter installed");
         platform::Image picture = Shooter()(job.width, job.height, job.transparent);
+        for (auto& canvas : hidden)
+            if (canvas) canvas->SetEnabled(true);
+        hidden.clear();
         job.finalAction(picture);
     } catch (const std::exception& error) {
         platform::LogWarning("creature picture", std::string("the picture failed: ") + error.what());
     }
+    for (auto& canvas : hidden)
+        if (canvas) canvas->SetEnabled(true);
     saved.Restore(camera, job.transparent);
 }
 

@@ -13,4 +13,10 @@ void FaceCamera::OnLateFrame() {
         if (child->ActiveSelf()) child->transform.SetRotation(facing);
 }
 
+void KeepAround::OnLateFrame() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return;
+    GetObject().transform.SetPosition(camera->GetObject().transform.Position());
+}
+
 }  // namespace vantrel

@@ -20,6 +20,7 @@ constexpr float kCloudTurnSpread = 10.0f;
 constexpr float kRockSeeds = 12000.0f;
 constexpr float kHotAirShade = 0.75f;
 constexpr float kRockBand = 0.25f;
+constexpr std::uint32_t kNoiseSeeds = 997;
 
 glm::vec3 RandomTurn() {
     const float x = UnseededRandom::Value() * 360.0f;
@@ -93,7 +94,10 @@ void SphereTest::ApplyLook(const PlanetLook& look) {
         rend->material = material;
         rend->GetObject().transform.SetLocalEulerAngles(gaz ? glm::vec3(0.0f) : RandomTurn());
     }
+    // The shaders shift their noise by the seed, so that no two planets share their lands.
+    const float noiseSeed = static_cast<float>(static_cast<std::uint32_t>(seed) % kNoiseSeeds);
     if (material) {
+        material->SetFloat("_Seed", noiseSeed);
         if (gaz) {
             SetColorGaz(*material, look.main);
         } else if (hot || frost) {
@@ -111,6 +115,7 @@ void SphereTest::ApplyLook(const PlanetLook& look) {
             if (!renderer->material) continue;
             renderer->material = std::make_shared<engine::Material>(*renderer->material);
             renderer->material->SetColour("_Color", *look.cloud);
+            renderer->material->SetFloat("_Seed", noiseSeed);
         }
     }
     if (meshRend) {

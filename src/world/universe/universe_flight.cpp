@@ -372,6 +372,8 @@ void ToPlanet::ShowPlanetInfo(engine::Object& planetObject) {
     auto world = planetObject.GetComponent<World>();
     const bool habitable = sphere && world && !(sphere->frost || sphere->hot || sphere->gaz);
     if (ImageMob) ImageMob->GetObject().SetActive(false);
+    if (goButton) goButton->SetActive(habitable);
+    if (deleteButton) deleteButton->SetActive(habitable && SavesManager::HasCreature(world->id));
     if (!habitable) {
         if (mobsChar) mobsChar->SetActive(false);
         if (levelText) levelText->SetText(LocalizedText("Планета непригодна для жизни"));

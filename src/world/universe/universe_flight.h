@@ -70,6 +70,9 @@ public:
     engine::Ref<engine::ui::Text> starSystemText;
     /// The map's and the close-up's button groups.
     engine::Ref<engine::ui::RectTransform> butt1, butt2;
+    /// The close-up's play and delete buttons: play shows for a habitable planet, delete where a
+    /// creature lives.
+    engine::Ref<engine::Object> goButton, deleteButton;
     engine::Ref<engine::Object> saves;
     engine::Ref<engine::Object> mobsChar;
     engine::Ref<engine::ui::RawImage> ImageMob;
