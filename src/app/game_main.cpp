@@ -2,9 +2,11 @@
 #include "app/common/game_host.h"
 #include "app/common/game_setup.h"
 #include "app/common/options.h"
+#include "app/common/start_scene.h"
 #include "app/common/stop_signals.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/pond_scene.h"
+#include "content/scenes/universe_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr double kHeadlessFramesPerSecond = 60.0;
 constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
 constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
+constexpr int kUniverseScene = static_cast<int>(MyFramework::Scene::Universe);
 
 int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
@@ -29,6 +32,10 @@ int Run(int argc, char** argv) {
     app::AddCommonOptions(cli, options);
     app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
+    std::string sceneName = "menu";
+    cli.add_option("--scene", sceneName, "The scene to start in: " + app::StartSceneNames())->check([](const std::string& name) {
+        return app::FindStartScene(name) ? std::string() : "unknown scene " + name + " (known: " + app::StartSceneNames() + ")";
+    });
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -63,7 +70,11 @@ int Run(int argc, char** argv) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildPondScene(world);
     });
-    runtime.LoadScene(kFirstScene);
+    runtime.RegisterScene(kUniverseScene, "Universe", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildUniverseScene(world);
+    });
+    runtime.LoadScene(static_cast<int>(app::FindStartScene(sceneName).value_or(MyFramework::Scene::MainMenu)));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

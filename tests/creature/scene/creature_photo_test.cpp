@@ -82,6 +82,19 @@ TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
     EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(32), 0u);
 }
 
+TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndOnTheScreen) {
+    // A bright panel over the whole screen, as a screen's buttons and panels lie over the scene.
+    engine::Object& canvasObject = world().CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    engine::Object& panel = world().CreateObject("Panel", &canvasObject);
+    panel.AddComponent<engine::ui::RectTransform>().Fill(0.0f);
+    panel.AddComponent<engine::ui::Image>().colour = {1.0f, 0.0f, 0.0f, 1.0f};
+    Frames(1);
+    platform::Image white = Take(false);
+    testing_render::ExpectRegionColour(white, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+    EXPECT_TRUE(canvas.Enabled()) << "the widgets are back on the screen";
+}
+
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_TRUE(TakeImageCreature(
         world(), content::DesignedCreature(1), false, [](const platform::Image&) { throw std::runtime_error("full"); }, 64, 64,
