@@ -3,7 +3,9 @@
 #include "app/common/game_setup.h"
 #include "app/common/options.h"
 #include "app/common/stop_signals.h"
+#include "content/scenes/editor_standin_scene.h"
 #include "content/scenes/game_layers.h"
+#include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -14,12 +16,50 @@
 
 #include <exception>
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
-constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
-constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
+using MyFramework::Scene;
+
+/// The scenes the game can start in (`--scene`), by their build index.
+struct StartScene {
+    const char* name;
+    Scene scene;
+};
+constexpr StartScene kStartScenes[] = {
+    {"menu", Scene::MainMenu},
+    {"planet", Scene::SingleGame},
+    {"editor", Scene::Redactor},
+};
+
+/// The build index of the scene named `name`, or -1.
+int StartSceneNamed(const std::string& name) {
+    for (const StartScene& entry : kStartScenes)
+        if (name == entry.name) return static_cast<int>(entry.scene);
+    return -1;
+}
+
+/// The single game: a planet, or the plain pond it grew from.
+void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
+    runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "Welcome", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildWelcomeScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::SingleGame), "SingleGame", [pond](engine::World& world) {
+        app::AddFrameworkManager(world);
+        if (pond) vantrel::content::BuildPondScene(world);
+        else vantrel::content::BuildPlanetScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::Redactor), "Redactor", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildEditorStandInScene(world);
+    });
+}
 
 int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
@@ -29,6 +69,14 @@ int Run(int argc, char** argv) {
     app::AddCommonOptions(cli, options);
     app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
+    std::string startScene = "menu";
+    std::vector<std::string> sceneNames;
+    for (const StartScene& entry : kStartScenes) sceneNames.emplace_back(entry.name);
+    sceneNames.emplace_back("pond");
+    cli.add_option("--scene", startScene, "The scene to start in")->check(CLI::IsMember(sceneNames));
+    std::optional<std::int32_t> planet;
+    cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
+        ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -55,15 +103,10 @@ int Run(int argc, char** argv) {
     engine::Runtime runtime(clock);
     engine::Physics2DWorld physics(runtime);
     vantrel::content::ApplyGameLayers(physics);
-    runtime.RegisterScene(kFirstScene, "Welcome", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildWelcomeScene(world);
-    });
-    runtime.RegisterScene(kPondScene, "SingleGame", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildPondScene(world);
-    });
-    runtime.LoadScene(kFirstScene);
+    const bool pond = startScene == "pond";
+    RegisterGameScenes(runtime, pond);
+    if (planet) vantrel::content::PlayPlanet(*planet);
+    runtime.LoadScene(pond ? static_cast<int>(Scene::SingleGame) : StartSceneNamed(startScene));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

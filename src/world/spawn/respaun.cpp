@@ -99,6 +99,7 @@ void Respaun::OnDestroyed() {
     gamerSpecification = {};
     myasoPull = {};
     botsPull = {};
+    botsDecorPull = {};
 }
 
 void Respaun::AddBot(Specifications& bot) {
