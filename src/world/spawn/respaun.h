@@ -91,8 +91,6 @@ public:
     /// The player's movement and statistics; empty outside the planet game and rooms.
     static inline engine::Ref<MoveBase> gamerMoveStatic;
     static inline engine::Ref<Specifications> gamerSpecification;
-    /// The player's DNA when the planet visit began (the leaving bonus counts from it).
-    static inline std::int32_t dnk0 = 0;
     /// The pools: spots, bubbles, background decor, viruses, currents, grass, nets, crystals,
     /// rocks, meat, mobs and background mobs.
     static inline engine::Ref<PullObjects> pitnoPull, bubblePull, backDecorPull, virusPull, flowPull, travaPull, sendPull,
