@@ -220,7 +220,7 @@ engine::Object& BuildFlowTemplate(engine::World& world, engine::Object* parent) 
     auto& settings = particles.simulation.settings;
     settings.emissionRate = 7.0f;
     settings.spreadDegrees = 3.0f;
-    settings.size3D = glm::vec3(0.2f, 0.9f, 1.0f);
+    settings.size3D = glm::vec3(0.9f, 0.2f, 1.0f);  // long along the current (the flow turns them)
     settings.startColour = kStreak;
     settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.12f, {1, 1, 1, 0.45f}}, {0.85f, {1, 1, 1, 0.45f}}, {1.0f, {1, 1, 1, 0}}};
     settings.space = engine::SimulationSpace::Local;

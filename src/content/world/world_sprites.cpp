@@ -84,7 +84,7 @@ platform::Image Net() {
 
 platform::Image Streak() {
     return Soft(64, [](glm::vec2 p) {
-        const glm::vec2 stretched(p.x * 3.0f, p.y);
+        const glm::vec2 stretched(p.x, p.y * 3.0f);
         return (1.0f - glm::smoothstep(0.2f, 1.0f, glm::length(stretched))) * 0.9f;
     });
 }

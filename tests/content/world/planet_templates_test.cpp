@@ -38,7 +38,7 @@ protected:
     }
     void Warm() {
         resp.StartRespaun();
-        for (int i = 0; i < Respaun::kWarmUpSteps; ++i) resp.Update();
+        resp.WarmUp();
     }
 
     engine::Physics2DWorld physics{runtime};
@@ -123,6 +123,18 @@ TEST_F(PlanetTemplates, EachKindIsKnownAtAGlanceInTheWater) {
         engine::Object* object = Respaun::RespFromPull(**p.pool, p.at.z, p.scale, true, false, nullptr, false, false, true);
         ASSERT_NE(object, nullptr);
         object->transform.SetPosition(p.at);
+    }
+    // A rock crowned with crystals, as the spawner makes one.
+    resp.maxDekor = Respaun::rockPull->count + Respaun::cristalPull->count + 1;
+    for (int tries = 0; tries < 100; ++tries) {
+        resp.Update();
+        auto rock = resp.o->GetComponent<RockControllPosition>();
+        if (rock && !rock->cristalls.empty()) {
+            resp.o->transform.SetPosition({4.5f, 1.5f, 0.0f});
+            resp.o->transform.SetLocalScale(glm::vec3(2.5f));
+            break;
+        }
+        resp.o->GetComponent<ControllPosition>()->PositionFar();
     }
     Frames(40);
     platform::Image shot = engine::RenderSystem::Screenshot(*renderer, 1280, 720, float(runtime.Time().Time()));
