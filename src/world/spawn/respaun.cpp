@@ -252,6 +252,10 @@ void Respaun::ConfigDecorColor() {
 
 void Respaun::OnFrame() { Update(); }
 
+void Respaun::WarmUp() {
+    for (int i = 0; i < kWarmUpSteps; ++i) Update();
+}
+
 void Respaun::Update() {
     if (!initial) return;  // nothing to place around before the start-up
     if (multiplayer) {
