@@ -5,6 +5,7 @@
 #include "app/common/stop_signals.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/pond_scene.h"
+#include "content/scenes/prototype_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
@@ -14,12 +15,36 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
 constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
 constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
+
+/// The scenes `--scene` opens first instead of the welcome, by name.
+struct NamedScene {
+    std::string_view name;
+    int buildIndex;
+};
+constexpr NamedScene kNamedScenes[] = {
+    {"prototype", vantrel::content::kPrototypeScene},
+};
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const NamedScene& scene : kNamedScenes) names.emplace_back(scene.name);
+    return names;
+}
+
+int FirstScene(std::string_view name) {
+    for (const NamedScene& scene : kNamedScenes)
+        if (scene.name == name) return scene.buildIndex;
+    return kFirstScene;
+}
 
 int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
@@ -29,6 +54,8 @@ int Run(int argc, char** argv) {
     app::AddCommonOptions(cli, options);
     app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
+    std::string sceneName;
+    cli.add_option("--scene", sceneName, "Open this scene first")->check(CLI::IsMember(SceneNames()));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -63,7 +90,11 @@ int Run(int argc, char** argv) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildPondScene(world);
     });
-    runtime.LoadScene(kFirstScene);
+    runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildPrototypeScene(world);
+    });
+    runtime.LoadScene(FirstScene(sceneName));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());
