@@ -122,3 +122,30 @@ TEST_F(PrototypeJourney, TheBodyIsSculptedLengthenedAndTurnedAndTheWalkerWalksBy
 
 }  // namespace
 }  // namespace journeys
+
+namespace journeys {
+namespace {
+
+TEST(PrototypeLanguages, EveryLabelOfThePrototypeIsInEveryLanguage) {
+    for (const char* language : {"ru", "en", "de", "es", "fr", "pt", "uk", "ko", "zh"}) {
+        Player player({}, language);
+        player.AddScene(kPrototypeScene, vantrel::content::BuildPrototypeScene);
+        player.Start(kPrototypeScene);
+        const auto shown = [&](std::initializer_list<const char*> widgets) {
+            for (const char* widget : widgets) {
+                const std::string text = player.Text(widget);
+                EXPECT_FALSE(text.empty()) << widget << " in " << language;
+                EXPECT_EQ(text.find("Не найдено"), std::string::npos) << widget << " in " << language << ": " << text;
+            }
+        };
+        const bool look = std::string_view(language) == "de" || std::string_view(language) == "zh";
+        shown({"WalkButton", "ModeDropdown", "Controls"});
+        if (look) player.Screenshot(std::string("prototype-sculpt-") + language);
+        ASSERT_TRUE(player.Tap("WalkButton"));
+        shown({"SculptButton", "Hint"});
+        if (look) player.Screenshot(std::string("prototype-land-") + language);
+    }
+}
+
+}  // namespace
+}  // namespace journeys

@@ -13,6 +13,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/input/multitouch_control.h"
+#include "framework/text/localization.h"
 #include "world/prototype/capsule_body.h"
 #include "world/prototype/capsule_sculpting.h"
 #include "world/prototype/land_stick.h"
@@ -120,39 +121,52 @@ void AddSculptPanel(engine::World& world, engine::Object& stage, engine::Object&
                     engine::Ref<ChangeInterfaceRedactor> change) {
     auto canvas = ScreenCanvas(world, "SculptPanel");
     canvas.Object().SetParent(&stage, false);
-    auto panel = Panel(canvas, "Controls").Size(kPanelWidth, 560.0f).Left(24.0f);
-    Label(panel, "Sculpt").Style(theme::kTitle).Bold().Row(40.0f, kInset).Top(18.0f).Align(engine::TextAlignment::Left);
+    auto panel = Panel(canvas, "Controls").Size(kPanelWidth, 590.0f).Left(24.0f);
+    Label(panel, MyFramework::LocalizedText("Лепка"))
+        .Style(theme::kTitle)
+        .Bold()
+        .Row(40.0f, kInset)
+        .Top(18.0f)
+        .Align(engine::TextAlignment::Left);
     auto& controls = panel.Object().AddComponent<Interfce2Control>();
     controls.capsula = body.GetComponent<ProceduralBody::Capsula>();
     engine::Ref<Interfce2Control> handler(&controls);
     float top = 70.0f;
-    auto length =
-        SliderRow(panel, "Length", "LengthSlider", top, 0.5f, 6.0f, 2.0f).OnChange(handler, &Interfce2Control::ChangeLength);
+    auto length = SliderRow(panel, MyFramework::LocalizedText("Длина"), "LengthSlider", top, 0.5f, 6.0f, 2.0f)
+                      .OnChange(handler, &Interfce2Control::ChangeLength);
     top += kRowHeight;
-    auto force =
-        SliderRow(panel, "Force", "ForceSlider", top, 0.1f, 3.0f, 0.8f).OnChange(handler, &Interfce2Control::ChangeForce);
+    auto force = SliderRow(panel, MyFramework::LocalizedText("Сила"), "ForceSlider", top, 0.1f, 3.0f, 0.8f)
+                     .OnChange(handler, &Interfce2Control::ChangeForce);
     top += kRowHeight;
-    auto radius =
-        SliderRow(panel, "Radius", "RadiusSlider", top, 0.2f, 1.5f, 0.6f).OnChange(handler, &Interfce2Control::ChangeRadius);
+    auto radius = SliderRow(panel, MyFramework::LocalizedText("Радиус"), "RadiusSlider", top, 0.2f, 1.5f, 0.6f)
+                      .OnChange(handler, &Interfce2Control::ChangeRadius);
     top += kRowHeight;
-    auto angle =
-        SliderRow(panel, "Bone angle", "AngleSlider", top, -60.0f, 60.0f, 0.0f).OnChange(handler, &Interfce2Control::ChangeUgl);
+    auto angle = SliderRow(panel, MyFramework::LocalizedText("Угол кости"), "AngleSlider", top, -60.0f, 60.0f, 0.0f)
+                     .OnChange(handler, &Interfce2Control::ChangeUgl);
     top += kRowHeight;
-    Label(panel, "Brush").Style(theme::kBody).Row(28.0f, kInset).Top(top).Align(engine::TextAlignment::Left);
+    Label(panel, MyFramework::LocalizedText("Кисть"))
+        .Style(theme::kBody)
+        .Row(28.0f, kInset)
+        .Top(top)
+        .Align(engine::TextAlignment::Left);
     auto mode = Dropdown(panel, "ModeDropdown").Row(theme::kControlHeight, kInset).Top(top + 32.0f);
-    mode.Options({"Thicken", "Smooth", "Bend"}).Value(0).OnChange(handler, &Interfce2Control::ChangeMode);
+    mode.Options({MyFramework::LocalizedText("Утолщение"), MyFramework::LocalizedText("Сглаживание"),
+                  MyFramework::LocalizedText("Изгиб")})
+        .Value(0)
+        .OnChange(handler, &Interfce2Control::ChangeMode);
     controls.length = engine::Ref<engine::ui::Slider>(&length.Slider());
     controls.force = engine::Ref<engine::ui::Slider>(&force.Slider());
     controls.radius = engine::Ref<engine::ui::Slider>(&radius.Slider());
     controls.ugl = engine::Ref<engine::ui::Slider>(&angle.Slider());
     controls.mode = engine::Ref<engine::ui::Dropdown>(&mode.Dropdown());
-    Label(panel, "Drag on the body to shape it. Tap a marker to pick the bone the angle turns.")
+    Label(panel, MyFramework::LocalizedText(
+                     "Ведите по телу, чтобы лепить его. Коснитесь метки, чтобы выбрать кость, которую поворачивает угол."))
         .Style(theme::kCaption)
         .Colour(theme::kTextMuted)
-        .Row(56.0f, kInset)
+        .Row(84.0f, kInset)
         .Bottom(14.0f)
         .Align(engine::TextAlignment::Left);
-    IconButton(canvas, "play", "Walk", "WalkButton")
+    IconButton(canvas, "play", MyFramework::LocalizedText("Ходьба"), "WalkButton")
         .Anchor({1, 0})
         .Pivot({1, 0})
         .At(-24.0f, 24.0f)
@@ -184,9 +198,9 @@ void AddWalkPanel(engine::World& world, engine::Object& stage, engine::Ref<Chang
     stick.im = engine::Ref<engine::ui::Image>(&knob.Image());
     stick.objIm = engine::Ref<engine::ui::Image>(&base.Image());
 
-    auto hint = Panel(canvas, "Hint").Size(380.0f, 60.0f).Anchor({0, 1}).Pivot({0, 1}).At(24.0f, -24.0f);
-    Label(hint, "Left: walk.  Right: look around.").Style(theme::kBody).Fill(12.0f);
-    IconButton(canvas, "edit", "Sculpt", "SculptButton")
+    auto hint = Panel(canvas, "Hint").Size(420.0f, 60.0f).Anchor({0, 1}).Pivot({0, 1}).At(24.0f, -24.0f);
+    Label(hint, MyFramework::LocalizedText("Слева — ходьба. Справа — обзор.")).Style(theme::kBody).Fill(12.0f);
+    IconButton(canvas, "edit", MyFramework::LocalizedText("Лепка"), "SculptButton")
         .Anchor({1, 0})
         .Pivot({1, 0})
         .At(-24.0f, 24.0f)

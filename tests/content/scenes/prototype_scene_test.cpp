@@ -3,6 +3,8 @@
 #include "creature/materials/creature_animation_states.h"
 #include "engine/physics3d/dynamics_world.h"
 #include "framework/core/my_screen.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "support/runtime_fixture.h"
 #include "world/prototype/land_stick.h"
 #include "world/prototype/land_walker.h"
@@ -19,6 +21,7 @@ protected:
     void SetUp() override {
         MyFramework::MyScreen::width = 1280;
         MyFramework::MyScreen::height = 720;
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
         runtime.RegisterScene(kPrototypeScene, "Prototype", BuildPrototypeScene);
         runtime.LoadScene(kPrototypeScene);
         Frames(2);
