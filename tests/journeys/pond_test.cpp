@@ -15,6 +15,7 @@
 #include "journeys/player.h"
 #include "ui/hud/add_dnk_text.h"
 #include "world/food/food.h"
+#include "world/mobs/bot_move.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -176,7 +177,8 @@ protected:
         engine::Ref<Specifications> best;
         float bestDistance = 0.0f;
         for (Specifications* mob : player.Shown<Specifications>()) {
-            if (mob->isMonstr || mob->isDead() || !wanted(*mob)) continue;
+            const bool swimsAsAMob = static_cast<bool>(mob->GetObject().GetComponent<vantrel::BotMove>());
+            if (mob->isMonstr || !swimsAsAMob || mob->isDead() || !wanted(*mob)) continue;
             const float distance = glm::distance(glm::vec2(mob->GetObject().transform.Position()), CreatureAt());
             if (!best || distance < bestDistance) {
                 best = engine::Ref<Specifications>(mob);
@@ -188,13 +190,19 @@ protected:
 
     /// Steers by the arrow keys into the nearest mob that `wanted` accepts, straight at it each
     /// frame, until `done` holds; a mob that swims out of the pond gives way to the next nearest.
-    /// At most `seconds`; the mob swum at last is kept in `target`.
+    /// While the pond opens anew (a death after a level) it waits for it. At most `seconds`; the
+    /// mob swum at last is kept in `target`.
     bool SwimIntoMobUntil(const std::function<bool(const Specifications&)>& wanted, const std::function<bool()>& done,
                           double seconds, engine::Ref<Specifications>& target) {
         for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
-            if (done()) {
+            if (Creature() != nullptr && done()) {
                 player.SteerKeys({0.0f, 0.0f});
                 return true;
+            }
+            if (Creature() == nullptr || MyFramework::Scenes::Loading()) {
+                player.SteerKeys({0.0f, 0.0f});
+                player.Frames(1);
+                continue;
             }
             const Specifications* mob = target.TryGet();
             if (!mob || !mob->GetObject().ActiveInHierarchy() || mob->isDead()) target = NearestMob(wanted);
