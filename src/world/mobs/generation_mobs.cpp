@@ -249,30 +249,15 @@ engine::Object* GenerationMobs::GenerateBotCurrent(Creature& creature, engine::O
     return bot;
 }
 
-void GenerationMobs::GenerateBotsForMenu(std::span<const Creature> party) {
+void GenerationMobs::GenerateBotsForMenu() {
     level = kMenuLevel;
     numOnLevel = 0;
     planet = 1 + MyFramework::TruncateToInt32(Specifications::Uniform() * float(kMenuPlanets));
     if (planet > kMenuPlanets) planet = kMenuPlanets;
     bots.clear();
-    std::vector<Creature> left(party.begin(), party.end());
-    std::int32_t made = 0;
-    while (made < numLevel) {
-        engine::Object* mob = nullptr;
-        if (!left.empty() && Specifications::Uniform() > 0.5f) {
-            std::size_t pick = std::size_t(Specifications::Uniform() * float(left.size()));
-            if (pick >= left.size()) pick = left.size() - 1;
-            Creature copy = left[pick];
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-            // A creature that cannot be built is passed over; a generated mob takes its turn.
-            mob = NewBot(copy, false, nullptr, false, true);
-            if (!mob) continue;
-        } else {
-            Creature record(true);
-            mob = NewBot(record, false, nullptr, false, false);
-            if (!mob) return;
-        }
-        ++made;
+    for (std::int32_t made = 0; made < numLevel; ++made) {
+        Creature record(true);
+        if (!NewBot(record, false, nullptr, false, false)) return;
     }
     for (auto& bot : bots) {
         if (!bot) continue;
