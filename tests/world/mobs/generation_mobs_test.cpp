@@ -23,6 +23,7 @@
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -238,6 +239,16 @@ TEST_F(MobGeneration, AMobWithoutAMouthIsStillCompletedAndItsEmptyRowIsPassedOve
     EXPECT_NE(std::find(logged.begin(), logged.end(), "mob generation: Ошибка генерации 1 5"), logged.end());
     EXPECT_FALSE(record.chast.empty()) << "the eye and the mover are placed";
     for (const ChastParameters& part : record.chast) EXPECT_NE(part.id, 12);
+}
+
+TEST_F(MobGeneration, TheUpgradesOfAMobOfTheHighestLevelStopOnceNoPartCanRise) {
+    // This level-500 mob has 128 slots and tens of millions of upgrade passes to run: well under a
+    // second once they end with the last part that can rise, about eight when they all run.
+    const auto started = std::chrono::steady_clock::now();
+    Creature record(true);
+    ASSERT_TRUE(Bot(record, 27, 500));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    for (const ChastParameters& part : record.chast) EXPECT_EQ(part.level, Catalogue().objData(part.id)->maxLevel);
 }
 
 TEST_F(MobGeneration, StatisticLevelsThatCostNothingEndTheirLoop) {
