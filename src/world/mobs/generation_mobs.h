@@ -167,6 +167,8 @@ private:
     };
 
     ChastiTelaScene& Catalogue();
+    /// New random-pick pools for the mobs and the background mobs of this visit.
+    void MakeMobPools();
     std::int32_t PlayerLevel() const;
     const ChangeMaterial* PlayerRecord() const;
     engine::Object& Probe(engine::Object& m);

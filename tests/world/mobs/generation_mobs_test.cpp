@@ -48,7 +48,7 @@ protected:
         playerBuild->bodyRecord.leveldefeand = 2;
 
         engine::Object& spawner = world().CreateObject(GenerationMobs::kObjectName);
-        spawner.AddComponent<Respaun>();
+        spawner.AddComponent<Respaun>().maxBot = 20;
         generator = &spawner.AddComponent<GenerationMobs>();
         content::SetUpMobGeneration(*generator);
         generator->numLevel = 2;
@@ -67,12 +67,12 @@ protected:
         return generator->GenerateBot(record, into, planet, level, false);
     }
 
-    /// The mobs that the pools hold (inactive roots built from the template), by level.
+    /// The mobs built from the template, in their pools or out in the water, by level.
     std::map<std::int32_t, int> MobsByLevel(bool background) {
         std::map<std::int32_t, int> levels;
         for (engine::Object* root : world().Roots()) {
             auto build = root->GetComponent<BotSpawn>();
-            if (!build || root->ActiveSelf() || root == generator->obj0.TryGet()) continue;
+            if (!build || root == generator->obj0.TryGet()) continue;
             if (build->bodyRecord.decorBot != background) continue;
             levels[root->GetComponent<Specifications>()->level] += 1;
         }
@@ -102,6 +102,9 @@ void MobGeneration::ExpectVisit(std::int32_t player, std::int32_t lowest, std::i
     EXPECT_EQ(MobsByLevel(false), expected);
     const std::map<std::int32_t, int> background{{player + generator->dlevel + 2, generator->numLevel}};
     EXPECT_EQ(MobsByLevel(true), background);
+    EXPECT_EQ(Respaun::botsPull->FreeCount() + Respaun::botsPull->count, 2 * generator->numLevel * (highest - lowest + 1));
+    EXPECT_EQ(Respaun::botsDecorPull->FreeCount(), generator->numLevel);
+    EXPECT_GT(Respaun::botsPull->count, 0) << "the spawner's first steps put mobs out before the first frame";
     EXPECT_EQ(Respaun::resp->maxBot, maxBot);
     EXPECT_FALSE(generator->Enabled());
     for (engine::Object* root : world().Roots()) {
