@@ -506,6 +506,28 @@ void Respaun::AddBot(Specifications& bot) {
     pool->Put(mob);
 }
 
+engine::Object* Respaun::MobFromPull(PullObjects& pull, float scale, std::optional<glm::vec2> at) {
+    engine::Object* mob = pull.Get();
+    if (!mob) return nullptr;
+    const float size = scale * Specifications::playerScale;
+    const glm::vec2 spot = at ? *at : glm::vec2(FindPosition(size, true));
+    mob->transform.SetPosition({spot.x, spot.y, 0.0f});
+    if (Specifications* life = mob->GetComponent<Specifications>().TryGet()) {
+        // A mob that came back from the pool died there: it comes out whole again.
+        life->SetScale(size);
+        life->RestartBot();
+        life->getMeat = true;
+        if (engine::Rigidbody2D* body = life->rig.TryGet()) {
+            float mass = life->sc;
+            if (life->level + kKeepLevelsBelow <= PlayerLevel()) mass *= kWeakMobMass;
+            body->SetMass(mass);
+        }
+    }
+    Queue(*mob);
+    if (auto swimmer = mob->GetComponent<BotMove>()) swimmer->NewPosition();
+    return mob;
+}
+
 void Respaun::RespGame() {
     if (!gamer || !botsPull) return;
     const Specifications* player = gamer->GetComponent<Specifications>().TryGet();

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -128,6 +129,12 @@ public:
     /// A mob leaves the area or dies: destroyed when more than 3 levels below the player, else
     /// deactivated into the pool it came from (the mob pool when none is known).
     void AddBot(Specifications& bot);
+    /// Takes a mob from `pull` and sends it into the water as a new life: sized `scale` x the
+    /// player's scale through its statistics (body, mass and thrust follow the size), placed at
+    /// `at` or else at a free spot ahead of the player, revived at full health, leaving meat when
+    /// it dies, heavier when it is far below the player's level, queued with the mob movers and
+    /// heading for where it is. Null when the pool has nothing free.
+    static engine::Object* MobFromPull(PullObjects& pull, float scale, std::optional<glm::vec2> at);
     /// Puts one copy of the player's creature into the mob pool, steering itself like a mob.
     void RespGame();
     /// After a level-up the next background decor pieces and spots take the new level's tint.

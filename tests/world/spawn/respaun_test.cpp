@@ -433,5 +433,44 @@ TEST_F(PlanetSpawnTest, ARockWithCrystalsAlwaysFillsPointZeroAndTheyAllGoBackTog
     EXPECT_GT(withCrystals, 5);
 }
 
+
+TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAndSwimming) {
+    ControllPosition::playerScale = 2.0f;
+    gamer.level = 1;
+    engine::Object& prefab = world().CreateObject("Mob");
+    prefab.SetActive(false);
+    auto& statistics = prefab.AddComponent<Specifications>();
+    auto& body = prefab.AddComponent<engine::Rigidbody2D>();
+    auto& swimmer = prefab.AddComponent<BotMove>();
+    statistics.trans = prefab.SelfRef();
+    statistics.rig = engine::Ref<engine::Rigidbody2D>(&body);
+    statistics.move = engine::Ref<MoveBase>(&swimmer);
+    swimmer.spec = engine::Ref<Specifications>(&statistics);
+    statistics.maxHp = 12.0f;
+    PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
+    mobs.prefab = prefab.SelfRef();
+
+    // One that died and went back to the pool, as the death sequence leaves it.
+    engine::Object& dead = *mobs.Get();
+    auto life = dead.GetComponent<Specifications>();
+    life->hp = 0.0f;
+    life->getMeat = false;
+    mobs.Put(dead);
+
+    engine::Object* mob = Respaun::MobFromPull(mobs, 0.75f, glm::vec2(4.0f, -3.0f));
+    ASSERT_EQ(mob, &dead) << "the pool's member is used again";
+    EXPECT_TRUE(mob->ActiveSelf());
+    EXPECT_TRUE(life->isAlive());
+    EXPECT_EQ(life->hp, life->maxHp) << "at full health";
+    EXPECT_TRUE(life->getMeat) << "it leaves meat when it dies again";
+    EXPECT_FLOAT_EQ(mob->transform.LocalScale().x, 1.5f) << "0.75 x the player's scale of 2";
+    auto own = mob->GetComponent<BotMove>();
+    EXPECT_FLOAT_EQ(own->massKoef1, 1.5f) << "its thrust follows its size: a mob sized behind its statistics' back does not swim";
+    EXPECT_FLOAT_EQ(mob->GetComponent<engine::Rigidbody2D>()->Mass(), 1.5f);
+    EXPECT_EQ(glm::vec2(mob->transform.Position()), glm::vec2(4.0f, -3.0f));
+    EXPECT_EQ(glm::vec2(own->xMove, own->yMove), glm::vec2(4.0f, -3.0f)) << "it heads for where it is, not where it was";
+    EXPECT_EQ(MyFramework::Ochered::ochered->botMove.Count(), 1) << "decides with the mobs";
+}
+
 }  // namespace
 }  // namespace vantrel
