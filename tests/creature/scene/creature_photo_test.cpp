@@ -11,6 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/runtime_fixture.h"
 
 #include <algorithm>
@@ -88,6 +91,21 @@ TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_EQ(lens->clear, engine::ClearFlags::Colour);
     EXPECT_FALSE(world().Find("Monstr_simple"));
     EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(18), 0u);
+}
+
+TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndShowAgainAfterIt) {
+    engine::Object& screen = world().CreateObject("Canvas");
+    auto& canvas = screen.AddComponent<engine::ui::Canvas>();
+    engine::Object& cover = world().CreateObject("Cover", &screen);
+    cover.AddComponent<engine::ui::RectTransform>().Fill();
+    cover.AddComponent<engine::ui::Image>().colour = {1, 0, 0, 1};
+    platform::Image picture = Take(false);
+    ASSERT_EQ(picture.width, 256);
+    testing_render::ExpectRegionColour(picture, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+    EXPECT_TRUE(canvas.Enabled());
+    EXPECT_NE(std::find(engine::RendererComponent::All().begin(), engine::RendererComponent::All().end(), &canvas),
+              engine::RendererComponent::All().end())
+        << "the canvas draws again";
 }
 
 /// A stand-in for the creature's movement: the freeze destroys it.
