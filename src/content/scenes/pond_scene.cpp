@@ -364,6 +364,37 @@ void AddHud(engine::World& world) {
 
 }  // namespace
 
+// --- The pieces other game scenes share ------------------------------------------------------------
+
+engine::Object& AddGameFloor(engine::World& world) { return AddFloor(world); }
+
+void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const engine::Ref<engine::Object>& water) {
+    auto& view = camera.AddComponent<PondView>();
+    view.floor = floor.SelfRef();
+    view.floorMaterial = floor.GetComponent<engine::MeshRenderer>()->material;
+    if (water)
+        if (auto backdrop = water->GetComponent<engine::BackdropRenderer>()) view.waterMaterial = backdrop->material;
+}
+
+engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayersCreature(world); }
+
+void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
+
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature) {
+    AddPondLife(world, creature);
+    return *world.Find("Resp");
+}
+
+void AddGameDnkPopup(engine::World& world, engine::Object* creature) { AddDnkPopup(world, creature); }
+
+engine::Object& AddGameHud(engine::World& world) {
+    auto canvas = ScreenCanvas(world);
+    AddStatusPanel(canvas);
+    AddAbilityButtons(canvas);
+    AddLevelPopup(world, canvas);
+    return canvas;
+}
+
 void BuildPondScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
     engine::Object& floor = AddFloor(world);

@@ -433,7 +433,6 @@ TEST_F(PlanetSpawnTest, ARockWithCrystalsAlwaysFillsPointZeroAndTheyAllGoBackTog
     EXPECT_GT(withCrystals, 5);
 }
 
-
 TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAndSwimming) {
     ControllPosition::playerScale = 2.0f;
     gamer.level = 1;
