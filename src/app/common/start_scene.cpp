@@ -4,10 +4,8 @@ namespace app {
 
 const std::vector<StartScene>& StartScenes() {
     static const std::vector<StartScene> scenes{
-        {"menu", MyFramework::Scene::MainMenu},
-        {"universe", MyFramework::Scene::Universe},
-        {"planet", MyFramework::Scene::SingleGame},
-        {"pond", MyFramework::Scene::SingleGame},
+        {"menu", MyFramework::Scene::MainMenu},     {"universe", MyFramework::Scene::Universe},
+        {"planet", MyFramework::Scene::SingleGame}, {"pond", MyFramework::Scene::SingleGame},
         {"editor", MyFramework::Scene::Redactor},
     };
     return scenes;

@@ -120,8 +120,7 @@ void GenerationMobs::StartGenerationMobs() {
     if (Respaun* spawner = resp.TryGet()) {
         spawner->SetEnabled(true);
         spawner->StartRespaun();
-        // The water is full before the first frame.
-        for (int i = 0; i < Respaun::kWarmUpSteps; ++i) spawner->Update();
+        spawner->WarmUp();  // the water is full before the first frame
     }
     SetEnabled(false);
 }
