@@ -229,6 +229,8 @@ constexpr float kBadge = 64.0f;
 constexpr float kDnaPanelWidth = 160.0f;
 constexpr float kAbilityButton = 96.0f;
 constexpr float kHudRim = 2.0f;
+/// Room for the longest announcement in every language ("a new achievement: its name, level").
+constexpr float kAnnouncementWidth = 700.0f;
 /// The ability button's disc under its sweep: near opaque, so the pond does not show through.
 constexpr glm::vec4 kAbilityDisc{0.03f, 0.10f, 0.14f, 0.94f};
 
@@ -352,7 +354,7 @@ void AddAbilityButtons(engine::Object& canvas) {
 
 /// The announcement panel; the statistics' pop-up moves it up the screen.
 void AddLevelPopup(engine::World& world, engine::Object& canvas) {
-    auto panel = HudPanel(canvas, "NewLevel").Size(560.0f, 72.0f).At(0.0f, -300.0f);
+    auto panel = HudPanel(canvas, "NewLevel").Size(kAnnouncementWidth, 72.0f).At(0.0f, -300.0f);
     Label(panel, "", "NewLevelText")
         .Style(theme::kTitle)
         .Bold()
