@@ -25,6 +25,10 @@ struct CommandRegistration {
     explicit CommandRegistration(CommandSetup setup) { Registered().push_back(std::move(setup)); }
 };
 
+/// The command group `name` of the tool, made on first use, so that several files can add
+/// subcommands to one group (the universe's `system`, `colors` and `mob`).
+CLI::App& Group(CLI::App& root, const std::string& name, const std::string& description);
+
 /// Reads a whole file or standard input ("-"); throws BadInput when it cannot.
 std::vector<unsigned char> ReadInput(const std::string& path);
 

@@ -46,11 +46,6 @@ std::int32_t Respaun::BonusFor(std::int32_t earned) {
     return bonus;
 }
 
-void Respaun::StartVisit(std::int32_t dna) {
-    if (dnk0 >= 1) return;  // the reloads of a visit keep its first measure
-    dnk0 = dna < 1 ? 1 : dna;
-}
-
 void Respaun::GetBonus() {
     monstrO = GetWorld().Find(NewSpawn::kObjectName);
     std::int32_t bonus = dnk0 == 0 ? 0 : BonusFor(DnaOf(monstrO) - dnk0);

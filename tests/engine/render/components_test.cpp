@@ -9,6 +9,8 @@
 
 #include "support/runtime_fixture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -82,6 +84,22 @@ TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {
     EXPECT_EQ(particles.simulation.Particles().size(), 25u);
     particles.Emit(5);
     EXPECT_EQ(particles.simulation.Particles().size(), 30u);
+}
+
+TEST_F(RenderComponents, AnEffectSetAheadIsAlreadyUnderWayAsIfItHadRunThatLong) {
+    Object& emitter = world().CreateObject("Current");
+    auto& particles = emitter.AddComponent<ParticleSystem>();
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = 4.0f;
+    settings.lifetime = {3.0f, 3.0f};
+    particles.SetPlaybackTime(10.0f);
+    EXPECT_TRUE(particles.IsPlaying());
+    // Three seconds' worth of particles are alive (4 a second, each living 3 s), the oldest near
+    // the end of their lives: the steady state, not a fresh start.
+    EXPECT_NEAR(double(particles.ParticleCount()), 12.0, 1.0);
+    float oldest = 0.0f;
+    for (const auto& particle : particles.simulation.Particles()) oldest = std::max(oldest, particle.age);
+    EXPECT_GT(oldest, 2.5f);
 }
 
 TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {
