@@ -43,6 +43,33 @@ TEST_F(RenderComponents, SkinnedVerticesFollowTheirBonesByWeight) {
     EXPECT_NEAR(glm::distance(skin.Skin().Vertices()[1].position, glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
 }
 
+TEST_F(RenderComponents, ABakedSkinIsAMeshOfItsOwnAndANewSharedMeshBringsItsTriangles) {
+    Object& body = world().CreateObject("Body");
+    Object& bone = world().CreateObject("Bone", &body);
+    std::vector<Vertex> vertices(3);
+    vertices[1].position = {1, 0, 0};
+    vertices[2].position = {0, 1, 0};
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
+    skin.sharedMesh->SetExtraUv(2, {{0, 0}, {1, 0}, {0, 1}});
+    skin.bones = {bone.SelfRef()};
+    skin.weights.assign(3, BoneWeights{});
+    skin.BindCurrentPose();
+    bone.transform.SetLocalPosition({0, 0, 5});
+    const auto baked = skin.BakeMesh();
+    EXPECT_EQ(baked->Vertices()[1].position, glm::vec3(1, 0, 5));
+    EXPECT_EQ(baked->ExtraUv(2).size(), 3u);
+    bone.transform.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(baked->Vertices()[1].position, glm::vec3(1, 0, 5));  // a copy: later bends leave it
+
+    // The body is rebuilt with more triangles: the bent mesh follows the new shared one.
+    vertices.push_back(Vertex{{1, 1, 0}});
+    skin.sharedMesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2});
+    skin.weights.assign(4, BoneWeights{});
+    EXPECT_EQ(skin.Skin().Indices().size(), 6u);
+    EXPECT_EQ(skin.Skin().Vertices().size(), 4u);
+}
+
 TEST_F(RenderComponents, MeshRendererSphereFollowsItsObjectAndItsMeshAfterTheFrameKeptIt) {
     Object& holder = world().CreateObject("Holder");
     Object& piece = world().CreateObject("Piece", &holder);

@@ -47,7 +47,7 @@ protected:
         playerBuild->bodyRecord.leveldefeand = 2;
 
         engine::Object& spawner = world().CreateObject(GenerationMobs::kObjectName);
-        spawner.AddComponent<Respaun>();
+        spawner.AddComponent<Respaun>().maxBot = 20;  // the scene's maximum before a visit grows it
         generator = &spawner.AddComponent<GenerationMobs>();
         content::SetUpMobGeneration(*generator);
         generator->numLevel = 2;

@@ -434,7 +434,8 @@ TEST_F(PlanetSpawnTest, ARockWithCrystalsAlwaysFillsPointZeroAndTheyAllGoBackTog
 }
 
 TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAndSwimming) {
-    world().CreateObject("Resp").AddComponent<Respaun>();
+    ControllPosition::playerScale = 2.0f;
+    gamer.level = 1;
     engine::Object& prefab = world().CreateObject("Mob");
     prefab.SetActive(false);
     auto& statistics = prefab.AddComponent<Specifications>();
