@@ -12,6 +12,7 @@
 #include "framework/scenes/scenes.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
+#include "world/mobs/generation_mobs.h"
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
@@ -56,6 +57,10 @@ void NewSpawn::OnStart() {
     CreateNewCreature(*creatureCache, display, data, false, toFastScreen, usedParts);
     if (saving) CopyAchievementLevels(planet);
     auto spec = GetObject().GetComponent<Specifications>();
+    // The planet's mobs are generated around the creature, and the generator starts the world.
+    if (!display && spec && spec->isMonstr)
+        if (engine::Ref<engine::Object> spawner = GetWorld().Find(GenerationMobs::kObjectName))
+            if (auto generator = spawner->GetComponent<world::GenerationMobs>()) generator->StartGenerationMobs();
     // The visit's DNA is measured from its first start on the planet, as the spawner's start-up
     // does: the reloads after a level-up or a death keep it.
     if (!display && spec && spec->isMonstr && GetWorld().Find(GenerationMobs::kObjectName) && Respaun::dnk0 < 1)
