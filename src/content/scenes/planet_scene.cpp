@@ -6,6 +6,7 @@
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/control_choice.h"
+#include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/ui/theme.h"
@@ -214,7 +215,10 @@ void BuildPlanetScene(engine::World& world) {
     if (creature)
         if (auto spawn = creature->GetComponent<NewSpawn>()) spawn->im = engine::Ref<engine::ui::RawImage>(&picture);
     AddEditorButton(hud);
-    if (auto respaun = spawner.GetComponent<Respaun>()) respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
+    if (auto respaun = spawner.GetComponent<Respaun>()) {
+        respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
+        respaun->offerScreenOrder = kMessageBoxOrder - 1;
+    }
     ViewSelectControl(world);
 
     auto& music = camera.AddComponent<engine::AudioSource>();

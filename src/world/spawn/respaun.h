@@ -153,6 +153,9 @@ public:
     engine::Ref<engine::Object> bunusButt;
     /// The player's creature, found when the player leaves.
     engine::Ref<engine::Object> monstrO;
+    /// The drawing order the loading screen takes while the offer is open (scene-set): under the
+    /// video and the message box, which must show over the offer.
+    int offerScreenOrder = 0;
 
     /// The bonus for `earned` DNA: half, halves to the even neighbour, 1..4 raised to 5.
     static std::int32_t BonusFor(std::int32_t earned);
@@ -171,6 +174,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    /// The loading screen's own drawing order while the offer has lowered it.
+    std::optional<int> screenOrder;
     void SpawnMob();
     void SpawnRockOrCrystal();
     void SpawnBackDecor();

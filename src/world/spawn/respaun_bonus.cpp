@@ -5,6 +5,7 @@
 #include "creature/scene/creature_spawn.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ads/placements.h"
@@ -65,8 +66,15 @@ void Respaun::GetBonus() {
         MyFramework::Scenes::SetSceneAsyncActivate();
         return;
     }
-    // Under the loading screen, which stays across the change, so that it is drawn above it.
-    if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet()) panel->SetParent(&screen->GetObject(), false);
+    // Under the loading screen, which stays across the change, so that it is drawn above it;
+    // the screen goes under the video and the message box the offer may open.
+    if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet()) {
+        panel->SetParent(&screen->GetObject(), false);
+        if (auto canvas = screen->GetObject().GetComponent<engine::ui::Canvas>()) {
+            screenOrder = canvas->sortOrder;
+            canvas->sortOrder = offerScreenOrder;
+        }
+    }
     panel->SetActive(true);
     if (auto label = panel->Find(kBonusText))
         if (auto text = label->GetComponent<engine::ui::Text>())
@@ -101,6 +109,10 @@ void Respaun::Red() {
         GetWorld().Destroy(*panel);
     }
     bunusButt = {};
+    if (screenOrder)
+        if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet())
+            if (auto canvas = screen->GetObject().GetComponent<engine::ui::Canvas>()) canvas->sortOrder = *screenOrder;
+    screenOrder.reset();
     MyFramework::Scenes::SetSceneAsyncActivate();
 }
 
