@@ -206,7 +206,7 @@ constexpr float kMeatSize = 1.1f;
 
 /// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
 /// out around the player.
-void AddPondLife(engine::World& world, engine::Object* creature) {
+void AddPondLife(engine::World& world, engine::Object* creature, bool pondMobs = true) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
     FoodPools food = BuildFoodPools(world, &spawner);
@@ -214,7 +214,7 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
-    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
+    if (pondMobs) spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------
@@ -390,8 +390,8 @@ engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayers
 
 void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
 
-engine::Object& AddGameLife(engine::World& world, engine::Object* creature) {
-    AddPondLife(world, creature);
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature, bool pondMobs) {
+    AddPondLife(world, creature, pondMobs);
     return *world.Find("Resp");
 }
 
