@@ -4,7 +4,9 @@
 #include "app/common/options.h"
 #include "app/common/start_scene.h"
 #include "app/common/stop_signals.h"
+#include "content/scenes/editor_standin_scene.h"
 #include "content/scenes/game_layers.h"
+#include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/universe_scene.h"
 #include "content/scenes/welcome_scene.h"
@@ -16,13 +18,36 @@
 
 #include <exception>
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
-constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
-constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
-constexpr int kUniverseScene = static_cast<int>(MyFramework::Scene::Universe);
+using MyFramework::Scene;
+
+/// The game's scenes by build index. `pond` puts the plain test pond in the single game's place.
+void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
+    runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "Welcome", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildWelcomeScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::Universe), "Universe", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildUniverseScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::SingleGame), "SingleGame", [pond](engine::World& world) {
+        app::AddFrameworkManager(world);
+        if (pond) vantrel::content::BuildPondScene(world);
+        else vantrel::content::BuildPlanetScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::Redactor), "Redactor", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildEditorStandInScene(world);
+    });
+}
 
 int Run(int argc, char** argv) {
     CLI::App cli{"Vantrel: design a creature, swim, eat, grow", "vantrel"};
@@ -36,6 +61,9 @@ int Run(int argc, char** argv) {
     cli.add_option("--scene", sceneName, "The scene to start in: " + app::StartSceneNames())->check([](const std::string& name) {
         return app::FindStartScene(name) ? std::string() : "unknown scene " + name + " (known: " + app::StartSceneNames() + ")";
     });
+    std::optional<std::int32_t> planet;
+    cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
+        ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -62,19 +90,10 @@ int Run(int argc, char** argv) {
     engine::Runtime runtime(clock);
     engine::Physics2DWorld physics(runtime);
     vantrel::content::ApplyGameLayers(physics);
-    runtime.RegisterScene(kFirstScene, "Welcome", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildWelcomeScene(world);
-    });
-    runtime.RegisterScene(kPondScene, "SingleGame", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildPondScene(world);
-    });
-    runtime.RegisterScene(kUniverseScene, "Universe", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildUniverseScene(world);
-    });
-    runtime.LoadScene(static_cast<int>(app::FindStartScene(sceneName).value_or(MyFramework::Scene::MainMenu)));
+    const bool pond = sceneName == "pond";
+    RegisterGameScenes(runtime, pond);
+    if (planet) vantrel::content::PlayPlanet(*planet);
+    runtime.LoadScene(static_cast<int>(app::FindStartScene(sceneName).value_or(Scene::MainMenu)));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

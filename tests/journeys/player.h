@@ -8,6 +8,7 @@
 #include "app/common/game_setup.h"
 #include "content/templates/screen_templates.h"
 #include "content/ui/widget_builders.h"
+#include "creature/scene/creature_photo.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -69,9 +70,14 @@ public:
         Resize(size);
         runtime_.Time().SetFrameCap(kFramesPerSecond);
         renderer_ = std::make_unique<engine::Renderer>();
+        // Creature pictures (the new-parts notice, library cards) are drawn as the game's window does.
+        vantrel::InstallPictureShooter([this](int width, int height, bool) {
+            return engine::RenderSystem::Screenshot(*renderer_, width, height, float(runtime_.Time().Time()));
+        });
     }
     ~Player() {
         runtime_.Quit();
+        vantrel::InstallPictureShooter(nullptr);
         renderer_.reset();
         MyFramework::XmlIO::SetLanguageSource({});
         if (keepData_) return;

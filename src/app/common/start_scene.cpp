@@ -6,6 +6,9 @@ const std::vector<StartScene>& StartScenes() {
     static const std::vector<StartScene> scenes{
         {"menu", MyFramework::Scene::MainMenu},
         {"universe", MyFramework::Scene::Universe},
+        {"planet", MyFramework::Scene::SingleGame},
+        {"pond", MyFramework::Scene::SingleGame},
+        {"editor", MyFramework::Scene::Redactor},
     };
     return scenes;
 }

@@ -25,17 +25,9 @@ struct CommandRegistration {
     explicit CommandRegistration(CommandSetup setup) { Registered().push_back(std::move(setup)); }
 };
 
-/// The command group `name` under `root` (such as "universe"), made on first use: several files
-/// may add their subcommands to one group, in whatever order they register.
-inline CLI::App& CommandGroup(CLI::App& root, const std::string& name, const std::string& description) {
-    try {
-        return *root.get_subcommand(name);
-    } catch (const CLI::OptionNotFound&) {
-        CLI::App* group = root.add_subcommand(name, description);
-        group->require_subcommand(1);
-        return *group;
-    }
-}
+/// The command group `name` of the tool, made on first use, so that several files can add
+/// subcommands to one group (the universe's `system`, `colors` and `mob`).
+CLI::App& Group(CLI::App& root, const std::string& name, const std::string& description);
 
 /// Reads a whole file or standard input ("-"); throws BadInput when it cannot.
 std::vector<unsigned char> ReadInput(const std::string& path);

@@ -14,6 +14,14 @@ std::vector<CommandSetup>& Registered() {
     return setups;
 }
 
+CLI::App& Group(CLI::App& root, const std::string& name, const std::string& description) {
+    const auto existing = root.get_subcommands([&name](CLI::App* sub) { return sub->get_name() == name; });
+    if (!existing.empty()) return *existing.front();
+    CLI::App* group = root.add_subcommand(name, description);
+    group->require_subcommand(1);
+    return *group;
+}
+
 std::vector<unsigned char> ReadInput(const std::string& path) {
     if (path == "-") {
         return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};

@@ -70,7 +70,7 @@ struct SystemArguments {
 };
 
 const CommandRegistration registration([](CLI::App& root) {
-    CLI::App& universe = CommandGroup(root, "universe", "the seeded universe as the game draws it");
+    CLI::App& universe = Group(root, "universe", "the seeded universe as the game draws it");
 
     auto system = std::make_shared<SystemArguments>();
     auto* systemCommand = universe.add_subcommand("system", "prints the planets and the belt of one star as JSON");

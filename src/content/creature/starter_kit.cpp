@@ -26,25 +26,27 @@ std::optional<std::int32_t> FirstOf(TypeDetal kind) {
 
 struct KitPart {
     TypeDetal kind;
-    glm::vec2 at;   ///< on the body: x across, y along (front is +y)
+    glm::vec3 at;   ///< on the body: x across, y along (front is +y), z out of its back (-z)
     float degrees;  ///< turned out from the body
     float scale;
     Mirror mirror;
 };
 
-// Front to back: the jaw at the nose, eyes behind it, spikes on the flanks, the tail at the end,
-// and a dart launcher, a poison gland and a discharge organ on the flanks.
+// Laid out like a small hunter of the pond, nose to tail and in pairs where the body has two
+// sides: a broad jaw at the nose with big eyes above it, darts beside them pointing ahead, a row
+// of three spikes down each flank, a pair of discharge organs on the shoulders, the poison gland
+// on the back, and a long tail.
 constexpr KitPart kKit[] = {
-    {TypeDetal::Всеядная, {0.0f, 1.05f}, -90.0f, 1.0f, Mirror::Left},
-    {TypeDetal::Глаз, {0.32f, 0.72f}, -60.0f, 0.9f, Mirror::Mirror},
-    {TypeDetal::Шип, {0.78f, 0.0f}, 0.0f, 0.9f, Mirror::Mirror},
-    {TypeDetal::Хвост, {0.0f, -1.05f}, 90.0f, 1.1f, Mirror::Left},
-    // One of each fired weapon, so that every ability button has something to fire.
-    {TypeDetal::Стрела, {0.62f, 0.45f}, -30.0f, 0.8f, Mirror::Left},
-    {TypeDetal::Яд, {0.62f, 0.45f}, -30.0f, 0.8f, Mirror::Rigth},
-    {TypeDetal::Разряд, {0.55f, -0.55f}, 20.0f, 0.8f, Mirror::Left},
+    {TypeDetal::Всеядная, {0.0f, 1.1f, 0.0f}, -90.0f, 1.6f, Mirror::Left},
+    {TypeDetal::Глаз, {0.34f, 0.74f, -0.15f}, -62.0f, 1.4f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.72f, 0.4f, 0.0f}, -24.0f, 1.25f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.82f, 0.0f, 0.0f}, 0.0f, 1.45f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.74f, -0.4f, 0.0f}, 24.0f, 1.25f, Mirror::Mirror},
+    {TypeDetal::Хвост, {0.0f, -1.1f, 0.0f}, 90.0f, 1.8f, Mirror::Left},
+    {TypeDetal::Стрела, {0.56f, 0.7f, 0.0f}, -45.0f, 1.2f, Mirror::Mirror},
+    {TypeDetal::Разряд, {0.42f, 0.2f, -0.5f}, 0.0f, 1.15f, Mirror::Mirror},
+    {TypeDetal::Яд, {0.0f, -0.42f, -0.55f}, 0.0f, 1.25f, Mirror::Left},
 };
-
 }  // namespace
 
 bool HasMouth(const Creature& record) {
@@ -65,8 +67,7 @@ Creature WithStarterKit(const Creature& record) {
     for (const KitPart& part : kKit) {
         const std::optional<std::int32_t> id = FirstOf(part.kind);
         if (!id) continue;
-        kitted.chast.emplace_back(*id, glm::vec3(part.at, 0.0f), glm::vec3(part.degrees, 90.0f, 0.0f), part.scale, 0.0f,
-                                  part.mirror, 1, keys);
+        kitted.chast.emplace_back(*id, part.at, glm::vec3(part.degrees, 90.0f, 0.0f), part.scale, 0.0f, part.mirror, 1, keys);
     }
     return kitted;
 }

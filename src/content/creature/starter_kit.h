@@ -1,8 +1,10 @@
 #pragma once
 /// The starter kit: until the creature editor exists, a creature without a mouth could neither
-/// eat nor fight in the pond. The kit lends it the few parts a beginner needs, an omnivore jaw at
-/// the front, a pair of eyes, a tail and a pair of spikes, on a copy of its record: the saved
-/// record keeps only what the player designed. Plain data; reads the part catalogue.
+/// eat nor fight in the pond. The kit lends it the parts a beginner needs, laid out as a
+/// handsome small hunter: an omnivore jaw at the front, a pair of eyes, three pairs of spikes, a
+/// tail, and one kind of each fired weapon (darts, discharge organs, a poison gland), so every
+/// ability button has something to fire. They go on a copy of its record: the saved record keeps
+/// only what the player designed. Plain data; reads the part catalogue.
 
 #include "creature/model/creature_record.h"
 

@@ -13,6 +13,7 @@
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace vantrel::content {
@@ -64,20 +65,29 @@ PullObjects& PondMobs::MakePool(std::int32_t mobLevel, std::uint32_t seed) {
     return pool;
 }
 
+std::array<std::int32_t, 3> PondMobs::LevelsAround(std::int32_t playerLevel) {
+    const std::int32_t weakest = std::max(playerLevel - 1, std::int32_t{1});
+    return {weakest, weakest + 1, weakest + 2};
+}
+
+float PondMobs::SizeAgainst(std::int32_t mobLevel, std::int32_t playerLevel) {
+    return kSameLevelSize * std::pow(kSizePerLevel, float(mobLevel - playerLevel));
+}
+
 void PondMobs::GenerateLevelUp(std::int32_t newLevel) {
     level = std::max(newLevel, std::int32_t{1});
     const std::array<engine::Ref<PullObjects>, 3> old = pools;
-    for (std::size_t i = 0; i < pools.size(); ++i) {
-        const std::int32_t mobLevel = std::max(level + kLevelOffsets[i], std::int32_t{1});
-        pools[i] = engine::Ref<PullObjects>(&MakePool(mobLevel, std::uint32_t(level) * 3u + std::uint32_t(i)));
-    }
+    const std::array<std::int32_t, 3> levels = LevelsAround(level);
+    for (std::size_t i = 0; i < pools.size(); ++i)
+        pools[i] = engine::Ref<PullObjects>(&MakePool(levels[i], std::uint32_t(level) * 3u + std::uint32_t(i)));
     Respaun::botsPull = pools[1];
     PondFiller* stock = filler.TryGet();
     if (!stock) return;
     // The mobs of the old level are left to swim off; the new kinds take their places.
     std::erase_if(stock->stocks,
                   [&old](const PondFiller::Stock& s) { return std::find(old.begin(), old.end(), s.pool) != old.end(); });
-    for (std::size_t i = 0; i < pools.size(); ++i) stock->stocks.push_back({pools[i], kAround[i], kSizes[i], kMobDepth, false});
+    for (std::size_t i = 0; i < pools.size(); ++i)
+        stock->stocks.push_back({pools[i], kAround[i], SizeAgainst(levels[i], level), kMobDepth, false, true});
     stock->Scatter();
 }
 

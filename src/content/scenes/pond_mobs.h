@@ -1,11 +1,13 @@
 #pragma once
 /// PondMobs: the pond's mob generator, on the spawner "Resp". For the player's level it makes
-/// three kinds of mob, a level below (weaker prey), of the same level and a level above (a
-/// danger), each a pool whose template is a mob built once from a generated record of its level
-/// and steered by the mob's own movement (grazers eat plants, the others hunt);
-/// the pond filler keeps a few of each around the player. After a level-up the statistics ask
-/// for the mobs of the new level, and the pools are made again. Mobs that die go back to the pool
-/// of the player's level. Main thread only.
+/// three kinds of mob of three levels in a row: a level below (weaker prey), the same level and
+/// a level above (a danger); at level 1, where nothing is weaker, the levels 1, 2 and 3, so the
+/// pond still holds creatures stronger than the player's. Each kind is a pool whose template is
+/// a mob built once from a generated record of its level and steered by the mob's own movement
+/// (grazers eat plants, the others hunt); the pond filler keeps a few of each around the player,
+/// each sized for its level against the player's. After a level-up the statistics ask for the
+/// mobs of the new level, and the pools are made again. Mobs that die go back to the pool they
+/// came from. Main thread only.
 
 #include "creature/combat/mob_generator.h"
 #include "engine/scene/ref.h"
@@ -22,13 +24,17 @@ namespace vantrel::content {
 
 class PondMobs : public GenerationMobs {
 public:
-    /// Below, at and above the player's level.
-    static constexpr std::array<std::int32_t, 3> kLevelOffsets{-1, 0, 1};
-    /// How many of each kind swim around the player.
+    /// How many of each kind swim around the player, weakest first.
     static constexpr std::array<std::int32_t, 3> kAround{4, 3, 2};
-    /// Their size in the player's world scale: the player's own size factor (0.8) for the same
-    /// level, and a level makes a creature half as large again.
-    static constexpr std::array<float, 3> kSizes{0.8f / 1.5f, 0.8f, 0.8f * 1.5f};
+    /// A mob of the player's level is the player's own size factor in the world scale; each
+    /// level of difference makes it half as large again, or smaller by as much.
+    static constexpr float kSameLevelSize = 0.8f;
+    static constexpr float kSizePerLevel = 1.5f;
+
+    /// The levels of the three kinds for a player of `playerLevel`, weakest first.
+    static std::array<std::int32_t, 3> LevelsAround(std::int32_t playerLevel);
+    /// The size of a mob of `mobLevel` in the world scale of a player of `playerLevel`.
+    static float SizeAgainst(std::int32_t mobLevel, std::int32_t playerLevel);
 
     engine::Ref<PondFiller> filler;
     /// The mob pools of the level generated last, weakest first.

@@ -28,6 +28,7 @@
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/hud/add_dnk_text.h"
+#include "ui/hud/reload_look.h"
 #include "ui/hud/statistic_popup.h"
 #include "world/camera/game_camera.h"
 #include "world/pond/pond_filler.h"
@@ -141,25 +142,56 @@ void AddPartCatalogue(engine::World& world) {
     object.SetActive(true);
 }
 
-/// The "+N" over the creature: a light number beside a DNA helix, hidden until a gain.
+/// The "+N" over the creature: a big bright number beside a DNA helix, each drawn over dark
+/// copies of itself nudged round it (the last one lower, as a drop shadow), so it reads as
+/// outlined over grass and creatures alike.
+constexpr float kGainFontSize = 2.6f;  ///< in the creature's units: the pop-up grows with it
+constexpr float kGainIconSize = 2.1f;
+constexpr float kGainOutline = 0.11f;  ///< how far the dark copies stand out
+/// The gain's bright warm yellow, lighter than the theme's warm so it glows over the water.
+constexpr glm::vec4 kGainColour{1.0f, 0.90f, 0.42f, 1.0f};
+constexpr glm::vec4 kGainShadow{0.01f, 0.05f, 0.08f, 1.0f};
+constexpr glm::vec2 kOutlineNudges[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {0.6f, -1.8f}};
+
+engine::ui::WorldText& AddGainText(engine::World& world, engine::Object& parent, const char* name, glm::vec3 at,
+                                   glm::vec4 colour) {
+    engine::Object& object = world.CreateObject(name, &parent);
+    object.transform.SetLocalPosition(at);
+    auto& text = object.AddComponent<engine::ui::WorldText>();
+    text.fontSize = kGainFontSize;
+    text.pixelSize = 64.0f;
+    text.bold = true;
+    text.colour = colour;
+    text.pivot = {0.0f, 0.5f};
+    return text;
+}
+
+engine::SpriteRenderer& AddGainIcon(engine::World& world, engine::Object& parent, const char* name, glm::vec3 at,
+                                    glm::vec4 colour) {
+    engine::Object& helix = world.CreateObject(name, &parent);
+    helix.transform.SetLocalPosition(at);
+    auto& icon = helix.AddComponent<engine::SpriteRenderer>();
+    icon.sprite = UiSprite("dna");
+    icon.sprite.size = {kGainIconSize, kGainIconSize};
+    icon.colour = colour;
+    return icon;
+}
+
 void AddDnkPopup(engine::World& world, engine::Object* creature) {
     engine::Object& popup = world.CreateObject("AddDnkText", creature);
     popup.SetActive(false);  // its component starts once its texts are wired
-    engine::Object& number = world.CreateObject("Dna", &popup);
-    auto& text = number.AddComponent<engine::ui::WorldText>();
-    text.fontSize = 0.55f;
-    text.bold = true;
-    text.colour = theme::kWarm;
-    text.pivot = {0.0f, 0.5f};
-    engine::Object& helix = world.CreateObject("Icon", &popup);
-    helix.transform.SetLocalPosition({-0.3f, 0.0f, 0.0f});
-    auto& icon = helix.AddComponent<engine::SpriteRenderer>();
-    icon.sprite = UiSprite("dna");
-    icon.sprite.size = {0.5f, 0.5f};
-    icon.colour = theme::kWarm;
+    const glm::vec3 numberAt{-0.3f, 0.0f, 0.0f};
+    const glm::vec3 iconAt{-0.3f - kGainIconSize * 0.55f, 0.0f, 0.0f};
     auto& gain = popup.AddComponent<AddDnkText>();
-    gain.dna = engine::Ref<engine::ui::WorldText>(&text);
-    gain.icon = engine::Ref<engine::SpriteRenderer>(&icon);
+    // The dark copies first and a hair further from the camera, so the bright ones cover them.
+    for (glm::vec2 nudge : kOutlineNudges) {
+        const glm::vec3 shift(nudge * kGainOutline, 0.02f);
+        gain.outlines.emplace_back(&AddGainText(world, popup, "DnaOutline", numberAt + shift, kGainShadow));
+        gain.outlineIcons.emplace_back(&AddGainIcon(world, popup, "IconOutline", iconAt + shift, kGainShadow));
+    }
+    gain.dna = engine::Ref<engine::ui::WorldText>(&AddGainText(world, popup, "Dna", numberAt, kGainColour));
+    gain.icon = engine::Ref<engine::SpriteRenderer>(&AddGainIcon(world, popup, "Icon", iconAt, kGainColour));
     popup.SetActive(true);
 }
 
@@ -192,6 +224,17 @@ constexpr float kBarHeight = 18.0f;
 constexpr float kBarInset = 3.0f;
 constexpr float kBadge = 64.0f;
 constexpr float kAbilityButton = 96.0f;
+constexpr float kHudRim = 2.0f;
+/// The ability button's disc under its sweep: near opaque, so the pond does not show through.
+constexpr glm::vec4 kAbilityDisc{0.03f, 0.10f, 0.14f, 0.94f};
+
+/// A HUD panel: near opaque with a thin light rim, so it reads cleanly over grass and creatures.
+/// Its content goes on the rim's inside ("Inside" fills it, inset by the rim).
+PanelBuilder HudPanel(engine::Object& parent, std::string name) {
+    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
+    Panel(frame, "Inside").Fill(kHudRim).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
+    return frame;
+}
 
 /// A rounded track with a plain fill that grows from the left ("ImHp", "ExpH").
 Image& AddBar(engine::Object& parent, const char* name, glm::vec4 colour, float y) {
@@ -210,7 +253,7 @@ Image& AddBar(engine::Object& parent, const char* name, glm::vec4 colour, float 
 /// Top left: the level in a round badge, the health and experience bars beside it; top right:
 /// the DNA with its helix.
 void AddStatusPanel(engine::Object& canvas) {
-    auto panel = Panel(canvas, "Status").Size(kBadge + kBarWidth + 3.0f * theme::kSpacing, kBadge + 2.0f * theme::kSpacing);
+    auto panel = HudPanel(canvas, "Status").Size(kBadge + kBarWidth + 3.0f * theme::kSpacing, kBadge + 2.0f * theme::kSpacing);
     panel.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -theme::kSpacing);
     auto badge =
         Widget(panel, "LevelBadge").Size(kBadge, kBadge).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, 0.0f);
@@ -227,7 +270,7 @@ void AddStatusPanel(engine::Object& canvas) {
     AddBar(panel, "ImHp", theme::kPositive, -theme::kSpacing - 6.0f);
     AddBar(panel, "ExpH", theme::kWarm, -theme::kSpacing - 6.0f - kBarHeight - theme::kSpacing);
 
-    auto dna = Panel(canvas, "DnaPanel")
+    auto dna = HudPanel(canvas, "DnaPanel")
                    .Size(170.0f, kBadge)
                    .Anchor({1.0f, 1.0f})
                    .Pivot({1.0f, 1.0f})
@@ -247,27 +290,37 @@ void AddStatusPanel(engine::Object& canvas) {
     label.Rect().SetOffsets({40.0f + 2.0f * theme::kSpacing, 0.0f}, {-theme::kSpacing - 4.0f, 0.0f});
 }
 
-/// One round ability button: a dark disc, the reload fill sweeping round it, and the icon.
+/// One round ability button: a dark disc, the reload sweeping round it in bright teal under a
+/// dimmed icon, and a rim; once ready the disc glows whole and the icon turns dark on it.
 void AddAbilityButton(engine::Object& parent, std::string_view name, std::string_view icon, glm::vec2 at) {
     auto button = Widget(parent, std::string(name)).Size(kAbilityButton, kAbilityButton).Anchor({1.0f, 0.0f}).At(at.x, at.y);
     auto& disc = button.Object().AddComponent<Image>();
     disc.sprite = UiSprite("circle");
-    disc.colour = theme::kPanel;
+    disc.colour = kAbilityDisc;
     button.Object().AddComponent<engine::ui::Button>().targetGraphic = engine::Ref<engine::ui::Graphic>(&disc);
-    auto fill = Widget(button, "Fill").Fill(6.0f);
+    auto fill = Widget(button, "Fill").Fill(5.0f);
     auto& sweep = fill.Object().AddComponent<Image>();
     sweep.sprite = UiSprite("circle");
     sweep.type = ImageType::Filled;
     sweep.fillMethod = FillMethod::Radial;
     sweep.fillAmount = 1.0f;
-    sweep.colour = theme::kAccentSoft;
+    sweep.colour = theme::kAccent;
     sweep.raycastTarget = false;
-    auto ring = Widget(button, "Ring").Fill(2.0f);
+    auto ring = Widget(button, "Ring").Fill(0.0f);
     auto& rim = ring.Object().AddComponent<Image>();
     rim.sprite = UiSprite("ring");
     rim.colour = theme::kAccent;
     rim.raycastTarget = false;
-    Icon(button, icon, kAbilityButton * 0.5f).Colour(theme::kText);
+    auto symbol = Icon(button, icon, kAbilityButton * 0.52f).Colour(theme::kTextOnAccent);
+    auto& look = button.Object().AddComponent<ReloadLook>();
+    look.fill = engine::Ref<Image>(&sweep);
+    look.icon = engine::Ref<Image>(&symbol.Image());
+    look.ring = engine::Ref<Image>(&rim);
+    look.bright = theme::kAccent;
+    look.readyIcon = theme::kTextOnAccent;
+    look.dimIcon = glm::vec4(glm::vec3(theme::kText), 0.45f);
+    look.readyRing = theme::kText;
+    look.dimRing = glm::vec4(glm::vec3(theme::kAccent), 0.45f);
 }
 
 /// Bottom right, in a diamond like a pad's face buttons: A (dart) at the bottom, X (discharge)
@@ -291,7 +344,7 @@ void AddAbilityButtons(engine::Object& canvas) {
 
 /// The announcement panel; the statistics' pop-up moves it up the screen.
 void AddLevelPopup(engine::World& world, engine::Object& canvas) {
-    auto panel = Panel(canvas, "NewLevel").Size(560.0f, 72.0f).At(0.0f, -300.0f);
+    auto panel = HudPanel(canvas, "NewLevel").Size(560.0f, 72.0f).At(0.0f, -300.0f);
     Label(panel, "", "NewLevelText")
         .Style(theme::kTitle)
         .Bold()
@@ -310,6 +363,37 @@ void AddHud(engine::World& world) {
 }
 
 }  // namespace
+
+// --- The pieces other game scenes share ------------------------------------------------------------
+
+engine::Object& AddGameFloor(engine::World& world) { return AddFloor(world); }
+
+void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const engine::Ref<engine::Object>& water) {
+    auto& view = camera.AddComponent<PondView>();
+    view.floor = floor.SelfRef();
+    view.floorMaterial = floor.GetComponent<engine::MeshRenderer>()->material;
+    if (water)
+        if (auto backdrop = water->GetComponent<engine::BackdropRenderer>()) view.waterMaterial = backdrop->material;
+}
+
+engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayersCreature(world); }
+
+void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
+
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature) {
+    AddPondLife(world, creature);
+    return *world.Find("Resp");
+}
+
+void AddGameDnkPopup(engine::World& world, engine::Object* creature) { AddDnkPopup(world, creature); }
+
+engine::Object& AddGameHud(engine::World& world) {
+    auto canvas = ScreenCanvas(world);
+    AddStatusPanel(canvas);
+    AddAbilityButtons(canvas);
+    AddLevelPopup(world, canvas);
+    return canvas;
+}
 
 void BuildPondScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 11u);

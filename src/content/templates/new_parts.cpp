@@ -26,18 +26,47 @@ constexpr float kFooter = 92.0f;
 
 using Mirror = ChastParameters::Mirror;
 
-/// A small plain body in soft sand carrying only the part, pointing up out of its head, for the
-/// part's picture.
+// The picture's body and part, and the picture's half height in world units.
+constexpr float kBodyLength = 0.2f;
+constexpr float kBodyWidth = 0.6f;
+constexpr float kPartAlong = 0.45f;
+constexpr float kPartScale = 2.2f;
+constexpr float kPictureHalfHeight = 2.4f;  ///< room for the longest part; the picture is framed on it after
+
+/// The smallest plain body in soft sand carrying only the part, large, pointing up out of its
+/// head, for the part's picture: the part is what the picture is of.
 Creature PartOnPlainBody(std::int32_t id) {
     const Colour sand{0.96f, 0.82f, 0.58f, 1}, marks{0.82f, 0.52f, 0.38f, 1}, rim{1.0f, 0.95f, 0.85f, 1};
-    TeloParameters body(MaterialCollectionKey(2, sand, marks, marks, 1.0f, false, 0.45f, 0.5f, rim, 0, false), 0.5f,
-                        {1, 1, 1, 1, 1, 1});
+    TeloParameters body(MaterialCollectionKey(2, sand, marks, marks, 1.0f, false, 0.45f, 0.5f, rim, 0, false), kBodyLength,
+                        {kBodyWidth, kBodyWidth, kBodyWidth, kBodyWidth, kBodyWidth, kBodyWidth});
     MaterialCollectionKey key(0, sand, {0.95f, 0.62f, 0.42f, 1}, {0.72f, 0.36f, 0.32f, 1}, 1.0f, false, 0.45f, 1, rim, 0, false);
-    ChastParameters part(id, {0, 0.62f, 0}, {-90, 90, 0}, 1.7f, 0, Mirror::Left, 1, {key, key});
+    ChastParameters part(id, {0, kPartAlong, 0}, {-90, 90, 0}, kPartScale, 0, Mirror::Left, 1, {key, key});
     return Creature(body, {part}, StatisticsCreature{}, "", 1, false);
 }
 
+/// Alpha above this counts as drawn (the soft edges' faintest trace does not).
+constexpr std::uint8_t kDrawnAlpha = 8;
+constexpr int kPictureMargin = 6;
+
 }  // namespace
+
+platform::Image FramedOnContent(const platform::Image& picture, int margin) {
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.Pixel(x, y)[3] > kDrawnAlpha) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return picture;
+    const int side = std::max(right - left, bottom - top) + 1 + 2 * std::max(margin, 0);
+    const int fromX = (left + right + 1 - side) / 2, fromY = (top + bottom + 1 - side) / 2;
+    platform::Image framed(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (picture.Contains(fromX + x, fromY + y)) std::copy_n(picture.Pixel(fromX + x, fromY + y), 4, framed.Pixel(x, y));
+    return framed;
+}
 
 void ViewImages::View(std::span<const std::int32_t> catalogueIndices) {
     NewPartOpen::NewParts.assign(catalogueIndices.begin(), catalogueIndices.end());
@@ -53,7 +82,7 @@ void ViewImages::View(std::span<const std::int32_t> catalogueIndices) {
     picturesWaiting = 0;
     framesWaited = 0;
     Shade(screen);
-    auto panel = Panel(screen, "Panel").Size(width, height);
+    auto panel = Panel(screen, "Panel").Size(width, height).Colour(theme::kPopup);
     Label(panel, MyFramework::message_texts::LookUp("Новые части"), "Title")
         .Style(theme::kTitle).Bold().Align(engine::TextAlignment::Centre).Top(22).Size(width - 40, 40);
     Label(panel, MyFramework::message_texts::LookUp("Новые части: пояснение"), "Hint")
@@ -92,12 +121,14 @@ void ViewImages::Picture(engine::Object& cell, std::int32_t index) {
         if (self) self->picturesWaiting = std::max(self->picturesWaiting - 1, 0);
         if (!image) return;
         image->sprite = engine::Sprite{};  // the whole picture, in place of the panel's rounded frame
-        image->sprite.texture = std::make_shared<engine::Texture>(picture);
+        image->sprite.texture = std::make_shared<engine::Texture>(FramedOnContent(picture, kPictureMargin));
         image->type = engine::ui::ImageType::Simple;
         image->preserveAspect = true;
         image->colour = {1, 1, 1, 1};
     };
-    if (TakeImageCreature(GetWorld(), PartOnPlainBody(index + 1), true, show, kPictureSize, kPictureSize, 1.85f, true)) ++picturesWaiting;
+    if (TakeImageCreature(GetWorld(), PartOnPlainBody(index + 1), true, show, kPictureSize, kPictureSize, kPictureHalfHeight,
+                          true))
+        ++picturesWaiting;
 }
 
 void ViewImages::Close() {

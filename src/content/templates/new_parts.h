@@ -7,6 +7,7 @@
 
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/scene/world.h"
+#include "platform/picture/image.h"
 
 #include <cstdint>
 #include <span>
@@ -24,7 +25,7 @@ struct NewPartOpen {
 class ViewImages : public NewPartsView {
 public:
     /// Pictures are square, this many pixels a side.
-    static constexpr int kPictureSize = 192;
+    static constexpr int kPictureSize = 288;
 
     /// The panel waits at most this many frames for its pictures before it shows.
     static constexpr int kMaxWaitFrames = 6;
@@ -43,6 +44,12 @@ private:
     int picturesWaiting = 0;
     int framesWaited = -1;
 };
+
+/// The square of `picture` round what is drawn in it (pixels more than faintly opaque), with
+/// `margin` pixels of room on each side of the longer way, centred on it; room beyond the
+/// picture's edges is transparent. A picture with nothing drawn comes back as it is. Gives every
+/// part's picture the same fill of its card, however long or wide the part is.
+platform::Image FramedOnContent(const platform::Image& picture, int margin);
 
 /// The scene object "NewPart" with its panel, still hidden.
 engine::Object& BuildNewPartNotice(engine::World& world);

@@ -20,6 +20,8 @@ inline constexpr glm::vec4 kPositive{0.47f, 0.85f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kDanger{0.95f, 0.45f, 0.42f, 1.0f};
 inline constexpr glm::vec4 kWarm{1.0f, 0.80f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kTrack{0.02f, 0.07f, 0.10f, 0.75f};        ///< slider tracks, scroll bars
+inline constexpr glm::vec4 kPanelOverPlay{0.03f, 0.10f, 0.14f, 0.93f};  ///< HUD panels over the busy game
+inline constexpr glm::vec4 kFrame{0.36f, 0.84f, 0.86f, 0.45f};          ///< the light rim round HUD panels
 inline constexpr glm::vec4 kShade{0.0f, 0.03f, 0.05f, 0.55f};         ///< behind modal boxes
 
 // Shape.

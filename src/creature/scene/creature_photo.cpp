@@ -69,6 +69,28 @@ struct PictureJob {
     engine::Ref<engine::Object> creature;
 };
 
+/// Hides the screen's widgets for the length of a picture, which shows only the creature.
+class OverlaysHidden {
+public:
+    OverlaysHidden() {
+        // In drawing order, so that they come back in it.
+        for (engine::RendererComponent* renderer : engine::RendererComponent::All())
+            if (auto* canvas = dynamic_cast<engine::ui::Canvas*>(renderer);
+                canvas && canvas->mode == engine::ui::CanvasMode::ScreenOverlay)
+                hidden.emplace_back(canvas);
+        for (auto& canvas : hidden) canvas->SetEnabled(false);
+    }
+    ~OverlaysHidden() {
+        for (auto& canvas : hidden)
+            if (canvas) canvas->SetEnabled(true);
+    }
+    OverlaysHidden(const OverlaysHidden&) = delete;
+    OverlaysHidden& operator=(const OverlaysHidden&) = delete;
+
+private:
+    std::vector<engine::Ref<engine::ui::Canvas>> hidden;
+};
+
 void Shoot(PictureJob& job) {
     engine::Camera& camera = *job.camera;
     CameraState saved = CameraState::Of(camera);
@@ -82,25 +104,21 @@ void Shoot(PictureJob& job) {
     camera.orthographicSize = job.ortograficSize;
     transform.SetPosition({job.place.x, job.place.y, job.place.z - 3.0f});
     if (job.transparent) camera.clear = engine::ClearFlags::Colour;
-    // The screen's widgets belong on the screen, not in the picture of a creature.
-    std::vector<engine::Ref<engine::ui::Canvas>> hidden;
-    for (engine::ui::Canvas* canvas : engine::ui::Canvas::AllByPriority()) {
-        if (canvas->mode != engine::ui::CanvasMode::ScreenOverlay) continue;
-        hidden.emplace_back(canvas);
-        canvas->SetEnabled(false);
-    }
+    // Only this camera draws the picture: the screen's widgets and other views stay out of it,
+    // also those of a canvas that places its camera while the picture is drawn.
+    engine::Camera::DrawAlone(&camera);
     try {
         if (!Shooter()) throw std::runtime_error("no picture shooter installed");
-        platform::Image picture = Shooter()(job.width, job.height, job.transparent);
-        for (auto& canvas : hidden)
-            if (canvas) canvas->SetEnabled(true);
-        hidden.clear();
+        platform::Image picture;
+        {
+            OverlaysHidden overlays;
+            picture = Shooter()(job.width, job.height, job.transparent);
+        }
         job.finalAction(picture);
     } catch (const std::exception& error) {
         platform::LogWarning("creature picture", std::string("the picture failed: ") + error.what());
     }
-    for (auto& canvas : hidden)
-        if (canvas) canvas->SetEnabled(true);
+    engine::Camera::DrawAlone(nullptr);
     saved.Restore(camera, job.transparent);
 }
 

@@ -1,12 +1,15 @@
 #include "engine/render/mesh.h"
 
 #include "engine/render/gl.h"
+#include "platform/log/log_sink.h"
 #include "platform/window/window.h"
 
 #include <glm/geometric.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace engine {
 namespace {
@@ -57,6 +60,52 @@ void Mesh::RecalculateNormals() {
     }
     revision = NextRevision();
     gpuDirty = true;
+}
+
+void Mesh::RecalculateTangents() {
+    std::vector<glm::vec3> alongU(vertices.size(), glm::vec3(0.0f)), alongV(vertices.size(), glm::vec3(0.0f));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+        if (ia >= vertices.size() || ib >= vertices.size() || ic >= vertices.size()) continue;
+        const Vertex &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
+        const glm::vec3 e1 = b.position - a.position, e2 = c.position - a.position;
+        const glm::vec2 d1 = b.uv - a.uv, d2 = c.uv - a.uv;
+        const float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::abs(det) < 1e-12f) continue;  // no texture gradient on this triangle
+        const float r = 1.0f / det;
+        const glm::vec3 u = (e1 * d2.y - e2 * d1.y) * r;
+        const glm::vec3 v = (e2 * d1.x - e1 * d2.x) * r;
+        for (std::uint32_t index : {ia, ib, ic}) {
+            alongU[index] += u;
+            alongV[index] += v;
+        }
+    }
+    tangents.assign(vertices.size(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const glm::vec3 n = vertices[i].normal;
+        // Made square to the normal; a vertex without a gradient keeps a tangent square to it too.
+        glm::vec3 t = alongU[i] - n * glm::dot(n, alongU[i]);
+        if (glm::length(t) < 1e-8f)
+            t = std::abs(n.x) < 0.9f ? glm::cross(n, glm::vec3(1, 0, 0)) : glm::cross(n, glm::vec3(0, 1, 0));
+        if (glm::length(t) < 1e-8f) continue;
+        t = glm::normalize(t);
+        const float side = glm::dot(glm::cross(n, t), alongV[i]) < 0.0f ? -1.0f : 1.0f;
+        tangents[i] = glm::vec4(t, side);
+    }
+}
+
+const std::vector<glm::vec2>& Mesh::ExtraUv(int set) const {
+    static const std::vector<glm::vec2> none;
+    if (set < kFirstExtraUvSet || set > kLastExtraUvSet) return none;
+    return extraUv[static_cast<std::size_t>(set - kFirstExtraUvSet)];
+}
+
+void Mesh::SetExtraUv(int set, std::vector<glm::vec2> uv) {
+    if (set < kFirstExtraUvSet || set > kLastExtraUvSet) {
+        platform::LogWarning("render", "a mesh has no texture coordinate set " + std::to_string(set));
+        return;
+    }
+    extraUv[static_cast<std::size_t>(set - kFirstExtraUvSet)] = std::move(uv);
 }
 
 const Bounds& Mesh::LocalBounds() const {

@@ -32,6 +32,21 @@ public:
     /// Recomputes smooth normals from the triangles (area-weighted).
     void RecalculateNormals();
 
+    /// Tangents (xyz along the first texture coordinate's u, w = +1 or -1 for the side the
+    /// bitangent lies on), one per vertex or none. Kept on the CPU with the mesh and not uploaded:
+    /// the one vertex layout has no room for them, and only content that builds on a mesh (bakes,
+    /// deforms, copies) reads them.
+    const std::vector<glm::vec4>& Tangents() const { return tangents; }
+    void SetTangents(std::vector<glm::vec4> newTangents) { tangents = std::move(newTangents); }
+    /// Recomputes the tangents from the triangles, the positions, the normals and `uv`.
+    void RecalculateTangents();
+    /// The second to fourth texture coordinate sets (`set` 2, 3 or 4), CPU-side like the tangents;
+    /// empty for any other set.
+    static constexpr int kFirstExtraUvSet = 2, kLastExtraUvSet = 4;
+    const std::vector<glm::vec2>& ExtraUv(int set) const;
+    /// Replaces a set; a set number outside 2..4 is logged and ignored.
+    void SetExtraUv(int set, std::vector<glm::vec2> uv);
+
     const Bounds& LocalBounds() const;
 
     /// Names this mesh's current shape: unique among all meshes, and new after every edit, so
@@ -50,6 +65,8 @@ private:
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<glm::vec4> tangents;
+    std::vector<glm::vec2> extraUv[kLastExtraUvSet - kFirstExtraUvSet + 1];
     mutable Bounds bounds;
     mutable bool boundsDirty = true;
     mutable bool gpuDirty = true;      ///< the vertices changed since the upload

@@ -47,7 +47,8 @@ void ParticleSimulation::Emit(int count, const glm::mat4& emitterToWorld) {
             particle.stretch = glm::vec2(settings.size3D->x, settings.size3D->y);
         }
         particle.startColour = settings.startColour;
-        particle.rotation = Random01() * 360.0f;
+        particle.rotation = Random01() * 360.0f;  // drawn either way: a set turn keeps the sequence
+        if (settings.startRotation) particle.rotation = *settings.startRotation;
         particle.position = offset;
         particle.velocity = direction * speed;
         if (settings.space == SimulationSpace::World) {

@@ -37,6 +37,8 @@ struct ParticleSettings {
     /// (z is kept for the caller's books: quads lie in the xy plane).
     std::optional<glm::vec3> size3D;
     glm::vec4 startColour{1.0f};     ///< taken by each particle when it is emitted, times the colour over life
+    /// Degrees about z every particle starts turned by; a random turn when unset.
+    std::optional<float> startRotation;
     bool emissionEnabled = true;     ///< off: neither rate nor bursts emit; live particles go on
     float emissionRate = 10.0f;      ///< particles a second
     float emissionRateOverDistance = 0.0f;  ///< particles a world unit the emitter moves

@@ -8,6 +8,8 @@
 #include <glm/trigonometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace engine {
@@ -19,6 +21,16 @@ void ParticleSystem::OnStart() {
 void ParticleSystem::Emit(int count) {
     playing = true;
     simulation.Emit(count, GetObject().transform.LocalToWorld());
+}
+
+void ParticleSystem::SetPlaybackTime(float seconds) {
+    Play();
+    const glm::mat4 pose = GetObject().transform.LocalToWorld();
+    for (float done = 0.0f; done < seconds;) {
+        const float step = std::min(kPreSimulationStep, seconds - done);
+        simulation.Step(step, pose);
+        done += step;
+    }
 }
 
 void ParticleSystem::OnFrame() {

@@ -19,6 +19,10 @@ public:
     void Stop() { simulation.Stop(); }
     void Emit(int count);
     bool IsPlaying() const { return playing && simulation.Alive(); }
+    /// Starts over and runs the effect `seconds` ahead at once, so that it appears already under
+    /// way (a current that has been flowing); steps of at most `kPreSimulationStep`.
+    void SetPlaybackTime(float seconds);
+    static constexpr float kPreSimulationStep = 0.1f;
     /// The particles alive now.
     std::size_t ParticleCount() const { return simulation.ParticleCount(); }
 

@@ -34,8 +34,11 @@ bool SkinnedMeshRenderer::Follows(const BoneWeights& w, int k) const {
 }
 
 void SkinnedMeshRenderer::MakeOwnMesh() {
-    if (!skinned) skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
-                                                   sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
+    // A shared mesh that was replaced (a body rebuilt with more rings) brings its own triangles.
+    if (skinned && skinnedFrom.lock() == sharedMesh) return;
+    skinnedFrom = sharedMesh;
+    skinned = std::make_shared<Mesh>(sharedMesh ? sharedMesh->Vertices() : std::vector<Vertex>{},
+                                     sharedMesh ? sharedMesh->Indices() : std::vector<std::uint32_t>{});
 }
 
 Vertex SkinnedMeshRenderer::Bent(std::size_t v) const {
@@ -68,6 +71,17 @@ const Mesh& SkinnedMeshRenderer::Skin() {
     MakePalette();
     BendAll();
     return *skinned;
+}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() {
+    const Mesh& bent = Skin();
+    auto baked = std::make_shared<Mesh>(bent.Vertices(), bent.Indices());
+    if (sharedMesh) {
+        baked->SetTangents(sharedMesh->Tangents());
+        for (int set = Mesh::kFirstExtraUvSet; set <= Mesh::kLastExtraUvSet; ++set)
+            baked->SetExtraUv(set, sharedMesh->ExtraUv(set));
+    }
+    return baked;
 }
 
 Bounds SkinnedMeshRenderer::BoundsFromBones() {

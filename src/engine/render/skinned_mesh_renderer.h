@@ -43,6 +43,10 @@ public:
     void BindCurrentPose();
     /// Bends every vertex for the bones' current poses.
     const Mesh& Skin();
+    /// A new mesh of its own with the vertices bent for the bones' current poses (for a mesh
+    /// collider that follows the bent shape); the shared mesh's tangents and extra texture sets
+    /// come along.
+    std::shared_ptr<Mesh> BakeMesh();
 
     void AppendDraws(DrawList& list) override;
     Sphere WorldSphere() const override;
@@ -72,6 +76,7 @@ private:
     Bounds BoundsFromBones();
 
     std::shared_ptr<Mesh> skinned;
+    std::weak_ptr<Mesh> skinnedFrom;  ///< the shared mesh `skinned` was made from
     LighterMeshes skinnedLighter;
     std::shared_ptr<const LighterMeshes> filledFrom;  ///< the copies `skinnedLighter` was made for
     std::size_t sourcesNeeded = 0;  ///< bent vertices the copies read: one past their highest source

@@ -69,6 +69,8 @@ public:
     std::string ActiveSceneName() const;
 
     void SetPhysicsWorld(PhysicsWorld* physics) { physics_ = physics; }
+    /// The simulation the loop steps, or nullptr.
+    PhysicsWorld* GetPhysicsWorld() const { return physics_; }
 
     /// The application went to the background (true) or came back (false): OnPause to all.
     void SetPaused(bool paused);

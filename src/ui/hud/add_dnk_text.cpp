@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 namespace {
@@ -46,16 +47,32 @@ void AddDnkText::NewText(const std::string& str, const std::string& second) {
     GetObject().SetActive(true);
     SetEnabled(true);
     if (dna) dna->SetText(str);
+    for (auto& text : outlines)
+        if (text) text->SetText(str);
     if (score) score->SetText(second);
     SetAlpha(1.0f);
-    GetObject().transform.SetLocalPosition(pos1);
-    GetObject().transform.SetRotation(glm::quat(1, 0, 0, 0));
+    offset = pos1;
+    PlaceAt(offset);
+}
+
+void AddDnkText::PlaceAt(glm::vec3 at) {
+    engine::Transform& transform = GetObject().transform;
+    const engine::Object* creature = GetObject().Parent();
+    const glm::vec3 origin = creature ? creature->transform.Position() : glm::vec3(0.0f);
+    const float size = creature ? std::abs(creature->transform.LossyScale().x) : 1.0f;
+    transform.SetPosition(origin + at * size);
+    transform.SetRotation(glm::quat(1, 0, 0, 0));  // upright whatever the creature's turn
 }
 
 void AddDnkText::SetAlpha(float alpha) {
     const glm::vec4 colour(glm::vec3(col1), alpha);
     for (auto& text : Texts()) text->colour = colour;
     if (icon) icon->colour = colour;
+    const float dark = std::max(alpha, 0.0f) * outlineAlpha;
+    for (auto& text : outlines)
+        if (text) text->colour.a = dark;
+    for (auto& sprite : outlineIcons)
+        if (sprite) sprite->colour.a = dark;
 }
 
 void AddDnkText::OnFrame() {
@@ -63,9 +80,8 @@ void AddDnkText::OnFrame() {
     const float first = dna ? dna->colour.a : 0.0f;
     const float alpha = first + (kFadeTarget - first) * k;
     SetAlpha(alpha);
-    engine::Transform& transform = GetObject().transform;
-    transform.SetLocalPosition(transform.LocalPosition() + (pos0 - transform.LocalPosition()) * k);
-    transform.SetRotation(glm::quat(1, 0, 0, 0));  // upright whatever the creature's turn
+    offset += (pos0 - offset) * k;
+    PlaceAt(offset);
     const float shown = float(GetWorld().Time().Time()) - timeStartView;
     if (alpha < kGoneAlpha || shown > kShowSeconds) {
         SetEnabled(false);

@@ -1,8 +1,11 @@
 #pragma once
 /// AddDnkText ("add DNA text"): the "+N" that rises over the player's creature when it gains
 /// DNA. It hangs under the creature, starts at `pos1`, drifts up towards `pos0` and fades out
-/// within 3 s of game time; its texts stay upright however the creature turns. Positions are
-/// local to the creature, times game seconds. Main thread only.
+/// within 3 s of game time. Its texts stay upright and above the creature however the creature
+/// turns: the positions are offsets from the creature in its own units (they grow with it) but
+/// along the world's axes, so up is always up the screen. Dark copies of the texts behind them
+/// (`outlines`) fade with them and keep the number readable over the busy pond. Times are game
+/// seconds. Main thread only.
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
@@ -30,9 +33,16 @@ public:
     engine::Ref<engine::ui::WorldText> dna;
     engine::Ref<engine::ui::WorldText> score;
     engine::Ref<engine::SpriteRenderer> icon;
-    glm::vec3 pos1{1.5f, 1.0f, -2.0f};
-    glm::vec3 pos0{1.5f, 3.5f, -2.0f};
+    /// Dark copies of the first text and of the icon, a little offset behind them; they show the
+    /// same gain and fade with it, at `outlineAlpha` of its alpha.
+    std::vector<engine::Ref<engine::ui::WorldText>> outlines;
+    std::vector<engine::Ref<engine::SpriteRenderer>> outlineIcons;
+    float outlineAlpha = 0.85f;
+    glm::vec3 pos1{0.0f, 2.4f, -2.0f};
+    glm::vec3 pos0{0.0f, 4.6f, -2.0f};
     float timeStartView = 0;
+    /// Where it is now, as an offset like `pos1` and `pos0`.
+    glm::vec3 offset{0.0f};
 
     /// The first text's colour, opaque, and the fade's target colour.
     static inline glm::vec4 col1{1, 1, 1, 1};
@@ -48,6 +58,8 @@ private:
     /// The texts it fades: the first, then the second when there is one.
     std::vector<engine::Ref<engine::ui::WorldText>> Texts() const;
     void SetAlpha(float alpha);
+    /// Places it at `offset` from the creature, along the world's axes, and upright.
+    void PlaceAt(glm::vec3 offset);
     /// Hangs under the player's creature when it is not there yet.
     void FollowPlayersCreature();
 };

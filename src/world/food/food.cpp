@@ -1,11 +1,13 @@
 #include "world/food/food.h"
 
+#include "creature/materials/creature_animation_controller.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/platform_random.h"
 
 #include <algorithm>
 
@@ -35,6 +37,9 @@ void Eda::OnStart() {
 
 void Eda::ResetObject() {
     ControllPosition::ResetObject();
+    // A fade still running from the last life (the food was culled while fading) ends here, so
+    // it can neither shrink the new piece nor hand it back a second time.
+    StopAllTasks();
     if (r && mat0) r->material = mat0;
     use = false;
     if (rig) {
@@ -125,6 +130,33 @@ engine::Task Myaso::ViewTrava() {
         c.a = std::min(c.a + kAlphaPerSecond * FrameSeconds(*this), 1.0f);
         fadeInMaterial->SetColour(kColour, c);
     }
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+void VirusControl::ResetObject() {
+    Myaso::ResetObject();
+    GetObject().transform.SetLocalEulerAngles({0.0f, 180.0f, 360.0f * MyFramework::PlatformRandom::Value()});
+    if (AnimationController* wriggle = animation.TryGet()) wriggle->AnimationSpeed(1.0f);
+}
+
+void VirusControl::Visible() {
+    Myaso::Visible();
+    SetEnabled(true);
+}
+
+void VirusControl::Invisible() {
+    Myaso::Invisible();
+    SetEnabled(false);
+}
+
+void VirusControl::OnPhysicsStep() {
+    engine::Rigidbody2D* body = rig.TryGet();
+    if (!body || use) return;
+    const glm::vec3 up = GetObject().transform.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    body->AddForce(glm::vec2(up) * force);
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
-/// Eda ("food"): what mouths eat: grass (`Trava`) and meat (`Myaso`, dropped by dead mobs). A
-/// pooled world object: the spawner and the death sequence take it from a pool, eyes see it
+/// Eda ("food"): what mouths eat: grass (`Trava`), meat (`Myaso`, dropped by dead mobs) and
+/// viruses (`VirusControl`, meat that swims by itself). A pooled world object: the spawner and the death sequence take it from a pool, eyes see it
 /// (grass on layer 10, meat on 11), a mouth claims it (`Use`), pulls it in and eats it, and it
 /// fades out and goes back to its pool (`Delete`). Main thread only.
 
@@ -18,6 +18,8 @@ class RendererComponent;
 }  // namespace engine
 
 namespace vantrel {
+
+class AnimationController;
 
 class Eda : public ControllPosition {
 public:
@@ -73,6 +75,23 @@ private:
 
     std::shared_ptr<engine::Material> fadeInMaterial;
     engine::TaskHandle fadeIn;
+};
+
+/// VirusControl ("virus control"): meat that swims: each physics step while it is on screen it
+/// pushes itself along its own up direction. It comes back turned at random about the view axis
+/// and wriggling at normal speed.
+class VirusControl : public Myaso {
+public:
+    /// The push, in force units.
+    float force = 1;
+    /// The wriggle of its body.
+    engine::Ref<AnimationController> animation;
+
+    void ResetObject() override;
+    /// Seen again: pushes again. Out of sight: rests (the component is disabled).
+    void Visible() override;
+    void Invisible() override;
+    void OnPhysicsStep() override;
 };
 
 }  // namespace vantrel

@@ -26,13 +26,16 @@ std::int32_t PondFiller::Scatter() {
     std::int32_t placed = 0;
     for (Stock& stock : stocks) {
         while (stock.pool && stock.pool->count < stock.target) {
-            engine::Object* made = Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, true, false, nullptr,
-                                                         stock.randomTurn, false, true);
-            if (!made) break;
             const float angle = MyFramework::RandomGenerate::Value() * glm::two_pi<float>();
             const float distance = MyFramework::RandomGenerate::Range(kScatterNear, kScatterFar) * scale;
-            made->transform.SetPosition(
-                {centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle), stock.posZ});
+            const glm::vec2 at(centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle));
+            if (stock.mobs) {
+                Respaun::MobFromPull(*stock.pool, stock.scale, at);
+            } else {
+                engine::Object& made = *Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, true, false, nullptr,
+                                                              stock.randomTurn, false, true);
+                made.transform.SetPosition({at.x, at.y, stock.posZ});
+            }
             ++placed;
         }
     }
@@ -43,8 +46,12 @@ std::int32_t PondFiller::TopUp() {
     std::int32_t placed = 0;
     for (Stock& stock : stocks) {
         if (!stock.pool || stock.pool->count >= stock.target) continue;
-        if (Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, false, false, nullptr, stock.randomTurn, false, true))
-            ++placed;
+        if (stock.mobs) {
+            Respaun::MobFromPull(*stock.pool, stock.scale, std::nullopt);
+        } else {
+            Respaun::RespFromPull(*stock.pool, stock.posZ, stock.scale, false, false, nullptr, stock.randomTurn, false, true);
+        }
+        ++placed;
     }
     return placed;
 }

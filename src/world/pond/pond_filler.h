@@ -33,6 +33,8 @@ public:
         float posZ = 0.0f;
         /// Turned at random about the view axis when placed (food; mobs swim their own way).
         bool randomTurn = false;
+        /// The pool holds mobs: each comes out as a new life (`Respaun::MobFromPull`).
+        bool mobs = false;
     };
 
     /// The first scatter: between these distances from the creature, at player scale 1.

@@ -2,29 +2,67 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/platform_random.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace vantrel {
 
-engine::Object& PullObjects::Take() {
-    engine::Ref<engine::Object> member;
-    while (!free_.empty() && !member) {  // a parked member may have been destroyed with its scene
-        member = free_.back();
-        free_.pop_back();
-    }
-    if (!member) {
-        if (!prefab) throw std::logic_error("object pool: no prefab to copy");
-        engine::Object& copy = GetWorld().Instantiate(*prefab);
-        copy.SetActive(false);
-        member = copy.SelfRef();
-    }
-    // Every pooled component of the member comes back here, whichever of them notices it left.
-    for (auto& pooled : member->GetComponentsInChildren<ControllPosition>(true))
-        pooled->pullObject = engine::Ref<engine::Component>(this);
+PullObjects& PullObjects::Create(engine::World& world, engine::Object* parent, const char* name,
+                                 std::vector<engine::Ref<engine::Object>> templates) {
+    engine::Object& holder = world.CreateObject(name, parent);
+    auto& pool = holder.AddComponent<PullObjects>();
+    if (templates.size() == 1) pool.prefab = templates.front();
+    else pool.obj0 = std::move(templates);
+    return pool;
+}
+
+engine::Object* PullObjects::Get() {
+    engine::Object* member = TakeFree();
+    if (!member && !random) member = MakeNew();
+    if (!member) return nullptr;
+    Claim(*member);
     ++count;
-    return *member;
+    member->SetActive(true);
+    return member;
+}
+
+engine::Object* PullObjects::TakeFree() {
+    // A parked member may have been destroyed with its scene: such entries are dropped.
+    std::erase_if(freeObjects, [](const engine::Ref<engine::Object>& o) { return !o; });
+    if (freeObjects.empty()) return nullptr;
+    std::size_t at = freeObjects.size() - 1;
+    if (random) at = std::size_t(MyFramework::PlatformRandom::Range(0, std::int32_t(freeObjects.size())));
+    engine::Object* member = freeObjects[at].TryGet();
+    freeObjects[at] = freeObjects.back();
+    freeObjects.pop_back();
+    return member;
+}
+
+engine::Object* PullObjects::MakeNew() {
+    std::vector<engine::Object*> templates;
+    for (auto& t : obj0)
+        if (t) templates.push_back(t.TryGet());
+    if (templates.empty() && prefab) templates.push_back(prefab.TryGet());
+    if (templates.empty()) return nullptr;
+    std::size_t pick = 0;
+    if (templates.size() > 1) pick = std::size_t(MyFramework::PlatformRandom::Range(0, std::int32_t(templates.size())));
+    engine::Object& copy = GetWorld().Instantiate(*templates[pick]);
+    copy.SetActive(false);
+    return &copy;
+}
+
+void PullObjects::Claim(engine::Object& member) {
+    // The member's own pooled components come back here, whichever of them notices it left.
+    // Pooled objects it carries (crystals on a rock) keep the pool they came from.
+    for (auto& pooled : member.GetComponentsInChildren<ControllPosition>(true)) {
+        if (&pooled->GetObject() == &member || !pooled->pullObject) pooled->pullObject = engine::Ref<engine::Component>(this);
+    }
+}
+
+bool PullObjects::IsFree(const engine::Object& o) const {
+    return std::any_of(freeObjects.begin(), freeObjects.end(),
+                       [&o](const engine::Ref<engine::Object>& f) { return f.TryGet() == &o; });
 }
 
 void PullObjects::Put(engine::Object& o) {
@@ -32,16 +70,28 @@ void PullObjects::Put(engine::Object& o) {
         GetWorld().Destroy(o);
         return;
     }
+    // A second return (a bubble touched twice, a mob culled as it dies) must not count twice.
+    if (IsFree(o)) return;
     count = std::max(count - 1, 0);
     o.SetActive(false);
-    free_.push_back(o.SelfRef());
+    freeObjects.push_back(o.SelfRef());
 }
 
-void PullObjects::OnDestroyed() {
-    wasDestroy = true;
-    for (auto& member : free_)
-        if (member) GetWorld().Destroy(*member);
-    free_.clear();
+void PullObjects::Forget(engine::Object& o) {
+    if (IsFree(o)) {
+        std::erase_if(freeObjects, [&o](const engine::Ref<engine::Object>& f) { return f.TryGet() == &o; });
+        return;
+    }
+    count = std::max(count - 1, 0);
 }
+
+void PullObjects::Destroy() {
+    wasDestroy = true;
+    for (auto& member : freeObjects)
+        if (member) GetWorld().Destroy(*member);
+    freeObjects.clear();
+}
+
+void PullObjects::OnDestroyed() { Destroy(); }
 
 }  // namespace vantrel

@@ -1,8 +1,10 @@
 #pragma once
-/// PullObjects ("pull of objects"): a pool of one kind of world object (grass, meat, mobs). It
-/// makes copies of its template on demand, hands them out and takes them back deactivated; once
-/// the pool is torn down (its scene is leaving), objects that come back are destroyed instead.
-/// Main thread only.
+/// PullObjects ("pull of objects"): a pool of one kind of pooled world object (grass, meat, mobs,
+/// rocks, bubbles, ...). An object is either free (inactive, kept here) or out (active, counted
+/// in `count`). A template pool makes a copy of one of its templates when it runs dry; a
+/// random-pick pool (mobs) holds only what was put into it, hands out a member at random and
+/// never makes one. Once the pool is torn down (`Destroy`, or its holder object goes with its
+/// scene), objects that come back are destroyed instead of kept. Main thread only.
 
 #include "creature/parts/controll_position.h"
 #include "engine/scene/component.h"
@@ -13,29 +15,51 @@
 
 namespace engine {
 class Object;
-}
+class World;
+}  // namespace engine
 
 namespace vantrel {
 
 class PullObjects : public engine::Component, public IObjectPool {
 public:
-    /// The object copied for every new member (inactive).
+    /// The template copied for new members when the pool has one (inactive).
     engine::Ref<engine::Object> prefab;
+    /// Several templates, one picked at random for each new member; used instead of `prefab`
+    /// when not empty.
+    std::vector<engine::Ref<engine::Object>> obj0;
+    /// A random-pick pool: hands out a random free member and never makes one.
+    bool random = false;
     /// The pool has been torn down.
     bool wasDestroy = false;
-    /// Objects handed out.
+    /// Objects handed out and not yet back; never below 0.
     std::int32_t count = 0;
 
-    /// A free member, or a new copy of the prefab; inactive, its `pullObject` pointing here.
-    engine::Object& Take();
-    /// Takes `o` back: deactivated and kept (no check against a second return); destroyed
-    /// once the pool is torn down.
+    /// A pool on a new object `name` under `parent`, copying `templates`.
+    static PullObjects& Create(engine::World& world, engine::Object* parent, const char* name,
+                               std::vector<engine::Ref<engine::Object>> templates);
+
+    /// A member, activated, its pooled components pointing here; null when a random-pick pool
+    /// has nothing free or a template pool has no template.
+    engine::Object* Get();
+    /// Takes `o` back: deactivated and kept; destroyed once the pool is torn down. Giving back
+    /// an object that is already free changes nothing.
     void Put(engine::Object& o) override;
+    /// An object handed out leaves for good (destroyed by its caller): no longer counted out.
+    void Forget(engine::Object& o);
+    /// Tears the pool down: every free member is destroyed; members still out are destroyed
+    /// when they come back.
+    void Destroy();
     bool WasDestroyed() const override { return wasDestroy; }
+    std::int32_t FreeCount() const { return static_cast<std::int32_t>(freeObjects.size()); }
     void OnDestroyed() override;
 
 private:
-    std::vector<engine::Ref<engine::Object>> free_;
+    engine::Object* TakeFree();
+    engine::Object* MakeNew();
+    bool IsFree(const engine::Object& o) const;
+    void Claim(engine::Object& member);
+
+    std::vector<engine::Ref<engine::Object>> freeObjects;
 };
 
 }  // namespace vantrel

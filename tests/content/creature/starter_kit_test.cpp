@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace vantrel::content {
 namespace {
 
@@ -15,13 +17,19 @@ TEST(StarterKit, ACreatureWithoutAMouthSwimsWithAJawEyesATailAndEveryWeapon) {
     ASSERT_FALSE(HasMouth(bare));
     const Creature kitted = WithStarterKit(bare);
     EXPECT_TRUE(bare.chast.empty()) << "the saved record keeps only its own parts";
-    const TypeDetal kinds[] = {TypeDetal::Всеядная, TypeDetal::Глаз, TypeDetal::Шип,   TypeDetal::Хвост,
-                               TypeDetal::Стрела,   TypeDetal::Яд,   TypeDetal::Разряд};
-    ASSERT_EQ(kitted.chast.size(), std::size(kinds));
     EXPECT_TRUE(HasMouth(kitted));
-    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(KindOf(kitted.chast[i]), kinds[i]) << i;
-    EXPECT_EQ(kitted.chast[1].hasMirror, ChastParameters::Mirror::Mirror) << "a pair of eyes";
-    EXPECT_FALSE(kitted.chast[0].materials.empty()) << "the lent parts are coloured";
+    // Each kind, and how many parts of it the creature shows (a mirrored entry is a pair).
+    const std::map<TypeDetal, int> kinds = {{TypeDetal::Всеядная, 1}, {TypeDetal::Глаз, 2},   {TypeDetal::Шип, 6},
+                                            {TypeDetal::Хвост, 1},    {TypeDetal::Стрела, 2}, {TypeDetal::Яд, 1},
+                                            {TypeDetal::Разряд, 2}};
+    std::map<TypeDetal, int> shown;
+    for (const ChastParameters& part : kitted.chast) {
+        shown[KindOf(part)] += part.hasMirror == ChastParameters::Mirror::Mirror ? 2 : 1;
+        EXPECT_FALSE(part.materials.empty()) << "the lent parts are coloured";
+    }
+    EXPECT_EQ(shown, kinds);
+    EXPECT_EQ(KindOf(kitted.chast.front()), TypeDetal::Всеядная) << "the jaw leads, at the nose";
+    EXPECT_GT(kitted.chast.front().pos.y, 1.0f);
 }
 
 TEST(StarterKit, ACreatureThatCanEatKeepsItsOwnDesign) {

@@ -67,7 +67,16 @@ TEST_F(PondMobsTest, MobsBelowAtAndAboveThePlayersLevelSwimAroundIt) {
         ASSERT_TRUE(own) << i;
         EXPECT_EQ(mob.GetComponent<Specifications>()->move.TryGet(), static_cast<MoveBase*>(own.TryGet()));
     }
-    EXPECT_EQ(Respaun::botsPull, Mobs().pools[1]) << "the dead go back to the player's level";
+    EXPECT_EQ(Respaun::botsPull, Mobs().pools[1]) << "a mob of no pool goes back to the middle kind";
+    auto filler = world().Find("Resp")->GetComponent<PondFiller>();
+    std::vector<float> sizes;
+    for (const auto& stock : filler->stocks)
+        for (const auto& pool : Mobs().pools)
+            if (stock.pool == pool) sizes.push_back(stock.scale);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_FLOAT_EQ(sizes[0], 0.8f / 1.5f) << "a weaker mob is smaller than the player";
+    EXPECT_FLOAT_EQ(sizes[1], 0.8f);
+    EXPECT_FLOAT_EQ(sizes[2], 0.8f * 1.5f) << "a stronger one larger";
     EXPECT_EQ(Respaun::gamerSpecification->level, 3);
 }
 
@@ -75,9 +84,11 @@ TEST_F(PondMobsTest, ALevelUpBringsTheMobsOfTheNewLevel) {
     BuildPondScene(world());
     Frames(5);
     ASSERT_EQ(Mobs().level, 1);
-    EXPECT_EQ(PoolLevels(), (std::vector<std::int32_t>{1, 1, 2})) << "no mob below level 1";
+    EXPECT_EQ(PoolLevels(), (std::vector<std::int32_t>{1, 2, 3})) << "no mob below level 1, two kinds above it";
     Mobs().GenerateLevelUp(2);
     EXPECT_EQ(PoolLevels(), (std::vector<std::int32_t>{1, 2, 3}));
+    Mobs().GenerateLevelUp(4);
+    EXPECT_EQ(PoolLevels(), (std::vector<std::int32_t>{3, 4, 5}));
     auto filler = world().Find("Resp")->GetComponent<PondFiller>();
     int mobStocks = 0;
     for (const auto& stock : filler->stocks)

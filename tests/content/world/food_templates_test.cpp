@@ -26,8 +26,8 @@ TEST_F(FoodTemplates, GrassIsGreenOnTheGrassLayerAndMeatIsRedOnTheMeatLayer) {
     ASSERT_TRUE(pools.grass && pools.meat);
     EXPECT_EQ(Respaun::myasoPull.TryGet(), pools.meat);
 
-    engine::Object& grass = pools.grass->Take();
-    engine::Object& meat = pools.meat->Take();
+    engine::Object& grass = *pools.grass->Get();
+    engine::Object& meat = *pools.meat->Get();
     EXPECT_EQ(grass.Layer(), MyFramework::LayerMasks::kGrass);
     EXPECT_EQ(meat.Layer(), MyFramework::LayerMasks::kMeat);
     EXPECT_FALSE(grass.GetComponent<Eda>()->meat);

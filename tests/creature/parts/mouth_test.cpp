@@ -101,7 +101,7 @@ protected:
     }
 
     Eda& Food(glm::vec3 at, float scale = 1, std::int32_t score = 1) {
-        engine::Object& object = pool.Take();
+        engine::Object& object = *pool.Get();
         object.transform.SetPosition(at);
         object.transform.SetLocalScale(glm::vec3(scale));
         object.SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
+#include "content/ui/widget_builders.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/parts/move_base.h"
 #include "creature/parts/tail.h"
@@ -95,6 +96,20 @@ TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndOnTheScreen) {
     EXPECT_TRUE(canvas.Enabled()) << "the widgets are back on the screen";
 }
 
+TEST_F(Pictures, TheScreensWidgetsAndOtherCamerasStayOutOfThePicture) {
+    // A full-screen red image on the screen's canvas, drawn by the canvas's own camera.
+    engine::ui::Canvas::SetScreenSize({256, 256});
+    auto canvas = content::ScreenCanvas(world());
+    auto& cover = content::Widget(canvas, "Cover").Fill().Object().AddComponent<engine::ui::Image>();
+    cover.colour = {1, 0, 0, 1};
+    // Once before the canvas has placed its camera (in the picture's own drawing), once after.
+    for (int shot = 0; shot < 2; ++shot) {
+        platform::Image picture = Take(false);
+        testing_render::ExpectRegionColour(picture, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+        for (engine::Camera* camera : engine::Camera::All()) EXPECT_TRUE(camera->DrawsThisFrame()) << "every camera draws again";
+    }
+}
+
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_TRUE(TakeImageCreature(
         world(), content::DesignedCreature(1), false, [](const platform::Image&) { throw std::runtime_error("full"); }, 64, 64,
@@ -104,6 +119,21 @@ TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_EQ(lens->clear, engine::ClearFlags::Colour);
     EXPECT_FALSE(world().Find("Monstr_simple"));
     EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(18), 0u);
+}
+
+TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndShowAgainAfterIt) {
+    engine::Object& screen = world().CreateObject("Canvas");
+    auto& canvas = screen.AddComponent<engine::ui::Canvas>();
+    engine::Object& cover = world().CreateObject("Cover", &screen);
+    cover.AddComponent<engine::ui::RectTransform>().Fill();
+    cover.AddComponent<engine::ui::Image>().colour = {1, 0, 0, 1};
+    platform::Image picture = Take(false);
+    ASSERT_EQ(picture.width, 256);
+    testing_render::ExpectRegionColour(picture, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+    EXPECT_TRUE(canvas.Enabled());
+    EXPECT_NE(std::find(engine::RendererComponent::All().begin(), engine::RendererComponent::All().end(), &canvas),
+              engine::RendererComponent::All().end())
+        << "the canvas draws again";
 }
 
 /// A stand-in for the creature's movement: the freeze destroys it.

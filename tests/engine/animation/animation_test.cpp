@@ -130,6 +130,35 @@ TEST_F(AnimationTest, CurvesFindTheirPartAgainWhenTheTreeChanges) {
     EXPECT_FLOAT_EQ(moved.transform.LocalPosition().x, 0.0f);  // taken away again: left alone
 }
 
+TEST_F(AnimationTest, ACrossFadeBlendsTheLeavingClipIntoTheNewOneFromAShareOfItsLength) {
+    Object& object = Animated();
+    auto animation = object.GetComponent<Animation>();
+    auto back = std::make_shared<AnimationClip>();
+    back->name = "back";
+    back->length = 1.0f;
+    back->AddCurve({"", AnimatedProperty::PositionX, "", Curve({{0.0f, 20.0f}, {1.0f, 20.0f}}, Curve::Shape::Linear)});
+    back->AddEvent({0.7f, "Step"});
+    animation->AddClip(back);
+    Frames(1);
+    animation->SetTime(0.0f);  // "slide" at x = 0
+    ASSERT_TRUE(animation->CrossFade("back", 0.5f, 0.5f));
+    EXPECT_EQ(animation->CurrentClip(), "back");
+    EXPECT_FLOAT_EQ(animation->Time(), 0.5f);
+    EXPECT_TRUE(animation->Fading());
+    EXPECT_NEAR(object.transform.LocalPosition().x, 0.0f, 1e-4f);  // nothing of the new clip yet
+    animation->Advance(0.25f);                                     // half way: slide is at 2.5, back at 20
+    EXPECT_NEAR(object.transform.LocalPosition().x, 11.25f, 1e-3f);
+    animation->Advance(0.3f);  // the fade is over, and only the new clip's event fired
+    EXPECT_FALSE(animation->Fading());
+    EXPECT_NEAR(object.transform.LocalPosition().x, 20.0f, 1e-4f);
+    const auto& events = object.GetComponent<EventLog>()->entries;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "Step");
+    EXPECT_TRUE(animation->Play("slide", 0.5f));  // a plain play from the middle
+    EXPECT_NEAR(object.transform.LocalPosition().x, 5.0f, 1e-4f);
+    EXPECT_FALSE(animation->CrossFade("missing", 1.0f, 0.0f));
+}
+
 TEST(ClipPlayer, OneShotStopsAtItsEndAndSetTimeFiresNothing) {
     auto clip = SlideClip();
     clip->wrap = WrapMode::Once;

@@ -9,6 +9,8 @@
 
 #include "support/runtime_fixture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,33 @@ TEST_F(RenderComponents, SkinnedVerticesFollowTheirBonesByWeight) {
 
     DestroyImmediate(tip);  // a dead bone leaves its vertices where the bind pose has them
     EXPECT_NEAR(glm::distance(skin.Skin().Vertices()[1].position, glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(RenderComponents, ABakedSkinIsAMeshOfItsOwnAndANewSharedMeshBringsItsTriangles) {
+    Object& body = world().CreateObject("Body");
+    Object& bone = world().CreateObject("Bone", &body);
+    std::vector<Vertex> vertices(3);
+    vertices[1].position = {1, 0, 0};
+    vertices[2].position = {0, 1, 0};
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.sharedMesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
+    skin.sharedMesh->SetExtraUv(2, {{0, 0}, {1, 0}, {0, 1}});
+    skin.bones = {bone.SelfRef()};
+    skin.weights.assign(3, BoneWeights{});
+    skin.BindCurrentPose();
+    bone.transform.SetLocalPosition({0, 0, 5});
+    const auto baked = skin.BakeMesh();
+    EXPECT_EQ(baked->Vertices()[1].position, glm::vec3(1, 0, 5));
+    EXPECT_EQ(baked->ExtraUv(2).size(), 3u);
+    bone.transform.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(baked->Vertices()[1].position, glm::vec3(1, 0, 5));  // a copy: later bends leave it
+
+    // The body is rebuilt with more triangles: the bent mesh follows the new shared one.
+    vertices.push_back(Vertex{{1, 1, 0}});
+    skin.sharedMesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2});
+    skin.weights.assign(4, BoneWeights{});
+    EXPECT_EQ(skin.Skin().Indices().size(), 6u);
+    EXPECT_EQ(skin.Skin().Vertices().size(), 4u);
 }
 
 TEST_F(RenderComponents, MeshRendererSphereFollowsItsObjectAndItsMeshAfterTheFrameKeptIt) {
@@ -82,6 +111,22 @@ TEST_F(RenderComponents, ParticleBurstEmitsOnceFadesOverLifeAndEnds) {
     EXPECT_EQ(particles.simulation.Particles().size(), 25u);
     particles.Emit(5);
     EXPECT_EQ(particles.simulation.Particles().size(), 30u);
+}
+
+TEST_F(RenderComponents, AnEffectSetAheadIsAlreadyUnderWayAsIfItHadRunThatLong) {
+    Object& emitter = world().CreateObject("Current");
+    auto& particles = emitter.AddComponent<ParticleSystem>();
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = 4.0f;
+    settings.lifetime = {3.0f, 3.0f};
+    particles.SetPlaybackTime(10.0f);
+    EXPECT_TRUE(particles.IsPlaying());
+    // Three seconds' worth of particles are alive (4 a second, each living 3 s), the oldest near
+    // the end of their lives: the steady state, not a fresh start.
+    EXPECT_NEAR(double(particles.ParticleCount()), 12.0, 1.0);
+    float oldest = 0.0f;
+    for (const auto& particle : particles.simulation.Particles()) oldest = std::max(oldest, particle.age);
+    EXPECT_GT(oldest, 2.5f);
 }
 
 TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {

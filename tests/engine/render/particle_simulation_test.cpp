@@ -66,14 +66,16 @@ TEST(ParticleSimulation, AStoppedSwitchLetsLiveParticlesAgeAndGo) {
     EXPECT_TRUE(simulation.Alive());  // still in its cycle: switching emission on again refills it
 }
 
-TEST(ParticleSimulation, NewParticlesTakeTheStartColourAndSizePerAxisOfTheirMoment) {
+TEST(ParticleSimulation, NewParticlesTakeTheStartColourTurnAndSizePerAxisOfTheirMoment) {
     ParticleSettings settings = Steady(0.0f);
     settings.startColour = {1.0f, 0.5f, 0.25f, 0.5f};
     settings.size3D = glm::vec3(2.0f, 1.0f, 1.0f);
+    settings.startRotation = 30.0f;
     ParticleSimulation simulation(settings);
     simulation.Emit(1, glm::mat4(1.0f));
     simulation.settings.startColour = glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
     simulation.settings.size3D.reset();
+    simulation.settings.startRotation = 300.0f;
     simulation.Emit(1, glm::mat4(1.0f));
     const auto& particles = simulation.Particles();
     ASSERT_EQ(particles.size(), 2u);
@@ -81,6 +83,8 @@ TEST(ParticleSimulation, NewParticlesTakeTheStartColourAndSizePerAxisOfTheirMome
     EXPECT_EQ(particles[0].size * particles[0].stretch, glm::vec2(2.0f, 1.0f));
     EXPECT_EQ(particles[1].startColour, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
     EXPECT_EQ(particles[1].stretch, glm::vec2(1.0f));
+    EXPECT_EQ(particles[0].rotation, 30.0f);
+    EXPECT_EQ(particles[1].rotation, 300.0f);
     EXPECT_GE(particles[1].size, settings.size.x);
     EXPECT_LE(particles[1].size, settings.size.y);
 }

@@ -44,9 +44,12 @@ TEST_F(AddDnkTextTest, AGainRisesUprightFadesAndIsGoneWithinThreeSeconds) {
     EXPECT_EQ(text->GetText(), "+4");
     EXPECT_TRUE(Popup().ActiveSelf());
     EXPECT_FLOAT_EQ(text->colour.a, 1.0f);
-    EXPECT_EQ(Popup().transform.LocalPosition(), gain->pos1);
+    const glm::vec3 start = Popup().transform.Position();
+    EXPECT_LT(glm::distance(start, creature->transform.Position() + gain->pos1), 1e-4f)
+        << "it starts above the creature, although the creature is turned";
     Frames(30);
-    EXPECT_GT(Popup().transform.LocalPosition().y, gain->pos1.y) << "it rises towards the end position";
+    EXPECT_GT(Popup().transform.Position().y, start.y) << "it rises up the screen";
+    EXPECT_NEAR(Popup().transform.Position().x, start.x, 1e-4f);
     EXPECT_LT(text->colour.a, 1.0f);
     EXPECT_NEAR(
         glm::length(glm::vec3(Popup().transform.Rotation().x, Popup().transform.Rotation().y, Popup().transform.Rotation().z)),
@@ -63,12 +66,32 @@ TEST_F(AddDnkTextTest, AGainRisesUprightFadesAndIsGoneWithinThreeSeconds) {
 TEST_F(AddDnkTextTest, DuringAPauseItStaysWhereItIs) {
     gain->NewText("+2", "");
     Frames(5);
-    const glm::vec3 held = Popup().transform.LocalPosition();
+    const glm::vec3 held = Popup().transform.Position();
     runtime.Time().SetTimeScale(0.0001);
     Frames(600);
     EXPECT_TRUE(Popup().ActiveSelf());
-    EXPECT_LT(glm::distance(Popup().transform.LocalPosition(), held), 0.01f) << "ten real seconds barely move it";
+    EXPECT_LT(glm::distance(Popup().transform.Position(), held), 0.01f) << "ten real seconds barely move it";
     runtime.Time().SetTimeScale(1.0);
+    Frames(200);
+    EXPECT_FALSE(Popup().ActiveSelf());
+}
+
+TEST_F(AddDnkTextTest, ItsOutlineFadesWithItAndItStaysAboveAGrownCreatureThatSwimsOn) {
+    auto* shadow = &world().CreateObject("Shadow", &Popup()).AddComponent<engine::ui::WorldText>();
+    shadow->colour = {0.0f, 0.0f, 0.0f, 1.0f};
+    gain->outlines.push_back(engine::Ref<engine::ui::WorldText>(shadow));
+    creature->transform.SetLocalScale(glm::vec3(2.0f));
+    gain->NewText("+3", "");
+    EXPECT_FLOAT_EQ(shadow->colour.a, gain->outlineAlpha);
+    EXPECT_EQ(shadow->colour.r, 0.0f) << "the outline keeps its own colour";
+    EXPECT_EQ(shadow->GetText(), "+3") << "and shows the same gain";
+    creature->transform.SetLocalPosition({-7, 5, 0});
+    creature->transform.SetLocalEulerAngles({0, 0, 200});
+    Frames(20);
+    EXPECT_NEAR(Popup().transform.Position().x, -7.0f, 1e-4f) << "it follows the creature";
+    EXPECT_GT(Popup().transform.Position().y, 5.0f + 2.0f * gain->pos1.y) << "above it in its grown units, upside down";
+    EXPECT_NEAR(shadow->colour.a, text->colour.a * gain->outlineAlpha, 1e-5f);
+    EXPECT_LT(shadow->colour.a, gain->outlineAlpha);
     Frames(200);
     EXPECT_FALSE(Popup().ActiveSelf());
 }

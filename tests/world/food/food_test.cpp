@@ -8,6 +8,8 @@
 #include "support/runtime_fixture.h"
 #include "world/spawn/object_pool.h"
 
+#include <glm/geometric.hpp>
+
 namespace vantrel {
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         return food;
     }
     Eda& Spawn(float scale = 1) {
-        engine::Object& food = pool.Take();
+        engine::Object& food = *pool.Get();
         food.transform.SetLocalScale(glm::vec3(scale));
         food.SetActive(true);
         Frames(1);  // starts it
@@ -109,7 +111,7 @@ TEST_F(FoodTest, ReusedMeatHasThePooledLookAndFadesInAgainFromTransparent) {
     Frames(30);
     ASSERT_FALSE(meat.GetObject().ActiveSelf());
 
-    engine::Object& again = pool.Take();
+    engine::Object& again = *pool.Get();
     EXPECT_EQ(&again, &meat.GetObject());
     again.SetActive(true);
     meat.ResetObject();  // what the spawner's queue does when it takes the food
@@ -119,6 +121,49 @@ TEST_F(FoodTest, ReusedMeatHasThePooledLookAndFadesInAgainFromTransparent) {
     EXPECT_LT(Alpha(meat), 0.5f);
     // The pooled material itself was never touched.
     EXPECT_FLOAT_EQ(pooledLook->GetVector("_Color")->a, 1.0f);
+}
+
+TEST_F(FoodTest, FoodCulledWhileFadingComesBackWholeAndIsHandedBackOnce) {
+    Prefab<Trava>();
+    Eda& food = Spawn(0.3f);
+    food.Delete();
+    Frames(6);  // part way through the fade
+    food.PositionFar();
+    ASSERT_EQ(pool.count, 0);
+    engine::Object& again = *pool.Get();
+    ASSERT_EQ(&again, &food.GetObject());
+    again.transform.SetLocalScale(glm::vec3(0.3f));
+    food.ResetObject();
+    Frames(40);
+    EXPECT_TRUE(again.ActiveSelf()) << "the old fade does not hand it back";
+    EXPECT_FLOAT_EQ(again.transform.LocalScale().x, 0.3f);
+    EXPECT_EQ(pool.count, 1);
+    EXPECT_FLOAT_EQ(Alpha(food), 1.0f) << "the pooled look is back";
+}
+
+TEST_F(FoodTest, AVirusSwimsAlongItsHeadingOnlyWhileSeen) {
+    Prefab<VirusControl>();
+    auto& virus = dynamic_cast<VirusControl&>(Spawn());
+    virus.force = 4.0f;
+    virus.rig->SetGravityScale(0.0f);
+    virus.ResetObject();
+    EXPECT_NEAR(virus.GetObject().transform.LocalEulerAngles().y, 180.0f, 1e-3f);
+    const glm::vec3 up = virus.GetObject().transform.Rotation() * glm::vec3(0, 1, 0);
+    Frames(12);  // two physics steps at 10 a second
+    const glm::vec2 v = virus.rig->Velocity();
+    ASSERT_GT(glm::length(v), 0.0f);
+    EXPECT_NEAR(glm::dot(glm::normalize(v), glm::normalize(glm::vec2(up))), 1.0f, 1e-3f);
+
+    virus.Invisible();
+    EXPECT_FALSE(virus.Enabled());
+    virus.rig->SetVelocity({0, 0});
+    virus.rig->SetSimulated(true);  // even awake, it does not push while out of sight
+    Frames(12);
+    EXPECT_EQ(virus.rig->Velocity(), glm::vec2(0.0f));
+    virus.Visible();
+    EXPECT_TRUE(virus.Enabled());
+    Frames(12);
+    EXPECT_GT(glm::length(virus.rig->Velocity()), 0.0f);
 }
 
 }  // namespace

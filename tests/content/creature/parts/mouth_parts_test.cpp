@@ -99,8 +99,8 @@ TEST_F(MouthTemplates, AJawTakesTheMeatThatDriftsIntoItsMouthAndLeavesTheGrass) 
     auto& spec = *jaw.parentSpecification;
     spec.hp = 50;
     const glm::vec3 mouthAt = dynamic_cast<Rot&>(jaw).pointTransform->transform.Position();
-    engine::Object& meat = pools.meat->Take();
-    engine::Object& grass = pools.grass->Take();
+    engine::Object& meat = *pools.meat->Get();
+    engine::Object& grass = *pools.grass->Get();
     for (engine::Object* food : {&meat, &grass}) {
         food->transform.SetPosition(mouthAt);
         food->transform.SetLocalScale(glm::vec3(0.3f));
@@ -158,7 +158,7 @@ TEST_F(LiveMouths, AnAssembledJawHearsItsZonesAndEatsTheMeatAtItsMouth) {
 
     mob.hp = mob.maxHp / 2;
     const float hungry = mob.hp;
-    engine::Object& meat = pools.meat->Take();
+    engine::Object& meat = *pools.meat->Get();
     meat.transform.SetPosition(jaw->pointTransform->transform.Position());
     meat.transform.SetLocalScale(glm::vec3(0.2f));
     meat.SetActive(true);

@@ -1,0 +1,327 @@
+// The batches of the mob generator: a whole visit of the planet, one level after a level-up, a
+// match bot, the main menu's demo mobs, and the one-mob step they all share.
+#include "world/mobs/generation_mobs.h"
+
+#include "creature/combat/specifications.h"
+#include "creature/materials/creature_materials.h"
+#include "creature/model/part_catalogue.h"
+#include "creature/parts/move_base.h"
+#include "creature/parts/vision.h"
+#include "creature/scene/creature_spawn.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "engine/render/renderer_component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/core/checked_conversion.h"
+#include "framework/core/ochered.h"
+#include "platform/log/log_sink.h"
+#include "storage/saves/creature_store.h"
+#include "world/spawn/object_pool.h"
+#include "world/spawn/respaun.h"
+
+#include <cmath>
+#include <string>
+
+namespace vantrel::world {
+namespace {
+
+/// Where mobs are built and where match bots wait, off the play beside the player.
+constexpr glm::vec3 kBuildOffset{-279.0f, 279.0f, -500.0f};
+constexpr glm::vec3 kParkOffset{-1079.0f, -1079.0f, -500.0f};
+/// From this player level on, one more level below is generated and the mob count grows.
+constexpr std::int32_t kWiderFromLevel = 4;
+constexpr float kMoreMobs = 1.26f;
+/// Background mobs are this many levels above the highest generated level.
+constexpr std::int32_t kBackgroundAbove = 2;
+constexpr std::int32_t kBackgroundRaise = 3;
+/// The main menu's mobs are of this level, from a random planet up to this id.
+constexpr std::int32_t kMenuLevel = 5;
+constexpr std::int32_t kMenuPlanets = 9999;
+/// A match bot's size.
+constexpr float kBotScale = 0.8f;
+
+constexpr int kDefaultLayer = 0;
+
+}  // namespace
+
+ChastiTelaScene& GenerationMobs::Catalogue() { return ChastiTelaScene::Of(GetWorld()); }
+
+std::int32_t GenerationMobs::PlayerLevel() const {
+    if (tranMonst)
+        if (auto player = tranMonst->GetComponent<Specifications>()) return player->level;
+    if (const Specifications* player = Respaun::gamerSpecification.TryGet()) return player->level;
+    return 1;
+}
+
+const ChangeMaterial* GenerationMobs::PlayerRecord() const {
+    engine::Object* player = tranMonst.TryGet();
+    if (!player)
+        if (Specifications* spec = Respaun::gamerSpecification.TryGet()) player = &spec->GetObject();
+    if (!player) return nullptr;
+    auto assembly = player->GetComponent<CreateCreature>();
+    return assembly ? &assembly->bodyRecord : nullptr;
+}
+
+void GenerationMobs::StartGenerationMobs() {
+    SetEnabled(true);
+    numGlaz = 0;
+    // The mob pools are made anew for every visit; the old ones go with their scene.
+    engine::Object& holder = GetObject();
+    Respaun::botsPull = engine::Ref<PullObjects>(&GetWorld().CreateObject("Mobs", &holder).AddComponent<PullObjects>());
+    Respaun::botsDecorPull = engine::Ref<PullObjects>(
+        &GetWorld().CreateObject("BackgroundMobs", &holder).AddComponent<PullObjects>());
+    if (!resp) resp = GetObject().GetComponent<Respaun>();
+
+    planet = SavesManager::GetPlanet();
+    numOnLevel = 0;
+    const std::int32_t p = PlayerLevel();
+    levelA = p - dlevel;
+    if (p >= kWiderFromLevel) {
+        levelA -= 1;
+        if (Respaun* spawner = resp.TryGet()) spawner->maxBot = MyFramework::TruncateToInt32(float(spawner->maxBot) * kMoreMobs);
+    }
+    if (levelA <= 0) levelA = 1;
+    level = levelA;
+    levelB = p + dlevel;
+    decorBot = false;
+    GenerateBots();
+
+    numOnLevel = 0;
+    level = levelB + kBackgroundAbove;
+    levelB += kBackgroundRaise;
+    decorBot = true;
+    do {
+        Creature record(true);
+        NewBot(record, false, nullptr, false, false);
+    } while (numOnLevel < numLevel);
+    decorBot = false;
+
+    if (Respaun* spawner = resp.TryGet()) spawner->SetEnabled(true);
+    SetEnabled(false);
+}
+
+void GenerationMobs::GenerateBots() {
+    while (level < levelB || numOnLevel < numLevel) {
+        Creature record(true);
+        NewBot(record, false, nullptr, false, false);
+    }
+}
+
+void GenerationMobs::GenerateLevelUp(std::int32_t newLevel) {
+    numOnLevel = 0;
+    level = levelB = newLevel + dlevel;
+    GenerateBots();
+}
+
+engine::Object* GenerationMobs::MobObject(bool forceReturn, engine::Object* tempBot) {
+    glm::vec3 player{0.0f};
+    if (engine::Object* gamer = tranMonst.TryGet()) player = gamer->transform.Position();
+    if (forceReturn) {
+        if (!tempBot) return nullptr;
+        tempBot->transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
+        tempBot->transform.SetPosition({player.x + kParkOffset.x, player.y + kParkOffset.y, kParkOffset.z});
+        return tempBot;
+    }
+    engine::Object* original = obj0.TryGet();
+    if (!original) {
+        platform::LogError("mob generation", "no mob template is set");
+        return nullptr;
+    }
+    engine::Object& made = GetWorld().Instantiate(*original);
+    made.transform.SetPosition({player.x + kBuildOffset.x, player.y + kBuildOffset.y, kBuildOffset.z});
+    return &made;
+}
+
+engine::Object* GenerationMobs::NewBot(Creature& creature, bool forceReturn, engine::Object* tempBot, bool peace, bool useReady) {
+    if (useReady) {
+        std::string why;
+        if (!ReadyCreatureIsSound(creature, Catalogue().objCube.size(), why)) {
+            platform::LogWarning("mob generation", "a creature with its own parts is skipped: " + why);
+            return nullptr;
+        }
+    }
+    numGlaz = 0;
+    numOnLevel += 1;
+    if (numOnLevel > numLevel) {
+        numOnLevel = 1;
+        level += 1;
+    }
+    if (!useReady) creature.statistic.level[0] = static_cast<std::uint8_t>(level);
+    dnk = tempDnk = MobDnaBudget(level, ChastiTela::Current());
+    SeedMob(planet, level, numOnLevel);
+
+    engine::Object* mob = MobObject(forceReturn, tempBot);
+    if (!mob) return nullptr;
+    obj1 = mob->SelfRef();
+    mob->SetActive(true);
+    createCreature = mob->GetComponent<BotSpawn>();
+    auto spec = mob->GetComponent<Specifications>();
+    if (!createCreature || !spec) {
+        platform::LogError("mob generation", "the mob template lacks its builder or statistics");
+        if (!forceReturn) GetWorld().DestroyImmediate(*mob);
+        return nullptr;
+    }
+    spec->level = level;
+    createCreature->bodyRecord.decorBot = decorBot;
+
+    const MobBody body = DrawMobBody(static_cast<std::int32_t>(CreatureMaterials::Current().materialTelo().size()));
+    dlina = body.dlina;
+    creatureColor = body.color;
+    if (!useReady) creature.telo = body.Telo();
+    CreatureTeloData data;
+    createCreature->CreateTelo(creature.telo, false, data);
+    BuildParts(creature, peace, useReady);
+    createCreature->ConfigCreature(decorBot);
+    mob->SetActive(false);
+
+    if (forceReturn) {
+        glm::vec3 player{0.0f};
+        if (engine::Object* gamer = tranMonst.TryGet()) player = gamer->transform.Position();
+        mob->transform.SetPosition({player.x + kBuildOffset.x, player.y + kBuildOffset.y, kBuildOffset.z});
+        mob->SetActive(true);
+        return mob;
+    }
+    if (decorBot)
+        for (auto& renderer : mob->GetComponentsInChildren<engine::RendererComponent>(true))
+            renderer->GetObject().SetLayer(kDefaultLayer);
+    AddBot(*mob);
+    if (menu) {
+        FinishMenuMob(*mob);
+    } else if (!decorBot) {
+        RespMob(*mob);
+    }
+    return mob;
+}
+
+void GenerationMobs::BuildParts(Creature& creature, bool peace, bool useReady) {
+    if (useReady) {
+        for (ChastParameters& part : creature.chast)
+            if (part.status != ChastParameters::ChastStatus::Disable) createCreature->AddChast(part, false, false, nullptr);
+        return;
+    }
+    AddBodyCollider();
+    Chasti(creature, peace);
+    RemoveBodyCollider();
+}
+
+void GenerationMobs::FinishMenuMob(engine::Object& mob) {
+    auto spec = mob.GetComponent<Specifications>();
+    if (spec) bots.push_back(spec);
+    MyFramework::Ochered* queue = MyFramework::Ochered::ochered.TryGet();
+    if (!queue) return;
+    if (auto mover = mob.GetComponent<MoveBase>()) queue->botMove.Add(*mover);
+    if (auto eyes = mob.GetComponentInChildren<Glaz0>(true)) queue->glaz.Add(*eyes);
+}
+
+engine::Object* GenerationMobs::GenerateBot(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
+                                            bool peace) {
+    level = level0;
+    numOnLevel = 0;
+    planet = id0;
+    engine::Object* bot = NewBot(creature, true, &obj, peace, false);
+    if (!bot) return nullptr;
+    if (auto spec = bot->GetComponent<Specifications>()) {
+        spec->level = level0;
+        if (auto mover = bot->GetComponent<MoveBase>()) {
+            mover->SetLevel(level0);
+            mover->controllEnable = false;
+        }
+        spec->SetScale(kBotScale);
+    }
+    return bot;
+}
+
+engine::Object* GenerationMobs::GenerateBotCurrent(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
+                                                   bool peace) {
+    level = level0;
+    numOnLevel = 0;
+    planet = id0;
+    engine::Object* bot = NewBot(creature, true, &obj, peace, true);
+    if (!bot) return nullptr;
+    if (auto spec = bot->GetComponent<Specifications>()) {
+        spec->level = level0;
+        if (auto mover = bot->GetComponent<MoveBase>()) {
+            mover->SetLevel(level0);
+            mover->controllEnable = false;
+        }
+        spec->SetScale(kBotScale);
+    }
+    return bot;
+}
+
+void GenerationMobs::GenerateBotsForMenu(std::span<const Creature> party) {
+    level = kMenuLevel;
+    numOnLevel = 0;
+    planet = 1 + MyFramework::TruncateToInt32(Specifications::Uniform() * float(kMenuPlanets));
+    if (planet > kMenuPlanets) planet = kMenuPlanets;
+    bots.clear();
+    std::vector<Creature> left(party.begin(), party.end());
+    std::int32_t made = 0;
+    while (made < numLevel) {
+        engine::Object* mob = nullptr;
+        if (!left.empty() && Specifications::Uniform() > 0.5f) {
+            std::size_t pick = std::size_t(Specifications::Uniform() * float(left.size()));
+            if (pick >= left.size()) pick = left.size() - 1;
+            Creature copy = left[pick];
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+            // A creature that cannot be built is passed over; a generated mob takes its turn.
+            mob = NewBot(copy, false, nullptr, false, true);
+            if (!mob) continue;
+        } else {
+            Creature record(true);
+            mob = NewBot(record, false, nullptr, false, false);
+            if (!mob) return;
+        }
+        ++made;
+    }
+    for (auto& bot : bots) {
+        if (!bot) continue;
+        engine::Object& object = bot->GetObject();
+        object.SetActive(true);
+        object.transform.SetPosition(GenPos());
+    }
+}
+
+glm::vec3 GenerationMobs::GenPos() {
+    const float side = Specifications::Uniform() > 0.5f ? 1.0f : -1.0f;
+    const float x = side * (9.0f + 5.0f * Specifications::Uniform());
+    const float y = -7.0f + 14.0f * Specifications::Uniform();
+    return {x, y, 7.0f};
+}
+
+void GenerationMobs::AddBot(engine::Object& o) {
+    if (menu) return;
+    PullObjects* pool = decorBot ? Respaun::botsDecorPull.TryGet() : Respaun::botsPull.TryGet();
+    if (!pool) {
+        platform::LogError("mob generation", "no mob pool to take the mob");
+        GetWorld().Destroy(o);
+        return;
+    }
+    pool->Put(o);
+}
+
+void GenerationMobs::RespMob(engine::Object& o) {
+    engine::Object& copy = GetWorld().Instantiate(o);
+    copy.SetActive(false);
+    AddBot(copy);
+}
+
+bool GenerationMobs::ReadyCreatureIsSound(const Creature& creature, std::size_t catalogueSize, std::string& why) {
+    if (creature.chast.size() > kMaxReadyParts) {
+        why = std::to_string(creature.chast.size()) + " parts";
+        return false;
+    }
+    for (const ChastParameters& part : creature.chast) {
+        if (part.id < 1 || std::size_t(part.id) > catalogueSize) {
+            why = "part id " + std::to_string(part.id);
+            return false;
+        }
+        if (part.level < 1 || part.level > ChastParameters::kMaxLevel) {
+            why = "part level " + std::to_string(part.level);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vantrel::world
