@@ -8,6 +8,7 @@
 #include "content/scenes/game_layers.h"
 #include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
+#include "content/scenes/prototype_scene.h"
 #include "content/scenes/universe_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -46,6 +47,10 @@ void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
     runtime.RegisterScene(static_cast<int>(Scene::Redactor), "Redactor", [](engine::World& world) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildEditorStandInScene(world);
+    });
+    runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildPrototypeScene(world);
     });
 }
 
@@ -93,7 +98,7 @@ int Run(int argc, char** argv) {
     const bool pond = sceneName == "pond";
     RegisterGameScenes(runtime, pond);
     if (planet) vantrel::content::PlayPlanet(*planet);
-    runtime.LoadScene(static_cast<int>(app::FindStartScene(sceneName).value_or(Scene::MainMenu)));
+    runtime.LoadScene(app::FindStartScene(sceneName).value_or(static_cast<int>(Scene::MainMenu)));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

@@ -64,8 +64,9 @@ void DecorMobContrl::ReturnPhotographed() {
 
 void DecorMobContrl::ChooseCreature() {
     PullObjects* home = Pool();
-    if (!home || !home->prefab) return;  // none yet: try again next frame
-    engine::Object& creature = home->Take();
+    engine::Object* taken = home ? home->Get() : nullptr;
+    if (!taken) return;  // none yet: try again next frame
+    engine::Object& creature = *taken;
     NewPos(creature);
     creature.SetActive(true);
     CamContr(creature);

@@ -6,8 +6,9 @@
 /// maximum. Each frame it adds at most one object of each kind. In a match room it runs only the
 /// decoration kinds (background decor, bubbles, spots).
 ///
-/// The generator of the scene calls `StartRespaun` once the player's creature exists and then
-/// enables the component, whose frame step (`Update`) does the spawning. Objects go back to
+/// The generator of the scene calls `StartRespaun` once the player's creature exists, then
+/// `WarmUp`; from then on the frame step (`Update`) does the spawning while the component is
+/// enabled (before the start-up it does nothing). Objects go back to
 /// their pools by themselves (culling, eating, death: `AddBot` for mobs). The statics are what
 /// creatures and the scene reach the spawner through; they are cleared when it goes. Sizes are
 /// in units of the player's world scale; positions are world units. Main thread only.
@@ -91,8 +92,6 @@ public:
     /// The player's movement and statistics; empty outside the planet game and rooms.
     static inline engine::Ref<MoveBase> gamerMoveStatic;
     static inline engine::Ref<Specifications> gamerSpecification;
-    /// The player's DNA when the planet visit began (the leaving bonus counts from it).
-    static inline std::int32_t dnk0 = 0;
     /// The pools: spots, bubbles, background decor, viruses, currents, grass, nets, crystals,
     /// rocks, meat, mobs and background mobs.
     static inline engine::Ref<PullObjects> pitnoPull, bubblePull, backDecorPull, virusPull, flowPull, travaPull, sendPull,
@@ -108,6 +107,8 @@ public:
     void StaticInit();
     /// One spawning step: at most one object of each kind whose pool is below its maximum.
     void Update();
+    /// The fill at start: `kWarmUpSteps` steps in a row, so the water is full when play begins.
+    void WarmUp();
     void OnFrame() override;
 
     /// Takes an object from `pull`, scaled to `scale` x the player's scale (each axis varied by
