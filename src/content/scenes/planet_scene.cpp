@@ -1,6 +1,7 @@
 #include "content/scenes/planet_scene.h"
 
 #include "content/look/palette.h"
+#include "content/look/planet_look.h"
 #include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
@@ -187,6 +188,9 @@ void BuildPlanetScene(engine::World& world) {
     AddMovingFloor(world, floor, creature);
 
     engine::Object& camera = *stage.camera;
+    // The planet's palette: the game's water, grass and ground are the sea, lowlands and shores
+    // the planet shows on the map.
+    AddPlanetColours(camera);
     auto& follow = camera.AddComponent<CamContrl>();
     if (creature) follow.obj = creature->SelfRef();
     follow.ground = floor.GetComponent<engine::MeshRenderer>();
