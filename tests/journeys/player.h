@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/my_screen.h"
+#include "framework/core/platform_random.h"
 #include "framework/text/xml_io.h"
 
 #include <SDL2/SDL.h>
@@ -47,8 +48,13 @@ public:
     /// When set, the data folder every player of this process plays in, kept when it goes.
     static constexpr const char* kDataFolderVariable = "VANTREL_JOURNEY_DATA";
 
+    static constexpr std::uint32_t kRandomSeed = 20261229;
+
     explicit Player(ScreenSize size = {}, std::string language = "en") : size_(size), language_(std::move(language)) {
         testing_render::OffscreenWindow();
+        // The platform's unseeded draws (where things appear, how fights answer) come out the same
+        // on every run of a journey.
+        MyFramework::PlatformRandom::Seed(kRandomSeed);
         // A journey over several runs of the game names one folder for all of them, and clears it.
         if (const char* shared = std::getenv(kDataFolderVariable)) {
             dataDir_ = shared;

@@ -6,6 +6,8 @@
 
 #include "creature/combat/specifications.h"
 
+#include "framework/core/platform_random.h"
+
 #include "creature/combat/health_bar.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/creature_animation_sounds.h"
@@ -70,8 +72,7 @@ engine::Ref<engine::ui::Text> FindText(const engine::World& world, std::string_v
 
 float Specifications::Uniform() {
     if (uniform) return uniform();
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+    return MyFramework::PlatformRandom::Value();
 }
 
 bool Specifications::Saving() { return MyFramework::MyPlayerPrefs::IsLoaded(); }
