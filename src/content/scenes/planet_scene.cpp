@@ -33,6 +33,7 @@
 #include "world/pond/pond_filler.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
+#include "world/universe/planet_sphere.h"
 
 #include <optional>
 #include <utility>
@@ -189,8 +190,8 @@ void BuildPlanetScene(engine::World& world) {
 
     engine::Object& camera = *stage.camera;
     // The planet's palette: the game's water, grass and ground are the sea, lowlands and shores
-    // the planet shows on the map.
-    AddPlanetColours(camera);
+    // the planet shows on the map. The camera only lends it its colours: it must not spin.
+    AddPlanetColours(camera).speedVr = 0.0f;
     auto& follow = camera.AddComponent<CamContrl>();
     if (creature) follow.obj = creature->SelfRef();
     follow.ground = floor.GetComponent<engine::MeshRenderer>();
