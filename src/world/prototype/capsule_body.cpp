@@ -87,26 +87,24 @@ void Capsula::WeighVertices(engine::SkinnedMeshRenderer& renderer) const {
     renderer.weights.assign(vertices.size(), engine::BoneWeights{});
     std::vector<glm::vec3> restBones;
     for (const glm::mat4& bind : renderer.bindPoses) restBones.push_back(glm::vec3(glm::inverse(bind) * glm::vec4(0, 0, 0, 1)));
-    if (restBones.empty()) return;
-    const std::size_t last = std::min<std::size_t>(restBones.size(), 255);
+    const std::size_t count = std::min<std::size_t>(restBones.size(), 255);
+    if (count < 2) return;  // one bone or none: every vertex follows bone 0
     for (std::size_t v = 0; v < vertices.size(); ++v) {
-        // The two nearest bones, each by the inverse square of its distance.
-        std::size_t first = 0, second = 0;
-        float firstDistance = std::numeric_limits<float>::max(), secondDistance = std::numeric_limits<float>::max();
-        for (std::size_t b = 0; b < last; ++b) {
-            const float d = glm::distance(vertices[v].position, restBones[b]);
-            if (d < firstDistance) {
-                second = first, secondDistance = firstDistance;
-                first = b, firstDistance = d;
-            } else if (d < secondDistance) {
-                second = b, secondDistance = d;
-            }
+        // The nearest stretch of the chain of bones, and the way along it: the vertex is shared
+        // between the stretch's two bones by that, so a turned bone bends the body smoothly.
+        const glm::vec3 p = vertices[v].position;
+        std::size_t nearest = 0;
+        float along = 0.0f, best = std::numeric_limits<float>::max();
+        for (std::size_t b = 0; b + 1 < count; ++b) {
+            const glm::vec3 axis = restBones[b + 1] - restBones[b];
+            const float length2 = glm::dot(axis, axis);
+            const float t = length2 > 0.0f ? std::clamp(glm::dot(p - restBones[b], axis) / length2, 0.0f, 1.0f) : 0.0f;
+            const float d = glm::distance(p, restBones[b] + axis * t);
+            if (d < best) best = d, nearest = b, along = t;
         }
         engine::BoneWeights& w = renderer.weights[v];
-        const float a = 1.0f / (firstDistance * firstDistance + 1e-4f);
-        const float b = last > 1 ? 1.0f / (secondDistance * secondDistance + 1e-4f) : 0.0f;
-        w.bones = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), 0, 0};
-        w.weights = {a / (a + b), b / (a + b), 0.0f, 0.0f};
+        w.bones = {static_cast<std::uint8_t>(nearest), static_cast<std::uint8_t>(nearest + 1), 0, 0};
+        w.weights = {1.0f - along, along, 0.0f, 0.0f};
     }
 }
 

@@ -92,7 +92,8 @@ private:
     void EnsureBends();
     /// Builds the mesh anew from the settings and the bends, and binds it to the bones.
     void Build();
-    /// Each vertex follows the two bones nearest to it in the rest pose.
+    /// Each vertex follows the two bones of the stretch of the chain nearest to it in the rest
+    /// pose, by how far along the stretch it lies.
     void WeighVertices(engine::SkinnedMeshRenderer& renderer) const;
 
     bool restBound = false;

@@ -31,11 +31,11 @@ glm::vec3 At(const GameLandTouchControl::LandTouch& touch) { return {touch.posit
 
 void GameLandTouchControl::OnFrame() {
     touchs = FrameTouches();
-    if (touchs.empty() || MyFramework::InputManager::IsPointerOverGameObject(touchs.front().fingerId)) return;
-    Route(touchs, static_cast<float>(MyFramework::MyScreen::width));
+    Route(touchs, static_cast<float>(MyFramework::MyScreen::width), MyFramework::InputManager::IsPointerOverGameObject);
 }
 
-void GameLandTouchControl::Route(const std::vector<LandTouch>& touches, float screenWidth) {
+void GameLandTouchControl::Route(const std::vector<LandTouch>& touches, float screenWidth, const OverUi& overUi) {
+    if (touches.empty() || (overUi && overUi(touches.front().fingerId))) return;
     for (const LandTouch& touch : touches) {
         if (touch.phase == TouchPhase::Began) Began(touch, screenWidth);
         else if (touch.phase == TouchPhase::Ended) Ended(touch);

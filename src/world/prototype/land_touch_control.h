@@ -13,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <vector>
 
 namespace vantrel {
@@ -34,9 +35,13 @@ public:
     engine::Ref<CameraControlGameLand> cameraControl;
     std::vector<LandTouch> touchs;  ///< this frame's pointers
 
+    /// Whether the UI covers a pointer, by its id.
+    using OverUi = std::function<bool(int fingerId)>;
+
     void OnFrame() override;
-    /// Routes one frame's pointers (what `OnFrame` does with the input's).
-    void Route(const std::vector<LandTouch>& touches, float screenWidth);
+    /// Routes one frame's pointers (what `OnFrame` does with the input's): nothing at all while
+    /// the first of them lies on the UI.
+    void Route(const std::vector<LandTouch>& touches, float screenWidth, const OverUi& overUi);
 
 private:
     void Began(const LandTouch& touch, float screenWidth);

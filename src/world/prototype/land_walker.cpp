@@ -3,6 +3,7 @@
 #include "creature/materials/creature_animation_states.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/platform_random.h"
 #include "world/prototype/land_camera.h"
 #include "world/prototype/land_foot.h"
 #include "world/prototype/land_stick.h"
@@ -11,16 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace vantrel {
 namespace {
 
 /// A draw from 0 to count - 1 of the unseeded source (purely visual: where each leg starts).
-int RandomLeg(int count) {
-    static std::mt19937 generator{std::random_device{}()};
-    return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(generator) : 0;
-}
+int RandomLeg(int count) { return MyFramework::PlatformRandom::Range(0, count); }
 
 float Ease(float rate, float dt) { return std::clamp(dt * rate, 0.0f, 1.0f); }
 

@@ -92,8 +92,6 @@ public:
     /// The player's movement and statistics; empty outside the planet game and rooms.
     static inline engine::Ref<MoveBase> gamerMoveStatic;
     static inline engine::Ref<Specifications> gamerSpecification;
-    /// The player's DNA when the planet visit began (the leaving bonus counts from it).
-    static inline std::int32_t dnk0 = 0;
     /// The pools: spots, bubbles, background decor, viruses, currents, grass, nets, crystals,
     /// rocks, meat, mobs and background mobs.
     static inline engine::Ref<PullObjects> pitnoPull, bubblePull, backDecorPull, virusPull, flowPull, travaPull, sendPull,
@@ -146,6 +144,34 @@ public:
     void ConfigDecorColor();
     /// Makes the spot, bubble and background decor pools anew from their templates.
     void ResetAllDecorationPull();
+
+    // ---- Leaving bonus: half the DNA earned on a planet visit, for a rewarded video
+    /// The player's DNA at the start of the planet visit; 0 = no visit measured. Kept across the
+    /// reloads of the planet scene, cleared when the editor, the menu or the universe starts.
+    static inline std::int32_t dnk0 = 0;
+    /// The share of the DNA earned that the video pays.
+    static constexpr float bonusKoef = 0.5f;
+    /// The least bonus worth a video; a smaller one above 0 is raised to it.
+    static constexpr std::int32_t kLeastBonus = 5;
+    /// The bonus panel (scene-set), with its text "DnkBonus" and its two buttons.
+    engine::Ref<engine::Object> bunusButt;
+    /// The player's creature, found when the player leaves.
+    engine::Ref<engine::Object> monstrO;
+
+    /// The bonus for `earned` DNA: half, halves to the even neighbour, 1..4 raised to 5.
+    static std::int32_t BonusFor(std::int32_t earned);
+    /// Starts measuring a visit at the player's DNA `dna` (1 for 0), unless one is measured.
+    static void StartVisit(std::int32_t dna);
+    /// The editor is loaded behind the loading screen: offers the bonus or lets the editor open.
+    void GetBonus();
+    /// The panel's watch-video button.
+    void RedBonus();
+    /// The video was watched: books the bonus on the planet's creature, then goes on.
+    void RedBonusYes();
+    /// The panel's continue button, and the end of a granted bonus: opens the editor.
+    void Red();
+    /// The video failed or is not available: tells the player; the panel stays.
+    static void ErrorAds();
 
     void OnEnable() override;
     void OnDestroyed() override;

@@ -1,6 +1,7 @@
 #include "world/prototype/land_touch_control.h"
 
 #include "engine/scene/object.h"
+#include "framework/core/my_screen.h"
 #include "support/runtime_fixture.h"
 
 namespace prototype_test {
@@ -13,6 +14,7 @@ using vantrel::JoyLandGame;
 class LandTouchControl : public engine_test::RuntimeFixture {
 protected:
     void SetUp() override {
+        MyFramework::MyScreen::width = 1280;
         auto& rig = world().CreateObject("Rig");
         joy = &rig.AddComponent<JoyLandGame>();
         camera = &rig.AddComponent<vantrel::CameraControlGameLand>();
@@ -23,7 +25,9 @@ protected:
         control->cameraControl = engine::Ref<vantrel::CameraControlGameLand>(camera);
         Frames(1);
     }
-    void Route(std::vector<GameLandTouchControl::LandTouch> touches) { control->Route(touches, 1000.0f); }
+    void Route(std::vector<GameLandTouchControl::LandTouch> touches, GameLandTouchControl::OverUi overUi = {}) {
+        control->Route(touches, 1000.0f, overUi);
+    }
 
     JoyLandGame* joy = nullptr;
     vantrel::CameraControlGameLand* camera = nullptr;
@@ -47,6 +51,17 @@ TEST_F(LandTouchControl, FingersTakeTheCameraOnTheRightAndTheStickElsewhereWhile
     EXPECT_EQ(control->touchJoy, -1);
     EXPECT_EQ(control->touchCamera, -1);
     EXPECT_FALSE(JoyLandGame::down);
+}
+
+TEST_F(LandTouchControl, WhileTheFirstPointerLiesOnTheUiNoRoleChangesHandsOrIsFed) {
+    const auto onUi = [](int id) { return id == 5; };
+    Route({{0, {100, 100}, TouchPhase::Began}}, onUi);
+    Route({{5, {800, 100}, TouchPhase::Began}, {0, {100, 160}, TouchPhase::Moved}}, onUi);  // first on the UI: all ignored
+    EXPECT_EQ(control->touchCamera, -1);
+    EXPECT_FLOAT_EQ(JoyLandGame::r, 0.0f);
+    Route({{0, {100, 160}, TouchPhase::Moved}, {5, {800, 100}, TouchPhase::Began}}, onUi);  // first off it: all routed
+    EXPECT_EQ(control->touchCamera, 5);
+    EXPECT_GT(JoyLandGame::r, 0.0f);
 }
 
 }  // namespace
