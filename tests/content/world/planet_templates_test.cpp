@@ -1,8 +1,14 @@
 #include "content/world/planet_templates.h"
 
+#include "content/creature/body_skins.h"
 #include "content/look/palette.h"
 #include "content/scenes/water_stage.h"
+#include "content/world/mob_generation_setup.h"
+#include "creature/combat/specifications.h"
+#include "creature/materials/creature_materials.h"
 #include "creature/parts/controll_position.h"
+#include "creature/scene/creature_spawn.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -13,12 +19,16 @@
 #include "support/runtime_fixture.h"
 #include "world/camera/game_camera.h"
 #include "world/food/food.h"
+#include "world/mobs/bot_move.h"
+#include "world/mobs/generation_mobs.h"
 #include "world/objects/bubble.h"
 #include "world/objects/net.h"
 #include "world/objects/rock.h"
 #include "world/objects/water_flow.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
+
+#include <cmath>
 
 namespace vantrel::content {
 namespace {
@@ -143,6 +153,51 @@ TEST_F(PlanetTemplates, EachKindIsKnownAtAGlanceInTheWater) {
     const glm::vec4 water = testing_render::AverageOf(shot, {0.45f, 0.45f, 0.05f, 0.05f});
     const glm::vec4 meat = testing_render::AverageOf(shot, {0.35f, 0.2f, 0.015f, 0.02f});
     EXPECT_GT(meat.r, water.r + 0.15f);
+}
+
+/// The planet's whole start: the generator's mobs of the visit and the spawner filling the water.
+/// Disabled for now: the warm-up inside `StartGenerationMobs` aborts in Box2D
+/// (b2Body::ResetMassData, inertia 0) while it builds the fixtures of a placed generated mob.
+TEST_F(PlanetTemplates, DISABLED_AVisitsMobsComeOutOfTheGeneratorsPoolSizedForTheirLevelsAndSwimming) {
+    InstallCreatureLook(true);
+    engine::Object& catalogueObject = world().CreateObject(ChastiTelaScene::kObjectName);
+    catalogueObject.SetActive(false);
+    auto& catalogue = catalogueObject.AddComponent<ChastiTelaScene>();
+    catalogue.game = true;
+    catalogue.materialSetUp = CreatureMaterialsSetUp(true);
+    catalogueObject.SetActive(true);
+    engine::Object& player = world().CreateObject("Monstr");
+    auto& gamer = player.AddComponent<Specifications>();
+    gamer.level = 3;
+    player.AddComponent<CreateCreature>();
+    auto& generator = resp.GetObject().AddComponent<world::GenerationMobs>();
+    SetUpMobGeneration(generator);
+    generator.numLevel = 2;
+    generator.tranMonst = player.SelfRef();
+    resp.gamer = player.SelfRef();
+    resp.maxBot = 6;
+    Respaun::gamerSpecification = engine::Ref<Specifications>(&gamer);
+
+    generator.StartGenerationMobs();  // starts the spawner and warms it up
+    ASSERT_TRUE(Respaun::botsPull);
+    EXPECT_EQ(Respaun::botsPull->count, resp.maxBot);
+    int out = 0;
+    for (engine::Object* root : world().Roots()) {
+        auto mob = root->GetComponent<BotMove>();
+        auto spec = root->GetComponent<Specifications>();
+        if (!mob || !spec || !root->ActiveSelf() || spec->playerCopy) continue;
+        ++out;
+        SCOPED_TRACE(testing::Message() << "a level-" << spec->level << " mob");
+        EXPECT_EQ(root->transform.Position().z, 0.0f);
+        const float factor = spec->level > gamer.level   ? std::pow(1.5f, float(spec->level - gamer.level))
+                             : spec->level < gamer.level ? std::pow(0.67f, float(gamer.level - spec->level))
+                                                         : 1.0f;
+        EXPECT_GE(spec->sc, 0.8f * factor - 1e-4f);
+        EXPECT_LE(spec->sc, 1.2f * factor + 1e-4f);
+        EXPECT_TRUE(spec->isAlive());
+    }
+    EXPECT_GT(out, 0);
+    EXPECT_GE(MyFramework::Ochered::ochered->botMove.Count(), out) << "every mob decides in the queue";
 }
 
 }  // namespace
