@@ -13,6 +13,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/mob_generation_setup.h"
+#include "content/world/planet_templates.h"
 #include "creature/scene/creature_spawn.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -213,6 +214,10 @@ void BuildPlanetScene(engine::World& world) {
     backdrop.water = water.far;
     backdrop.seed = seed;
     BuildPlanetBackdrop(world, backdrop);
+    // The spawner's templates and maxima: grass, viruses, nets, currents, rocks, crystals, decor,
+    // bubbles and spots around the player, in the backdrop's layers.
+    if (auto respaun = spawner.GetComponent<Respaun>())
+        SetUpPlanetSpawner(*respaun, world.Find("fonGr").TryGet(), world.Find("fonPered").TryGet());
     AddGameDnkPopup(world, creature);
 
     engine::Object& hud = AddGameHud(world);
