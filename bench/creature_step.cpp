@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -58,6 +59,18 @@ constexpr int kFramesPerStep = 6;  // 0.1 s at 60 frames a second
 constexpr int kWarmUpSteps = 20;
 constexpr int kMeasuredSteps = 150;
 constexpr double kStepMs = 100.0;
+
+/// This thread's processor time in milliseconds.
+double ThreadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
 
 /// A small seeded generator, so every run builds the same mobs.
 struct Scatter {
@@ -248,11 +261,20 @@ struct Pond {
         return alive;
     }
 
-    double StepMs() {
+    /// One step's milliseconds: of the clock on the wall, and of this thread's processor time,
+    /// which a busy machine inflates less.
+    struct StepTime {
+        double wall = 0.0;
+        double processor = 0.0;
+    };
+
+    StepTime Step() {
         EverythingInView();
+        const double processorStart = ThreadProcessorMs();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFramesPerStep; ++i) runtime.RunFrame();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return {wall, ThreadProcessorMs() - processorStart};
     }
 };
 
@@ -264,13 +286,17 @@ VANTREL_FIGURE(creature_step_ms_50_creatures) {
         std::fprintf(stderr, "vantrel-bench: %d of %d mobs were built\n", pond.mobs, kCreatures);
         return 0.0;
     }
-    for (int i = 0; i < kWarmUpSteps; ++i) pond.StepMs();
-    std::vector<double> times;
-    for (int i = 0; i < kMeasuredSteps; ++i) times.push_back(pond.StepMs());
-    std::fprintf(stderr, "vantrel-bench: %d of %d mobs alive after %.1f s of play\n", pond.Alive(), kCreatures,
-                 double(kWarmUpSteps + kMeasuredSteps) * kStepMs / 1000.0);
-    std::nth_element(times.begin(), times.begin() + kMeasuredSteps / 2, times.end());
-    return times[kMeasuredSteps / 2];
+    for (int i = 0; i < kWarmUpSteps; ++i) pond.Step();
+    std::vector<double> wall;
+    std::vector<double> processor;
+    for (int i = 0; i < kMeasuredSteps; ++i) {
+        const Pond::StepTime time = pond.Step();
+        wall.push_back(time.wall);
+        processor.push_back(time.processor);
+    }
+    std::fprintf(stderr, "vantrel-bench: %d of %d mobs alive after %.1f s of play; a step's median processor time %.3f ms\n",
+                 pond.Alive(), kCreatures, double(kWarmUpSteps + kMeasuredSteps) * kStepMs / 1000.0, Median(processor));
+    return Median(wall);
 }
 
 VANTREL_FIGURE(creature_step_share) { return bench::Figure("creature_step_ms_50_creatures") / kStepMs; }

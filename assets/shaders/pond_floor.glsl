@@ -1,7 +1,8 @@
 // The floor of the pond seen through the water: soft silt, the pale walls of far cells and fine
 // specks, tinted by the level's grey and the planet's colour. Translucent, so the water's depth
 // shows through. Each texture's tiling is its "_ST" vector (x, y): the floor grows with the
-// player's creature while its pattern keeps its size in the world.
+// player's creature while its pattern keeps its size in the world; its (z, w) shifts the cell walls
+// and specks on their own, for the slow drift of the layers.
 uniform sampler2D _MainTex;    // r: silt
 uniform sampler2D _DecalTex;   // r: cell walls
 uniform sampler2D _DecalTex2;  // a: specks
@@ -26,8 +27,8 @@ out vec4 fragColour;
 void main() {
     vec2 uv = v_Uv + _Scroll.xy;
     float silt = texture(_MainTex, uv * _MainTex_ST.xy * 5.0).r;
-    float cells = texture(_DecalTex, uv * _DecalTex_ST.xy * 3.0).r;
-    float specks = texture(_DecalTex2, uv * _DecalTex2_ST.xy * 7.0).a;
+    float cells = texture(_DecalTex, uv * _DecalTex_ST.xy * 3.0 + _DecalTex_ST.zw).r;
+    float specks = texture(_DecalTex2, uv * _DecalTex2_ST.xy * 7.0 + _DecalTex2_ST.zw).a;
     // Silt darkens the water a little (more at low levels, where the grey is darker); the cell
     // walls and specks catch the light.
     vec3 shadow = _Color.rgb * _LevelColor.rgb * vec3(0.35, 0.75, 0.8);

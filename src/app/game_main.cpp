@@ -2,10 +2,14 @@
 #include "app/common/game_host.h"
 #include "app/common/game_setup.h"
 #include "app/common/options.h"
+#include "app/common/start_scene.h"
 #include "app/common/stop_signals.h"
+#include "content/scenes/editor_standin_scene.h"
 #include "content/scenes/game_layers.h"
+#include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/prototype_scene.h"
+#include "content/scenes/universe_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
@@ -15,35 +19,39 @@
 
 #include <exception>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
-constexpr int kFirstScene = static_cast<int>(MyFramework::Scene::MainMenu);
-constexpr int kPondScene = static_cast<int>(MyFramework::Scene::SingleGame);
+using MyFramework::Scene;
 
-/// The scenes `--scene` opens first instead of the welcome, by name.
-struct NamedScene {
-    std::string_view name;
-    int buildIndex;
-};
-constexpr NamedScene kNamedScenes[] = {
-    {"prototype", vantrel::content::kPrototypeScene},
-};
-
-std::vector<std::string> SceneNames() {
-    std::vector<std::string> names;
-    for (const NamedScene& scene : kNamedScenes) names.emplace_back(scene.name);
-    return names;
-}
-
-int FirstScene(std::string_view name) {
-    for (const NamedScene& scene : kNamedScenes)
-        if (scene.name == name) return scene.buildIndex;
-    return kFirstScene;
+/// The game's scenes by build index. `pond` puts the plain test pond in the single game's place.
+void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
+    runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "Welcome", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildWelcomeScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::Universe), "Universe", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildUniverseScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::SingleGame), "SingleGame", [pond](engine::World& world) {
+        app::AddFrameworkManager(world);
+        if (pond) vantrel::content::BuildPondScene(world);
+        else vantrel::content::BuildPlanetScene(world);
+    });
+    runtime.RegisterScene(static_cast<int>(Scene::Redactor), "Redactor", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildEditorStandInScene(world);
+    });
+    runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildPrototypeScene(world);
+    });
 }
 
 int Run(int argc, char** argv) {
@@ -54,8 +62,13 @@ int Run(int argc, char** argv) {
     app::AddCommonOptions(cli, options);
     app::AddStorageOptions(cli, storage);
     cli.add_flag("--headless", headless, "Run the game's frame loop without a window");
-    std::string sceneName;
-    cli.add_option("--scene", sceneName, "Open this scene first")->check(CLI::IsMember(SceneNames()));
+    std::string sceneName = "menu";
+    cli.add_option("--scene", sceneName, "The scene to start in: " + app::StartSceneNames())->check([](const std::string& name) {
+        return app::FindStartScene(name) ? std::string() : "unknown scene " + name + " (known: " + app::StartSceneNames() + ")";
+    });
+    std::optional<std::int32_t> planet;
+    cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
+        ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -82,19 +95,10 @@ int Run(int argc, char** argv) {
     engine::Runtime runtime(clock);
     engine::Physics2DWorld physics(runtime);
     vantrel::content::ApplyGameLayers(physics);
-    runtime.RegisterScene(kFirstScene, "Welcome", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildWelcomeScene(world);
-    });
-    runtime.RegisterScene(kPondScene, "SingleGame", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildPondScene(world);
-    });
-    runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
-        app::AddFrameworkManager(world);
-        vantrel::content::BuildPrototypeScene(world);
-    });
-    runtime.LoadScene(FirstScene(sceneName));
+    const bool pond = sceneName == "pond";
+    RegisterGameScenes(runtime, pond);
+    if (planet) vantrel::content::PlayPlanet(*planet);
+    runtime.LoadScene(app::FindStartScene(sceneName).value_or(static_cast<int>(Scene::MainMenu)));
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

@@ -5,13 +5,17 @@
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/welcome_scene.h"
 #include "creature/combat/specifications.h"
+#include "creature/materials/creature_animation_particles.h"
+#include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "ui/hud/add_dnk_text.h"
 #include "world/food/food.h"
+#include "world/mobs/bot_move.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -166,6 +170,61 @@ protected:
     }
 
     float ExperienceShown() { return player.Find("ExpH")->GetComponent<engine::ui::Image>()->fillAmount; }
+    float HealthShown() { return player.Find("ImHp")->GetComponent<engine::ui::Image>()->fillAmount; }
+
+    /// The nearest living mob on show that `wanted` accepts, or none.
+    engine::Ref<Specifications> NearestMob(const std::function<bool(const Specifications&)>& wanted) {
+        engine::Ref<Specifications> best;
+        float bestDistance = 0.0f;
+        for (Specifications* mob : player.Shown<Specifications>()) {
+            const bool swimsAsAMob = static_cast<bool>(mob->GetObject().GetComponent<vantrel::BotMove>());
+            if (mob->isMonstr || !swimsAsAMob || mob->isDead() || !wanted(*mob)) continue;
+            const float distance = glm::distance(glm::vec2(mob->GetObject().transform.Position()), CreatureAt());
+            if (!best || distance < bestDistance) {
+                best = engine::Ref<Specifications>(mob);
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    /// Steers by the arrow keys into the nearest mob that `wanted` accepts, straight at it each
+    /// frame, until `done` holds; a mob that swims out of the pond gives way to the next nearest.
+    /// While the pond opens anew (a death after a level) it waits for it. At most `seconds`; the
+    /// mob swum at last is kept in `target`.
+    bool SwimIntoMobUntil(const std::function<bool(const Specifications&)>& wanted, const std::function<bool()>& done,
+                          double seconds, engine::Ref<Specifications>& target) {
+        for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
+            if (Creature() != nullptr && done()) {
+                player.SteerKeys({0.0f, 0.0f});
+                return true;
+            }
+            if (Creature() == nullptr || MyFramework::Scenes::Loading()) {
+                player.SteerKeys({0.0f, 0.0f});
+                player.Frames(1);
+                continue;
+            }
+            const Specifications* mob = target.TryGet();
+            if (!mob || !mob->GetObject().ActiveInHierarchy() || mob->isDead()) target = NearestMob(wanted);
+            if (const Specifications* chased = target.TryGet())
+                player.SteerKeys(KeysTowards(glm::vec2(chased->GetObject().transform.Position()) - CreatureAt()));
+            else player.SteerKeys({0.0f, 0.0f});
+            player.Frames(1);
+        }
+        player.SteerKeys({0.0f, 0.0f});
+        return done();
+    }
+
+    /// The blood left in the water within `radius` of `at`: the copies of the blood effect that
+    /// hang in the pond on their own.
+    int BloodNear(glm::vec2 at, float radius) {
+        int count = 0;
+        for (vantrel::BloodContrl* blood : player.Shown<vantrel::BloodContrl>()) {
+            const engine::Object& object = blood->GetObject();
+            if (object.Parent() == nullptr && glm::distance(glm::vec2(object.transform.Position()), at) < radius) ++count;
+        }
+        return count;
+    }
 
     Player player;
     engine::Physics2DWorld physics{player.Runtime()};
@@ -228,6 +287,48 @@ TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
     player.Seconds(3.0);
     EXPECT_GT(player.Find("Monstr")->transform.LocalScale().x, sizeBefore * 1.3f) << "the creature grows with its level";
     player.Screenshot("journey-pond-grown-1280x720");
+}
+
+TEST_F(PondJourney, KilledByAStrongerMobItBleedsFadesAndComesBackFarAwayAtFullHealth) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    const std::int32_t level = Creature()->level;
+    auto stronger = [&](const Specifications& mob) { return mob.level >= level + 2; };
+    ASSERT_TRUE(NearestMob(stronger)) << "mobs two levels above the player's swim in the pond";
+
+    engine::Ref<Specifications> killer;
+    ASSERT_TRUE(SwimIntoMobUntil(
+        stronger, [&] { return Creature()->isDead(); }, 120.0, killer))
+        << "steered into a stronger mob, the creature is killed";
+    // Eating on the way may have brought a level: a death then opens the pond anew, which is
+    // not this journey.
+    ASSERT_EQ(Creature()->level, Creature()->levelSingl0) << "the creature died at the level its pond opened at";
+    const glm::vec2 diedAt = CreatureAt();
+    EXPECT_EQ(HealthShown(), 0.0f) << "the health bar is empty";
+    player.Frames(8);
+    EXPECT_GE(BloodNear(diedAt, 2.0f), 1) << "it bleeds where it dies";
+    const vantrel::ChangeMaterialScene* body = Creature()->mainChangeMaterial.TryGet();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->alpha && body->Enabled()) << "the body fades";
+    const vantrel::ChangeMaterial* look = body->Record();
+    ASSERT_NE(look, nullptr);
+    EXPECT_LT(look->currentAlpha, 1.0f);
+    EXPECT_GT(look->currentAlpha, 0.0f) << "part way through its fade";
+    ScreenshotEverywhere("journey-pond-killed");
+
+    for (int frame = 0; frame < 3 * 60 && Creature()->isDead(); ++frame) player.Frames(1);
+    ASSERT_TRUE(Creature()->isAlive()) << "it comes back";
+    EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::SingleGame);
+    const glm::vec2 away = CreatureAt() - diedAt;
+    EXPECT_GE(std::abs(away.x), 50.0f) << "far from where it died";
+    EXPECT_GE(std::abs(away.y), 50.0f);
+    EXPECT_EQ(Creature()->hp, Creature()->maxHp) << "at full health";
+    EXPECT_EQ(Creature()->level, level) << "and at its level";
+    // The view glides over to where it came back.
+    player.Seconds(2.0);
+    EXPECT_LT(glm::distance(glm::vec2(engine::Camera::Main()->GetObject().transform.Position()), CreatureAt()), 3.0f);
+    EXPECT_EQ(HealthShown(), 1.0f);
+    EXPECT_FALSE(body->alpha) << "the fade ended";
+    ScreenshotEverywhere("journey-pond-respawned");
 }
 
 /// Each ability's pad button and its default key, and its HUD button.

@@ -29,6 +29,7 @@
 #include "storage/saves/framework_services.h"
 #include "storage/saves/settings_record.h"
 #include "ui/settings/settings.h"
+#include "world/camera/game_camera.h"
 
 #include <stdexcept>
 
@@ -117,6 +118,8 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     vantrel::content::RegisterScreenTemplates();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();
+    // The game camera draws the palette of the planet being played.
+    vantrel::CamContrl::SetServices({[] { return vantrel::SavesManager::GetPlanet(); }});
     MyFramework::ScreenMessage::SetDecoder([](std::span<const std::uint8_t> bytes) { return MyFramework::Decode(bytes); });
     // The difficulty and the sound level the creatures play with, as the player last chose them.
     vantrel::Settings::Apply(vantrel::Settings());

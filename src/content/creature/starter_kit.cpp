@@ -37,7 +37,7 @@ struct KitPart {
 // of three spikes down each flank, a pair of discharge organs on the shoulders, the poison gland
 // on the back, and a long tail.
 constexpr KitPart kKit[] = {
-    {TypeDetal::Всеядная, {0.0f, 1.1f, 0.0f}, -90.0f, 1.6f, Mirror::Left},
+    {TypeDetal::Всеядная, {0.0f, 0.92f, 0.0f}, -90.0f, 1.6f, Mirror::Left},
     {TypeDetal::Глаз, {0.34f, 0.74f, -0.15f}, -62.0f, 1.4f, Mirror::Mirror},
     {TypeDetal::Шип, {0.72f, 0.4f, 0.0f}, -24.0f, 1.25f, Mirror::Mirror},
     {TypeDetal::Шип, {0.82f, 0.0f, 0.0f}, 0.0f, 1.45f, Mirror::Mirror},

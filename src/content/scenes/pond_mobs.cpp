@@ -27,6 +27,9 @@ constexpr glm::vec3 kBuiltAt{0.0f, 0.0f, 0.0f};
 
 /// The grazer of the three designs eats plants; the others hunt.
 constexpr std::uint32_t kGrazerDesign = 1;
+/// The design of each kind, weakest first: the grazer is the prey, the coral hunter the
+/// player's match, the violet drifter with its electric organs the danger.
+constexpr std::array<std::uint32_t, 3> kDesigns{kGrazerDesign, 0, 2};
 
 /// A mob steers itself: the player's steering gives way to the mob's own, which takes over its
 /// speeds, and it hunts or grazes as its design eats.
@@ -79,7 +82,7 @@ void PondMobs::GenerateLevelUp(std::int32_t newLevel) {
     const std::array<engine::Ref<PullObjects>, 3> old = pools;
     const std::array<std::int32_t, 3> levels = LevelsAround(level);
     for (std::size_t i = 0; i < pools.size(); ++i)
-        pools[i] = engine::Ref<PullObjects>(&MakePool(levels[i], std::uint32_t(level) * 3u + std::uint32_t(i)));
+        pools[i] = engine::Ref<PullObjects>(&MakePool(levels[i], std::uint32_t(level) * 3u + kDesigns[i]));
     Respaun::botsPull = pools[1];
     PondFiller* stock = filler.TryGet();
     if (!stock) return;

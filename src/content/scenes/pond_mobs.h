@@ -3,8 +3,8 @@
 /// three kinds of mob of three levels in a row: a level below (weaker prey), the same level and
 /// a level above (a danger); at level 1, where nothing is weaker, the levels 1, 2 and 3, so the
 /// pond still holds creatures stronger than the player's. Each kind is a pool whose template is
-/// a mob built once from a generated record of its level and steered by the mob's own movement
-/// (grazers eat plants, the others hunt); the pond filler keeps a few of each around the player,
+/// a mob built once from a generated record of its level and steered by the mob's own movement:
+/// the weakest kind is a grazer that eats plants and flees, the others hunt; the pond filler keeps a few of each around the player,
 /// each sized for its level against the player's. After a level-up the statistics ask for the
 /// mobs of the new level, and the pools are made again. Mobs that die go back to the pool they
 /// came from. Main thread only.

@@ -222,7 +222,11 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
 constexpr float kBarWidth = 300.0f;
 constexpr float kBarHeight = 18.0f;
 constexpr float kBarInset = 3.0f;
+constexpr float kBarIcon = 22.0f;
+constexpr float kBarIconGap = 8.0f;
 constexpr float kBadge = 64.0f;
+/// Room for the helix and five digits, centred beside it.
+constexpr float kDnaPanelWidth = 160.0f;
 constexpr float kAbilityButton = 96.0f;
 constexpr float kHudRim = 2.0f;
 /// The ability button's disc under its sweep: near opaque, so the pond does not show through.
@@ -236,10 +240,13 @@ PanelBuilder HudPanel(engine::Object& parent, std::string name) {
     return frame;
 }
 
-/// A rounded track with a plain fill that grows from the left ("ImHp", "ExpH").
-Image& AddBar(engine::Object& parent, const char* name, glm::vec4 colour, float y) {
+/// A rounded track with a plain fill that grows from the left ("ImHp", "ExpH"), after an icon in
+/// the fill's colour that says what it measures.
+Image& AddBar(engine::Object& parent, const char* name, std::string_view icon, glm::vec4 colour, float y) {
+    const float left = kBadge + 2.0f * theme::kSpacing;
+    Icon(parent, icon, kBarIcon).Colour(colour).Anchor({0.0f, 1.0f}).Pivot({0.0f, 0.5f}).At(left, y - kBarHeight * 0.5f);
     auto track = Panel(parent, std::string(name) + "Track").Colour(theme::kTrack).Size(kBarWidth, kBarHeight);
-    track.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(kBadge + 2.0f * theme::kSpacing, y);
+    track.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(left + kBarIcon + kBarIconGap, y);
     auto fill = Widget(track, name).Fill(kBarInset);
     auto& image = fill.Object().AddComponent<Image>();
     image.type = ImageType::Filled;
@@ -253,7 +260,8 @@ Image& AddBar(engine::Object& parent, const char* name, glm::vec4 colour, float 
 /// Top left: the level in a round badge, the health and experience bars beside it; top right:
 /// the DNA with its helix.
 void AddStatusPanel(engine::Object& canvas) {
-    auto panel = HudPanel(canvas, "Status").Size(kBadge + kBarWidth + 3.0f * theme::kSpacing, kBadge + 2.0f * theme::kSpacing);
+    auto panel = HudPanel(canvas, "Status")
+                     .Size(kBadge + kBarIcon + kBarIconGap + kBarWidth + 3.0f * theme::kSpacing, kBadge + 2.0f * theme::kSpacing);
     panel.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -theme::kSpacing);
     auto badge =
         Widget(panel, "LevelBadge").Size(kBadge, kBadge).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, 0.0f);
@@ -267,11 +275,11 @@ void AddStatusPanel(engine::Object& canvas) {
         .Align(engine::TextAlignment::Centre)
         .Valign(engine::ui::VerticalAlignment::Middle)
         .NoWrap();
-    AddBar(panel, "ImHp", theme::kPositive, -theme::kSpacing - 6.0f);
-    AddBar(panel, "ExpH", theme::kWarm, -theme::kSpacing - 6.0f - kBarHeight - theme::kSpacing);
+    AddBar(panel, "ImHp", "heart", theme::kPositive, -theme::kSpacing - 6.0f);
+    AddBar(panel, "ExpH", "star", theme::kWarm, -theme::kSpacing - 6.0f - kBarHeight - theme::kSpacing);
 
     auto dna = HudPanel(canvas, "DnaPanel")
-                   .Size(170.0f, kBadge)
+                   .Size(kDnaPanelWidth, kBadge)
                    .Anchor({1.0f, 1.0f})
                    .Pivot({1.0f, 1.0f})
                    .At(-theme::kSpacing, -theme::kSpacing);
@@ -284,10 +292,10 @@ void AddStatusPanel(engine::Object& canvas) {
     auto label = Label(dna, "0", "DNK")
                      .Style(theme::kTitle)
                      .Bold()
-                     .Align(engine::TextAlignment::Right)
+                     .Align(engine::TextAlignment::Centre)
                      .Valign(engine::ui::VerticalAlignment::Middle)
                      .NoWrap();
-    label.Rect().SetOffsets({40.0f + 2.0f * theme::kSpacing, 0.0f}, {-theme::kSpacing - 4.0f, 0.0f});
+    label.Rect().SetOffsets({40.0f + theme::kSpacing + 6.0f, 0.0f}, {-theme::kSpacing, 0.0f});
 }
 
 /// One round ability button: a dark disc, the reload sweeping round it in bright teal under a
@@ -363,6 +371,37 @@ void AddHud(engine::World& world) {
 }
 
 }  // namespace
+
+// --- The pieces other game scenes share ------------------------------------------------------------
+
+engine::Object& AddGameFloor(engine::World& world) { return AddFloor(world); }
+
+void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const engine::Ref<engine::Object>& water) {
+    auto& view = camera.AddComponent<PondView>();
+    view.floor = floor.SelfRef();
+    view.floorMaterial = floor.GetComponent<engine::MeshRenderer>()->material;
+    if (water)
+        if (auto backdrop = water->GetComponent<engine::BackdropRenderer>()) view.waterMaterial = backdrop->material;
+}
+
+engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayersCreature(world); }
+
+void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
+
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature) {
+    AddPondLife(world, creature);
+    return *world.Find("Resp");
+}
+
+void AddGameDnkPopup(engine::World& world, engine::Object* creature) { AddDnkPopup(world, creature); }
+
+engine::Object& AddGameHud(engine::World& world) {
+    auto canvas = ScreenCanvas(world);
+    AddStatusPanel(canvas);
+    AddAbilityButtons(canvas);
+    AddLevelPopup(world, canvas);
+    return canvas;
+}
 
 void BuildPondScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 11u);

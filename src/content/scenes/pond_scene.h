@@ -24,4 +24,24 @@ inline constexpr std::array<std::string_view, 4> kAbilityButtons{"DartButton", "
 
 void BuildPondScene(engine::World& world);
 
+// The pieces of the pond that the other game scenes (the planets) are built from too.
+
+/// The floor "Ground" under the water, with its three tiling textures.
+engine::Object& AddGameFloor(engine::World& world);
+/// Keeps `floor` under the view of `camera` with its pattern fixed in the world, and lets the
+/// water's patterns drift with the view.
+void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const engine::Ref<engine::Object>& water);
+/// The player's creature "Monstr" (the current planet's saved one, with the starter kit when it
+/// has no mouth); null (logged) without a creature template.
+engine::Object* AddGamePlayersCreature(engine::World& world);
+/// The scene's part catalogue, set up for a game.
+void AddGamePartCatalogue(engine::World& world);
+/// The spawner "Resp" with the food pools, the mobs of the player's level and the filler that
+/// keeps them around `creature`.
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature);
+/// The "+N" of a DNA gain over `creature`.
+void AddGameDnkPopup(engine::World& world, engine::Object* creature);
+/// The HUD: status panel, ability buttons, announcement pop-up; returns its canvas.
+engine::Object& AddGameHud(engine::World& world);
+
 }  // namespace vantrel::content

@@ -3,6 +3,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "framework/input/change_control.h"
+#include "framework/input/control_settings.h"
 #include "framework/text/xml_io.h"
 #include "storage/saves/settings_record.h"
 
@@ -84,7 +85,12 @@ engine::Object* ViewSelectControl(engine::World& world) {
 }
 
 void InstallControlChoice(std::function<void()> applyToSettingsScreen) {
-    MyFramework::ChangeControl::SetServices({[](bool alternative) { Settings().controll(alternative); }, std::move(applyToSettingsScreen)});
+    // The choice is saved and steers at once: the stick for the stick, the tap cursor otherwise.
+    auto save = [](bool alternative) {
+        Settings().controll(alternative);
+        MyFramework::ControlSettings::JoyContrl = !alternative;
+    };
+    MyFramework::ChangeControl::SetServices({save, std::move(applyToSettingsScreen)});
 }
 
 }  // namespace vantrel::content

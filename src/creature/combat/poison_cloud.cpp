@@ -1,5 +1,6 @@
 #include "creature/combat/poison_cloud.h"
 
+#include "creature/combat/remove_dead_creatures.h"
 #include "creature/combat/specifications.h"
 #include "creature/parts/ability.h"
 #include "engine/physics2d/circle_collider2d.h"
@@ -64,7 +65,7 @@ void Yad2::DropCloud() {
 }
 
 void Yad2::OnFrame() {
-    mobs.RemoveWhere([](const engine::Ref<Specifications>& mob) { return !mob || mob->isDead(); });
+    FastRemoveNullsSpecifications(mobs);
     if (mobs.count == 0) return;
     const TempTargetsScope scratch;
     auto& hurt = Ability::tempTargets;

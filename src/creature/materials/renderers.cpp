@@ -76,6 +76,13 @@ std::vector<MaterialCollectionKey> Renderers::InitMaterialKeys(std::span<const M
     return keys;
 }
 
+engine::Ref<engine::Object> Renderers::FirstRendererObject(std::size_t group) const {
+    if (group >= renderers.size()) return {};
+    for (const auto& renderer : renderers[group].renderer)
+        if (renderer) return renderer->ObjectRef();
+    return {};
+}
+
 void Renderers::DestroyAllMesh() {
     for (auto& group : renderers) {
         for (auto& renderer : group.renderer) {

@@ -50,6 +50,10 @@ public:
     /// Default keys as copies of initKey[k], k advancing the same way.
     std::vector<MaterialCollectionKey> InitMaterialKeys(std::span<const MaterialCollectionKey> initKey) const;
 
+    /// The object of the first renderer of group `group`; empty when there is no such group or
+    /// it has no renderer left.
+    engine::Ref<engine::Object> FirstRendererObject(std::size_t group) const;
+
     void DestroyAllMesh();
     void SetDelete() { allDestroyed = true; }
     bool GetDelete() const { return allDestroyed; }

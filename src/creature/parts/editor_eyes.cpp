@@ -12,17 +12,6 @@
 #include <glm/geometric.hpp>
 
 namespace vantrel {
-namespace {
-
-/// The object of the first renderer of a renderer group, if there is one.
-engine::Ref<engine::Object> FirstRendererObject(const Renderers& groups, std::size_t group) {
-    if (group >= groups.renderers.size()) return {};
-    for (const auto& renderer : groups.renderers[group].renderer)
-        if (renderer) return renderer->ObjectRef();
-    return {};
-}
-
-}  // namespace
 
 void Glaz0Touch::OnStart() {
     sled = false;
@@ -53,15 +42,15 @@ void GlazPush::OnStart() {
     Renderers* groups = Groups();
     if (passiveGlaz) {
         SetEnabled(false);
-        if (engine::Ref<engine::Object> group = groups ? FirstRendererObject(*groups, 0) : engine::Ref<engine::Object>{}) {
+        if (engine::Ref<engine::Object> group = groups ? groups->FirstRendererObject(0) : engine::Ref<engine::Object>{}) {
             zr = group->Find("Zr");
             yabl = group;
         }
         return;
     }
     if (zr || !groups) return;
-    zr = FirstRendererObject(*groups, 0);
-    yabl = FirstRendererObject(*groups, 1);
+    zr = groups->FirstRendererObject(0);
+    yabl = groups->FirstRendererObject(1);
 }
 
 void GlazPush::Ugl(glm::vec2 finger) {

@@ -13,14 +13,6 @@
 namespace vantrel {
 namespace {
 
-/// The object of the first renderer of a renderer group, if there is one.
-engine::Ref<engine::Object> FirstRendererObject(const Renderers& groups, std::size_t group) {
-    if (group >= groups.renderers.size()) return {};
-    for (const auto& renderer : groups.renderers[group].renderer)
-        if (renderer) return renderer->ObjectRef();
-    return {};
-}
-
 /// The creature's body record says it is a decoration creature of the background.
 bool IsDecoration(const Specifications& owner) {
     if (!owner.mainChangeMaterial) return false;
@@ -72,8 +64,8 @@ void Glaz::AddHealth(Specifications& owner) {
 
 void Glaz::PupilFromGroups() {
     if (!renderers) return;
-    zr = FirstRendererObject(*renderers, 0);
-    yabl = FirstRendererObject(*renderers, 1);
+    zr = renderers->FirstRendererObject(0);
+    yabl = renderers->FirstRendererObject(1);
 }
 
 void Glaz::SetScale() {
@@ -90,7 +82,7 @@ void Glaz::OnStart() {
     if (!passiveGlaz) return;
     // A passive eye keeps its pupil only for the editor's look; it does not move it.
     if (renderers && !renderers->renderers.empty()) {
-        if (engine::Ref<engine::Object> group = FirstRendererObject(*renderers, 0)) {
+        if (engine::Ref<engine::Object> group = renderers->FirstRendererObject(0)) {
             zr = group->Find("Zr");
             yabl = group;
         }

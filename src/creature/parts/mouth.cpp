@@ -109,7 +109,7 @@ void Rot::FindNew() {
 }
 
 bool Rot::FindEda() {
-    enterEda.RemoveWhere([](const engine::Ref<Eda>& food) { return !food; });
+    FastRemoveNullsEda(enterEda);
     for (int i = 0; i < enterEda.count; ++i) {
         Eda* food = enterEda[i].TryGet();
         if (food && !food->use) {

@@ -1,5 +1,6 @@
 #include "creature/parts/mouth_biting.h"
 
+#include "creature/combat/remove_dead_creatures.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/creature_animation_sounds.h"
@@ -20,8 +21,6 @@ constexpr std::int32_t kErrorsBeforeReset = 4;
 constexpr std::int32_t kMostPushCopies = 7;
 /// Seconds between the bites of a creature that nobody sees.
 constexpr double kOffScreenBiteSeconds = 1.0;
-
-bool Gone(const engine::Ref<Specifications>& creature) { return !creature || creature->isDead(); }
 
 }  // namespace
 
@@ -126,7 +125,7 @@ void RotActive::SetObj2(Specifications& creature) {
 }
 
 void RotActive::Find1() {
-    enterCr1.RemoveWhere(Gone);
+    FastRemoveNullsSpecifications(enterCr1);
     if (enterCr1.count > 0) SetObj1(*enterCr1[0]);
     if (enter1 != openRot) {
         AnimationSpeed(kWorkingSpeed);
@@ -135,7 +134,7 @@ void RotActive::Find1() {
 }
 
 void RotActive::Find2() {
-    enterCr2.RemoveWhere(Gone);
+    FastRemoveNullsSpecifications(enterCr2);
     if (enterCr2.count > 0) SetObj2(*enterCr2[0]);
     if (enter2) {
         AnimationSpeed(kWorkingSpeed);
@@ -154,8 +153,8 @@ void RotActive::StartAction() {
 
 void RotActive::ResetTargets() {
     enter1 = enter2 = eat = false;
-    enterCr1.RemoveWhere(Gone);
-    enterCr2.RemoveWhere(Gone);
+    FastRemoveNullsSpecifications(enterCr1);
+    FastRemoveNullsSpecifications(enterCr2);
     celObject = {};
     eda = {};
     celTransform = {};

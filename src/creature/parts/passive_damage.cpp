@@ -1,5 +1,6 @@
 #include "creature/parts/passive_damage.h"
 
+#include "creature/combat/remove_dead_creatures.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_particles.h"
 #include "engine/physics2d/circle_collider2d.h"
@@ -49,7 +50,7 @@ void PassiveDamage::SetParticleActive(bool active) {
 }
 
 bool PassiveDamage::DropGone() {
-    mobs.RemoveWhere([](const engine::Ref<Specifications>& mob) { return !mob || mob->isDead(); });
+    FastRemoveNullsSpecifications(mobs);
     return mobs.count > 0;
 }
 

@@ -1,5 +1,6 @@
 #include "creature/parts/visible_control.h"
 
+#include "engine/render/renderer_component.h"
 #include "framework/core/my_debug.h"
 
 namespace vantrel {
@@ -28,9 +29,12 @@ engine::Task VisibleControl::StartVis() {
         if (vis.empty()) MyFramework::MyDebug::Log("Error VisibleControl", MyFramework::MyDebug::LogViewType::Full);
         init = true;
     }
-    State seen = visible;
+    // The renderer may have come into view before this component was there to hear it (the
+    // creature builder adds it to a body already drawn): what the renderer sees now counts.
+    auto renderer = GetObject().GetComponent<engine::RendererComponent>();
+    const bool seen = visible == State::Visible || (renderer && renderer->IsVisible());
     visible = State::None;
-    Forward(seen == State::Visible ? State::Visible : State::Invisible);
+    Forward(seen ? State::Visible : State::Invisible);
 }
 
 void VisibleControl::Forward(State state) {

@@ -1,12 +1,20 @@
 #include "creature/scene/creature_spawn.h"
 
+#include "creature/combat/mob_generator.h"
 #include "creature/combat/specifications.h"
 #include "creature/model/achievements.h"
+#include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/my_screen.h"
+#include "framework/scenes/scenes.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
+#include "world/spawn/respaun.h"
+
+#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -47,6 +55,28 @@ void NewSpawn::OnStart() {
     bool display = simple || GetObject().GetComponent<SimpleCreature>();
     CreateNewCreature(*creatureCache, display, data, false, toFastScreen, usedParts);
     if (saving) CopyAchievementLevels(planet);
+    // The visit's DNA is measured from the first start on the planet; the world around is made
+    // by the spawner "Resp" (absent where only a display creature is shown).
+    auto spec = GetObject().GetComponent<Specifications>();
+    if (!display && spec && spec->isMonstr && GetWorld().Find(GenerationMobs::kObjectName)) Respaun::StartVisit(spec->dnk);
+    if (!display && spec && spec->isMonstr && MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame)
+        TakeCornerPicture(planet);
+}
+
+void NewSpawn::TakeCornerPicture(std::int32_t planet) {
+    if (!im) return;
+    const int side = std::max(1, int(kPictureShare * float(MyFramework::MyScreen::height)));
+    const Creature record = Specifications::Saving() ? SavesManager::LoadCreature(planet, false) : *creatureCache;
+    engine::Ref<engine::ui::RawImage> picture = im;
+    TakeImageCreature(
+        GetWorld(), record, true,
+        [picture](const platform::Image& image) {
+            engine::ui::RawImage* shown = picture.TryGet();
+            if (!shown) return;
+            shown->texture = std::make_shared<engine::Texture>(image);  // the one shown before goes with it
+            shown->GetObject().SetActive(true);
+        },
+        side, side, kPictureZoom, true);
 }
 
 void NewSpawn::CopyAchievementLevels(std::int32_t planet) {

@@ -13,6 +13,8 @@
 #include "creature/model/creature_record.h"
 #include "creature/scene/creature_assembly.h"
 
+#include "engine/ui/image.h"
+
 #include <optional>
 
 namespace vantrel {
@@ -34,11 +36,19 @@ public:
     UsedParts* usedParts = nullptr;
     /// The display-creature component, when this builds one.
     engine::Ref<SimpleCreature> simple;
+    /// The screen's corner picture of the player's creature (single game); shown once taken.
+    engine::Ref<engine::ui::RawImage> im;
+    /// The side of the corner picture, as a share of the screen's height.
+    static constexpr float kPictureShare = 0.2f;
+    /// The picture's orthographic size: the whole creature with a little room around it.
+    static constexpr float kPictureZoom = 3.75f;
 
     void OnStart() override;
 
 private:
     void CopyAchievementLevels(std::int32_t planet);
+    /// Takes the picture of the planet's creature for `im`.
+    void TakeCornerPicture(std::int32_t planet);
 };
 
 class BotSpawn : public CreateCreature {

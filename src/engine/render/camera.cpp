@@ -71,7 +71,7 @@ std::vector<Camera*> Camera::All() {
 
 Camera* Camera::Main() {
     for (Camera* camera : All())
-        if (!camera->targetTexture) return camera;
+        if (!camera->targetTexture && !camera->renderOnRequest) return camera;
     return nullptr;
 }
 

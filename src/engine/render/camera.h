@@ -29,6 +29,19 @@ public:
     /// When above 0, the render texture is blurred by this many texels after the camera draws:
     /// soft backdrops and out-of-focus layers.
     float blurRadius = 0.0f;
+    /// When set, the camera draws only in the frames after `RenderOnce` was called (a photograph
+    /// into its texture), not every frame.
+    bool renderOnRequest = false;
+
+    /// Asks an on-request camera to draw once, at the end of this frame.
+    void RenderOnce() { renderRequested = true; }
+    /// Whether the camera draws in this frame: always, or once when asked; no other camera
+    /// while one draws alone.
+    bool DrawsThisFrame() const { return (!solo || solo == this) && (!renderOnRequest || renderRequested); }
+    /// While set, only `camera` draws (a picture taken by one camera); null: every camera.
+    static void DrawAlone(Camera* camera) { solo = camera; }
+    /// Called by the renderer once the camera has drawn: the request is used up.
+    void Drawn() { renderRequested = false; }
 
     /// The view for this frame, from the object's world position and rotation.
     CameraView View() const;
@@ -44,8 +57,12 @@ public:
 
     /// Running cameras, by depth.
     static std::vector<Camera*> All();
-    /// The running camera of least depth that draws to the window, or null.
+    /// The running camera of least depth that draws to the window every frame, or null.
     static Camera* Main();
+
+private:
+    bool renderRequested = false;
+    static inline Camera* solo = nullptr;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ std::vector<FrameCamera> FrameCameras(const RenderTexture* windowTarget, int wid
     float surfaceAspect = height > 0 ? float(width) / float(height) : 1.0f;
     std::vector<FrameCamera> frame;
     for (Camera* camera : Camera::All()) {
+        if (!camera->DrawsThisFrame()) continue;
         FrameCamera& entry = frame.emplace_back();
         entry.camera = camera;
         entry.target = camera->targetTexture ? camera->targetTexture.get() : windowTarget;
@@ -124,6 +125,7 @@ void RenderSystem::DrawCameras(Renderer& renderer, const RenderTexture* windowTa
             static Blur blur;
             blur.Run(renderer, camera.camera->targetTexture, camera.camera->targetTexture, camera.camera->blurRadius);
         }
+        camera.camera->Drawn();
     }
     list.Clear();  // it points into meshes that may go before the next frame
     SpareList() = std::move(list);

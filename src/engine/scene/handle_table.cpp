@@ -2,11 +2,6 @@
 
 namespace engine {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty
-    return slots;
-}
-
 std::vector<std::uint32_t>& HandleTable::FreeSlots() {
     static std::vector<std::uint32_t> free;
     return free;

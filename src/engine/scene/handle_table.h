@@ -37,7 +37,11 @@ private:
         Tracked* target = nullptr;
         std::uint32_t generation = 0;
     };
-    static std::vector<Slot>& Slots();
+    // Inline: every read of a reference passes here.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots(1);  // slot 0 stays empty
+        return slots;
+    }
     static std::vector<std::uint32_t>& FreeSlots();
 };
 

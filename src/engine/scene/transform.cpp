@@ -12,7 +12,9 @@ namespace {
 constexpr float kGimbalLimit = 0.9999995f;
 
 float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    // Within a turn either way the remainder is the value itself (angles read from a rotation
+    // always are), and that is the most common case by far.
+    float wrapped = std::fabs(degrees) < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f) wrapped += 360.0f;
     if (wrapped >= 360.0f) wrapped = 0.0f;  // -tiny + 360 rounds up to 360
     return wrapped;
@@ -88,29 +90,34 @@ void Transform::WorldChanged() { changedAt_ = ++changeClock; }
 
 std::uint64_t Transform::ChangeCount() { return changeClock; }
 
-glm::mat4 Transform::LocalToWorld() const {
+const glm::mat4& Transform::KeptLocalToWorld() const {
     if (keptAt_ != 0 && heldAt_ == changeClock) return localToWorld_;  // nothing anywhere changed since it was found to hold
     // The parent is brought up to date first; the kept matrix holds if neither this transform
     // nor the parent's matrix changed since it was made.
     const Transform* parent = ParentTransform();
-    const glm::mat4 parentMatrix = parent ? parent->LocalToWorld() : glm::mat4(1.0f);
+    const glm::mat4* parentMatrix = parent ? &parent->KeptLocalToWorld() : nullptr;
     const bool holds = keptAt_ != 0 && changedAt_ <= keptAt_ && (!parent || parent->keptAt_ <= keptAt_);
     if (!holds) {
-        // Translation times rotation times scale, put together directly: the rotation's columns
-        // scaled, and the position.
-        glm::mat4 local = glm::mat4_cast(localRotation_);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-        local[3] = glm::vec4(localPosition_, 1.0f);
-        localToWorld_ = parent ? parentMatrix * local : local;
+        if (localKeptAt_ == 0 || changedAt_ > localKeptAt_) {
+            // Translation times rotation times scale, put together directly: the rotation's
+            // columns scaled, and the position.
+            local_ = glm::mat4_cast(localRotation_);
+            for (int axis = 0; axis < 3; ++axis) local_[axis] *= localScale_[axis];
+            local_[3] = glm::vec4(localPosition_, 1.0f);
+            localKeptAt_ = changeClock;
+        }
+        localToWorld_ = parentMatrix ? *parentMatrix * local_ : local_;
         keptAt_ = changeClock;
     }
     heldAt_ = changeClock;
     return localToWorld_;
 }
 
+glm::mat4 Transform::LocalToWorld() const { return KeptLocalToWorld(); }
+
 glm::vec3 Transform::Position() const {
     const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    return parent ? glm::vec3(parent->KeptLocalToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 glm::quat Transform::Rotation() const {

@@ -74,6 +74,8 @@ public:
 
 private:
     const Transform* ParentTransform() const;
+    /// The kept world matrix, brought up to date first; valid until this transform next changes.
+    const glm::mat4& KeptLocalToWorld() const;
 
     Object& owner_;
     glm::vec3 localPosition_{0.0f};
@@ -85,6 +87,10 @@ private:
     // then each transform is checked once against its parent, and not again until any transform
     // changes.
     mutable glm::mat4 localToWorld_{1.0f};
+    // The matrix of the local values alone and when it was made: when only a parent moved, the
+    // world matrix is made again from it with one product.
+    mutable glm::mat4 local_{1.0f};
+    mutable std::uint64_t localKeptAt_ = 0;
     mutable std::uint64_t keptAt_ = 0;
     mutable std::uint64_t heldAt_ = 0;
     std::uint64_t changedAt_ = 0;

@@ -114,9 +114,11 @@ void TaskScheduler::RunFrame() {
         TaskState& state = *states_[index];
         if (!state.active || state.running) continue;
         bool ready = false;
-        bool conditionOk = RunGuarded("the wait condition of a task of " + state.ownerName,
-                                      [&] { ready = Ready(state); });
-        if (!conditionOk) {
+        try {
+            ready = Ready(state);
+        } catch (...) {
+            // The place is named only when something is caught: most frames ask every task.
+            ReportCaughtException("the wait condition of a task of " + state.ownerName);
             Finish(state);
             continue;
         }

@@ -68,7 +68,10 @@ void AddDnkText::SetAlpha(float alpha) {
     const glm::vec4 colour(glm::vec3(col1), alpha);
     for (auto& text : Texts()) text->colour = colour;
     if (icon) icon->colour = colour;
-    const float dark = std::max(alpha, 0.0f) * outlineAlpha;
+    // The outline fades faster than the number, so a fading number never turns muddy over its
+    // own dark copies behind it.
+    const float shown = std::max(alpha, 0.0f);
+    const float dark = shown * shown * shown * outlineAlpha;
     for (auto& text : outlines)
         if (text) text->colour.a = dark;
     for (auto& sprite : outlineIcons)
@@ -77,12 +80,13 @@ void AddDnkText::SetAlpha(float alpha) {
 
 void AddDnkText::OnFrame() {
     const float k = std::clamp(kFadeRate * float(GetWorld().Time().DeltaTime()), 0.0f, 1.0f);
+    const float shown = float(GetWorld().Time().Time()) - timeStartView;
     const float first = dna ? dna->colour.a : 0.0f;
-    const float alpha = first + (kFadeTarget - first) * k;
+    // Whole while it is read, then fading.
+    const float alpha = shown < kHoldSeconds ? 1.0f : first + (kFadeTarget - first) * k;
     SetAlpha(alpha);
     offset += (pos0 - offset) * k;
     PlaceAt(offset);
-    const float shown = float(GetWorld().Time().Time()) - timeStartView;
     if (alpha < kGoneAlpha || shown > kShowSeconds) {
         SetEnabled(false);
         GetObject().SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 /// AddDnkText ("add DNA text"): the "+N" that rises over the player's creature when it gains
-/// DNA. It hangs under the creature, starts at `pos1`, drifts up towards `pos0` and fades out
-/// within 3 s of game time. Its texts stay upright and above the creature however the creature
+/// DNA. It hangs under the creature, starts at `pos1`, drifts up towards `pos0`, shows whole for
+/// `kHoldSeconds` so it can be read and then fades out, all within 3 s of game time. Its texts stay upright and above the creature however the creature
 /// turns: the positions are offsets from the creature in its own units (they grow with it) but
 /// along the world's axes, so up is always up the screen. Dark copies of the texts behind them
 /// (`outlines`) fade with them and keep the number readable over the busy pond. Times are game
@@ -24,6 +24,8 @@ class AddDnkText : public engine::Component {
 public:
     /// The longest a pop-up shows, in game seconds.
     static constexpr float kShowSeconds = 3.0f;
+    /// How long it shows whole before it fades, in game seconds.
+    static constexpr float kHoldSeconds = 0.6f;
     /// Below this alpha it is gone.
     static constexpr float kGoneAlpha = 0.05f;
     /// The alpha its fade aims at: a little past transparent, so it ends in finite time.
@@ -34,7 +36,7 @@ public:
     engine::Ref<engine::ui::WorldText> score;
     engine::Ref<engine::SpriteRenderer> icon;
     /// Dark copies of the first text and of the icon, a little offset behind them; they show the
-    /// same gain and fade with it, at `outlineAlpha` of its alpha.
+    /// same gain and fade with it, faster: `outlineAlpha` times the cube of its alpha.
     std::vector<engine::Ref<engine::ui::WorldText>> outlines;
     std::vector<engine::Ref<engine::SpriteRenderer>> outlineIcons;
     float outlineAlpha = 0.85f;

@@ -111,6 +111,10 @@ engine::Task Eda::DestroyEda() {
 
 void Eda::OnDestroyed() { baseMaterial.reset(); }
 
+void FastRemoveNullsEda(MyFramework::MyFastCollection<engine::Ref<Eda>>& collection) {
+    collection.RemoveWhere([](const engine::Ref<Eda>& food) { return !food; });
+}
+
 void Myaso::ResetObject() {
     Eda::ResetObject();
     fadeIn.Stop();

@@ -7,6 +7,7 @@
 #include "creature/parts/controll_position.h"
 #include "engine/scene/ref.h"
 #include "engine/tasks/task.h"
+#include "framework/collections/my_fast_collection.h"
 
 #include <cstdint>
 #include <memory>
@@ -93,5 +94,9 @@ public:
     void Invisible() override;
     void OnPhysicsStep() override;
 };
+
+/// Drops food that has been destroyed from a list (what a mouth's zones hold), from the last
+/// position to the first, each gap filled by the last element.
+void FastRemoveNullsEda(MyFramework::MyFastCollection<engine::Ref<Eda>>& collection);
 
 }  // namespace vantrel

@@ -12,11 +12,11 @@
 #include "engine/scene/world.h"
 #include "framework/core/layer_masks.h"
 #include "framework/core/my_time.h"
+#include "framework/core/platform_random.h"
 #include "framework/input/joy.h"
 #include "world/spawn/respaun.h"
 
 #include <cmath>
-#include <random>
 
 namespace vantrel {
 namespace {
@@ -179,10 +179,7 @@ engine::Ref<engine::Object> BotMove::Seen(std::int32_t layer) const {
     return eyes->GetObject(layer, false);
 }
 
-std::int32_t BotMove::Draw(std::int32_t from, std::int32_t to) {
-    static std::minstd_rand generator(4205u);
-    return std::uniform_int_distribution<std::int32_t>(from, to - 1)(generator);
-}
+std::int32_t BotMove::Draw(std::int32_t from, std::int32_t to) { return MyFramework::PlatformRandom::Range(from, to); }
 
 engine::Ref<engine::Object> BotMove::Find() {
     if (!visible) return {};

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/checked_conversion.h"
 #include "framework/core/ochered.h"
+#include "framework/core/platform_random.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
 #include "world/spawn/object_pool.h"
@@ -62,15 +63,28 @@ const ChangeMaterial* GenerationMobs::PlayerRecord() const {
     return assembly ? &assembly->bodyRecord : nullptr;
 }
 
+void GenerationMobs::MakeMobPools() {
+    engine::Object& holder = GetObject();
+    auto remake = [&](engine::Ref<PullObjects>& slot, const char* name) {
+        // Mobs of an earlier visit still out are destroyed when they come back.
+        if (PullObjects* old = slot.TryGet()) {
+            old->Destroy();
+            GetWorld().Destroy(old->GetObject());
+        }
+        PullObjects& pool = PullObjects::Create(GetWorld(), &holder, name, {});
+        pool.random = true;
+        slot = engine::Ref<PullObjects>(&pool);
+    };
+    remake(Respaun::botsPull, "MobPool");
+    remake(Respaun::botsDecorPull, "BackgroundMobPool");
+}
+
 void GenerationMobs::StartGenerationMobs() {
     SetEnabled(true);
     numGlaz = 0;
-    // The mob pools are made anew for every visit; the old ones go with their scene.
-    engine::Object& holder = GetObject();
-    Respaun::botsPull = engine::Ref<PullObjects>(&GetWorld().CreateObject("Mobs", &holder).AddComponent<PullObjects>());
-    Respaun::botsDecorPull = engine::Ref<PullObjects>(
-        &GetWorld().CreateObject("BackgroundMobs", &holder).AddComponent<PullObjects>());
+    MakeMobPools();
     if (!resp) resp = GetObject().GetComponent<Respaun>();
+    if (Respaun* spawner = resp.TryGet()) spawner->StaticInit();
 
     planet = SavesManager::GetPlanet();
     numOnLevel = 0;
@@ -89,14 +103,19 @@ void GenerationMobs::StartGenerationMobs() {
     numOnLevel = 0;
     level = levelB + kBackgroundAbove;
     levelB += kBackgroundRaise;
-    decorBot = true;
+    decorBot = Respaun::buildingDecorMobs = true;
     do {
         Creature record(true);
         NewBot(record, false, nullptr, false, false);
     } while (numOnLevel < numLevel);
-    decorBot = false;
+    decorBot = Respaun::buildingDecorMobs = false;
 
-    if (Respaun* spawner = resp.TryGet()) spawner->SetEnabled(true);
+    if (Respaun* spawner = resp.TryGet()) {
+        spawner->SetEnabled(true);
+        spawner->StartRespaun();
+        // The water is full before the first frame.
+        for (int i = 0; i < Respaun::kWarmUpSteps; ++i) spawner->Update();
+    }
     SetEnabled(false);
 }
 
@@ -249,30 +268,15 @@ engine::Object* GenerationMobs::GenerateBotCurrent(Creature& creature, engine::O
     return bot;
 }
 
-void GenerationMobs::GenerateBotsForMenu(std::span<const Creature> party) {
+void GenerationMobs::GenerateBotsForMenu() {
     level = kMenuLevel;
     numOnLevel = 0;
-    planet = 1 + MyFramework::TruncateToInt32(Specifications::Uniform() * float(kMenuPlanets));
+    planet = 1 + MyFramework::TruncateToInt32(MyFramework::PlatformRandom::Value() * float(kMenuPlanets));
     if (planet > kMenuPlanets) planet = kMenuPlanets;
     bots.clear();
-    std::vector<Creature> left(party.begin(), party.end());
-    std::int32_t made = 0;
-    while (made < numLevel) {
-        engine::Object* mob = nullptr;
-        if (!left.empty() && Specifications::Uniform() > 0.5f) {
-            std::size_t pick = std::size_t(Specifications::Uniform() * float(left.size()));
-            if (pick >= left.size()) pick = left.size() - 1;
-            Creature copy = left[pick];
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-            // A creature that cannot be built is passed over; a generated mob takes its turn.
-            mob = NewBot(copy, false, nullptr, false, true);
-            if (!mob) continue;
-        } else {
-            Creature record(true);
-            mob = NewBot(record, false, nullptr, false, false);
-            if (!mob) return;
-        }
-        ++made;
+    for (std::int32_t made = 0; made < numLevel; ++made) {
+        Creature record(true);
+        if (!NewBot(record, false, nullptr, false, false)) return;
     }
     for (auto& bot : bots) {
         if (!bot) continue;
@@ -283,9 +287,9 @@ void GenerationMobs::GenerateBotsForMenu(std::span<const Creature> party) {
 }
 
 glm::vec3 GenerationMobs::GenPos() {
-    const float side = Specifications::Uniform() > 0.5f ? 1.0f : -1.0f;
-    const float x = side * (9.0f + 5.0f * Specifications::Uniform());
-    const float y = -7.0f + 14.0f * Specifications::Uniform();
+    const float side = MyFramework::PlatformRandom::Value() > 0.5f ? 1.0f : -1.0f;
+    const float x = side * (9.0f + 5.0f * MyFramework::PlatformRandom::Value());
+    const float y = -7.0f + 14.0f * MyFramework::PlatformRandom::Value();
     return {x, y, 7.0f};
 }
 

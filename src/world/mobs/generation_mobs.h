@@ -28,7 +28,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -114,9 +113,10 @@ public:
     /// The same with the record's own parts instead of generated ones.
     engine::Object* GenerateBotCurrent(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
                                        bool peace);
-    /// The main menu's demo mobs: `numLevel` generated level-5 mobs of a random planet, or,
-    /// given a party's creatures, half of them (on average) copies of those.
-    void GenerateBotsForMenu(std::span<const Creature> party = {});
+    /// The main menu's demo mobs: `numLevel` generated level-5 mobs of a random planet, active
+    /// beside the title. (With parties, some of them will be copies of a party's creatures, built
+    /// with `NewBot`'s own-parts road.)
+    void GenerateBotsForMenu();
     /// Where a menu demo mob appears: left or right of the title.
     static glm::vec3 GenPos();
     /// `numLevel` new mobs of `level` + `dlevel` join the mob pool.
@@ -167,6 +167,8 @@ private:
     };
 
     ChastiTelaScene& Catalogue();
+    /// New random-pick pools for the mobs and the background mobs of this visit.
+    void MakeMobPools();
     std::int32_t PlayerLevel() const;
     const ChangeMaterial* PlayerRecord() const;
     engine::Object& Probe(engine::Object& m);

@@ -141,7 +141,9 @@ PlacedPart GenerationMobs::Spawn(Creature& creature, engine::Object& m, std::int
     }
     Mirror mirror = Mirror::Mirror;
     if (head || tail) {
-        rotation.x = head ? 90.0f : -90.0f;
+        // The part models grow along their own y: turned this way a mouth points ahead of the
+        // head and a tail behind the body, as the editor's creatures carry them.
+        rotation.x = head ? -90.0f : 90.0f;
         ugl0 = 0;
         mirror = Mirror::Left;
     }

@@ -1,6 +1,7 @@
 #include "world/objects/bubble.h"
 
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "framework/core/platform_random.h"
@@ -10,7 +11,11 @@ namespace vantrel {
 void BubbleGameTrigger::OnTriggerEnter2D(engine::Collider2D& /*other*/) {
     if (burst) return;
     burst = true;
-    if (part) part->SetActive(true);
+    if (part) {
+        part->SetActive(true);
+        // A reused bubble bursts again: its effect starts over.
+        if (auto effect = part->GetComponent<engine::ParticleSystem>()) effect->Play();
+    }
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     pendingReturn = Invoke(kBurstSeconds, [this] { DestroyObj(); });
 }

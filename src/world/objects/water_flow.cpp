@@ -40,8 +40,8 @@ void FlowControl::ResetObject() {
     // A streak crosses the whole band in its life: `lifeTime` seconds a unit of length.
     settings.lifetime = glm::vec2(lifeTime * length);
     settings.speed = glm::vec2(1.0f / std::max(lifeTime, kSlowest));
-    // The streaks' object lies along the current (its +y downstream), so they do too.
-    settings.startRotation = 0.0f;
+    // Particles turn in the world's frame: long along x, they lie along the current.
+    settings.startRotation = rotation;
     settings.shapeRadius = windth * kEmitterShare;
     streaks->GetObject().transform.SetLocalPosition({-length / 2.0f, 0.0f, 0.0f});
     streaks->SetPlaybackTime(kPreFlow);

@@ -7,8 +7,10 @@
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -56,7 +58,44 @@ std::int32_t PondFiller::TopUp() {
     return placed;
 }
 
+bool PondFiller::Jumped() {
+    if (!player) return false;
+    const glm::vec2 at(player->transform.Position());
+    const bool jumped = placed_ && glm::distance(at, lastAt_) > kScatterFar * ControllPosition::playerScale;
+    lastAt_ = at;
+    placed_ = true;
+    return jumped;
+}
+
+std::int32_t PondFiller::SendBackLeftBehind() {
+    if (!player) return 0;
+    const glm::vec2 centre(player->transform.Position());
+    const float reach = kScatterFar * ControllPosition::playerScale;
+    std::vector<engine::Ref<ControllPosition>> behind;
+    for (engine::Object* root : GetWorld().Roots()) {
+        if (!root->ActiveInHierarchy() || root->BeingDestroyed()) continue;
+        for (auto& pooled : root->GetComponents<ControllPosition>()) {
+            const bool ours = std::any_of(stocks.begin(), stocks.end(), [&](const Stock& stock) {
+                return stock.pool && engine::RefCast<PullObjects>(pooled->pullObject).TryGet() == stock.pool.TryGet();
+            });
+            const glm::vec2 at(root->transform.Position());
+            if (ours && glm::distance(at, centre) > reach) {
+                behind.push_back(pooled);
+                break;
+            }
+        }
+    }
+    // The way the culling sends them: a mob through the spawner, anything else to its pool.
+    for (auto& pooled : behind)
+        if (ControllPosition* object = pooled.TryGet()) object->PositionFar();
+    return std::int32_t(behind.size());
+}
+
 void PondFiller::OnFrame() {
+    if (Jumped()) {
+        SendBackLeftBehind();
+        Scatter();
+    }
     const float now = float(GetWorld().Time().Time());
     if (now < nextTopUp_) return;
     nextTopUp_ = now + interval;

@@ -5,10 +5,14 @@
 /// eat and meet at once; afterwards, every `interval` game seconds, each stock that is short
 /// gets one more object, which the spawner places ahead of the swimming creature. Eaten food,
 /// dead mobs and whatever falls far behind go back to their pools by themselves, which is what
-/// makes a stock short again. World units; main thread only.
+/// makes a stock short again. When the creature comes back far from where it was (a respawn),
+/// what was left behind goes back to the pools at once and the pond is scattered anew around it.
+/// World units; main thread only.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -53,9 +57,17 @@ public:
     std::int32_t TopUp();
     /// Fills every stock to its target at once, scattered around the creature; returns how many.
     std::int32_t Scatter();
+    /// Sends back to their pools the stocks' objects that lie beyond the scatter distance from the
+    /// creature, as the distance culling would once the view got there; returns how many.
+    std::int32_t SendBackLeftBehind();
 
 private:
+    /// The creature moved farther than a swim could take it since the last frame.
+    bool Jumped();
+
     float nextTopUp_ = 0.0f;
+    bool placed_ = false;
+    glm::vec2 lastAt_{0.0f};
 };
 
 }  // namespace vantrel

@@ -132,6 +132,12 @@ void Remake(engine::Ref<PullObjects>& slot, engine::Object& spawner, const char*
 
 bool Below(const engine::Ref<PullObjects>& pool, std::int32_t maximum) { return pool && pool->count < maximum; }
 
+/// A room starts with the shared stick pointing up, so new decoration appears above the player.
+void ResetSharedHeading() {
+    MyFramework::Joy::joyParam.sin = 1.0f;
+    MyFramework::Joy::joyParam.cos = 0.0f;
+}
+
 }  // namespace
 
 // --- Start-up --------------------------------------------------------------------------------------
@@ -166,7 +172,7 @@ void Respaun::StartRespaun() {
     if (!multiplayer && Specifications::Saving()) SavesManager::UpdateTimePlanet(SavesManager::GetPlanet());
     ControllPosition::erazeAll = false;
     StaticInit();
-    if (multiplayer) MyFramework::Joy::joyParam = MyFramework::JoyParameters::ResetValue();
+    if (multiplayer) ResetSharedHeading();
     if (initial) return;
     initial = true;
     resp = engine::Ref<Respaun>(this);
@@ -183,13 +189,13 @@ void Respaun::StartRespaun() {
         RespGame();
         if (Specifications::Saving()) {
             planet = SavesManager::GetPlanet();
-            if (dnk0 < 1) dnk0 = std::max(SavesManager::GetDNKStatistic(planet), std::int32_t{1});
+            StartVisit(SavesManager::GetDNKStatistic(planet));
         }
     }
     GetWorld().Time().SetTimeScale(1.0);
     if (!multiplayer) TintNetsAndViruses();
     ResetAllDecorationPull();
-    if (multiplayer) MyFramework::Joy::joyParam = MyFramework::JoyParameters::ResetValue();
+    if (multiplayer) ResetSharedHeading();
     else MakeGamePools();
 }
 
@@ -251,6 +257,10 @@ void Respaun::ConfigDecorColor() {
 // --- The spawning step -----------------------------------------------------------------------------
 
 void Respaun::OnFrame() { Update(); }
+
+void Respaun::WarmUp() {
+    for (int i = 0; i < kWarmUpSteps; ++i) Update();
+}
 
 void Respaun::Update() {
     if (!initial) return;  // nothing to place around before the start-up

@@ -6,8 +6,9 @@
 /// maximum. Each frame it adds at most one object of each kind. In a match room it runs only the
 /// decoration kinds (background decor, bubbles, spots).
 ///
-/// The generator of the scene calls `StartRespaun` once the player's creature exists and then
-/// enables the component, whose frame step (`Update`) does the spawning. Objects go back to
+/// The generator of the scene calls `StartRespaun` once the player's creature exists, then
+/// `WarmUp`; from then on the frame step (`Update`) does the spawning while the component is
+/// enabled (before the start-up it does nothing). Objects go back to
 /// their pools by themselves (culling, eating, death: `AddBot` for mobs). The statics are what
 /// creatures and the scene reach the spawner through; they are cleared when it goes. Sizes are
 /// in units of the player's world scale; positions are world units. Main thread only.
@@ -91,8 +92,6 @@ public:
     /// The player's movement and statistics; empty outside the planet game and rooms.
     static inline engine::Ref<MoveBase> gamerMoveStatic;
     static inline engine::Ref<Specifications> gamerSpecification;
-    /// The player's DNA when the planet visit began (the leaving bonus counts from it).
-    static inline std::int32_t dnk0 = 0;
     /// The pools: spots, bubbles, background decor, viruses, currents, grass, nets, crystals,
     /// rocks, meat, mobs and background mobs.
     static inline engine::Ref<PullObjects> pitnoPull, bubblePull, backDecorPull, virusPull, flowPull, travaPull, sendPull,
@@ -108,6 +107,8 @@ public:
     void StaticInit();
     /// One spawning step: at most one object of each kind whose pool is below its maximum.
     void Update();
+    /// The fill at start: `kWarmUpSteps` steps in a row, so the water is full when play begins.
+    void WarmUp();
     void OnFrame() override;
 
     /// Takes an object from `pull`, scaled to `scale` x the player's scale (each axis varied by
@@ -143,6 +144,34 @@ public:
     void ConfigDecorColor();
     /// Makes the spot, bubble and background decor pools anew from their templates.
     void ResetAllDecorationPull();
+
+    // ---- Leaving bonus: half the DNA earned on a planet visit, for a rewarded video
+    /// The player's DNA at the start of the planet visit; 0 = no visit measured. Kept across the
+    /// reloads of the planet scene, cleared when the editor, the menu or the universe starts.
+    static inline std::int32_t dnk0 = 0;
+    /// The share of the DNA earned that the video pays.
+    static constexpr float bonusKoef = 0.5f;
+    /// The least bonus worth a video; a smaller one above 0 is raised to it.
+    static constexpr std::int32_t kLeastBonus = 5;
+    /// The bonus panel (scene-set), with its text "DnkBonus" and its two buttons.
+    engine::Ref<engine::Object> bunusButt;
+    /// The player's creature, found when the player leaves.
+    engine::Ref<engine::Object> monstrO;
+
+    /// The bonus for `earned` DNA: half, halves to the even neighbour, 1..4 raised to 5.
+    static std::int32_t BonusFor(std::int32_t earned);
+    /// Starts measuring a visit at the player's DNA `dna` (1 for 0), unless one is measured.
+    static void StartVisit(std::int32_t dna);
+    /// The editor is loaded behind the loading screen: offers the bonus or lets the editor open.
+    void GetBonus();
+    /// The panel's watch-video button.
+    void RedBonus();
+    /// The video was watched: books the bonus on the planet's creature, then goes on.
+    void RedBonusYes();
+    /// The panel's continue button, and the end of a granted bonus: opens the editor.
+    void Red();
+    /// The video failed or is not available: tells the player; the panel stays.
+    static void ErrorAds();
 
     void OnEnable() override;
     void OnDestroyed() override;

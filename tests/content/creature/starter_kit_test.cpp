@@ -29,7 +29,7 @@ TEST(StarterKit, ACreatureWithoutAMouthSwimsWithAJawEyesATailAndEveryWeapon) {
     }
     EXPECT_EQ(shown, kinds);
     EXPECT_EQ(KindOf(kitted.chast.front()), TypeDetal::Всеядная) << "the jaw leads, at the nose";
-    EXPECT_GT(kitted.chast.front().pos.y, 1.0f);
+    for (std::size_t i = 1; i < kitted.chast.size(); ++i) EXPECT_LT(kitted.chast[i].pos.y, kitted.chast.front().pos.y) << i;
 }
 
 TEST(StarterKit, ACreatureThatCanEatKeepsItsOwnDesign) {

@@ -26,6 +26,7 @@ namespace vantrel::content {
 namespace {
 
 using testing_render::AverageOf;
+using testing_render::BrightnessOf;
 
 /// The pond as the game opens it, with the player's files in a scratch folder.
 class Pond : public engine_test::RuntimeFixture {
@@ -114,6 +115,14 @@ TEST_F(Pond, TheHudFitsEveryScreenAndTheFloorShowsThroughTheWater) {
         const glm::vec4 health = AverageOf(shot, {centre.x - 0.01f, 1.0f - centre.y - 0.002f, 0.02f, 0.004f});
         EXPECT_GT(health.g, health.r + 0.2f) << size.x << "x" << size.y;
         EXPECT_GT(health.g, 0.6f) << size.x << "x" << size.y;
+        // The panels read cleanly over the busy pond: their insides show their own dark colour.
+        for (const char* name : {"Status", "DnaPanel"}) {
+            const engine::ui::UiRect panel = world().Find(name)->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+            // The middle of its lower right corner's rounding, where nothing is drawn on it.
+            const glm::vec2 at = (glm::vec2(panel.Max().x - 14.0f, panel.min.y + 14.0f) - screen.min) / screen.size;
+            EXPECT_LT(BrightnessOf(shot, {at.x - 0.002f, 1.0f - at.y - 0.002f, 0.004f, 0.004f}), 0.2f)
+                << name << " at " << size.x << "x" << size.y;
+        }
     }
 }
 

@@ -209,5 +209,37 @@ TEST_F(Visibility, ARendererLeavingTheCameraHidesTheCreaturesParts) {
     EXPECT_EQ(part.hidden, 1);
 }
 
+/// The creature builder adds the control to a body already on screen: its renderer's news came
+/// before the control was there to hear it, and the body must not start invisible (untouchable).
+class BuiltBodyVisibility : public engine_test::RuntimeFixture {};
+
+TEST_F(BuiltBodyVisibility, ARendererAlreadySeenWhenTheControlArrivesStartsVisible) {
+    testing_render::OffscreenWindow();
+    engine::Renderer renderer;
+    engine::World& world = this->world();
+    engine::Object& eye = world.CreateObject("Main Camera");
+    eye.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
+    eye.AddComponent<engine::Camera>();
+    engine::Object& root = world.CreateObject("Creature");
+    engine::Object& body = world.CreateObject("Body", &root);
+    auto& sprite = body.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite.texture = std::make_shared<engine::Texture>(platform::Image(4, 4));
+    sprite.material = engine::DefaultSpriteMaterial(sprite.sprite.texture);
+    auto draw = [&] {
+        Frames(1);
+        engine::RenderSystem::RenderFrame(renderer, 320, 180, 0.0f);
+    };
+    draw();
+    ASSERT_TRUE(sprite.IsVisible());
+    Listener& part = world.CreateObject("Eye", &body).AddComponent<Listener>();
+    VisibleControl& control = body.AddComponent<VisibleControl>();
+    control.obj = root.SelfRef();
+    draw();
+    draw();
+    EXPECT_EQ(part.shown, 1);
+    EXPECT_EQ(part.hidden, 0);
+    EXPECT_EQ(control.LastState(), VisibleControl::State::Visible);
+}
+
 }  // namespace
 }  // namespace vantrel

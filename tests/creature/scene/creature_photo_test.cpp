@@ -2,6 +2,7 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
+#include "content/ui/widget_builders.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/parts/move_base.h"
 #include "creature/parts/tail.h"
@@ -80,6 +81,33 @@ TEST_F(Pictures, APictureOnWhiteAndOneOnTransparentAreReadBack) {
     // The picture creatures are gone and their parts wait in the pool.
     EXPECT_FALSE(world().Find("Monstr_simple"));
     EXPECT_GT(ChastiTelaScene::Of(world()).PooledCount(32), 0u);
+}
+
+TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndOnTheScreen) {
+    // A bright panel over the whole screen, as a screen's buttons and panels lie over the scene.
+    engine::Object& canvasObject = world().CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    engine::Object& panel = world().CreateObject("Panel", &canvasObject);
+    panel.AddComponent<engine::ui::RectTransform>().Fill(0.0f);
+    panel.AddComponent<engine::ui::Image>().colour = {1.0f, 0.0f, 0.0f, 1.0f};
+    Frames(1);
+    platform::Image white = Take(false);
+    testing_render::ExpectRegionColour(white, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+    EXPECT_TRUE(canvas.Enabled()) << "the widgets are back on the screen";
+}
+
+TEST_F(Pictures, TheScreensWidgetsAndOtherCamerasStayOutOfThePicture) {
+    // A full-screen red image on the screen's canvas, drawn by the canvas's own camera.
+    engine::ui::Canvas::SetScreenSize({256, 256});
+    auto canvas = content::ScreenCanvas(world());
+    auto& cover = content::Widget(canvas, "Cover").Fill().Object().AddComponent<engine::ui::Image>();
+    cover.colour = {1, 0, 0, 1};
+    // Once before the canvas has placed its camera (in the picture's own drawing), once after.
+    for (int shot = 0; shot < 2; ++shot) {
+        platform::Image picture = Take(false);
+        testing_render::ExpectRegionColour(picture, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
+        for (engine::Camera* camera : engine::Camera::All()) EXPECT_TRUE(camera->DrawsThisFrame()) << "every camera draws again";
+    }
 }
 
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {

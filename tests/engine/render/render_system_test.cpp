@@ -131,5 +131,36 @@ TEST_F(RenderSystemFrame, TheBackdropAndWhatLiesOverTheSceneAreDrawnOnceForEvery
     }
 }
 
+TEST_F(RenderSystemFrame, ACameraOnRequestDrawsIntoItsTextureOnlyInTheFrameItWasAskedFor) {
+    // A red square in front of a camera that photographs: its texture holds no picture until
+    // asked, takes the square then, and keeps that picture when the square
+    // goes, until it is asked again.
+    Object& square = world().CreateObject("Square");
+    SquareAt(square, {40, 0, 0}, {1, 0, 0, 1});
+    Object& photo = world().CreateObject("Photo camera");
+    photo.transform.SetPosition({40, 0, -10});
+    Camera& camera = photo.AddComponent<Camera>();
+    camera.backgroundColour = {0, 0, 1, 1};
+    camera.renderOnRequest = true;
+    camera.depth = -1.0f;
+    camera.targetTexture = std::make_shared<RenderTexture>(160, 90);
+
+    using testing_render::ExpectRegionColour;
+    const testing_render::Region centre{0.48f, 0.47f, 0.04f, 0.06f};
+    Frame();
+    EXPECT_LT(testing_render::AverageOf(ReadPixels(camera.targetTexture.get(), 160, 90), centre).r, 0.5f);
+    camera.RenderOnce();
+    EXPECT_TRUE(camera.DrawsThisFrame());
+    Frame();
+    EXPECT_FALSE(camera.DrawsThisFrame());
+    ExpectRegionColour(ReadPixels(camera.targetTexture.get(), 160, 90), centre, {1, 0, 0, 1}, 0.03f);
+    square.SetActive(false);
+    Frame();
+    ExpectRegionColour(ReadPixels(camera.targetTexture.get(), 160, 90), centre, {1, 0, 0, 1}, 0.03f);
+    camera.RenderOnce();
+    Frame();
+    ExpectRegionColour(ReadPixels(camera.targetTexture.get(), 160, 90), centre, {0, 0, 1, 1}, 0.03f);
+}
+
 }  // namespace
 }  // namespace engine

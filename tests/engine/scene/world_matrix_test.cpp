@@ -23,6 +23,12 @@ glm::mat4 Afresh(const Object& object) {
     return object.Parent() ? Afresh(*object.Parent()) * local : local;
 }
 
+/// The world rotation made from the local rotations, root first.
+glm::quat RotationAfresh(const Object& object) {
+    const glm::quat local = object.transform.LocalRotation();
+    return object.Parent() ? glm::normalize(RotationAfresh(*object.Parent()) * local) : local;
+}
+
 class WorldMatrix : public RuntimeFixture {};
 
 TEST_F(WorldMatrix, AChildFollowsEveryKindOfChangeAboveIt) {
@@ -60,6 +66,41 @@ TEST_F(WorldMatrix, AChildFollowsEveryKindOfChangeAboveIt) {
         EXPECT_EQ(leaf.transform.LocalToWorld(), Afresh(leaf));
         EXPECT_EQ(middle.transform.LocalToWorld(), Afresh(middle));
         EXPECT_EQ(leaf.transform.Position(), glm::vec3(Afresh(leaf)[3]));
+        EXPECT_EQ(leaf.transform.Rotation(), RotationAfresh(leaf));
+    }
+}
+
+TEST_F(WorldMatrix, WhatWasAskedForLastFollowsTheNextChangeAbove) {
+    // The matrix and the rotation are kept apart: a chain that kept only one of them, or whose
+    // middle was never asked for, must still follow every change above it.
+    Object& root = world().CreateObject("Root");
+    Object& middle = world().CreateObject("Middle", &root);
+    Object& leaf = world().CreateObject("Leaf", &middle);
+    leaf.transform.SetLocalPosition({0, 1, 0});
+    middle.transform.SetLocalScale({1, 2, 1});
+
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+    };
+    const Case asked[] = {
+        {"only the rotation", [&] { (void)leaf.transform.Rotation(); }},
+        {"only the matrix", [&] { (void)leaf.transform.LocalToWorld(); }},
+        {"only the middle", [&] { (void)middle.transform.LocalToWorld(); }},
+        {"the position", [&] { (void)leaf.transform.Position(); }},
+    };
+    float turn = 0.3f;
+    for (const Case& ask : asked) {
+        SCOPED_TRACE(ask.what);
+        ask.ask();
+        root.transform.SetLocalRotation(glm::angleAxis(turn, glm::vec3(0, 0, 1)));
+        root.transform.SetLocalPosition({turn, 0, 0});  // a second change before anything is asked
+        turn += 0.4f;
+        EXPECT_EQ(leaf.transform.Rotation(), RotationAfresh(leaf));
+        EXPECT_EQ(leaf.transform.LocalToWorld(), Afresh(leaf));
+        leaf.transform.SetLocalScale({turn, 1, 1});  // the child itself moves, the chain above kept
+        EXPECT_EQ(leaf.transform.LocalToWorld(), Afresh(leaf));
+        EXPECT_EQ(middle.transform.LocalToWorld(), Afresh(middle));
     }
 }
 

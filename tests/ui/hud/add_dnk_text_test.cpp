@@ -50,7 +50,9 @@ TEST_F(AddDnkTextTest, AGainRisesUprightFadesAndIsGoneWithinThreeSeconds) {
     Frames(30);
     EXPECT_GT(Popup().transform.Position().y, start.y) << "it rises up the screen";
     EXPECT_NEAR(Popup().transform.Position().x, start.x, 1e-4f);
-    EXPECT_LT(text->colour.a, 1.0f);
+    EXPECT_FLOAT_EQ(text->colour.a, 1.0f) << "whole while it is read";
+    Frames(20);
+    EXPECT_LT(text->colour.a, 1.0f) << "then fading";
     EXPECT_NEAR(
         glm::length(glm::vec3(Popup().transform.Rotation().x, Popup().transform.Rotation().y, Popup().transform.Rotation().z)),
         0.0f, 1e-5f)
@@ -87,11 +89,11 @@ TEST_F(AddDnkTextTest, ItsOutlineFadesWithItAndItStaysAboveAGrownCreatureThatSwi
     EXPECT_EQ(shadow->GetText(), "+3") << "and shows the same gain";
     creature->transform.SetLocalPosition({-7, 5, 0});
     creature->transform.SetLocalEulerAngles({0, 0, 200});
-    Frames(20);
+    Frames(50);
     EXPECT_NEAR(Popup().transform.Position().x, -7.0f, 1e-4f) << "it follows the creature";
     EXPECT_GT(Popup().transform.Position().y, 5.0f + 2.0f * gain->pos1.y) << "above it in its grown units, upside down";
-    EXPECT_NEAR(shadow->colour.a, text->colour.a * gain->outlineAlpha, 1e-5f);
-    EXPECT_LT(shadow->colour.a, gain->outlineAlpha);
+    EXPECT_GT(shadow->colour.a, 0.0f);
+    EXPECT_LT(shadow->colour.a, text->colour.a * gain->outlineAlpha) << "the outline fades faster than the number";
     Frames(200);
     EXPECT_FALSE(Popup().ActiveSelf());
 }

@@ -166,5 +166,19 @@ TEST_F(FoodTest, AVirusSwimsAlongItsHeadingOnlyWhileSeen) {
     EXPECT_GT(glm::length(virus.rig->Velocity()), 0.0f);
 }
 
+TEST_F(FoodTest, DestroyedFoodLeavesAMouthsListAndTheRestStays) {
+    Prefab<Trava>();
+    MyFramework::MyFastCollection<engine::Ref<Eda>> inReach;
+    Eda& kept = Spawn();
+    Eda& gone = Spawn();
+    inReach.Add(engine::Ref<Eda>(&gone));
+    inReach.Add(engine::Ref<Eda>(&kept));
+    world().Destroy(gone.GetObject());
+    Frames(1);
+    FastRemoveNullsEda(inReach);
+    ASSERT_EQ(inReach.count, 1);
+    EXPECT_EQ(inReach[0].TryGet(), &kept);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -23,6 +23,7 @@
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -66,12 +67,12 @@ protected:
         return generator->GenerateBot(record, into, planet, level, false);
     }
 
-    /// The mobs that the pools hold (inactive roots built from the template), by level.
+    /// The mobs built from the template, in their pools or out in the water, by level.
     std::map<std::int32_t, int> MobsByLevel(bool background) {
         std::map<std::int32_t, int> levels;
         for (engine::Object* root : world().Roots()) {
             auto build = root->GetComponent<BotSpawn>();
-            if (!build || root->ActiveSelf() || root == generator->obj0.TryGet()) continue;
+            if (!build || root == generator->obj0.TryGet()) continue;
             if (build->bodyRecord.decorBot != background) continue;
             levels[root->GetComponent<Specifications>()->level] += 1;
         }
@@ -101,6 +102,9 @@ void MobGeneration::ExpectVisit(std::int32_t player, std::int32_t lowest, std::i
     EXPECT_EQ(MobsByLevel(false), expected);
     const std::map<std::int32_t, int> background{{player + generator->dlevel + 2, generator->numLevel}};
     EXPECT_EQ(MobsByLevel(true), background);
+    EXPECT_EQ(Respaun::botsPull->FreeCount() + Respaun::botsPull->count, 2 * generator->numLevel * (highest - lowest + 1));
+    EXPECT_EQ(Respaun::botsDecorPull->FreeCount(), generator->numLevel);
+    EXPECT_GT(Respaun::botsPull->count, 0) << "the spawner's first steps put mobs out before the first frame";
     EXPECT_EQ(Respaun::resp->maxBot, maxBot);
     EXPECT_FALSE(generator->Enabled());
     for (engine::Object* root : world().Roots()) {
@@ -238,6 +242,16 @@ TEST_F(MobGeneration, AMobWithoutAMouthIsStillCompletedAndItsEmptyRowIsPassedOve
     EXPECT_NE(std::find(logged.begin(), logged.end(), "mob generation: Ошибка генерации 1 5"), logged.end());
     EXPECT_FALSE(record.chast.empty()) << "the eye and the mover are placed";
     for (const ChastParameters& part : record.chast) EXPECT_NE(part.id, 12);
+}
+
+TEST_F(MobGeneration, TheUpgradesOfAMobOfTheHighestLevelStopOnceNoPartCanRise) {
+    // This level-500 mob has 128 slots and tens of millions of upgrade passes to run: well under a
+    // second once they end with the last part that can rise, about eight when they all run.
+    const auto started = std::chrono::steady_clock::now();
+    Creature record(true);
+    ASSERT_TRUE(Bot(record, 27, 500));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    for (const ChastParameters& part : record.chast) EXPECT_EQ(part.level, Catalogue().objData(part.id)->maxLevel);
 }
 
 TEST_F(MobGeneration, StatisticLevelsThatCostNothingEndTheirLoop) {

@@ -198,6 +198,7 @@ TEST_F(WorldObjects, EveryNewCurrentTakesADirectionSizeAndStrengthWithinItsRange
         ASSERT_EQ(push.ForceMagnitude(), flow.force);
         ASSERT_EQ(box.Size(), glm::vec2(flow.length, flow.windth));
         ASSERT_NEAR(object.transform.LocalEulerAngles().z, flow.rotation, 1e-2f);
+        ASSERT_EQ(streaks.simulation.settings.startRotation, flow.rotation) << "streaks lie along the current";
     }
     EXPECT_LT(lowestForce, 2.5f);
     EXPECT_GT(highestForce, 5.5f);

@@ -87,5 +87,33 @@ TEST_F(PondFillerTest, WhatWasEatenComesBackOneAtATime) {
     EXPECT_EQ(meat->count, 3) << "a full stock takes nothing";
 }
 
+TEST_F(PondFillerTest, ACreatureThatComesBackFarAwayFindsThePondStockedAroundItAgain) {
+    Filler();
+    Frames(2);
+    const glm::vec2 before(player->transform.Position());
+    player->transform.SetLocalPosition({before.x + 60.0f, before.y - 55.0f, 0.0f});  // a respawn
+    Frames(1);
+    const glm::vec2 now(player->transform.Position());
+    EXPECT_EQ(grass->count, 12);
+    EXPECT_EQ(meat->count, 3);
+    for (engine::Object* object : OutInThePond())
+        EXPECT_LE(glm::distance(glm::vec2(object->transform.Position()), now), PondFiller::kScatterFar + 0.01f)
+            << "nothing left behind where it died, everything around where it is";
+}
+
+TEST_F(PondFillerTest, SwimmingAwayLeavesThePondToTheCulling) {
+    Filler();
+    Frames(2);
+    const glm::vec2 start(player->transform.Position());
+    for (int step = 1; step <= 30; ++step) {
+        player->transform.SetLocalPosition({start.x + 2.0f * float(step), start.y, 0.0f});
+        Frames(1);
+    }
+    int behind = 0;
+    for (engine::Object* object : OutInThePond())
+        if (glm::distance(glm::vec2(object->transform.Position()), start) <= PondFiller::kScatterFar + 0.01f) ++behind;
+    EXPECT_GT(behind, 0) << "an ordinary swim sends nothing back at once";
+}
+
 }  // namespace
 }  // namespace vantrel

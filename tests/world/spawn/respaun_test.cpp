@@ -11,6 +11,7 @@
 #include "framework/core/layer_masks.h"
 #include "framework/core/ochered.h"
 #include "framework/core/platform_random.h"
+#include "framework/input/joy.h"
 #include "support/runtime_fixture.h"
 #include "world/camera/game_camera.h"
 #include "world/mobs/bot_move.h"
@@ -340,11 +341,20 @@ TEST_F(PlanetSpawnTest, VirusesStopAppearingAtLevelFourAndThoseOutStay) {
     EXPECT_EQ(Respaun::virusPull->count, 3);
 }
 
-TEST_F(PlanetSpawnTest, InARoomOnlyTheDecorationSpawnsAndItsBubblesAreSmall) {
+TEST_F(PlanetSpawnTest, InARoomOnlyTheDecorationSpawnsAheadOfTheSharedStickAndItsBubblesAreSmall) {
     spawner.multiplayer = true;
+    auto& move = player.AddComponent<Move>();
+    MyFramework::Joy::joyParam.cos = 0.6f;
+    MyFramework::Joy::joyParam.sin = 0.8f;
     spawner.StartRespaun();
+    EXPECT_EQ(MyFramework::Joy::joyParam.sin, 1.0f) << "a room starts heading up";
+    EXPECT_EQ(MyFramework::Joy::joyParam.cos, 0.0f);
+    MyFramework::Joy::joyParam.cos = 1.0f;
+    MyFramework::Joy::joyParam.sin = 0.0f;
     Maxima(10);
     Steps(10);
+    EXPECT_EQ(move.cosMob, 1.0f) << "the player's heading follows the shared stick";
+    EXPECT_EQ(move.sinMob, 0.0f);
     for (auto* pool : {&Respaun::travaPull, &Respaun::virusPull, &Respaun::sendPull, &Respaun::flowPull, &Respaun::rockPull,
                        &Respaun::cristalPull})
         EXPECT_FALSE(*pool);
@@ -432,7 +442,6 @@ TEST_F(PlanetSpawnTest, ARockWithCrystalsAlwaysFillsPointZeroAndTheyAllGoBackTog
     }
     EXPECT_GT(withCrystals, 5);
 }
-
 
 TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAndSwimming) {
     ControllPosition::playerScale = 2.0f;

@@ -60,10 +60,8 @@ engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite)
 engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("Blood", parent);
     object.SetActive(false);  // wired up before its controller starts its count-down
-    auto& particles = AddParticles(object, "glow");
-    auto& settings = particles.simulation.settings;
-    settings.looping = false;
-    settings.duration = 0.6f;
+    auto& blood = AddShortParticles<BloodContrl>(object, "glow", 0.6f);
+    auto& settings = blood.part->simulation.settings;
     settings.emissionRate = 20.0f;
     settings.bursts = {{0.0f, 40}};
     settings.lifetime = {0.8f, 1.6f};
@@ -76,9 +74,6 @@ engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent) {
                                {1.0f, {red.r * 0.6f, red.g * 0.5f, red.b * 0.5f, 0.0f}}};
     settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {0.3f, 1.0f}, {1.0f, 1.3f}});
     settings.space = engine::SimulationSpace::World;
-    auto& blood = object.AddComponent<BloodContrl>();
-    blood.timeOff = settings.duration;
-    blood.part = engine::Ref<engine::ParticleSystem>(&particles);
     object.SetActive(true);
     return object;
 }
@@ -86,10 +81,8 @@ engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent) {
 engine::Object& BuildBubbleEffect(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("Bubbles", parent);
     object.SetActive(false);  // wired up before its controller starts its count-down
-    auto& particles = AddParticles(object, "bubble");
-    auto& settings = particles.simulation.settings;
-    settings.looping = false;
-    settings.duration = 0.8f;
+    auto& controller = AddShortParticles<ShortParticleController>(object, "bubble", 0.8f);
+    auto& settings = controller.part->simulation.settings;
     settings.emissionRate = 25.0f;
     settings.bursts = {{0.0f, 8}};
     settings.lifetime = {1.0f, 1.8f};
@@ -101,9 +94,6 @@ engine::Object& BuildBubbleEffect(engine::World& world, engine::Object* parent) 
     const glm::vec4 bubble = colours::kBubble;
     settings.colourOverLife = {{0.0f, {bubble.r, bubble.g, bubble.b, 0.0f}}, {0.15f, bubble}, {1.0f, {bubble.r, bubble.g, bubble.b, 0.0f}}};
     settings.space = engine::SimulationSpace::World;
-    auto& controller = object.AddComponent<ShortParticleController>();
-    controller.timeOff = settings.duration;
-    controller.part = engine::Ref<engine::ParticleSystem>(&particles);
     object.SetActive(true);
     return object;
 }

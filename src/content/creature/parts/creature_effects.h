@@ -8,14 +8,12 @@
 /// Main thread for the effects; the sounds are plain data.
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace vantrel::content {
 
@@ -24,6 +22,19 @@ namespace vantrel::content {
 void UseIconSprite(engine::ParticleSystem& particles, const char* sprite);
 /// A particle system on `object` drawn with the icon `sprite`.
 engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite);
+/// A short effect on `object`: particles drawn with the icon `sprite` that run once for
+/// `seconds`, and the controller (a `ShortParticleController` or a kind of it) that ends them
+/// then. The caller sets the rest through `part`. Add it while the object is inactive.
+template <class Controller>
+Controller& AddShortParticles(engine::Object& object, const char* sprite, float seconds) {
+    engine::ParticleSystem& particles = AddParticles(object, sprite);
+    particles.simulation.settings.looping = false;
+    particles.simulation.settings.duration = seconds;
+    auto& controller = object.AddComponent<Controller>();
+    controller.timeOff = seconds;
+    controller.part = engine::Ref<engine::ParticleSystem>(&particles);
+    return controller;
+}
 
 /// A one-shot blood burst under `parent` (or at the root), with its `BloodContrl`.
 engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent = nullptr);

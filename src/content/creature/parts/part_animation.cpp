@@ -21,14 +21,6 @@ constexpr int kBodyStates = 5;
 constexpr float kBiteOpenAt = 0.35f;
 constexpr float kBiteShutAt = 0.45f;
 
-engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
-    engine::CurveBinding binding;
-    binding.path = std::move(path);
-    binding.property = property;
-    binding.curve = engine::Curve(std::move(keys));
-    return binding;
-}
-
 /// A looping swing: `samples` keys of a sine of `amplitude` degrees, shifted by `phase` turns.
 std::vector<engine::Keyframe> Swing(float length, float amplitude, float phase, int samples = 9) {
     std::vector<engine::Keyframe> keys;
@@ -40,9 +32,7 @@ std::vector<engine::Keyframe> Swing(float length, float amplitude, float phase, 
 }
 
 std::shared_ptr<engine::AnimationClip> BiteClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Bite";
-    clip->length = 0.8f;
+    auto clip = NewClip("Bite", 0.8f);
     const float open = model.jawOpenDegrees;
     // Open slowly, snap shut, rest a moment: the snap is what a player reads as a bite. The mouth
     // hears "StartAction" wide open (it may stop the clip there, holding the jaw open for prey
@@ -59,22 +49,16 @@ std::shared_ptr<engine::AnimationClip> BiteClip(const PartModel& model) {
 
 /// The feeding trunk's sucker flares and narrows: slowly while idle, fast while it feeds.
 std::shared_ptr<engine::AnimationClip> SuckClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Suck";
-    clip->length = 1.0f;
+    auto clip = NewClip("Suck", 1.0f);
     const std::string path = PiecePath(model, "Tip");
     std::vector<engine::Keyframe> wide{{0.0f, 1.0f}, {0.5f, 1.25f}, {1.0f, 1.0f}};
     std::vector<engine::Keyframe> deep{{0.0f, 1.0f}, {0.5f, 0.8f}, {1.0f, 1.0f}};
-    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, wide));
-    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, wide));
-    clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, deep));
+    AddScale(*clip, path, wide, deep);
     return clip;
 }
 
 std::shared_ptr<engine::AnimationClip> WaveClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Wave";
-    clip->length = 1.2f;
+    auto clip = NewClip("Wave", 1.2f);
     // Each bone swings a little later and wider than the one before it.
     for (int bone = 1; bone < 4; ++bone) {
         std::string name = "Tail" + std::to_string(bone);
@@ -86,16 +70,12 @@ std::shared_ptr<engine::AnimationClip> WaveClip(const PartModel& model) {
 }
 
 std::shared_ptr<engine::AnimationClip> PulseClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Pulse";
-    clip->length = 0.5f;
+    auto clip = NewClip("Pulse", 0.5f);
     for (const PartPiece& piece : model.pieces) {
         if (piece.name.rfind("Glow", 0) != 0) continue;
         std::vector<engine::Keyframe> keys{{0.0f, 0.85f}, {0.2f, 1.35f}, {0.5f, 0.85f}};
         std::string path = PiecePath(model, piece.name);
-        clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, keys));
-        clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, keys));
-        clip->AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, keys));
+        AddScale(*clip, path, keys, keys);
     }
     // The stroke ends as the flame has shrunk back: the push and the puff come then.
     clip->AddEvent({0.48f, "EndAction"});
@@ -103,6 +83,28 @@ std::shared_ptr<engine::AnimationClip> PulseClip(const PartModel& model) {
 }
 
 }  // namespace
+
+engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
+    engine::CurveBinding binding;
+    binding.path = std::move(path);
+    binding.property = property;
+    binding.curve = engine::Curve(std::move(keys));
+    return binding;
+}
+
+std::shared_ptr<engine::AnimationClip> NewClip(std::string name, float length) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = std::move(name);
+    clip->length = length;
+    return clip;
+}
+
+void AddScale(engine::AnimationClip& clip, const std::string& path, const std::vector<engine::Keyframe>& across,
+              const std::vector<engine::Keyframe>& along) {
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, across));
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, along));
+    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, across));
+}
 
 std::string PiecePath(const PartModel& model, std::string_view piece) {
     std::string path;
@@ -163,18 +165,14 @@ std::vector<std::shared_ptr<engine::AnimationClip>> BodyClips(const std::vector<
     std::vector<std::shared_ptr<engine::AnimationClip>> clips;
     // Short bodies wriggle fast and wide; long bodies send a slower, longer wave down their length.
     for (int n = 1; n <= kBodyStates; ++n) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = "telo" + std::to_string(n);
-        clip->length = 1.0f + 0.15f * float(n);
+        auto clip = NewClip("telo" + std::to_string(n), 1.0f + 0.15f * float(n));
         float amplitude = 7.0f - 0.6f * float(n);
         for (std::size_t bone = 1; bone < bonePaths.size(); ++bone)
             clip->AddCurve(Binding(bonePaths[bone], engine::AnimatedProperty::RotationZ,
                                    Swing(clip->length, amplitude, -0.09f * float(n) * float(bone))));
         clips.push_back(clip);
     }
-    auto turn = std::make_shared<engine::AnimationClip>();
-    turn->name = "Rotation";
-    turn->length = 0.8f;
+    auto turn = NewClip("Rotation", 0.8f);
     for (std::size_t bone = 1; bone < bonePaths.size(); ++bone) {
         std::vector<engine::Keyframe> keys;
         for (engine::Keyframe key : Swing(turn->length, 3.0f, -0.1f * float(bone))) keys.push_back({key.time, key.value + 9.0f});

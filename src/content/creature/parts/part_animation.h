@@ -32,6 +32,14 @@ std::shared_ptr<engine::AnimationClip> PartClip(const PartModel& model);
 /// The path of a piece below the part's root ("Base/Nozzle0/Glow0").
 std::string PiecePath(const PartModel& model, std::string_view piece);
 
+/// A clip's curve through `keys` moving `property` of the piece at `path` below the part's root.
+engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys);
+/// An empty clip of `length` seconds.
+std::shared_ptr<engine::AnimationClip> NewClip(std::string name, float length);
+/// Scale curves for the piece at `path`: `across` on x and z, `along` on y.
+void AddScale(engine::AnimationClip& clip, const std::string& path, const std::vector<engine::Keyframe>& across,
+              const std::vector<engine::Keyframe>& along);
+
 /// Adds the part's clip with its controller (and the relay of its events) and, for eyes, the
 /// lids' blinking to a part spawned by `SpawnPartModel`.
 void AddPartAnimation(engine::Object& partRoot, const PartModel& model);

@@ -264,25 +264,8 @@ void WirePassive(PartWiring& wiring, PassiveDamage& organ, const PartModel& fami
 
 // --- Clips ------------------------------------------------------------------------------
 
-engine::CurveBinding Binding(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
-    engine::CurveBinding binding;
-    binding.path = std::move(path);
-    binding.property = property;
-    binding.curve = engine::Curve(std::move(keys));
-    return binding;
-}
-
-void AddScale(engine::AnimationClip& clip, const std::string& path, const std::vector<engine::Keyframe>& across,
-              const std::vector<engine::Keyframe>& along) {
-    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleX, across));
-    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleY, along));
-    clip.AddCurve(Binding(path, engine::AnimatedProperty::ScaleZ, across));
-}
-
 std::shared_ptr<engine::AnimationClip> StrikeClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Strike";
-    clip->length = 1.0f;
+    auto clip = NewClip("Strike", 1.0f);
     // Retracted from 0.45 to 0.53 (where it rests), a fast thrust out, a hold, a slow return.
     const float reach = 0.45f * model.radius;
     clip->AddCurve(
@@ -293,9 +276,7 @@ std::shared_ptr<engine::AnimationClip> StrikeClip(const PartModel& model) {
 }
 
 std::shared_ptr<engine::AnimationClip> ReloadClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Reload";
-    clip->length = 1.2f;
+    auto clip = NewClip("Reload", 1.2f);
     // Gone at launch; the new dart grows in during the last second of the reload.
     const std::vector<engine::Keyframe> grow{{0.0f, 0.0f}, {0.1f, 0.0f}, {1.1f, 1.0f}, {1.2f, 1.0f}};
     AddScale(*clip, PiecePath(model, "Dart"), grow, grow);
@@ -305,9 +286,7 @@ std::shared_ptr<engine::AnimationClip> ReloadClip(const PartModel& model) {
 }
 
 std::shared_ptr<engine::AnimationClip> SqueezeClip(const PartModel& model) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Squeeze";
-    clip->length = 1.0f;
+    auto clip = NewClip("Squeeze", 1.0f);
     // The sac squeezes and the drop swells and falls; then the sac fills again and holds.
     AddScale(*clip, PiecePath(model, "Sac"), {{0.0f, 1.0f}, {0.25f, 0.84f}, {0.5f, 1.04f}, {0.8f, 1.0f}, {1.0f, 1.0f}},
              {{0.0f, 1.0f}, {0.25f, 1.08f}, {0.5f, 0.98f}, {1.0f, 1.0f}});
@@ -346,10 +325,8 @@ std::shared_ptr<engine::AnimationClip> WeaponClip(const PartModel& model) {
 engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("DischargeSparks", parent);
     object.SetActive(false);
-    auto& particles = AddParticles(object, "glow");
-    auto& settings = particles.simulation.settings;
-    settings.looping = false;
-    settings.duration = 0.3f;
+    auto& controller = AddShortParticles<ShortParticleController>(object, "glow", 0.3f);
+    auto& settings = controller.part->simulation.settings;
     settings.emissionRate = 200.0f;  // each copy of the organ adds as much again
     settings.lifetime = {0.35f, 0.6f};
     settings.speed = {0.8f, 1.8f};
@@ -358,19 +335,14 @@ engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* paren
     settings.drag = 3.5f;
     settings.colourOverLife = {{0.0f, kSparkCore}, {0.25f, kCharge}, {0.7f, Alpha(kCharge, 0.8f)}, {1.0f, Alpha(kCharge, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 1.2f}, {1.0f, 0.4f}});
-    auto& controller = object.AddComponent<ShortParticleController>();
-    controller.timeOff = settings.duration;
-    controller.part = engine::Ref<engine::ParticleSystem>(&particles);
     return object;
 }
 
 engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("PoisonEmitter", parent);
     object.SetActive(false);
-    auto& mist = AddParticles(object, "glow");
-    auto& settings = mist.simulation.settings;
-    settings.looping = false;
-    settings.duration = 3.0f;
+    auto& emitter = AddShortParticles<Yad2>(object, "glow", 3.0f);
+    auto& settings = emitter.part->simulation.settings;
     settings.emissionRate = 18.0f;
     settings.lifetime = {1.0f, 1.8f};
     settings.speed = {0.1f, 0.3f};
@@ -379,9 +351,6 @@ engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent)
     settings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 0.6f)}, {1.0f, Alpha(kMist, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {1.0f, 1.6f}});
     settings.space = engine::SimulationSpace::World;
-    auto& emitter = object.AddComponent<Yad2>();
-    emitter.timeOff = settings.duration;
-    emitter.part = engine::Ref<engine::ParticleSystem>(&mist);
     emitter.trans = object.SelfRef();
 
     // The cloud stays where it was dropped: a soft green haze that hurts what swims in it.

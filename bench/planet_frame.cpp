@@ -1,0 +1,149 @@
+// frame_ms_planet: a frame of play on a planet, drawn offscreen at 1280x720 with a read-back at
+// the end of each frame: the real planet scene with the player's creature of 20 parts in the
+// middle, the spawner keeping its food and mobs around it, the far creature's photograph, the
+// decor layers and the drifting floor behind, and the HUD; the mobs swim about the player.
+// frame_ratio_planet is its ratio to frame_ms_reference,
+// measured in the same run; the goal is at most 1.3.
+#include "figures.h"
+
+#include "app/common/game_setup.h"
+#include "content/scenes/game_layers.h"
+#include "content/scenes/planet_scene.h"
+#include "creature/model/creature_record.h"
+#include "creature/model/part_catalogue.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "framework/core/my_screen.h"
+#include "framework/scenes/scenes.h"
+#include "storage/saves/creature_store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using vantrel::ChastParameters;
+using vantrel::TypeDetal;
+using Mirror = ChastParameters::Mirror;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr std::int32_t kPlanet = 1;
+constexpr int kSettleFrames = 240;  // the world fills, the far creature is photographed
+constexpr int kBatches = 12;
+constexpr int kFramesPerBatch = 20;
+constexpr int kPartsEach = 20;
+
+/// The first catalogue part of `kind`, 0 when there is none.
+std::int32_t FirstOfKind(TypeDetal kind) {
+    const vantrel::ChastiTela& catalogue = vantrel::ChastiTela::Current();
+    for (std::int32_t id = 1; id <= std::int32_t(catalogue.Size()); ++id)
+        if (const vantrel::Cube* entry = catalogue.Entry(id); entry && entry->typeDetal == kind) return id;
+    return 0;
+}
+
+/// A player's creature of exactly 20 part instances: jaws at the head, a tail, and pairs of
+/// eyes, accelerators, spikes, darts and passive discharge along the flanks, plus poison.
+vantrel::Creature TwentyParts() {
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(kPlanet, false);
+    const vantrel::MaterialCollectionKey skin = creature.telo.material;
+    std::vector<ChastParameters> parts;
+    int made = 0;
+    auto add = [&](TypeDetal kind, float x, float y, float degrees, Mirror mirror) {
+        const std::int32_t id = FirstOfKind(kind);
+        if (id == 0) return;
+        const float z = vantrel::PartTemplates()[std::size_t(id - 1)].onBody ? -0.5f : 0.0f;
+        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, 0.85f, 0, mirror, 1,
+                           std::vector<vantrel::MaterialCollectionKey>{skin, skin});
+        made += mirror == Mirror::Mirror ? 2 : 1;
+    };
+    add(TypeDetal::Всеядная, 0.0f, 1.05f, -90.0f, Mirror::Left);
+    add(TypeDetal::Хвост, 0.0f, -1.05f, 90.0f, Mirror::Left);
+    add(TypeDetal::Яд, 0.0f, 0.2f, 0.0f, Mirror::Left);
+    const TypeDetal flanks[] = {TypeDetal::Глаз, TypeDetal::Ускоритель, TypeDetal::Шип, TypeDetal::Стрела, TypeDetal::ПРазряд};
+    for (int i = 0; kPartsEach - made >= 2; ++i) {
+        const float y = 0.8f - 0.19f * float(i);
+        add(flanks[i % 5], 0.6f, y, -50.0f * y, Mirror::Mirror);
+    }
+    if (made < kPartsEach) add(TypeDetal::Ускоритель, 0.0f, -0.6f, 90.0f, Mirror::Left);
+    creature.chast = std::move(parts);
+    return creature;
+}
+
+/// The game set up in a scratch data folder, the planet's creature stored, the planet loaded.
+class PlanetFrame {
+public:
+    PlanetFrame() {
+        app::CommonOptions common;
+        common.dataDir = folder;
+        app::SetUpGame(common, {});
+        engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
+        MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
+        runtime.Time().SetFrameCap(60.0);
+        vantrel::content::ApplyGameLayers(physics);
+        runtime.RegisterScene(int(MyFramework::Scene::SingleGame), "SingleGame", [](engine::World& world) {
+            app::AddFrameworkManager(world);
+            vantrel::content::BuildPlanetScene(world);
+        });
+        vantrel::content::PlayPlanet(kPlanet);
+        runtime.LoadScene(int(MyFramework::Scene::SingleGame));
+        runtime.RunFrame();
+        vantrel::Creature creature = TwentyParts();
+        vantrel::SavesManager::SaveCreatue(creature, kPlanet);
+        runtime.LoadScene(int(MyFramework::Scene::SingleGame));  // again, with the creature stored
+        for (int i = 0; i < kSettleFrames; ++i) Draw();
+    }
+    ~PlanetFrame() {
+        runtime.Quit();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void Draw() {
+        runtime.RunFrame();
+        engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    }
+
+private:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("vantrel-bench-planet-" + std::to_string(::getpid()));
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock};
+    engine::Physics2DWorld physics{runtime};
+    engine::Renderer renderer;
+};
+
+double MillisecondsPerFrame(PlanetFrame& planet) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) planet.Draw();
+    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kFramesPerBatch;
+}
+
+}  // namespace
+
+VANTREL_FIGURE(frame_ms_planet) {
+    // The reference figure opens the offscreen window whose context this frame draws with.
+    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+    PlanetFrame planet;
+    std::vector<double> batches;
+    for (int batch = 0; batch < kBatches; ++batch) batches.push_back(MillisecondsPerFrame(planet));
+    std::sort(batches.begin(), batches.end());
+    return batches[batches.size() / 2];
+}
+
+VANTREL_FIGURE(frame_ratio_planet) {
+    double reference = bench::Figure("frame_ms_reference");
+    return reference > 0.0 ? bench::Figure("frame_ms_planet") / reference : 0.0;
+}

@@ -1,0 +1,195 @@
+#include "content/scenes/planet_scene.h"
+
+#include "content/look/palette.h"
+#include "content/scenes/planet_backdrop.h"
+#include "content/scenes/pond_scene.h"
+#include "content/scenes/water_stage.h"
+#include "content/sounds/synthesiser.h"
+#include "content/templates/control_choice.h"
+#include "content/templates/tap_cursor.h"
+#include "content/templates/virtual_stick.h"
+#include "content/ui/theme.h"
+#include "content/ui/widget_builders.h"
+#include "creature/scene/creature_spawn.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/ochered.h"
+#include "framework/input/control_settings.h"
+#include "framework/text/localization.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "storage/saves/settings_record.h"
+#include "ui/settings/settings.h"
+#include "world/background/fon_move.h"
+#include "world/camera/game_camera.h"
+#include "world/planet/leave_to_editor.h"
+#include "world/spawn/respaun.h"
+
+#include <optional>
+#include <utility>
+
+namespace vantrel::content {
+namespace {
+
+/// The floor's two texture layers slide a little against each other as the player swims.
+constexpr float kFloorParallax = 0.004f;
+constexpr float kFloorParallax2 = -0.003f;
+constexpr float kFloorDrift = 0.02f;
+
+/// The corner picture's place: bottom left, clear of the stick's usual thumb.
+constexpr float kPictureSide = 144.0f;
+constexpr float kEditorButtonWidth = 200.0f;
+
+/// The planet asked for on the command line, played once the player's files are open.
+std::optional<std::int32_t>& AskedPlanet() {
+    static std::optional<std::int32_t> asked;
+    return asked;
+}
+
+/// The planet to play: the one asked for (stored as the current one), else the current one.
+std::int32_t CurrentPlanet() {
+    if (std::optional<std::int32_t> asked = std::exchange(AskedPlanet(), std::nullopt);
+        asked && MyFramework::MyPlayerPrefs::IsLoaded())
+        SavesManager::SetPlanet0101(*asked);
+    return MyFramework::MyPlayerPrefs::IsLoaded() ? SavesManager::GetPlanet() : SavesManager::planetTemp;
+}
+
+/// Every other planet has the greener water, so neighbouring planets look apart until the
+/// planet's own colours paint the world.
+WaterPalette PlanetWater(std::int32_t planet) { return (planet & 1) ? AlgaeWater() : PondWater(); }
+
+void AddMovingFloor(engine::World& world, engine::Object& floor, engine::Object* creature) {
+    engine::Object& object = world.CreateObject("PlaneMove");
+    auto& move = object.AddComponent<FonMove>();
+    move.fon = floor.GetComponent<engine::MeshRenderer>();
+    if (creature) move.mob = creature->SelfRef();
+    move.koef = kFloorParallax;
+    move.koef2 = kFloorParallax2;
+    move.speedFon = kFloorDrift;
+}
+
+/// Bottom left: the creature's picture in a round frame, shown once it has been taken.
+engine::ui::RawImage& AddCornerPicture(engine::Object& canvas) {
+    auto frame = Panel(canvas, "Picture")
+                     .Size(kPictureSide, kPictureSide)
+                     .Anchor({0.0f, 0.0f})
+                     .Pivot({0.0f, 0.0f})
+                     .At(theme::kSpacing, theme::kSpacing);
+    frame.Image().raycastTarget = false;
+    auto picture = Widget(frame, "im").Fill(theme::kSpacing * 0.5f);
+    auto& image = picture.Object().AddComponent<engine::ui::RawImage>();
+    image.raycastTarget = false;
+    picture.Object().SetActive(false);
+    return image;
+}
+
+/// Top right, under the DNA: back to the editor.
+void AddEditorButton(engine::Object& canvas) {
+    auto button = IconButton(canvas, "edit", MyFramework::LocalizedText("Редактор"), "EditorButton")
+                      .Size(kEditorButtonWidth, theme::kControlHeight)
+                      .Anchor({1.0f, 1.0f})
+                      .Pivot({1.0f, 1.0f})
+                      .At(-theme::kSpacing, -(2.0f * theme::kSpacing + 64.0f));
+    auto& leave = button.Object().AddComponent<LeaveToEditor>();
+    button.OnPress(leave, &LeaveToEditor::ToEditor);
+}
+
+/// A quiet button: a raised dark face with light text and icon, beside the bright main choice.
+void Quiet(ButtonBuilder& button) {
+    button.Colour(theme::kPanelRaised);
+    for (engine::Object* child : button.Object().Children()) {
+        if (auto text = child->GetComponent<engine::ui::Text>()) text->colour = theme::kText;
+        if (auto icon = child->GetComponent<engine::ui::Image>()) icon->colour = theme::kText;
+    }
+}
+
+/// The bonus offer, hidden until leaving pays one: the offer's text and its two answers.
+engine::Object& AddBonusPanel(engine::Object& canvas, Respaun& spawner) {
+    // Opaque: it is shown over the loading screen, whose own text lies under it.
+    auto panel = Panel(canvas, "bunusButt").Size(640.0f, 250.0f).Colour(theme::kPopup);
+    Icon(panel, "dna", 44.0f).Colour(theme::kWarm).Top(22.0f);
+    Label(panel, "", "DnkBonus")
+        .Style(theme::kTitle)
+        .Bold()
+        .Align(engine::TextAlignment::Centre)
+        .Valign(engine::ui::VerticalAlignment::Middle)
+        .Row(80.0f, 24.0f)
+        .Top(70.0f);
+    IconButton(panel, "play", MyFramework::LocalizedText("Смотреть видео"), "WatchButton")
+        .Size(270.0f, theme::kControlHeight)
+        .Anchor({0.5f, 0.0f})
+        .Pivot({1.0f, 0.0f})
+        .At(-theme::kSpacing * 0.5f, 24.0f)
+        .OnPress(spawner, &Respaun::RedBonus);
+    auto goOn = IconButton(panel, "check", MyFramework::LocalizedText("Продолжить"), "ContinueButton");
+    goOn.Size(270.0f, theme::kControlHeight)
+        .Anchor({0.5f, 0.0f})
+        .Pivot({0.0f, 0.0f})
+        .At(theme::kSpacing * 0.5f, 24.0f)
+        .OnPress(spawner, &Respaun::Red);
+    Quiet(goOn);
+    panel.Object().SetActive(false);
+    return panel;
+}
+
+/// The stick steers when the saved choice is the stick, the tap cursor otherwise.
+void ApplyControlChoice() { MyFramework::ControlSettings::JoyContrl = !Settings().controll(); }
+
+}  // namespace
+
+void PlayPlanet(std::int32_t planet) { AskedPlanet() = planet; }
+
+void BuildPlanetScene(engine::World& world) {
+    AddGamePartCatalogue(world);  // first: it opens the player's files
+    const std::int32_t planet = CurrentPlanet();
+    const WaterPalette water = PlanetWater(planet);
+    const auto seed = std::uint32_t(planet) * 7919u + 11u;
+    WaterStage stage = BuildWaterStage(world, water, seed);
+    engine::Object& floor = AddGameFloor(world);
+    engine::Object& cursor = BuildTapCursor(world);
+    engine::Object* creature = AddGamePlayersCreature(world);
+    AddMovingFloor(world, floor, creature);
+
+    engine::Object& camera = *stage.camera;
+    auto& follow = camera.AddComponent<CamContrl>();
+    if (creature) follow.obj = creature->SelfRef();
+    follow.ground = floor.GetComponent<engine::MeshRenderer>();
+    camera.AddComponent<MyFramework::Ochered>();
+    FollowFloorWithView(camera, floor, stage.water);
+
+    ApplyControlChoice();
+    VirtualStickSetup steering;
+    if (creature) steering.creature = creature->SelfRef();
+    steering.camera = camera.GetComponent<engine::Camera>();
+    steering.cursor = cursor.SelfRef();
+    BuildVirtualStick(world, steering);
+
+    engine::Object& spawner = AddGameLife(world, creature);
+    PlanetBackdropSetup backdrop;
+    backdrop.camera = camera.SelfRef();
+    if (creature) backdrop.creature = creature->SelfRef();
+    backdrop.spawner = spawner.SelfRef();
+    backdrop.water = water.far;
+    backdrop.seed = seed;
+    BuildPlanetBackdrop(world, backdrop);
+    AddGameDnkPopup(world, creature);
+
+    engine::Object& hud = AddGameHud(world);
+    engine::ui::RawImage& picture = AddCornerPicture(hud);
+    if (creature)
+        if (auto spawn = creature->GetComponent<NewSpawn>()) spawn->im = engine::Ref<engine::ui::RawImage>(&picture);
+    AddEditorButton(hud);
+    if (auto respaun = spawner.GetComponent<Respaun>()) respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
+    ViewSelectControl(world);
+
+    auto& music = camera.AddComponent<engine::AudioSource>();
+    music.clip = CalmMusicLoop(3u);
+    music.music = true;
+    music.volume = 0.5f;
+    music.playOnAwake = true;
+}
+
+}  // namespace vantrel::content

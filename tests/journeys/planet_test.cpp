@@ -1,0 +1,194 @@
+// A planet as a player plays it: the planet opens with its creature, picture and editor button;
+// the control chosen on the first visit steers (here the stick, by a finger); the creature eats
+// grass; the editor button offers the DNA bonus, the video is watched to its end, and the bonus
+// is booked on the planet's creature as the editor opens. Every outcome comes from input.
+#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/planet_scene.h"
+#include "creature/combat/specifications.h"
+#include "creature/scene/creature_photo.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "framework/ads/ads_manager.h"
+#include "framework/ads/mediation_ads_view.h"
+#include "framework/input/control_settings.h"
+#include "framework/scenes/scenes.h"
+#include "journeys/player.h"
+#include "platform/services/local_ads_service.h"
+#include "storage/saves/creature_store.h"
+#include "world/food/food.h"
+#include "world/spawn/respaun.h"
+
+#include <glm/geometric.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace journeys {
+namespace {
+
+using MyFramework::MediationAdsView;
+using MyFramework::Scene;
+using vantrel::Specifications;
+
+constexpr std::int32_t kPlanet = 12;
+constexpr int64_t kClipMs = 2000;
+
+class PlanetJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::LocalAdsSettings settings;
+        settings.startUpMs = 0;
+        settings.clipMs = kClipMs;
+        settings.clock = [this] { return adsClock.load(); };
+        service = std::make_shared<platform::LocalAdsService>(settings);
+        MediationAdsView::ResetForTests();
+        MediationAdsView::SetService(service);
+        MyFramework::AdsManager::init = false;
+        vantrel::Respaun::dnk0 = 0;
+        player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
+        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorStandInScene);
+        vantrel::content::PlayPlanet(kPlanet);
+        // The corner picture is drawn by a renderer of the test's, as the window's draws it in play.
+        renderer = std::make_unique<engine::Renderer>();
+        vantrel::InstallPictureShooter([this](int width, int height, bool) {
+            return engine::RenderSystem::Screenshot(*renderer, width, height, float(player.Runtime().Time().Time()));
+        });
+        player.Start(int(Scene::SingleGame));
+        player.DrawEveryFrame(true);            // creatures and food act on what the camera sees
+        MyFramework::AdsManager::HideBunner();  // the first call on the ads starts the service
+        ASSERT_TRUE(FramesUntil([] { return MediationAdsView::status == MediationAdsView::Status::Ready; }));
+    }
+    void TearDown() override {
+        vantrel::InstallPictureShooter(nullptr);
+        MyFramework::Scenes::Reset();
+        MediationAdsView::ResetForTests();
+    }
+
+    /// Plays frames until `done` holds, giving the ads thread a moment between frames; false
+    /// after `seconds` of game time.
+    template <class Condition>
+    bool FramesUntil(Condition done, double seconds = 10.0) {
+        for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
+            if (done()) return true;
+            player.Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
+
+    Specifications* Creature() {
+        engine::Object* monstr = player.Find("Monstr");
+        return monstr ? monstr->GetComponent<Specifications>().TryGet() : nullptr;
+    }
+    glm::vec2 CreatureAt() { return glm::vec2(player.Find("Monstr")->transform.Position()); }
+
+    /// The nearest grass not being eaten.
+    std::optional<glm::vec2> NearestGrass() {
+        std::optional<glm::vec2> best;
+        for (vantrel::Trava* grass : player.Shown<vantrel::Trava>()) {
+            const glm::vec2 at(grass->GetObject().transform.Position());
+            if (grass->use) continue;
+            if (!best || glm::distance(at, CreatureAt()) < glm::distance(*best, CreatureAt())) best = at;
+        }
+        return best;
+    }
+
+    /// Holds a finger on the water and leans it toward the nearest grass, as a player steers
+    /// the stick, until the creature's DNA has grown by `dna`; at most `seconds`.
+    bool EatByStick(std::int32_t dna, double seconds) {
+        const std::int32_t before = Creature()->dnk;
+        const glm::vec2 centre(player.Size().width * 0.35f, player.Size().height * 0.35f);
+        const float reach = float(player.Size().height) * 80.0f / 600.0f;
+        player.PointerDown(centre, true);
+        player.Frames(1);
+        bool ate = false;
+        for (int frame = 0; frame < int(seconds * Player::kFramesPerSecond); ++frame) {
+            if (Creature()->dnk - before >= dna) {
+                ate = true;
+                break;
+            }
+            glm::vec2 lean(0.0f);
+            if (std::optional<glm::vec2> grass = NearestGrass()) {
+                const glm::vec2 way = *grass - CreatureAt();
+                if (glm::length(way) > 1e-3f) lean = glm::normalize(way) * reach;
+            }
+            player.PointerMove(centre + lean, true);
+            player.Frames(1);
+        }
+        player.PointerUp(centre, true);
+        player.Frames(1);
+        return ate;
+    }
+
+    /// Moves the video on by `ms` and shows the frames of that time.
+    void Watch(int64_t ms) {
+        const int frames = int(ms * 60 / 1000);
+        const int64_t from = adsClock;
+        for (int i = 1; i <= frames; ++i) {
+            adsClock = from + ms * i / frames;
+            player.Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    Player player;
+    engine::Physics2DWorld physics{player.Runtime()};
+    std::atomic<int64_t> adsClock{0};
+    std::shared_ptr<platform::LocalAdsService> service;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEditor) {
+    ASSERT_TRUE(FramesUntil([&] { return Creature() != nullptr; }));
+    player.Seconds(1.0);
+    for (const char* name : {"Monstr", "Ground", "PlaneMove", "Resp", "ImHp", "ExpH", "DNK", "LevelT", "EditorButton"})
+        EXPECT_NE(player.Find(name), nullptr) << name;
+    EXPECT_TRUE(FramesUntil([&] { return player.Find("im") && player.Find("im")->ActiveInHierarchy(); }, 3.0))
+        << "the creature's picture shows in the corner";
+
+    // The first visit asks for the control; the stick is chosen and steers from then on.
+    ASSERT_TRUE(player.Tap("Joystick"));
+    player.Frames(2);
+    EXPECT_TRUE(MyFramework::ControlSettings::JoyContrl);
+    player.Screenshot("journey-planet-opened-1280x720");
+
+    const std::int32_t stored = vantrel::SavesManager::GetDNKStatistic(kPlanet);
+    ASSERT_TRUE(EatByStick(2, 60.0)) << "the stick steers the creature to grass and it eats";
+    for (ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
+        player.Resize(size);
+        player.Frames(2);
+        player.Screenshot("journey-planet-play-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+    }
+    player.Resize({1280, 720});
+    player.Frames(2);
+
+    // Leaving: the editor loads behind the loading screen and the bonus is offered over it.
+    const std::int32_t earned = Creature()->dnk - vantrel::Respaun::dnk0;
+    const std::int32_t bonus = vantrel::Respaun::BonusFor(earned);
+    ASSERT_GE(bonus, 5);
+    ASSERT_TRUE(player.Tap("EditorButton"));
+    ASSERT_TRUE(FramesUntil([&] { return player.Find("bunusButt") && player.Find("bunusButt")->ActiveInHierarchy(); }))
+        << "the bonus is offered";
+    EXPECT_NE(player.Text("DnkBonus").find(std::to_string(bonus)), std::string::npos) << player.Text("DnkBonus");
+    player.Screenshot("journey-planet-bonus-offer-1280x720");
+
+    ASSERT_TRUE(player.Tap("WatchButton"));
+    ASSERT_TRUE(FramesUntil([&] { return player.VisibleCount("RewardedVideo") == 1; })) << "the video plays";
+    Watch(kClipMs + 200);
+    ASSERT_TRUE(FramesUntil([&] {
+        return MyFramework::Scenes::SceneNow() == Scene::Redactor && !MyFramework::Scenes::Loading();
+    })) << "the editor opens";
+    EXPECT_EQ(vantrel::SavesManager::GetDNKStatistic(kPlanet), stored + earned + bonus) << "the bonus is booked";
+    EXPECT_EQ(vantrel::Respaun::dnk0, 0);
+    EXPECT_EQ(player.Find("bunusButt"), nullptr);
+    player.Seconds(1.0);
+    player.Screenshot("journey-planet-editor-1280x720");
+}
+
+}  // namespace
+}  // namespace journeys
