@@ -157,7 +157,6 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
     EXPECT_TRUE(MyFramework::ControlSettings::JoyContrl);
     player.Screenshot("journey-planet-opened-1280x720");
 
-    const std::int32_t stored = vantrel::SavesManager::GetDNKStatistic(kPlanet);
     ASSERT_TRUE(EatByStick(2, 60.0)) << "the stick steers the creature to grass and it eats";
     for (ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
@@ -167,13 +166,16 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
     player.Resize({1280, 720});
     player.Frames(2);
 
-    // Leaving: the editor loads behind the loading screen and the bonus is offered over it.
-    const std::int32_t earned = Creature()->dnk - vantrel::Respaun::dnk0;
-    const std::int32_t bonus = vantrel::Respaun::BonusFor(earned);
-    ASSERT_GE(bonus, 5);
+    // Leaving: the editor loads behind the loading screen and the bonus is offered over it,
+    // for the DNA earned until the creature leaves the water.
+    const std::int32_t atStart = vantrel::Respaun::dnk0;
+    ASSERT_GE(atStart, 1);
     ASSERT_TRUE(player.Tap("EditorButton"));
     ASSERT_TRUE(FramesUntil([&] { return player.Find("bunusButt") && player.Find("bunusButt")->ActiveInHierarchy(); }))
         << "the bonus is offered";
+    const std::int32_t dna = vantrel::SavesManager::GetDNKStatistic(kPlanet);
+    const std::int32_t bonus = vantrel::Respaun::BonusFor(dna - atStart);
+    ASSERT_GE(bonus, 5);
     EXPECT_NE(player.Text("DnkBonus").find(std::to_string(bonus)), std::string::npos) << player.Text("DnkBonus");
     player.Screenshot("journey-planet-bonus-offer-1280x720");
 
@@ -183,7 +185,7 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
     ASSERT_TRUE(FramesUntil([&] {
         return MyFramework::Scenes::SceneNow() == Scene::Redactor && !MyFramework::Scenes::Loading();
     })) << "the editor opens";
-    EXPECT_EQ(vantrel::SavesManager::GetDNKStatistic(kPlanet), stored + earned + bonus) << "the bonus is booked";
+    EXPECT_EQ(vantrel::SavesManager::GetDNKStatistic(kPlanet), dna + bonus) << "the bonus is booked";
     EXPECT_EQ(vantrel::Respaun::dnk0, 0);
     EXPECT_EQ(player.Find("bunusButt"), nullptr);
     player.Seconds(1.0);

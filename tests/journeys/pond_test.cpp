@@ -331,6 +331,29 @@ TEST_F(PondJourney, KilledByAStrongerMobItBleedsFadesAndComesBackFarAwayAtFullHe
     ScreenshotEverywhere("journey-pond-respawned");
 }
 
+TEST_F(PondJourney, KilledAfterALevelTheCreatureComesBackInAPondOpenedAnewAtThatLevel) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    ASSERT_TRUE(SwimToFoodUntil<vantrel::Trava>([&] { return Creature()->level >= 2; }, 120.0)) << "a level from grass";
+    const std::int32_t level = Creature()->level;
+    auto stronger = [&](const Specifications& mob) { return mob.level > level; };
+    engine::Ref<Specifications> killer;
+    ASSERT_TRUE(SwimIntoMobUntil(
+        stronger, [&] { return Creature()->isDead(); }, 120.0, killer))
+        << "killed by a stronger mob";
+    const engine::Object* before = player.Find("Monstr");
+    // Its level changed since the pond opened: the pond opens again, scaled for the new level.
+    for (int frame = 0; frame < 10 * 60 && player.Find("Monstr") == before; ++frame) player.Frames(1);
+    ASSERT_TRUE(WaitForPond(10.0)) << "the pond opens anew";
+    player.Seconds(1.0);
+    ASSERT_NE(Creature(), nullptr);
+    EXPECT_EQ(Creature()->level, level) << "the level is kept";
+    EXPECT_EQ(Creature()->levelSingl0, level) << "and the new pond is set up for it";
+    EXPECT_TRUE(Creature()->isAlive());
+    EXPECT_EQ(Creature()->hp, Creature()->maxHp) << "at full health";
+    EXPECT_EQ(player.Text("LevelT"), std::to_string(level));
+    player.Screenshot("journey-pond-reopened-after-death-1280x720");
+}
+
 /// Each ability's pad button and its default key, and its HUD button.
 struct Ability {
     const char* name;

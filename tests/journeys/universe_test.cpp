@@ -4,6 +4,7 @@
 // into the editor. Every step is an SDL event; the test reads the scene only to know where on
 // the screen a star or a planet is, as a player sees it.
 #include "content/look/planet_look.h"
+#include "content/scenes/planet_scene.h"
 #include "content/scenes/universe_scene.h"
 #include "creature/scene/creature_photo.h"
 #include "engine/physics3d/collider.h"
@@ -14,7 +15,9 @@
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "storage/saves/creature_store.h"
+#include "world/camera/game_camera.h"
 #include "world/universe/orbiting_planet.h"
+#include "world/universe/planet_look.h"
 #include "world/universe/planet_sphere.h"
 #include "world/universe/star.h"
 #include "world/universe/star_system.h"
@@ -267,6 +270,25 @@ TEST_F(UniverseJourney, EachKindOfPlanetUpClose) {
         }
     }
     EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(UniverseJourney, AGameOnAPlanetIsPaintedInTheColoursThePlanetShowsOnTheMap) {
+    // A planet chosen on the map, as the editor's play button would open it.
+    ToPlanet& to = Controller();
+    const std::int32_t planet = to.allPlanets[7]->idPlanets[0];
+    vantrel::Climate habitable;
+    const auto look = vantrel::DrawPlanetLook(planet, habitable, vantrel::content::PlanetPalette(), true);
+    player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
+    vantrel::content::PlayPlanet(planet);
+    player.Runtime().LoadScene(int(Scene::SingleGame));
+    player.Frames(3);
+    auto camera = engine::Camera::Main()->GetObject().GetComponent<vantrel::CamContrl>();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->planet, planet);
+    EXPECT_EQ(glm::vec3(camera->mainColor0L), glm::vec3(look.water)) << "the sea is the water";
+    EXPECT_EQ(glm::vec3(camera->travaColorL), glm::vec3(look.grass)) << "the lowlands are the grass";
+    EXPECT_EQ(glm::vec3(camera->groungColorL), glm::vec3(look.sand)) << "the shores are the ground";
+    player.Screenshot("universe-planet-played-1280x720");
 }
 
 }  // namespace journeys

@@ -10,9 +10,9 @@ constexpr int Index(MyFramework::Scene scene) { return static_cast<int>(scene); 
 
 const std::vector<StartScene>& StartScenes() {
     static const std::vector<StartScene> scenes{
-        {"menu", MyFramework::Scene::MainMenu},     {"universe", MyFramework::Scene::Universe},
-        {"planet", MyFramework::Scene::SingleGame}, {"pond", MyFramework::Scene::SingleGame},
-        {"editor", MyFramework::Scene::Redactor},
+        {"menu", Index(MyFramework::Scene::MainMenu)},     {"universe", Index(MyFramework::Scene::Universe)},
+        {"planet", Index(MyFramework::Scene::SingleGame)}, {"pond", Index(MyFramework::Scene::SingleGame)},
+        {"editor", Index(MyFramework::Scene::Redactor)},   {"prototype", vantrel::content::kPrototypeScene},
     };
     return scenes;
 }

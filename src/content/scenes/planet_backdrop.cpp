@@ -1,10 +1,5 @@
 #include "content/scenes/planet_backdrop.h"
 
-#include "content/creature/mob_records.h"
-#include "creature/combat/specifications.h"
-#include "creature/parts/player_move.h"
-#include "creature/scene/creature_assembly.h"
-#include "creature/scene/creature_spawn.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,8 +8,6 @@
 #include "framework/core/layer_masks.h"
 #include "platform/picture/image.h"
 #include "world/background/decor_mob_contrl.h"
-#include "world/spawn/object_pool.h"
-#include "world/spawn/respaun.h"
 
 #include <glm/geometric.hpp>
 
@@ -40,9 +33,6 @@ constexpr float kFarOpacity = 0.45f;
 constexpr float kPhotoViewSize = 4.0f;
 constexpr float kPhotoBlur = 10.0f;
 constexpr float kPhotoReach = 20.0f;
-
-/// The background creatures: a few levels above the player, so they are larger and unfamiliar.
-constexpr std::int32_t kLevelsAbove = 3;
 
 std::shared_ptr<engine::Mesh> Quad(float side) {
     std::vector<engine::Vertex> vertices(4);
@@ -164,43 +154,6 @@ engine::Object& AddLayer(engine::World& world, engine::Object& holder, const cha
     return layer;
 }
 
-// --- The background creatures --------------------------------------------------------------------
-
-/// Builds the pool of background creatures once the player's level is known; until then (and
-/// when the generator of the world provides its own pool) the controller waits.
-class BackgroundCreatures : public engine::Component {
-public:
-    std::uint32_t seed = 1;
-
-    void OnFrame() override {
-        if (Respaun::botsDecorPull) {
-            SetEnabled(false);
-            return;
-        }
-        Specifications* player = Respaun::gamerSpecification.TryGet();
-        if (!player) return;
-        if (auto builder = player->GetObject().GetComponent<CreateCreature>(); builder && builder->Enabled()) return;
-        Build(player->level + kLevelsAbove);
-        SetEnabled(false);
-    }
-
-private:
-    void Build(std::int32_t level) {
-        engine::World& world = GetWorld();
-        auto& pool = GetObject().AddComponent<PullObjects>();
-        Creature record = MobRecord(level, seed);
-        BotSpawn* made = SpawnBot(world, record, {0.0f, 0.0f, DecorMobContrl::kPhotoDepth}, true);
-        if (!made) return;
-        engine::Object& creature = made->GetObject();
-        // It only poses for its photograph: the player's steering the template carries goes.
-        if (auto steering = creature.GetComponent<Move>()) world.DestroyImmediate(*steering);
-        creature.SetActive(false);
-        creature.SetParent(&GetObject(), false);
-        pool.prefab = creature.SelfRef();
-        Respaun::botsDecorPull = engine::Ref<PullObjects>(&pool);
-    }
-};
-
 }  // namespace
 
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup) {
@@ -217,9 +170,6 @@ void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup)
     engine::Object& back = AddLayer(world, holder, "fonGr", setup.camera, 26, {0.6f, 1.6f}, pale, setup.seed);
     engine::Object& front = AddLayer(world, holder, "fonPered", setup.camera, 5, {2.5f, 4.5f}, {pale.r, pale.g, pale.b, 0.08f},
                                      setup.seed + 1u);
-
-    if (engine::Object* spawner = setup.spawner.TryGet())
-        world.CreateObject("BackgroundCreatures", spawner).AddComponent<BackgroundCreatures>().seed = setup.seed;
 
     auto& decor = camera.AddComponent<DecorMobContrl>();
     decor.fon = engine::Ref<engine::RendererComponent>(&far);

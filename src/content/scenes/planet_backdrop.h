@@ -1,8 +1,8 @@
 #pragma once
 /// The depth behind the play on a planet: the far plane with the blurred photograph of a large
 /// creature deep below, the camera that takes it ("PhotoCamera"), the back and front decor layers
-/// ("fonGr", "fonPered") of soft drifting cells, and the pool of background creatures. The
-/// camera's `DecorMobContrl` moves them all. Main thread only.
+/// ("fonGr", "fonPered") of soft drifting cells. The background creatures come from the mob
+/// generator's pool. The camera's `DecorMobContrl` moves them all. Main thread only.
 
 #include "engine/scene/world.h"
 
@@ -13,7 +13,6 @@ namespace vantrel::content {
 struct PlanetBackdropSetup {
     engine::Ref<engine::Object> camera;    ///< the main camera, which carries the controller
     engine::Ref<engine::Object> creature;  ///< the player's creature
-    engine::Ref<engine::Object> spawner;   ///< "Resp", which holds the background creatures' pool
     glm::vec4 water{0.1f, 0.35f, 0.4f, 1.0f};
     std::uint32_t seed = 1;
 };

@@ -1,15 +1,18 @@
 #include "content/scenes/planet_scene.h"
 
 #include "content/look/palette.h"
+#include "content/look/planet_look.h"
 #include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
 #include "content/sounds/synthesiser.h"
 #include "content/templates/control_choice.h"
+#include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
+#include "content/world/mob_generation_setup.h"
 #include "creature/scene/creature_spawn.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -25,7 +28,10 @@
 #include "ui/settings/settings.h"
 #include "world/background/fon_move.h"
 #include "world/camera/game_camera.h"
+#include "world/mobs/generation_mobs.h"
 #include "world/planet/leave_to_editor.h"
+#include "world/pond/pond_filler.h"
+#include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
 #include <optional>
@@ -135,6 +141,34 @@ engine::Object& AddBonusPanel(engine::Object& canvas, Respaun& spawner) {
     return panel;
 }
 
+/// How many of the generated mobs swim around the player, and their size at the player's level.
+constexpr std::int32_t kMobsAround = 9;
+constexpr float kMobSize = 0.8f;
+
+/// Once the generator has made the visit's mobs, the filler keeps some of them around the
+/// player among the food.
+class PlanetMobStock : public engine::Component {
+public:
+    engine::Ref<PondFiller> filler;
+
+    void OnFrame() override {
+        PondFiller* stock = filler.TryGet();
+        if (!stock || !Respaun::botsPull) return;
+        stock->stocks.push_back({Respaun::botsPull, kMobsAround, kMobSize, 0.0f, false, true});
+        stock->Scatter();
+        SetEnabled(false);
+    }
+};
+
+/// The spawner's generator of the planet's mobs, which the player's creature starts.
+void AddMobGeneration(engine::Object& spawner, engine::Object* creature) {
+    auto& generator = spawner.AddComponent<world::GenerationMobs>();
+    SetUpMobGeneration(generator);
+    if (creature) generator.tranMonst = creature->SelfRef();
+    generator.resp = spawner.GetComponent<Respaun>();
+    spawner.AddComponent<PlanetMobStock>().filler = spawner.GetComponent<PondFiller>();
+}
+
 /// The stick steers when the saved choice is the stick, the tap cursor otherwise.
 void ApplyControlChoice() { MyFramework::ControlSettings::JoyContrl = !Settings().controll(); }
 
@@ -154,6 +188,9 @@ void BuildPlanetScene(engine::World& world) {
     AddMovingFloor(world, floor, creature);
 
     engine::Object& camera = *stage.camera;
+    // The planet's palette: the game's water, grass and ground are the sea, lowlands and shores
+    // the planet shows on the map.
+    AddPlanetColours(camera);
     auto& follow = camera.AddComponent<CamContrl>();
     if (creature) follow.obj = creature->SelfRef();
     follow.ground = floor.GetComponent<engine::MeshRenderer>();
@@ -167,11 +204,11 @@ void BuildPlanetScene(engine::World& world) {
     steering.cursor = cursor.SelfRef();
     BuildVirtualStick(world, steering);
 
-    engine::Object& spawner = AddGameLife(world, creature);
+    engine::Object& spawner = AddGameLife(world, creature, false);
+    AddMobGeneration(spawner, creature);
     PlanetBackdropSetup backdrop;
     backdrop.camera = camera.SelfRef();
     if (creature) backdrop.creature = creature->SelfRef();
-    backdrop.spawner = spawner.SelfRef();
     backdrop.water = water.far;
     backdrop.seed = seed;
     BuildPlanetBackdrop(world, backdrop);
@@ -182,7 +219,10 @@ void BuildPlanetScene(engine::World& world) {
     if (creature)
         if (auto spawn = creature->GetComponent<NewSpawn>()) spawn->im = engine::Ref<engine::ui::RawImage>(&picture);
     AddEditorButton(hud);
-    if (auto respaun = spawner.GetComponent<Respaun>()) respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
+    if (auto respaun = spawner.GetComponent<Respaun>()) {
+        respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
+        respaun->offerScreenOrder = kMessageBoxOrder - 1;
+    }
     ViewSelectControl(world);
 
     auto& music = camera.AddComponent<engine::AudioSource>();

@@ -206,7 +206,7 @@ constexpr float kMeatSize = 1.1f;
 
 /// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
 /// out around the player.
-void AddPondLife(engine::World& world, engine::Object* creature) {
+void AddPondLife(engine::World& world, engine::Object* creature, bool pondMobs = true) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
     FoodPools food = BuildFoodPools(world, &spawner);
@@ -214,7 +214,7 @@ void AddPondLife(engine::World& world, engine::Object* creature) {
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
-    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
+    if (pondMobs) spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------
@@ -229,6 +229,8 @@ constexpr float kBadge = 64.0f;
 constexpr float kDnaPanelWidth = 160.0f;
 constexpr float kAbilityButton = 96.0f;
 constexpr float kHudRim = 2.0f;
+/// Room for the longest announcement in every language ("a new achievement: its name, level").
+constexpr float kAnnouncementWidth = 700.0f;
 /// The ability button's disc under its sweep: near opaque, so the pond does not show through.
 constexpr glm::vec4 kAbilityDisc{0.03f, 0.10f, 0.14f, 0.94f};
 
@@ -352,7 +354,7 @@ void AddAbilityButtons(engine::Object& canvas) {
 
 /// The announcement panel; the statistics' pop-up moves it up the screen.
 void AddLevelPopup(engine::World& world, engine::Object& canvas) {
-    auto panel = HudPanel(canvas, "NewLevel").Size(560.0f, 72.0f).At(0.0f, -300.0f);
+    auto panel = HudPanel(canvas, "NewLevel").Size(kAnnouncementWidth, 72.0f).At(0.0f, -300.0f);
     Label(panel, "", "NewLevelText")
         .Style(theme::kTitle)
         .Bold()
@@ -388,8 +390,8 @@ engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayers
 
 void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
 
-engine::Object& AddGameLife(engine::World& world, engine::Object* creature) {
-    AddPondLife(world, creature);
+engine::Object& AddGameLife(engine::World& world, engine::Object* creature, bool pondMobs) {
+    AddPondLife(world, creature, pondMobs);
     return *world.Find("Resp");
 }
 

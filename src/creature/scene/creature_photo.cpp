@@ -104,9 +104,6 @@ void Shoot(PictureJob& job) {
     camera.orthographicSize = job.ortograficSize;
     transform.SetPosition({job.place.x, job.place.y, job.place.z - 3.0f});
     if (job.transparent) camera.clear = engine::ClearFlags::Colour;
-    // Only this camera draws the picture: the screen's widgets and other views stay out of it,
-    // also those of a canvas that places its camera while the picture is drawn.
-    engine::Camera::DrawAlone(&camera);
     try {
         if (!Shooter()) throw std::runtime_error("no picture shooter installed");
         platform::Image picture;
@@ -118,7 +115,6 @@ void Shoot(PictureJob& job) {
     } catch (const std::exception& error) {
         platform::LogWarning("creature picture", std::string("the picture failed: ") + error.what());
     }
-    engine::Camera::DrawAlone(nullptr);
     saved.Restore(camera, job.transparent);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/scenes/scenes.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
+#include "world/mobs/generation_mobs.h"
 #include "world/spawn/respaun.h"
 
 #include <algorithm>
@@ -55,10 +56,15 @@ void NewSpawn::OnStart() {
     bool display = simple || GetObject().GetComponent<SimpleCreature>();
     CreateNewCreature(*creatureCache, display, data, false, toFastScreen, usedParts);
     if (saving) CopyAchievementLevels(planet);
-    // The visit's DNA is measured from the first start on the planet; the world around is made
-    // by the spawner "Resp" (absent where only a display creature is shown).
     auto spec = GetObject().GetComponent<Specifications>();
-    if (!display && spec && spec->isMonstr && GetWorld().Find(GenerationMobs::kObjectName)) Respaun::StartVisit(spec->dnk);
+    // The planet's mobs are generated around the creature, and the generator starts the world.
+    if (!display && spec && spec->isMonstr)
+        if (engine::Ref<engine::Object> spawner = GetWorld().Find(GenerationMobs::kObjectName))
+            if (auto generator = spawner->GetComponent<world::GenerationMobs>()) generator->StartGenerationMobs();
+    // The visit's DNA is measured from its first start on the planet, as the spawner's start-up
+    // does: the reloads after a level-up or a death keep it.
+    if (!display && spec && spec->isMonstr && GetWorld().Find(GenerationMobs::kObjectName) && Respaun::dnk0 < 1)
+        Respaun::dnk0 = std::max(spec->dnk, std::int32_t{1});
     if (!display && spec && spec->isMonstr && MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame)
         TakeCornerPicture(planet);
 }

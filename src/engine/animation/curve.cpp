@@ -6,6 +6,8 @@ namespace engine {
 
 Curve::Curve(std::vector<Keyframe> keys, Shape shape) : keys(std::move(keys)), shape(shape) {
     std::stable_sort(this->keys.begin(), this->keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    slopes.reserve(this->keys.size());
+    for (std::size_t i = 0; i < this->keys.size(); ++i) slopes.push_back(Slope(i));
 }
 
 float Curve::Slope(std::size_t index) const {
@@ -33,7 +35,7 @@ float Curve::Evaluate(float time) const {
     float h10 = t3 - 2.0f * t2 + t;
     float h01 = -2.0f * t3 + 3.0f * t2;
     float h11 = t3 - t2;
-    return h00 * a.value + h10 * span * Slope(previous) + h01 * b.value + h11 * span * Slope(next);
+    return h00 * a.value + h10 * span * slopes[previous] + h01 * b.value + h11 * span * slopes[next];
 }
 
 }  // namespace engine

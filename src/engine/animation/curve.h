@@ -28,6 +28,8 @@ private:
 
     std::vector<Keyframe> keys;
     Shape shape = Shape::Smooth;
+    /// The slope at each key, worked out once: clips are sampled every frame.
+    std::vector<float> slopes;
 };
 
 }  // namespace engine

@@ -15,23 +15,27 @@ void SortById(std::vector<ContactPair>& pairs) {
 }  // namespace
 
 ContactPairs::Changes ContactPairs::Update(std::span<const ContactPair> touching) {
-    std::unordered_map<std::uint64_t, ContactPair> next;
-    next.reserve(touching.size());
+    // The known pairs are updated in place: a step with thousands of touching pairs then makes
+    // no map anew, only the sorted list of the keys it saw.
     Changes changes;
+    std::vector<std::uint64_t> seen;
+    seen.reserve(touching.size());
     for (const ContactPair& pair : touching) {
         const std::uint64_t key = Key(pair.first, pair.second);
-        if (next.count(key) != 0) continue;
-        auto known = current_.find(key);
-        if (known == current_.end()) {
-            changes.began.push_back(pair);
-            next.emplace(key, pair);
+        seen.push_back(key);
+        // A pair known already keeps the details of its beginning; a repeat of a new one is
+        // found as known.
+        if (current_.try_emplace(key, pair).second) changes.began.push_back(pair);
+    }
+    std::sort(seen.begin(), seen.end());
+    for (auto it = current_.begin(); it != current_.end();) {
+        if (std::binary_search(seen.begin(), seen.end(), it->first)) {
+            ++it;
         } else {
-            next.emplace(key, known->second);  // keep the details of the beginning
+            changes.ended.push_back(it->second);
+            it = current_.erase(it);
         }
     }
-    for (const auto& [key, pair] : current_)
-        if (next.count(key) == 0) changes.ended.push_back(pair);
-    current_ = std::move(next);
     SortById(changes.ended);
     return changes;
 }

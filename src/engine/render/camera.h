@@ -35,11 +35,8 @@ public:
 
     /// Asks an on-request camera to draw once, at the end of this frame.
     void RenderOnce() { renderRequested = true; }
-    /// Whether the camera draws in this frame: always, or once when asked; no other camera
-    /// while one draws alone.
-    bool DrawsThisFrame() const { return (!solo || solo == this) && (!renderOnRequest || renderRequested); }
-    /// While set, only `camera` draws (a picture taken by one camera); null: every camera.
-    static void DrawAlone(Camera* camera) { solo = camera; }
+    /// Whether the camera draws in this frame: always, or once when asked.
+    bool DrawsThisFrame() const { return !renderOnRequest || renderRequested; }
     /// Called by the renderer once the camera has drawn: the request is used up.
     void Drawn() { renderRequested = false; }
 
@@ -62,7 +59,6 @@ public:
 
 private:
     bool renderRequested = false;
-    static inline Camera* solo = nullptr;
 };
 
 }  // namespace engine

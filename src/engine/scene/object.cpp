@@ -97,14 +97,10 @@ void Object::Attach(std::unique_ptr<Component> component, const ComponentType& t
     if (!destroying_) world_.Refresh(attached);
 }
 
-void Object::Notify(Component& component, std::string_view what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (...) {
-        std::string where(what);
-        where.append(" of ").append(component.TypeName()).append(" on '").append(component.GetObject().Path()).append("'");
-        ReportCaughtException(where);
-    }
+void Object::ReportThrown(Component& component, std::string_view what) {
+    std::string where(what);
+    where.append(" of ").append(component.TypeName()).append(" on '").append(component.GetObject().Path()).append("'");
+    ReportCaughtException(where);
 }
 
 void Object::DontDestroyOnLoad() {

@@ -133,7 +133,19 @@ private:
 
     Object(World& world, std::string name);
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
-    static void Notify(Component& component, std::string_view what, const std::function<void()>& call);
+    /// Calls `call`, reporting (not passing on) what it throws; `what` names the callback. A
+    /// template, so that the many callbacks of a frame make no function object each.
+    template <class Call>
+    static void Notify(Component& component, std::string_view what, Call&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportThrown(component, what);
+        }
+    }
+    /// Logs the exception being handled (call only inside a catch block) as thrown by the
+    /// callback `what` of `component`.
+    static void ReportThrown(Component& component, std::string_view what);
     /// Gives this object and every ancestor a new tree stamp.
     void TreeChanged();
 

@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/core/my_screen.h"
-#include "world/background/background_random.h"
+#include "framework/core/platform_random.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
@@ -22,7 +22,7 @@ int PhotoSide() { return MyFramework::MyScreen::width > 0 ? MyFramework::MyScree
 
 /// The heading that lets the creature swim across the view from the side it was placed on.
 float Heading(float rx, float ry) {
-    float heading = 90.0f * background::Value();
+    float heading = 90.0f * MyFramework::PlatformRandom::Value();
     if (rx > 0 && ry > 0) heading += 90.0f;
     else if (rx < 0 && ry > 0) heading += 180.0f;
     else if (rx < 0 && ry < 0) heading += 270.0f;
@@ -68,7 +68,6 @@ void DecorMobContrl::ChooseCreature() {
     if (!taken) return;  // none yet: try again next frame
     engine::Object& creature = *taken;
     NewPos(creature);
-    creature.SetActive(true);
     CamContr(creature);
     pos0 = pos;
     posM0 = mobPos;
@@ -82,12 +81,12 @@ void DecorMobContrl::NewPos(engine::Object& creature) {
     const float scale = PlayerScale();
     rx = kPlaceDistance * scale + sdvigX;
     ry = kPlaceDistance * scale + sdvigY;
-    if (background::Value() - 0.5f > 0.0f) {
+    if (MyFramework::PlatformRandom::Value() - 0.5f > 0.0f) {
         rx = -rx;
-        ry = float(background::Range(kPlaceSpreadFrom, kPlaceSpreadTo)) * scale + sdvigY;
+        ry = float(MyFramework::PlatformRandom::Range(kPlaceSpreadFrom, kPlaceSpreadTo)) * scale + sdvigY;
     } else {
         ry = -ry;
-        rx = float(background::Range(kPlaceSpreadFrom, kPlaceSpreadTo)) * scale + sdvigX;
+        rx = float(MyFramework::PlatformRandom::Range(kPlaceSpreadFrom, kPlaceSpreadTo)) * scale + sdvigX;
     }
     engine::Object* player = mob.TryGet();
     const glm::vec2 at = player ? glm::vec2(player->transform.Position()) : mobPos;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "world/background/background_random.h"
+#include "framework/core/platform_random.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ void FonMove::OnStart() {
 
 float FonMove::DriftToward(float& value, float& target, float step) {
     if (std::abs(target - value) < kReached) {
-        target = background::Value();
+        target = MyFramework::PlatformRandom::Value();
         return value;  // the value rests this frame
     }
     value += target > value ? step : -step;

@@ -47,20 +47,27 @@ constexpr int kDefaultLayer = 0;
 
 ChastiTelaScene& GenerationMobs::Catalogue() { return ChastiTelaScene::Of(GetWorld()); }
 
+engine::Object* GenerationMobs::PlayerObject() const {
+    if (engine::Object* player = tranMonst.TryGet()) return player;
+    if (Specifications* spec = Respaun::gamerSpecification.TryGet()) return &spec->GetObject();
+    return nullptr;
+}
+
 std::int32_t GenerationMobs::PlayerLevel() const {
-    if (tranMonst)
-        if (auto player = tranMonst->GetComponent<Specifications>()) return player->level;
-    if (const Specifications* player = Respaun::gamerSpecification.TryGet()) return player->level;
-    return 1;
+    engine::Object* player = PlayerObject();
+    auto spec = player ? player->GetComponent<Specifications>() : engine::Ref<Specifications>();
+    return spec ? spec->level : 1;
 }
 
 const ChangeMaterial* GenerationMobs::PlayerRecord() const {
-    engine::Object* player = tranMonst.TryGet();
-    if (!player)
-        if (Specifications* spec = Respaun::gamerSpecification.TryGet()) player = &spec->GetObject();
-    if (!player) return nullptr;
-    auto assembly = player->GetComponent<CreateCreature>();
+    engine::Object* player = PlayerObject();
+    auto assembly = player ? player->GetComponent<CreateCreature>() : engine::Ref<CreateCreature>();
     return assembly ? &assembly->bodyRecord : nullptr;
+}
+
+glm::vec3 GenerationMobs::PlayerPosition() const {
+    engine::Object* player = PlayerObject();
+    return player ? player->transform.Position() : glm::vec3(0.0f);
 }
 
 void GenerationMobs::MakeMobPools() {
@@ -113,8 +120,7 @@ void GenerationMobs::StartGenerationMobs() {
     if (Respaun* spawner = resp.TryGet()) {
         spawner->SetEnabled(true);
         spawner->StartRespaun();
-        // The water is full before the first frame.
-        for (int i = 0; i < Respaun::kWarmUpSteps; ++i) spawner->Update();
+        spawner->WarmUp();  // the water is full before the first frame
     }
     SetEnabled(false);
 }
@@ -133,8 +139,7 @@ void GenerationMobs::GenerateLevelUp(std::int32_t newLevel) {
 }
 
 engine::Object* GenerationMobs::MobObject(bool forceReturn, engine::Object* tempBot) {
-    glm::vec3 player{0.0f};
-    if (engine::Object* gamer = tranMonst.TryGet()) player = gamer->transform.Position();
+    const glm::vec3 player = PlayerPosition();
     if (forceReturn) {
         if (!tempBot) return nullptr;
         tempBot->transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -194,8 +199,7 @@ engine::Object* GenerationMobs::NewBot(Creature& creature, bool forceReturn, eng
     mob->SetActive(false);
 
     if (forceReturn) {
-        glm::vec3 player{0.0f};
-        if (engine::Object* gamer = tranMonst.TryGet()) player = gamer->transform.Position();
+        const glm::vec3 player = PlayerPosition();
         mob->transform.SetPosition({player.x + kBuildOffset.x, player.y + kBuildOffset.y, kBuildOffset.z});
         mob->SetActive(true);
         return mob;

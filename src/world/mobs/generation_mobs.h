@@ -70,7 +70,7 @@ public:
     /// Mobs are made from `dlevel` levels below the player's to `dlevel` above, `numLevel` a level.
     std::int32_t dlevel = 2;
     std::int32_t numLevel = 4;
-    /// The player's creature; its level and statistic levels set the mobs'.
+    /// The player's creature (the spawner's when unset); its level and statistic levels set the mobs'.
     engine::Ref<engine::Object> tranMonst;
     /// The scene's spawner, which receives the mobs.
     engine::Ref<Respaun> resp;
@@ -169,7 +169,10 @@ private:
     ChastiTelaScene& Catalogue();
     /// New random-pick pools for the mobs and the background mobs of this visit.
     void MakeMobPools();
+    /// The player's creature: `tranMonst`, else the spawner's; null without one.
+    engine::Object* PlayerObject() const;
     std::int32_t PlayerLevel() const;
+    glm::vec3 PlayerPosition() const;
     const ChangeMaterial* PlayerRecord() const;
     engine::Object& Probe(engine::Object& m);
     engine::Object* MobObject(bool forceReturn, engine::Object* tempBot);

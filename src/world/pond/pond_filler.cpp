@@ -29,7 +29,9 @@ std::int32_t PondFiller::Scatter() {
     for (Stock& stock : stocks) {
         while (stock.pool && stock.pool->count < stock.target) {
             const float angle = MyFramework::RandomGenerate::Value() * glm::two_pi<float>();
-            const float distance = MyFramework::RandomGenerate::Range(kScatterNear, kScatterFar) * scale;
+            const float near = stock.mobs ? kMobsNear : kScatterNear;
+            const float far = stock.mobs ? kMobsFar : kScatterFar;
+            const float distance = MyFramework::RandomGenerate::Range(near, far) * scale;
             const glm::vec2 at(centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle));
             if (stock.mobs) {
                 Respaun::MobFromPull(*stock.pool, stock.scale, at);
@@ -70,7 +72,7 @@ bool PondFiller::Jumped() {
 std::int32_t PondFiller::SendBackLeftBehind() {
     if (!player) return 0;
     const glm::vec2 centre(player->transform.Position());
-    const float reach = kScatterFar * ControllPosition::playerScale;
+    const float reach = kMobsFar * ControllPosition::playerScale;
     std::vector<engine::Ref<ControllPosition>> behind;
     for (engine::Object* root : GetWorld().Roots()) {
         if (!root->ActiveInHierarchy() || root->BeingDestroyed()) continue;

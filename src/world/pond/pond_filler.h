@@ -2,7 +2,7 @@
 /// PondFiller: keeps the pond stocked around the player's creature. Each stock is a pool (grass,
 /// meat, or mobs of one level) and the number of its objects that should be out in the water.
 /// When the pond opens, each stock is scattered around the creature, so there is something to
-/// eat and meet at once; afterwards, every `interval` game seconds, each stock that is short
+/// eat at once, and mobs to meet just beyond the first view, so the pond opens calm; afterwards, every `interval` game seconds, each stock that is short
 /// gets one more object, which the spawner places ahead of the swimming creature. Eaten food,
 /// dead mobs and whatever falls far behind go back to their pools by themselves, which is what
 /// makes a stock short again. When the creature comes back far from where it was (a respawn),
@@ -44,6 +44,9 @@ public:
     /// The first scatter: between these distances from the creature, at player scale 1.
     static constexpr float kScatterNear = 4.0f;
     static constexpr float kScatterFar = 24.0f;
+    /// Mobs are scattered between these distances instead: out of the first view, on their way.
+    static constexpr float kMobsNear = 24.0f;
+    static constexpr float kMobsFar = 40.0f;
 
     std::vector<Stock> stocks;
     /// The creature the pond is stocked around; the spawner's own placement follows it too.
@@ -57,8 +60,8 @@ public:
     std::int32_t TopUp();
     /// Fills every stock to its target at once, scattered around the creature; returns how many.
     std::int32_t Scatter();
-    /// Sends back to their pools the stocks' objects that lie beyond the scatter distance from the
-    /// creature, as the distance culling would once the view got there; returns how many.
+    /// Sends back to their pools the stocks' objects that lie beyond the mobs' scatter distance
+    /// from the creature, as the distance culling would once the view got there; returns how many.
     std::int32_t SendBackLeftBehind();
 
 private:

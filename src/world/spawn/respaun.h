@@ -145,10 +145,7 @@ public:
     /// Makes the spot, bubble and background decor pools anew from their templates.
     void ResetAllDecorationPull();
 
-    // ---- Leaving bonus: half the DNA earned on a planet visit, for a rewarded video
-    /// The player's DNA at the start of the planet visit; 0 = no visit measured. Kept across the
-    /// reloads of the planet scene, cleared when the editor, the menu or the universe starts.
-    static inline std::int32_t dnk0 = 0;
+    // --- Leaving bonus: half the DNA earned on a planet visit, for a rewarded video ---------------
     /// The share of the DNA earned that the video pays.
     static constexpr float bonusKoef = 0.5f;
     /// The least bonus worth a video; a smaller one above 0 is raised to it.
@@ -157,11 +154,12 @@ public:
     engine::Ref<engine::Object> bunusButt;
     /// The player's creature, found when the player leaves.
     engine::Ref<engine::Object> monstrO;
+    /// The drawing order the loading screen takes while the offer is open (scene-set): under the
+    /// video and the message box, which must show over the offer.
+    int offerScreenOrder = 0;
 
     /// The bonus for `earned` DNA: half, halves to the even neighbour, 1..4 raised to 5.
     static std::int32_t BonusFor(std::int32_t earned);
-    /// Starts measuring a visit at the player's DNA `dna` (1 for 0), unless one is measured.
-    static void StartVisit(std::int32_t dna);
     /// The editor is loaded behind the loading screen: offers the bonus or lets the editor open.
     void GetBonus();
     /// The panel's watch-video button.
@@ -177,6 +175,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    /// The loading screen's own drawing order while the offer has lowered it.
+    std::optional<int> screenOrder;
     void SpawnMob();
     void SpawnRockOrCrystal();
     void SpawnBackDecor();

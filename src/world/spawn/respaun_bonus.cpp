@@ -5,6 +5,7 @@
 #include "creature/scene/creature_spawn.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ads/placements.h"
@@ -46,11 +47,6 @@ std::int32_t Respaun::BonusFor(std::int32_t earned) {
     return bonus;
 }
 
-void Respaun::StartVisit(std::int32_t dna) {
-    if (dnk0 >= 1) return;  // the reloads of a visit keep its first measure
-    dnk0 = dna < 1 ? 1 : dna;
-}
-
 void Respaun::GetBonus() {
     monstrO = GetWorld().Find(NewSpawn::kObjectName);
     std::int32_t bonus = dnk0 == 0 ? 0 : BonusFor(DnaOf(monstrO) - dnk0);
@@ -70,8 +66,15 @@ void Respaun::GetBonus() {
         MyFramework::Scenes::SetSceneAsyncActivate();
         return;
     }
-    // Under the loading screen, which stays across the change, so that it is drawn above it.
-    if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet()) panel->SetParent(&screen->GetObject(), false);
+    // Under the loading screen, which stays across the change, so that it is drawn above it;
+    // the screen goes under the video and the message box the offer may open.
+    if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet()) {
+        panel->SetParent(&screen->GetObject(), false);
+        if (auto canvas = screen->GetObject().GetComponent<engine::ui::Canvas>()) {
+            screenOrder = canvas->sortOrder;
+            canvas->sortOrder = offerScreenOrder;
+        }
+    }
     panel->SetActive(true);
     if (auto label = panel->Find(kBonusText))
         if (auto text = label->GetComponent<engine::ui::Text>())
@@ -106,6 +109,10 @@ void Respaun::Red() {
         GetWorld().Destroy(*panel);
     }
     bunusButt = {};
+    if (screenOrder)
+        if (auto* screen = MyFramework::LoadingScreen::loadingScreen.TryGet())
+            if (auto canvas = screen->GetObject().GetComponent<engine::ui::Canvas>()) canvas->sortOrder = *screenOrder;
+    screenOrder.reset();
     MyFramework::Scenes::SetSceneAsyncActivate();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "framework/core/checked_conversion.h"
+#include "framework/core/platform_random.h"
 #include "framework/core/random_generate.h"
-#include "framework/core/unseeded_random.h"
 
 #include <glm/geometric.hpp>
 
@@ -13,8 +13,8 @@
 namespace vantrel {
 namespace {
 
+using MyFramework::PlatformRandom;
 using MyFramework::RandomGenerate;
-using MyFramework::UnseededRandom;
 
 constexpr float kCloudTurnSpread = 10.0f;
 constexpr float kRockSeeds = 12000.0f;
@@ -23,9 +23,9 @@ constexpr float kRockBand = 0.25f;
 constexpr std::uint32_t kNoiseSeeds = 997;
 
 glm::vec3 RandomTurn() {
-    const float x = UnseededRandom::Value() * 360.0f;
-    const float y = UnseededRandom::Value() * 360.0f;
-    const float z = UnseededRandom::Value() * 360.0f;
+    const float x = PlatformRandom::Value() * 360.0f;
+    const float y = PlatformRandom::Value() * 360.0f;
+    const float z = PlatformRandom::Value() * 360.0f;
     return {x, y, z};
 }
 
@@ -46,9 +46,9 @@ void SphereTest::Init() {
     init = true;
     if (cloud) {
         cloudEuler = RandomTurn();
-        const float x = (UnseededRandom::Value() - 0.5f) * kCloudTurnSpread;
-        const float y = (UnseededRandom::Value() - 0.5f) * kCloudTurnSpread;
-        const float z = (UnseededRandom::Value() - 0.5f) * kCloudTurnSpread;
+        const float x = (PlatformRandom::Value() - 0.5f) * kCloudTurnSpread;
+        const float y = (PlatformRandom::Value() - 0.5f) * kCloudTurnSpread;
+        const float z = (PlatformRandom::Value() - 0.5f) * kCloudTurnSpread;
         cloudSpeed = {x, y, z};
     }
 }
@@ -149,7 +149,7 @@ void SphereTest::SetColorRock(engine::Material& material, glm::vec4 colour) {
 void SphereTest::SetColorGaz(engine::Material& material, glm::vec4 colour) { SetColorRock(material, colour); }
 
 void SphereTest::GenRock() {
-    const float u = UnseededRandom::Value() * kRockSeeds;
+    const float u = PlatformRandom::Value() * kRockSeeds;
     const std::int32_t rockSeed = MyFramework::TruncateToInt32(u);
     frost = false;
     hot = true;

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
-#include "framework/core/unseeded_random.h"
+#include "framework/core/platform_random.h"
 #include "world/universe/universe_flight.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@
 namespace vantrel {
 namespace {
 
-using MyFramework::UnseededRandom;
+using MyFramework::PlatformRandom;
 
 constexpr float kSpeed = 80.0f;
 constexpr float kDepth = 10.0f;
@@ -31,13 +31,13 @@ void FollowStar::OnFrame() {
 }
 
 void FollowStar::Restart(engine::Object& flying) {
-    const float a = 360.0f * UnseededRandom::Value();
+    const float a = 360.0f * PlatformRandom::Value();
     flying.transform.SetLocalEulerAngles({0.0f, 0.0f, a});
     // 3.14 for a half turn, as the sky has always been drawn.
     const float radians = a * 3.14f / 180.0f;
     smesh = {-kSpeed * std::cos(radians), -kSpeed * std::sin(radians), 0.0f};
-    const float d = 10.0f + 4.0f * UnseededRandom::Value();
-    const float e = 15.0f + 6.0f * UnseededRandom::Value();
+    const float d = 10.0f + 4.0f * PlatformRandom::Value();
+    const float e = 15.0f + 6.0f * PlatformRandom::Value();
     const float x = a > 90.0f && a < 270.0f ? -e : e;
     const float y = a > 180.0f ? -d : d;
     flying.transform.SetLocalPosition({x, y, kDepth});

@@ -4,7 +4,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "framework/core/my_time.h"
-#include "framework/core/unseeded_random.h"
+#include "framework/core/platform_random.h"
 #include "storage/saves/creature_store.h"
 #include "world/universe/orbiting_planet.h"
 #include "world/universe/planet_sphere.h"
@@ -38,8 +38,8 @@ void StarSystem::OnFrame() {
     GetObject().transform.SetLocalEulerAngles(ugl);
     const double now = MyFramework::MyTime::time.load();
     if (now > time0 + kTurnPeriod) {
-        const float u1 = MyFramework::UnseededRandom::Value();
-        const float u2 = MyFramework::UnseededRandom::Value();
+        const float u1 = MyFramework::PlatformRandom::Value();
+        const float u2 = MyFramework::PlatformRandom::Value();
         const float jitter = (u1 - u2) * kTurnJitter * zs;
         z = z < 0.0f ? zs + jitter : -zs - jitter;
         time0 = now;

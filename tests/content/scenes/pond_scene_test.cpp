@@ -1,6 +1,7 @@
 #include "content/scenes/pond_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "content/ui/theme.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -21,6 +22,8 @@
 #include "ui/hud/add_dnk_text.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vantrel::content {
 namespace {
@@ -124,6 +127,26 @@ TEST_F(Pond, TheHudFitsEveryScreenAndTheFloorShowsThroughTheWater) {
                 << name << " at " << size.x << "x" << size.y;
         }
     }
+}
+
+TEST_F(Pond, TheLongestAnnouncementFitsItsPanelInEveryLanguage) {
+    BuildPondScene(world());
+    Frames(2);
+    auto& text = *world().Find("NewLevelText")->GetComponent<engine::ui::Text>();
+    const float room = world().Find("NewLevel")->GetComponent<engine::ui::RectTransform>()->sizeDelta.x;  // hidden until needed
+    for (const char* language : {"ru", "en", "de", "es", "fr", "pt", "uk", "zh", "ko"}) {
+        MyFramework::XmlIO::SetLanguageSource([language] { return std::string(language); });
+        MyFramework::XmlIO::ResetLanguage();
+        std::vector<std::string> announcements{MyFramework::XmlIO::ReadString("texts", "Новый уровень", "text")};
+        for (const char* achievement : {"Пловец", "Травоядное", "Плотоядное", "Мертвец"})
+            announcements.push_back(Statistic::NewAchievement(achievement) + "10");
+        for (const std::string& announcement : announcements) {
+            text.SetText(announcement);
+            EXPECT_LE(text.PreferredWidth(), room - 2.0f * theme::kSpacing) << language << ": " << announcement;
+        }
+    }
+    MyFramework::XmlIO::SetLanguageSource(nullptr);
+    MyFramework::XmlIO::ResetLanguage();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
-#include "content/ui/widget_builders.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/parts/move_base.h"
 #include "creature/parts/tail.h"

@@ -2,8 +2,8 @@
 
 #include "creature/parts/controll_position.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/core/platform_random.h"
 #include "support/runtime_fixture.h"
-#include "world/background/background_random.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
@@ -13,7 +13,7 @@ namespace {
 class FarBackground : public engine_test::RuntimeFixture {
 protected:
     FarBackground() {
-        background::Seed(7u);
+        MyFramework::PlatformRandom::Seed(7u);
         player.transform.SetPosition({10.0f, -4.0f, 0.0f});
         auto& plane = world().CreateObject("Far plane").AddComponent<engine::MeshRenderer>();
         plane.material = std::make_shared<engine::Material>(nullptr);

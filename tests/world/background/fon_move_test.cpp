@@ -1,8 +1,8 @@
 #include "world/background/fon_move.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "framework/core/platform_random.h"
 #include "support/runtime_fixture.h"
-#include "world/background/background_random.h"
 
 namespace vantrel {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 class MovingWater : public engine_test::RuntimeFixture {
 protected:
     MovingWater() {
-        background::Seed(5u);
+        MyFramework::PlatformRandom::Seed(5u);
         auto& renderer = world().CreateObject("Ground").AddComponent<engine::MeshRenderer>();
         renderer.material = std::make_shared<engine::Material>(nullptr);
         renderer.material->SetVector(FonMove::kDecalTex, {2.0f, 3.0f, 0.0f, 0.0f});

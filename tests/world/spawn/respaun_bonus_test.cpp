@@ -20,17 +20,6 @@ TEST(LeavingBonus, HalfTheDnaEarnedHalvesToEvenAndAtLeastFive) {
     }
 }
 
-TEST(LeavingBonus, AVisitIsMeasuredFromItsFirstStartAndReloadsKeepIt) {
-    Respaun::dnk0 = 0;
-    Respaun::StartVisit(0);
-    EXPECT_EQ(Respaun::dnk0, 1);  // a creature with no DNA still has a visit measured
-    Respaun::dnk0 = 0;
-    Respaun::StartVisit(30);
-    Respaun::StartVisit(45);  // the scene reloaded after a level-up or a death
-    EXPECT_EQ(Respaun::dnk0, 30);
-    Respaun::dnk0 = 0;
-}
-
 /// The planet's creature in a scratch store, the player's creature "Monstr" with its DNA and the
 /// spawner with its hidden bonus panel.
 class LeavingThePlanet : public engine_test::RuntimeFixture {

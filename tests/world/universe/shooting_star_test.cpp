@@ -1,6 +1,6 @@
 #include "world/universe/shooting_star.h"
 
-#include "framework/core/unseeded_random.h"
+#include "framework/core/platform_random.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "support/runtime_fixture.h"
@@ -36,7 +36,7 @@ TEST_F(ShootingStar, ItKeepsFlyingWhileTheCameraTravelsAndStartsAgainInsideTheSk
     Frames(30);
     EXPECT_GT(At().x, 220.0f) << "left the sky during the journey and keeps flying";
     controller->go = false;
-    MyFramework::UnseededRandom::SeedForTests(4);
+    MyFramework::PlatformRandom::Seed(4);
     Frames(1);
     const glm::vec3 restart = At();
     EXPECT_LE(std::abs(restart.x), 21.0f + 2.0f);
