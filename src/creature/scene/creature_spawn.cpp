@@ -61,10 +61,6 @@ void NewSpawn::OnStart() {
     if (!display && spec && spec->isMonstr)
         if (engine::Ref<engine::Object> spawner = GetWorld().Find(GenerationMobs::kObjectName))
             if (auto generator = spawner->GetComponent<world::GenerationMobs>()) generator->StartGenerationMobs();
-    // The visit's DNA is measured from its first start on the planet, as the spawner's start-up
-    // does: the reloads after a level-up or a death keep it.
-    if (!display && spec && spec->isMonstr && GetWorld().Find(GenerationMobs::kObjectName) && Respaun::dnk0 < 1)
-        Respaun::dnk0 = std::max(spec->dnk, std::int32_t{1});
     if (!display && spec && spec->isMonstr && MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame)
         TakeCornerPicture(planet);
 }

@@ -189,7 +189,7 @@ void Respaun::StartRespaun() {
         RespGame();
         if (Specifications::Saving()) {
             planet = SavesManager::GetPlanet();
-            StartVisit(SavesManager::GetDNKStatistic(planet));
+            if (dnk0 < 1) dnk0 = std::max(SavesManager::GetDNKStatistic(planet), std::int32_t{1});
         }
     }
     GetWorld().Time().SetTimeScale(1.0);

@@ -146,6 +146,9 @@ public:
     void ResetAllDecorationPull();
 
     // --- Leaving bonus: half the DNA earned on a planet visit, for a rewarded video ---------------
+    /// The player's DNA at the start of the planet visit; 0 = no visit measured. Kept across the
+    /// reloads of the planet scene, cleared when the editor, the menu or the universe starts.
+    static inline std::int32_t dnk0 = 0;
     /// The share of the DNA earned that the video pays.
     static constexpr float bonusKoef = 0.5f;
     /// The least bonus worth a video; a smaller one above 0 is raised to it.

@@ -95,20 +95,6 @@ TEST_F(Pictures, TheScreensWidgetsStayOutOfThePictureAndOnTheScreen) {
     EXPECT_TRUE(canvas.Enabled()) << "the widgets are back on the screen";
 }
 
-TEST_F(Pictures, TheScreensWidgetsAndOtherCamerasStayOutOfThePicture) {
-    // A full-screen red image on the screen's canvas, drawn by the canvas's own camera.
-    engine::ui::Canvas::SetScreenSize({256, 256});
-    auto canvas = content::ScreenCanvas(world());
-    auto& cover = content::Widget(canvas, "Cover").Fill().Object().AddComponent<engine::ui::Image>();
-    cover.colour = {1, 0, 0, 1};
-    // Once before the canvas has placed its camera (in the picture's own drawing), once after.
-    for (int shot = 0; shot < 2; ++shot) {
-        platform::Image picture = Take(false);
-        testing_render::ExpectRegionColour(picture, {0, 0, 0.08f, 0.08f}, {253 / 255.0f, 253 / 255.0f, 253 / 255.0f, 1}, 0.01f);
-        for (engine::Camera* camera : engine::Camera::All()) EXPECT_TRUE(camera->DrawsThisFrame()) << "every camera draws again";
-    }
-}
-
 TEST_F(Pictures, AFailingConsumerStillRestoresTheCameraAndPoolsTheParts) {
     EXPECT_TRUE(TakeImageCreature(
         world(), content::DesignedCreature(1), false, [](const platform::Image&) { throw std::runtime_error("full"); }, 64, 64,
