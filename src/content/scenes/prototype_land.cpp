@@ -230,9 +230,9 @@ void AddLeg(engine::World& world, engine::Object& heading, int index, const std:
     engine::Object& ankle = world.CreateObject("сontrol3", &foot);
 
     // The thigh hangs along its -y, the shin runs along its -z, the foot is a soft paw.
-    Part(world, thigh, "ThighShape", Lathe(RoundProfile(0.11f, kThigh + 0.12f, 0.2f, 14), 16), skin)
+    Part(world, thigh, "ThighShape", Lathe(RoundProfile(0.14f, kThigh + 0.14f, 0.2f, 14), 16), skin)
         .transform.SetLocalPosition({0, -kThigh * 0.5f, 0});
-    engine::Object& calf = Part(world, shin, "ShinShape", Lathe(RoundProfile(0.085f, kShin + 0.1f, -0.2f, 14), 16), skin);
+    engine::Object& calf = Part(world, shin, "ShinShape", Lathe(RoundProfile(0.11f, kShin + 0.12f, -0.2f, 14), 16), skin);
     calf.transform.SetLocalPosition({0, 0, -kShin * 0.5f});
     calf.transform.SetLocalEulerAngles({-90, 0, 0});
     engine::Object& paw = Part(world, foot, "Paw", Lathe(RoundProfile(0.14f, 0.12f, 0.0f, 12), 18), skin);
@@ -269,6 +269,9 @@ void AddEye(engine::World& world, engine::Object& torso, glm::vec3 at, float tur
     pose.transUgl = eye.SelfRef();
     pose.pos0Vec = at;
     pose.ugl0Vec = {-8.0f, turn, 0.0f};
+    // Also placed now, so that the first frame drawn before the pose starts shows it too.
+    eye.transform.SetLocalPosition(pose.pos0Vec);
+    eye.transform.SetLocalEulerAngles(pose.ugl0Vec);
 }
 
 engine::Object& AddWalker(engine::World& world, engine::Object& stage, const engine::Terrain& terrain) {
