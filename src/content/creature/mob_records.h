@@ -2,7 +2,9 @@
 /// The records of the pond's mobs: one of the game's three designed creatures (a coral hunter
 /// with jaws and spikes, a teal grazer with a feeding trunk, a violet drifter with an omnivore
 /// jaw and electric organs), every part at the mob's level. A seed picks the design, so a pond
-/// holds all three kinds. Plain data, any thread.
+/// holds all three kinds. The grazer is the prey: a short, slim body with only a plain trunk and
+/// a pair of plain eyes, no tail or accelerator, so a starting creature can catch it and bite it
+/// to death. Plain data, any thread.
 
 #include "creature/model/creature_record.h"
 

@@ -7,8 +7,8 @@
 namespace vantrel::content {
 namespace {
 
-TEST(MobRecords, ThreeSeedsGiveTheThreeDesignsWithEveryPartAtTheMobsLevel) {
-    for (std::uint32_t seed = 0; seed < 3; ++seed) {
+TEST(MobRecords, ThreeSeedsGiveTheHuntersAsDesignedWithEveryPartAtTheMobsLevel) {
+    for (std::uint32_t seed : {0u, 2u}) {
         const Creature mob = MobRecord(7, seed);
         const Creature design = DesignedCreature(int(seed));
         ASSERT_EQ(mob.chast.size(), design.chast.size()) << seed;
@@ -17,6 +17,21 @@ TEST(MobRecords, ThreeSeedsGiveTheThreeDesignsWithEveryPartAtTheMobsLevel) {
             EXPECT_EQ(mob.chast[i].level, 7) << seed;
         }
     }
+}
+
+TEST(MobRecords, TheGrazerIsASmallPreyWithAPlainTrunkAndEyesAndNothingElse) {
+    const Creature prey = MobRecord(7, 1);
+    const Creature design = DesignedCreature(1);
+    EXPECT_LT(prey.telo.dlina, design.telo.dlina) << "a shorter body";
+    for (std::size_t i = 0; i < prey.telo.shirina.size(); ++i) EXPECT_LT(prey.telo.shirina[i], design.telo.shirina[i]) << i;
+    std::vector<std::int32_t> ids;
+    for (const ChastParameters& part : prey.chast) {
+        ids.push_back(part.id);
+        EXPECT_EQ(part.level, 7);
+    }
+    // The plain trunk and the plain eyes: no tail, accelerator, fin or weapon.
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 15}));
+    EXPECT_EQ(prey.telo.material.texture, design.telo.material.texture) << "it keeps the grazer's skin";
 }
 
 TEST(MobRecords, LevelsOutsideThePartRangeAreTakenToItsEnds) {
