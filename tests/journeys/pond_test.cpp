@@ -377,9 +377,11 @@ TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestarts
         engine::Object* fillObject = player.Find(std::string(ability.button) + "/Fill");
         ASSERT_NE(fillObject, nullptr);
         auto& fill = *fillObject->GetComponent<engine::ui::Image>();
-        auto ready = [&] { return fill.fillAmount >= 1.0f; };
+        // The pond's hunters may catch the creature meanwhile: a player who dies comes back and
+        // goes on, so the journey waits for a living creature whose weapon is ready.
+        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive(); };
         auto waitReady = [&] {
-            for (int frame = 0; frame < 10 * 60 && !ready(); ++frame) player.Frames(1);
+            for (int frame = 0; frame < 30 * 60 && !ready(); ++frame) player.Frames(1);
             return ready();
         };
         ASSERT_TRUE(waitReady()) << "ready to fire";
