@@ -118,7 +118,7 @@ SliderBuilder SliderRow(engine::Object& panel, std::string_view title, std::stri
 }
 
 void AddSculptPanel(engine::World& world, engine::Object& stage, engine::Object& body,
-                    engine::Ref<ChangeInterfaceRedactor> change) {
+                    const engine::Ref<ChangeInterfaceRedactor>& change) {
     auto canvas = ScreenCanvas(world, "SculptPanel");
     canvas.Object().SetParent(&stage, false);
     auto panel = Panel(canvas, "Controls").Size(kPanelWidth, 590.0f).Left(24.0f);
@@ -173,7 +173,7 @@ void AddSculptPanel(engine::World& world, engine::Object& stage, engine::Object&
         .OnPress(change, &ChangeInterfaceRedactor::Change);
 }
 
-void AddSculptStage(engine::World& world, engine::Object& stage, engine::Ref<ChangeInterfaceRedactor> change) {
+void AddSculptStage(engine::World& world, engine::Object& stage, const engine::Ref<ChangeInterfaceRedactor>& change) {
     AddBackdrop(world, stage, {0.78f, 0.88f, 0.88f, 1}, {0.20f, 0.40f, 0.50f, 1}, 0.25f);
     engine::Object& orbit = AddOrbit(world, stage);
     engine::Object& body = AddBody(world, stage);
@@ -182,7 +182,7 @@ void AddSculptStage(engine::World& world, engine::Object& stage, engine::Ref<Cha
     AddSculptPanel(world, stage, body, change);
 }
 
-void AddWalkPanel(engine::World& world, engine::Object& stage, engine::Ref<ChangeInterfaceRedactor> change) {
+void AddWalkPanel(engine::World& world, engine::Object& stage, const engine::Ref<ChangeInterfaceRedactor>& change) {
     auto canvas = ScreenCanvas(world, "WalkPanel");
     canvas.Object().SetParent(&stage, false);
     const glm::vec4 hidden{theme::kText.r, theme::kText.g, theme::kText.b, 0.0f};
