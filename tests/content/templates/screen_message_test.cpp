@@ -1,6 +1,9 @@
 #include "content/templates/screen_templates.h"
 
+#include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen_check.h"
 #include "engine/ui/keyboard_focus.h"
 #include "engine/ui/ui_fixture.h"
 #include "framework/text/shipped_tables.h"
@@ -26,6 +29,7 @@ protected:
         MyFramework::XmlIO::SetLanguageSource([] { return std::string("en"); });
         MyFramework::XmlIO::ResetLanguage();
         RegisterScreenTemplates();
+        InstallKeyboardFocusLook();
     }
     void TearDown() override {
         MyFramework::ScreenTemplates::Clear();
@@ -68,6 +72,11 @@ TEST_F(MessageBoxKeys, TheBoxKeepsTheFocusAndEscapeCancelsItThenTheScreenGoesBac
         focused.push_back(widget ? widget->GetObject().Name() : "");
     }
     EXPECT_EQ(focused, (std::vector<std::string>{"Button1", "Button2", "Button1"})) << "the backdrop covers the screen";
+    {
+        testing_render::OffscreenWindow();
+        engine::Renderer renderer;
+        testing_render::SaveScreenshot(engine::RenderSystem::Screenshot(renderer, 1280, 720, 0.0f), "keys-message-box-focus");
+    }
     Tap("escape");
     Frames(10);
     EXPECT_EQ(pressed, std::vector<std::string>{"cancel"});
