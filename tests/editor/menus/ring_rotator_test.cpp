@@ -1,6 +1,7 @@
 // Turning a ring by dragging round its centre.
 #include "editor/menus/ring_rotator.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cmath>
