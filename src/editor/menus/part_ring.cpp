@@ -96,7 +96,8 @@ void MonstrColors::SetUpRing() {
             button->num = static_cast<std::int32_t>(k);
             if (k < shaderNum.size() && shader.size() > 2) {
                 const std::int32_t index = shaderNum[k];
-                if (index >= 0 && static_cast<std::size_t>(index) < shader.size()) button->sh = shader[static_cast<std::size_t>(index)];
+                if (index >= 0 && static_cast<std::size_t>(index) < shader.size())
+                    button->sh = shader[static_cast<std::size_t>(index)];
             }
         }
     }
