@@ -3,6 +3,14 @@
 #include "creature/materials/creature_materials.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/menus/menu_category.h"
+#include "editor/menus/shown_model.h"
+#include "editor/menus/widget_place.h"
+#include "editor/parts/catalogue_preview.h"
+#include "creature/materials/creature_animation_controller.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics3d/collider.h"
+#include "framework/ui-effects/canvas_scaling.h"
+#include "platform/log/log_sink.h"
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/parts/placed_part.h"
@@ -362,6 +370,64 @@ void MonstrChange::ShowBodySwatches() {
         mesh->material->SetColour("_DopColor", Color2);
         mesh->material->SetColour("_Color2", Color2);
     }
+}
+
+// ---- The catalogue preview
+
+void MonstrChange::Button(std::int32_t id) {
+    ChastiTelaScene* catalogue = chastiTela.TryGet() ? chastiTela.TryGet() : chasti.TryGet();
+    if (!catalogue) catalogue = ChastiTelaScene::chasti.TryGet();
+    if (!catalogue || id < 0 || static_cast<std::size_t>(id) >= catalogue->obj.size() || !catalogue->obj[static_cast<std::size_t>(id)]) {
+        platform::LogWarning("editor", "no catalogue template to preview for index " + std::to_string(id));
+        return;
+    }
+    Svoictva* panel = Svoictva::sv.TryGet();
+    if (!panel) {
+        if (engine::Object* found = GetWorld().Find("PanelChar").TryGet()) panel = found->GetComponent<Svoictva>().TryGet();
+    }
+    // The preview shows the part in its own default colours, never the remembered ones.
+    RememberedColours kept = RememberedColours::TakeAndClear();
+    engine::Object& templ = catalogue->obj[static_cast<std::size_t>(id)].Get();
+    engine::Object& preview = engine::Instantiate(templ);
+    preview.SetActive(true);
+    Cube* part = preview.GetComponent<Cube>().TryGet();
+    if (panel) {
+        panel->objChast = preview.SelfRef();
+        panel->smena = true;
+        panel->obj = part ? engine::Ref<Cube>(part) : engine::Ref<Cube>();
+        panel->magaz = true;
+    }
+    Svoictva::sdvigfl = part ? part->iconSdvig : 0.0f;
+    if (part) part->SetColorChast(true);
+    DetachAnimationAction(preview);
+
+    Renderers* groups = preview.GetComponentInChildren<Renderers>(true).TryGet();
+    const std::int32_t decal = groups ? groups->decal : -1;
+    if (groups && part && CreatureMaterials::Installed()) {
+        groups->decal = -1;
+        groups->SetMaterials(part->materialsKey, {}, part->materialCache, true, CreatureMaterials::Current());
+    }
+    const float iconScale = part ? part->iconScale : 1.0f;
+    preview.transform.SetPosition(kFarAway);
+    preview.transform.SetLocalEulerAngles({decal < 0 ? 0.0f : 180.0f, 90, 0});
+    preview.transform.SetLocalScale(glm::vec3(0.4f * iconScale * MyFramework::MyScaleCanvas::scaleCanvas));
+
+    const PartBox box = part ? part->vantrel::Cube::box : PartBox{};
+    preview.AddComponent<engine::Collider>(engine::physics3d::BoxShape{box.center, {box.size.x, 2 * box.size.y, 1.5f * box.size.z}});
+    auto& spawn = preview.AddComponent<Spawn>();
+    spawn.obj = templ.SelfRef();
+
+    if (part) part->Svoistva();
+    if (engine::ui::RectTransform* remove = Svoictva::delete_.TryGet()) SetLocalPositionOf(remove->GetObject(), {9000, -75, 0});
+    if (engine::ui::RectTransform* upgrade = Svoictva::upgt.TryGet()) SetLocalPositionOf(upgrade->GetObject(), {50000, -75, 0});
+    if (auto controller = preview.GetComponentInChildren<AnimationController>(true)) controller->AnimationSpeed(0.5f);
+    spawn.MonstrLevel = part ? part->MonstrLevel : 0;
+    if (part) part->SetDefaultMaterial();
+
+    if (part) engine::DestroyImmediate(*part);
+    for (const engine::Ref<engine::Rigidbody2D>& body : preview.GetComponentsInChildren<engine::Rigidbody2D>(true))
+        engine::DestroyImmediate(*body);
+    kept.Restore();
 }
 
 }  // namespace vantrel::editor
