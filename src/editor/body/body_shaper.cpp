@@ -1,26 +1,27 @@
 #include "editor/body/body_shaper.h"
 
+#include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/creature_materials.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/menus/menu_category.h"
 #include "editor/menus/shown_model.h"
 #include "editor/menus/widget_place.h"
-#include "editor/parts/catalogue_preview.h"
-#include "creature/materials/creature_animation_controller.h"
-#include "engine/physics2d/rigidbody2d.h"
-#include "engine/physics3d/collider.h"
-#include "framework/ui-effects/canvas_scaling.h"
-#include "platform/log/log_sink.h"
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
+#include "editor/parts/catalogue_preview.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/pointer_pick.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "framework/core/game_constants.h"
+#include "framework/ui-effects/canvas_scaling.h"
+#include "platform/log/log_sink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,7 +378,8 @@ void MonstrChange::ShowBodySwatches() {
 void MonstrChange::Button(std::int32_t id) {
     ChastiTelaScene* catalogue = chastiTela.TryGet() ? chastiTela.TryGet() : chasti.TryGet();
     if (!catalogue) catalogue = ChastiTelaScene::chasti.TryGet();
-    if (!catalogue || id < 0 || static_cast<std::size_t>(id) >= catalogue->obj.size() || !catalogue->obj[static_cast<std::size_t>(id)]) {
+    if (!catalogue || id < 0 || static_cast<std::size_t>(id) >= catalogue->obj.size() ||
+        !catalogue->obj[static_cast<std::size_t>(id)]) {
         platform::LogWarning("editor", "no catalogue template to preview for index " + std::to_string(id));
         return;
     }
@@ -413,7 +415,8 @@ void MonstrChange::Button(std::int32_t id) {
     preview.transform.SetLocalScale(glm::vec3(0.4f * iconScale * MyFramework::MyScaleCanvas::scaleCanvas));
 
     const PartBox box = part ? part->vantrel::Cube::box : PartBox{};
-    preview.AddComponent<engine::Collider>(engine::physics3d::BoxShape{box.center, {box.size.x, 2 * box.size.y, 1.5f * box.size.z}});
+    preview.AddComponent<engine::Collider>(
+        engine::physics3d::BoxShape{box.center, {box.size.x, 2 * box.size.y, 1.5f * box.size.z}});
     auto& spawn = preview.AddComponent<Spawn>();
     spawn.obj = templ.SelfRef();
 

@@ -188,9 +188,9 @@ void ColorGenerator::SetChannel(std::int32_t channel, const std::string& text) {
     if (NumColorInRedactor* slot = NumColorInRedactor::lastNum.TryGet()) slot->ColorChange();
 }
 
-void ColorGenerator::SetR(const std::string& text) { SetChannel(0, text); }
-void ColorGenerator::SetG(const std::string& text) { SetChannel(1, text); }
-void ColorGenerator::SetB(const std::string& text) { SetChannel(2, text); }
+void ColorGenerator::SetR(std::string text) { SetChannel(0, text); }
+void ColorGenerator::SetG(std::string text) { SetChannel(1, text); }
+void ColorGenerator::SetB(std::string text) { SetChannel(2, text); }
 
 void ColorGenerator::CvetChast(Colour col) {
     Svoictva* panel = Svoictva::sv.TryGet();

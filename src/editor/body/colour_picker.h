@@ -86,11 +86,17 @@ public:
     MaterialCache materialCache;
 
     // ---- Handlers bound in the scene
-    void SetR(const std::string& text);
-    void SetG(const std::string& text);
-    void SetB(const std::string& text);
+    void SetR(std::string text);
+    void SetG(std::string text);
+    void SetB(std::string text);
     /// Hue slider moved.
     void ChangeText();
+    /// The same handlers as slider and toggle listeners (their value is read from the control).
+    void OnHueMoved(float) { ChangeText(); }
+    void OnScaleMoved(float) { ChangeScale(); }
+    void OnContourMoved(float) { ChangeConturSlider(); }
+    void OnAlphaMoved(float) { ChangeAlpha(); }
+    void OnInverseSwitched(bool) { InverseAlpha(); }
     /// Pointer down on the square.
     void ColorChangeOnMonstr();
     void ChangeScale();

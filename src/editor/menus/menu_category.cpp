@@ -33,8 +33,21 @@ bool Named(const engine::Object& object, std::string_view a, std::string_view b)
     return object.Name() == a || object.Name() == b;
 }
 
+/// A panel not shown is parked, and rests inactive so that nothing of it is drawn or pressed.
 void Park(const engine::Ref<engine::Object>& panel) {
-    if (engine::Object* object = panel.TryGet()) SetLocalPositionOf(*object, kParked);
+    engine::Object* object = panel.TryGet();
+    if (!object) return;
+    SetLocalPositionOf(*object, kParked);
+    object->SetActive(false);
+}
+
+void Show(engine::Object& panel) {
+    panel.SetActive(true);
+    SetLocalPositionOf(panel, {0, 0, 0});
+}
+
+void FindOnce(engine::Ref<engine::Object>& found, const engine::World& world, const char* name) {
+    if (!found.Alive()) found = world.Find(name);
 }
 
 engine::Ref<Sliders> FindSliders(const engine::World& world) {
@@ -65,9 +78,7 @@ void Press(const engine::Ref<engine::Object>& object) {
 
 // ---- Category
 
-void Category::OnStart() {
-    if (!plashka.Alive()) plashka = GetWorld().Find(kFrameName);
-}
+void Category::OnStart() { FindOnce(plashka, GetWorld(), kFrameName); }
 
 void Category::RotationOff() {
     engine::World* world = nullptr;
@@ -84,10 +95,11 @@ void Category::RotationOff() {
 }
 
 void Category::Open(engine::Object& panel) {
-    Park(oldObj);
+    FindOnce(plashka, GetWorld(), kFrameName);
+    if (oldObj.TryGet() != &panel) Park(oldObj);
     RotationOff();
     oldObj = panel.SelfRef();
-    SetLocalPositionOf(panel, {0, 0, 0});
+    Show(panel);
     if (engine::Object* frame = plashka.TryGet()) FrameOn(*frame, GetObject());
 }
 
@@ -102,7 +114,6 @@ void Category::Butt() {
     }
     engine::Object* panel = obj.TryGet();
     if (!panel) return;
-    panel->SetActive(true);
     Open(*panel);
     if (RotetionC* rotator = rot.TryGet()) {
         if (!Named(*panel, "Param", "Param2")) rotator->rod = obj;
@@ -198,8 +209,12 @@ void Category::SetActiveColor(bool body, bool part) {
 
 void Category0::OnStart() {
     panel = GetWorld().Find(kContentName);
-    if (!plashka.Alive()) plashka = GetWorld().Find(kFrameName);
-    if (!plashka3.Alive()) plashka3 = GetWorld().Find(Category::kFrameName);
+    FindFrames();
+}
+
+void Category0::FindFrames() {
+    FindOnce(plashka, GetWorld(), kFrameName);
+    FindOnce(plashka3, GetWorld(), Category::kFrameName);
 }
 
 void Category0::Butt() {
@@ -209,12 +224,12 @@ void Category0::Butt() {
     }
     engine::Object* content = obj.TryGet();
     if (!content) return;
-    content->SetActive(true);
-    Park(oldObj);
+    FindFrames();
+    if (oldObj.TryGet() != content) Park(oldObj);
     oldObj = obj;
     Park(Category::oldObj);
     Category::RotationOff();
-    SetLocalPositionOf(*content, {0, 0, 0});
+    Show(*content);
     content->transform.SetLocalEulerAngles(kTabContentTurn);
     content->transform.SetLocalScale({1, 1, 1});
     Resize(1);
@@ -223,10 +238,11 @@ void Category0::Butt() {
 }
 
 void Category0::CvetButt() {
-    Park(oldObj);
     engine::Object* content = obj.TryGet();
     if (!content) return;
-    SetLocalPositionOf(*content, {0, 0, 0});
+    FindFrames();
+    if (oldObj.TryGet() != content) Park(oldObj);
+    Show(*content);
     content->transform.SetLocalEulerAngles(kTabContentTurn);
     if (engine::Object* frame = plashka.TryGet()) FrameOn(*frame, GetObject());
     Svoictva::svetNum = cvet;
