@@ -18,6 +18,8 @@ struct ValueBars {
     engine::Ref<vantrel::editor::RamVelichina> hpValue, speedValue, attackValue, electroValue, dartValue, shipValue, poisonValue;
     /// The experience bar ("LevelObj").
     engine::Ref<vantrel::editor::RamVelichina> levelObj;
+    /// The column that holds them (hidden while the transfer panel is open).
+    engine::Ref<engine::Object> column;
     /// The mutations toggle's object (the relaxed mode; hidden outside the multiplayer editor).
     engine::Ref<engine::Object> mutations;
 };

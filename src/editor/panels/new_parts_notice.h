@@ -11,7 +11,6 @@
 
 #include "creature/materials/material_cache.h"
 #include "creature/scene/part_catalogue_scene.h"
-#include "engine/render/shader.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -46,8 +45,8 @@ public:
     std::int32_t num = 0;
     /// The name text.
     engine::Ref<engine::ui::Text> text;
-    /// The shader every renderer of the model takes (scene-set).
-    std::shared_ptr<engine::Shader> shader;
+    /// Canvas units per world unit of the model (scene-set: how large a part shows on a tile).
+    float modelScale = 1.0f;
     /// The tile's image, under which the model hangs.
     engine::Ref<engine::Object> obj;
     /// The model.
