@@ -1,24 +1,12 @@
 #include "editor/panels/value_bar.h"
 
 #include "creature/model/part_catalogue.h"
-#include "storage/prefs/value_text.h"
+#include "editor/parts/placed_part.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vantrel::editor {
-
-namespace {
-
-/// A value as the editor writes it: 2 decimals below 10, 1 below 100, else none (ties to even),
-/// in the shortest form that reads back.
-std::string ValueText(float f) {
-    const double digits = f < 10.0f ? 100.0 : f < 100.0f ? 10.0 : 1.0;
-    const float rounded = float(std::nearbyint(double(f) * digits) / digits);
-    return MyFramework::ValueText::FloatToString(rounded);
-}
-
-}  // namespace
 
 float RamVelichina::HealthAt(std::int32_t L) {
     const ChastiTela& c = ChastiTela::Current();
@@ -50,8 +38,8 @@ void RamVelichina::Reset(float maxValue) {
 }
 
 std::string RamVelichina::Text(float maxValue) const {
-    std::string text = maxValue > 0 && p > maxValue ? ValueText(maxValue) + "\nmax" : ValueText(p);
-    if (exp) text += " / " + ValueText(ExperienceAt(level));
+    std::string text = maxValue > 0 && p > maxValue ? Cube::GetString(maxValue) + "\nmax" : Cube::GetString(p);
+    if (exp) text += " / " + Cube::GetString(ExperienceAt(level));
     return text;
 }
 
