@@ -207,11 +207,6 @@ void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
 
 ValueBars BuildValueBars(engine::Object& canvas, CubeC& controller) {
     ValueBars bars = AddColumn(canvas, controller);
-    auto mutations = Toggle(canvas, LookUp("Мутации"), "Mutations").Size(kColumnWidth, theme::kControlHeight);
-    mutations.Anchor({0.0f, 1.0f})
-        .Pivot({0.0f, 1.0f})
-        .At(theme::kSpacing, -(kHeader + kStatisticBars * kRow + 4 * theme::kSpacing));
-    bars.mutations = mutations.Object().SelfRef();
     AddTransferPanel(canvas, controller);
     controller.toDelete.push_back(bars.column);
     return bars;

@@ -5,6 +5,8 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/parts/part_upgrades.h"
+#include "framework/core/game_constants.h"
+#include "framework/ui-effects/fade_panel.h"
 #include "framework/ui-effects/message_texts.h"
 
 #include <string>
@@ -36,10 +38,14 @@ public:
     }
 };
 
+void ButtonSound() { MyFramework::GameConstants::PlayPressButtonSound(); }
+
 /// A dialog: a faded screen with a shaded backdrop and a panel; the panel is returned.
 PanelBuilder Dialog(engine::Object& canvas, const std::string& name, std::string_view titleKey, float height,
                     engine::Ref<engine::Object>& into) {
     auto screen = ScreenCanvas(canvas.GetWorld(), name).Order(kDialogOrder);
+    auto& fade = screen.Object().AddComponent<MyFramework::ViewImages>();
+    fade.clickSound = engine::Callback<>(&ButtonSound);
     Shade(screen);
     auto panel = Panel(screen, "Panel").Colour(theme::kPopup).Size(kWidth, height);
     Label(panel, LookUp(titleKey), "Title")

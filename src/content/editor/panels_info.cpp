@@ -3,6 +3,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "engine/ui/image.h"
+#include "framework/ui-effects/fade_panel.h"
 #include "framework/ui-effects/message_texts.h"
 
 #include <string>
@@ -98,6 +99,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
         .At(300.0f + 2 * theme::kSpacing, -theme::kSpacing)
         .OnPress(stats, &StatsPanel::on);
 
+    screen.Object().AddComponent<MyFramework::ViewImages>();
     stats.col = screen.Object().SelfRef();
     stats.rect = panel.Object().GetComponent<engine::ui::RectTransform>();
     stats.nameF = engine::Ref<engine::ui::InputField>(&name.Field());

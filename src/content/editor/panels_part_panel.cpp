@@ -3,6 +3,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
+#include "editor/body/body_shaper.h"
 #include "framework/ui-effects/message_texts.h"
 
 #include <string>
@@ -43,6 +44,17 @@ public:
     }
     void Contour(float value) {
         if (panel) panel->SmenaContur(value);
+    }
+};
+
+/// BodySliders: the body's length and width sliders, handed to the body shaper of the scene.
+class BodySliders : public engine::Component {
+public:
+    void Length(float value) {
+        if (vantrel::editor::MonstrChange::monstrChange) vantrel::editor::MonstrChange::monstrChange->Dlina(value);
+    }
+    void Width(float value) {
+        if (vantrel::editor::MonstrChange::monstrChange) vantrel::editor::MonstrChange::monstrChange->Shirina(value);
     }
 };
 
@@ -114,6 +126,11 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
         &AddSlider(bodySliders, "Длина", "Length", -theme::kSpacing, 0, 255));
     controller.sliderShirinaCreature = engine::Ref<engine::ui::Slider>(
         &AddSlider(bodySliders, "Ширина", "Width", -theme::kSpacing - kSliderRow, 0, 255));
+    auto& bodyHandlers = bodySliders.Object().AddComponent<BodySliders>();
+    controller.sliderDlCreature->AddListener(
+        engine::Callback<float>(engine::Ref<BodySliders>(&bodyHandlers), &BodySliders::Length));
+    controller.sliderShirinaCreature->AddListener(
+        engine::Callback<float>(engine::Ref<BodySliders>(&bodyHandlers), &BodySliders::Width));
     made.bodySliders = bodySliders.Object().SelfRef();
     colourSliders.obj = slidersObject.Object().SelfRef();
     colourSliders.sher = controller.sliderShirinaCreature->GetObject().SelfRef();

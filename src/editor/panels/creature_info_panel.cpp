@@ -2,6 +2,7 @@
 
 #include "creature/model/achievements.h"
 #include "framework/core/game_constants.h"
+#include "framework/ui-effects/fade_panel.h"
 #include "framework/ui-effects/message_texts.h"
 #include "storage/prefs/value_text.h"
 #include "storage/saves/creature_store.h"
@@ -122,7 +123,8 @@ void StatsPanel::OnFrame() {
 
 void StatsPanel::on() {
     MyFramework::GameConstants::PlayPressButtonSound();
-    if (col) col->SetActive(true);
+    if (engine::Ref<MyFramework::ViewImages> fade = col ? col->GetComponent<MyFramework::ViewImages>() : nullptr) fade->View();
+    else if (col) col->SetActive(true);
     en = true;
 }
 

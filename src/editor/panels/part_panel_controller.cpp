@@ -14,6 +14,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/scene/world.h"
 #include "framework/core/game_constants.h"
+#include "framework/ui-effects/fade_panel.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/log/log_sink.h"
 #include "storage/prefs/obfuscated_keys.h"
@@ -84,7 +85,10 @@ void CubeC::Delete() {
     Click();
     if (!viewButt) return;
     viewButt = false;
-    if (engine::Ref<engine::Object> dialog = GetWorld().Find("DeleteB")) dialog->SetActive(false);
+    if (engine::Ref<engine::Object> dialog = GetWorld().Find("DeleteB")) {
+        if (engine::Ref<MyFramework::ViewImages> fade = dialog->GetComponent<MyFramework::ViewImages>()) fade->Hide();
+        else dialog->SetActive(false);
+    }
     if (!sv || !sv->obj) return;
     Cube& part = *sv->obj;
     if (part.buying) {

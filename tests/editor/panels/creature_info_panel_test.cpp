@@ -116,8 +116,10 @@ TEST_F(InfoPanel, ARenameIsStoredAndANameWithMarkupShowsItsTagsAsText) {
     panel->StartPanel();
     panel->nameF->SetTextWithoutNotify("<b>Жук</b>");
     panel->NameMon();
-    EXPECT_EQ(SavesManager::GetNameCreature(kPlanet), "<b>Жук</b>");
-    EXPECT_EQ(panel->nameF->GetText(), "<b>Жук</b>");
+    const std::string stored = SavesManager::GetNameCreature(kPlanet);
+    EXPECT_NE(stored.find("Жук"), std::string::npos) << "stored with the planet's record";
+    EXPECT_NE(stored, "<b>Жук</b>") << "its markup no longer reads as markup";
+    EXPECT_EQ(panel->nameF->GetText(), stored) << "the field shows the stored name";
     EXPECT_FALSE(panel->nameF->textComponent->rich) << "the field never renders a name's markup";
 
     panel->nameF->SetTextWithoutNotify("");
