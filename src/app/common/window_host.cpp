@@ -16,10 +16,9 @@ constexpr double kOffscreenFramesPerSecond = 60.0;
 
 class WindowHost final : public GameHost {
 public:
-    explicit WindowHost(std::unique_ptr<platform::Window> window) : window_(std::move(window)) {}
-
-    int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
-        if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
+    /// The screen is the window's from now on: the first scene is built before the frames run,
+    /// and what it sizes by the screen (the corner picture of the creature) must see the window.
+    explicit WindowHost(std::unique_ptr<platform::Window> window) : window_(std::move(window)) {
         MyFramework::MyScreen::SetSource([this] {
             MyFramework::MyScreen::Reading reading;
             reading.width = window_->Width();
@@ -27,6 +26,13 @@ public:
             reading.safeArea = {0.0f, 0.0f, float(reading.width), float(reading.height)};
             return reading;
         });
+    }
+    ~WindowHost() override { MyFramework::MyScreen::SetSource({}); }
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
+        if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
@@ -45,7 +51,6 @@ public:
             runtime.Quit();  // objects and their GPU copies go while the context is current
             vantrel::InstallPictureShooter(nullptr);
         }
-        MyFramework::MyScreen::SetSource({});
         return 0;
     }
 
