@@ -5,6 +5,8 @@
 #include "creature/scene/display_creature.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key_codes.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
@@ -116,6 +118,9 @@ void MainMenu::RespObj() {
     engine::Object* made = InstantiateCreature(GetWorld(), creature, true, kBuildPlace, {}, false, nullptr);
     if (!made) return;
     made->SetName("Monstr");
+    // It only walks past: out of the physics, which it would otherwise join far off screen.
+    for (const auto& collider : made->GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
+    for (const auto& body : made->GetComponentsInChildren<engine::Rigidbody2D>(true)) body->SetSimulated(false);
     tto = made->SelfRef();
     tempObj.push_back(tto);
     vcell.emplace_back(0.0f);

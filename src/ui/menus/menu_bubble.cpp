@@ -142,17 +142,22 @@ void MainMenuObject::SetUpCaption() {
     text = MyFramework::XmlIO::ReadString("texts", text1, "text");
     std::replace(text.begin(), text.end(), ' ', '\n');
     if (!caption) caption = GetObject().GetComponentInChildren<engine::ui::WorldText>(true);
-    if (engine::ui::WorldText* shown = caption.TryGet()) {
-        shown->SetText(text);
-        // A long word (German has many) shrinks to fit the bubble rather than spill over it.
-        const float width = shown->Size().x * shown->GetObject().transform.LocalScale().x;
-        if (width > captionWidth)
-            shown->GetObject().transform.SetLocalScale(glm::vec3(captionWidth / width) *
-                                                       shown->GetObject().transform.LocalScale());
-    }
+    if (engine::ui::WorldText* shown = caption.TryGet()) FitCaption(*shown);
     if (auto button = GetObject().GetComponent<ButtonGex>()) button->Init();
     initText = true;
     if (!startObject) GetObject().SetActive(false);
+}
+
+void MainMenuObject::FitCaption(engine::ui::WorldText& shown) {
+    shown.wrapWidth = 0.0f;
+    shown.SetText(text);
+    const float width = shown.Size().x;
+    // Its lines are centred on the longest one.
+    shown.wrapWidth = width * 1.01f;
+    // A long word (German has many) shrinks to fit the bubble rather than spill over it.
+    engine::Transform& transform = shown.GetObject().transform;
+    const float drawn = width * transform.LocalScale().x;
+    if (drawn > captionWidth) transform.SetLocalScale(transform.LocalScale() * (captionWidth / drawn));
 }
 
 void MainMenuObject::OnStart() {

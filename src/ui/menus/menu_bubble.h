@@ -75,6 +75,7 @@ public:
 
 private:
     void SetUpCaption();
+    void FitCaption(engine::ui::WorldText& shown);
     void Press();
     void Drag();
     void Release();
