@@ -54,4 +54,10 @@ platform::Image FramedOnContent(const platform::Image& picture, int margin);
 /// The scene object "NewPart" with its panel, still hidden.
 engine::Object& BuildNewPartNotice(engine::World& world);
 
+/// The editor's new-parts notice on `canvas` (the editor's camera-space canvas): the hidden
+/// fade panel "NewPart" with `editor::NewPartOpen`, the list "ScrollViewNewPart" and its hidden
+/// tile template "PrefabNewParts" (an `editor::NewPartView` each). The editor's catalogue shows
+/// it when the creature has new parts and removes it when it has none.
+engine::Object& BuildNewPartNotice(engine::Object& canvas);
+
 }  // namespace vantrel::content
