@@ -13,6 +13,7 @@
 #include "player.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
+#include "storage/saves/settings_record.h"
 #include "ui/menus/buttons_control.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_tooltip.h"
@@ -220,6 +221,40 @@ TEST_F(MenuJourney, AReboundKeyIsStoredWithTheSettings) {
     EXPECT_NE(bound, before);
     EXPECT_NE(bound.find('k'), std::string::npos) << bound;
     EXPECT_EQ(MyFramework::MyPlayerPrefs::GetString("aButton", ""), bound);
+}
+
+TEST_F(MenuJourney, TheOnlineMatchSaysPlainlyThatItIsNotHereYet) {
+    vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
+    vantrel::SavesManager::SaveCreatue(creature, 1);
+    vantrel::SavesManager::SetPlanet0101(1);
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiPlayer"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiplayerGame"));
+    player.Seconds(0.5);
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "one clear box";
+    EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::MainMenu);
+    player.Screenshot("menu-online-box-1280x720");
+}
+
+TEST_F(MenuJourney, TheVolumePanelStoresTheLevelItIsSetTo) {
+    ASSERT_TRUE(TapBubble("Settings"));
+    Settle();
+    ASSERT_TRUE(TapBubble("Volume"));
+    player.Seconds(0.6);
+    ASSERT_TRUE(player.VisiblePoint("VolumeSlider"));
+    player.Screenshot("menu-volume-1280x720");
+    ASSERT_TRUE(player.Drag("VolumeSlider", {-400.0f, 0.0f}, false));
+    EXPECT_LT(vantrel::Settings().soundLevel(), 0.05f);
+    ASSERT_TRUE(vantrel::FonMusic::fonMusic);
+    EXPECT_LT(vantrel::FonMusic::fonMusic->source->volume, 0.05f);
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    player.Seconds(0.5);
+    EXPECT_FALSE(Shown("Volume"));
+    EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf()) << "the panel went with its ring";
 }
 
 /// Each ring and the tooltip, in German, on a square-ish and on a very wide screen.

@@ -359,7 +359,8 @@ void AddWalkPlaces(engine::World& world, menus::MainMenu& menu) {
     }
 }
 
-/// The screen's widgets: the title, the version and the hidden volume panel.
+/// The screen's widgets: the title, the version and the hidden volume panel, which takes the
+/// title's place above the settings ring.
 engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::MenuPanels& panels) {
     auto canvas = ScreenCanvas(world);
     auto title = Label(canvas, "Vantrel", "Title")
@@ -383,9 +384,9 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
 
     auto panel = Panel(canvas, "VolumePanel")
                      .Size(420.0f, 130.0f)
-                     .Anchor({0.5f, 0.0f})
-                     .Pivot({0.5f, 0.0f})
-                     .At(0.0f, theme::kSpacing * 3.0f);
+                     .Anchor({0.5f, 1.0f})
+                     .Pivot({0.5f, 1.0f})
+                     .At(0.0f, -theme::kSpacing * 2.0f);
     Label(panel, MyFramework::LocalizedText("Громкость"), "VolumeLabel")
         .Style(theme::kBody)
         .Align(engine::TextAlignment::Centre)

@@ -139,6 +139,7 @@ void MainMenu::OnFrame() {
     if (const engine::InputSystem* input = engine::InputSystem::Current();
         input && input->State().KeyDown(engine::KeyFromName("escape")))
         Escape();
+    boxShown = static_cast<bool>(MyFramework::ScreenMessage::obj);
     for (std::size_t i = 0; i < tempObj.size();) {
         engine::Object* creature = tempObj[i].TryGet();
         if (!creature) {
@@ -195,6 +196,8 @@ void MainMenu::Escape() {
         if (auto message = box->GetComponentInChildren<MyFramework::ScreenMessage>(true)) message->Close();
         return;
     }
+    // A box's own way out may have taken this Escape already: one step back a press.
+    if (boxShown) return;
     if (MainMenuObject::block) return;
     const ButtonsControl* driver = ButtonsControl::buttonsControl.TryGet();
     ButtonGex* back = driver ? driver->CurrentBackButton() : nullptr;

@@ -52,6 +52,7 @@ void MenuPanels::ClosePanel() {
     if (MainMenu* menu = MainMenu::mainMenu.TryGet()) menu->BackGame();
     running.push_back(StartTask(CameraZoom(kMenuZoom)));
     running.push_back(StartTask(MinusBlur()));
+    VolumeOff();  // the volume panel belongs to the ring being closed
 }
 
 void MenuPanels::BotsAlfa() {
