@@ -463,7 +463,12 @@ TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestarts
         auto& fill = *fillObject->GetComponent<engine::ui::Image>();
         // The pond's hunters may catch the creature meanwhile: a player who dies comes back and
         // goes on, so the journey waits for a living creature whose weapon is ready.
-        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive(); };
+        // A creature that came back elsewhere is waited for until the view has glided over to it,
+        // so the shots show the weapon at work.
+        auto inView = [&] {
+            return glm::distance(glm::vec2(engine::Camera::Main()->GetObject().transform.Position()), CreatureAt()) < 3.0f;
+        };
+        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive() && inView(); };
         auto waitReady = [&] {
             for (int frame = 0; frame < 30 * 60 && !ready(); ++frame) player.Frames(1);
             return ready();
