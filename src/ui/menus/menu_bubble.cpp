@@ -2,6 +2,7 @@
 
 #include "creature/model/creature_record.h"
 #include "creature/model/part_catalogue.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -185,6 +186,16 @@ glm::vec3 MainMenuObject::TouchInWorld(int id) const {
     return camera->ScreenToWorld(pixel, depth, screen);
 }
 
+engine::Object* MainMenuObject::TouchedBubble(int id) const {
+    // Only the bubbles' own layer counts: the demo creatures' wide sight and mouth zones swim
+    // over the bubbles without hiding them from a finger.
+    auto* physics = engine::Physics2DWorld::Of(GetWorld());
+    if (!physics) return nullptr;
+    const glm::vec3 point = TouchInWorld(id);
+    const auto collider = physics->OverlapPoint(glm::vec2(point), MyFramework::LayerMasks::Default);
+    return collider ? &collider->GetObject() : nullptr;
+}
+
 void MainMenuObject::OnFrame() {
     Press();
     Drag();
@@ -196,8 +207,7 @@ void MainMenuObject::Press() {
     const int id = MyFramework::InputManager::GetTouchDownId(true);
     if (id == -1) return;
     touchId = id;
-    const auto touched = MyFramework::InputManager::GetGameObjectTouched2D(id, int(MyFramework::LayerMasks::Default));
-    if (touched.TryGet() != &GetObject()) {
+    if (TouchedBubble(touchId) != &GetObject()) {
         touchId = -1;
         return;
     }

@@ -80,6 +80,8 @@ private:
     void Drag();
     void Release();
     glm::vec3 TouchInWorld(int id) const;
+    /// The bubble under pointer `id`, if any.
+    engine::Object* TouchedBubble(int id) const;
     void ChangeColor(glm::vec4 colour);
     engine::Task ColourTask(glm::vec4 colour);
     engine::SpriteRenderer* Face() const;
