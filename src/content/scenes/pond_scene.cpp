@@ -8,7 +8,6 @@
 #include "content/scenes/music_player.h"
 #include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/noise.h"
