@@ -26,6 +26,7 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/panels/value_bar.h"
+#include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
@@ -114,6 +115,7 @@ void AddMusic(engine::Object& camera) {
 
 void BuildEditorScene(engine::World& world) {
     Respaun::dnk0 = 0;  // a planet visit ends where the creature is edited
+    vantrel::editor::Cube::sceneLoadTime = world.Time().Time();
     editor::EditorRefs refs;
     ChastiTelaScene& catalogue = AddPartCatalogue(world);  // first: it opens the player's files
     refs.chasti = engine::Ref<ChastiTelaScene>(&catalogue);
