@@ -150,6 +150,11 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
         EXPECT_NE(player.Find(name), nullptr) << name;
     EXPECT_TRUE(FramesUntil([&] { return player.Find("im") && player.Find("im")->ActiveInHierarchy(); }, 3.0))
         << "the creature's picture shows in the corner";
+    // The spawner alone fills the water, each kind up to its maximum.
+    ASSERT_TRUE(vantrel::Respaun::resp);
+    const std::size_t grass = player.Shown<vantrel::Trava>().size();
+    EXPECT_GT(grass, 0u);
+    EXPECT_LE(grass, std::size_t(vantrel::Respaun::resp->maxTrav));
 
     // The first visit asks for the control; the stick is chosen and steers from then on.
     ASSERT_TRUE(player.Tap("Joystick"));

@@ -31,7 +31,6 @@
 #include "world/camera/game_camera.h"
 #include "world/mobs/generation_mobs.h"
 #include "world/planet/leave_to_editor.h"
-#include "world/pond/pond_filler.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 #include "world/universe/planet_sphere.h"
@@ -143,32 +142,17 @@ engine::Object& AddBonusPanel(engine::Object& canvas, Respaun& spawner) {
     return panel;
 }
 
-/// How many of the generated mobs swim around the player, and their size at the player's level.
-constexpr std::int32_t kMobsAround = 9;
-constexpr float kMobSize = 0.8f;
-
-/// Once the generator has made the visit's mobs, the filler keeps some of them around the
-/// player among the food.
-class PlanetMobStock : public engine::Component {
-public:
-    engine::Ref<PondFiller> filler;
-
-    void OnFrame() override {
-        PondFiller* stock = filler.TryGet();
-        if (!stock || !Respaun::botsPull) return;
-        stock->stocks.push_back({Respaun::botsPull, kMobsAround, kMobSize, 0.0f, false, true});
-        stock->Scatter();
-        SetEnabled(false);
-    }
-};
-
-/// The spawner's generator of the planet's mobs, which the player's creature starts.
-void AddMobGeneration(engine::Object& spawner, engine::Object* creature) {
+/// The spawner "Resp" with the generator of the planet's mobs, which the player's creature starts.
+/// The spawner alone fills the water: food, mobs and decor come out of its pools around the player.
+engine::Object& AddPlanetSpawner(engine::World& world, engine::Object* creature) {
+    engine::Object& spawner = world.CreateObject("Resp");
+    auto& respaun = spawner.AddComponent<Respaun>();
+    if (creature) respaun.gamer = creature->SelfRef();
     auto& generator = spawner.AddComponent<world::GenerationMobs>();
     SetUpMobGeneration(generator);
     if (creature) generator.tranMonst = creature->SelfRef();
-    generator.resp = spawner.GetComponent<Respaun>();
-    spawner.AddComponent<PlanetMobStock>().filler = spawner.GetComponent<PondFiller>();
+    generator.resp = engine::Ref<Respaun>(&respaun);
+    return spawner;
 }
 
 /// The stick steers when the saved choice is the stick, the tap cursor otherwise.
@@ -206,8 +190,7 @@ void BuildPlanetScene(engine::World& world) {
     steering.cursor = cursor.SelfRef();
     BuildVirtualStick(world, steering);
 
-    engine::Object& spawner = AddGameLife(world, creature, false);
-    AddMobGeneration(spawner, creature);
+    engine::Object& spawner = AddPlanetSpawner(world, creature);
     PlanetBackdropSetup backdrop;
     backdrop.camera = camera.SelfRef();
     if (creature) backdrop.creature = creature->SelfRef();

@@ -206,7 +206,7 @@ constexpr float kMeatSize = 1.1f;
 
 /// The spawner "Resp" with the food pools, the mob generator, and the filler that keeps them
 /// out around the player.
-void AddPondLife(engine::World& world, engine::Object* creature, bool pondMobs = true) {
+void AddPondLife(engine::World& world, engine::Object* creature) {
     engine::Object& spawner = world.CreateObject("Resp");
     spawner.AddComponent<Respaun>();
     FoodPools food = BuildFoodPools(world, &spawner);
@@ -214,7 +214,7 @@ void AddPondLife(engine::World& world, engine::Object* creature, bool pondMobs =
     if (creature) filler.player = creature->SelfRef();
     if (food.grass) filler.stocks.push_back({engine::Ref<PullObjects>(food.grass), kGrassAround, kGrassSize, kFoodDepth, true});
     if (food.meat) filler.stocks.push_back({engine::Ref<PullObjects>(food.meat), kMeatAround, kMeatSize, kFoodDepth, true});
-    if (pondMobs) spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
+    spawner.AddComponent<PondMobs>().filler = engine::Ref<PondFiller>(&filler);
 }
 
 // --- The HUD -------------------------------------------------------------------------------------
@@ -389,11 +389,6 @@ void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const en
 engine::Object* AddGamePlayersCreature(engine::World& world) { return AddPlayersCreature(world); }
 
 void AddGamePartCatalogue(engine::World& world) { AddPartCatalogue(world); }
-
-engine::Object& AddGameLife(engine::World& world, engine::Object* creature, bool pondMobs) {
-    AddPondLife(world, creature, pondMobs);
-    return *world.Find("Resp");
-}
 
 void AddGameDnkPopup(engine::World& world, engine::Object* creature) { AddDnkPopup(world, creature); }
 

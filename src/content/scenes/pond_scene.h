@@ -36,9 +36,6 @@ void FollowFloorWithView(engine::Object& camera, engine::Object& floor, const en
 engine::Object* AddGamePlayersCreature(engine::World& world);
 /// The scene's part catalogue, set up for a game.
 void AddGamePartCatalogue(engine::World& world);
-/// The spawner "Resp" with the food pools and the filler that keeps them around `creature`, and
-/// with `pondMobs` the pond's own mobs of the player's level.
-engine::Object& AddGameLife(engine::World& world, engine::Object* creature, bool pondMobs);
 /// The "+N" of a DNA gain over `creature`.
 void AddGameDnkPopup(engine::World& world, engine::Object* creature);
 /// The HUD: status panel, ability buttons, announcement pop-up; returns its canvas.

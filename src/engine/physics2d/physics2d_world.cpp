@@ -329,6 +329,9 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     auto& link = collider.link_.value;
     b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
     if (body == nullptr) return;
+    // Game code may have moved the body's object since the last sync: shapes are placed against
+    // the body where it is going, or they would stay behind by the whole move.
+    if (link.body != nullptr) SyncBody(*link.body);
     for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
     link.fixtures.clear();
 

@@ -156,9 +156,7 @@ TEST_F(PlanetTemplates, EachKindIsKnownAtAGlanceInTheWater) {
 }
 
 /// The planet's whole start: the generator's mobs of the visit and the spawner filling the water.
-/// Disabled for now: the warm-up inside `StartGenerationMobs` aborts in Box2D
-/// (b2Body::ResetMassData, inertia 0) while it builds the fixtures of a placed generated mob.
-TEST_F(PlanetTemplates, DISABLED_AVisitsMobsComeOutOfTheGeneratorsPoolSizedForTheirLevelsAndSwimming) {
+TEST_F(PlanetTemplates, AVisitsMobsComeOutOfTheGeneratorsPoolSizedForTheirLevelsAndSwimming) {
     InstallCreatureLook(true);
     engine::Object& catalogueObject = world().CreateObject(ChastiTelaScene::kObjectName);
     catalogueObject.SetActive(false);

@@ -496,3 +496,29 @@ TEST_F(Physics2DScene, GameCodeMovingAnInterpolatedBodyWinsOverTheDrawnPose) {
 
 }  // namespace
 }  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+// A pooled creature is moved to its new place and grows a part before the next step: the part's
+// shapes (a capsule is three) go with the body, and rebuilding them there keeps the body whole.
+TEST_F(Physics2DScene, AShapeAddedRightAfterAMoveIsPlacedWhereTheBodyGoes) {
+    engine::Object& creature = Place("Creature", {-1000, 1000});
+    auto& body = Body(creature, BodyType2D::Dynamic);
+    body.SetMass(1);
+    Steps(1);
+
+    creature.transform.SetPosition({1000, -1000, 0});
+    engine::Object& fin = Place("Fin", {0.5f, 0}, &creature);
+    fin.AddComponent<engine::CapsuleCollider2D>().SetSize({0.05f, 0.2f});
+    EXPECT_EQ(physics.OverlapCircle({1000.5f, -1000.05f}, 0.02f).TryGet(),
+              fin.GetComponent<engine::CapsuleCollider2D>().TryGet());
+    EXPECT_FALSE(physics.OverlapCircle({-999.5f, 1000}, 0.5f));
+    creature.transform.SetLocalScale(glm::vec3(0.5f));  // every shape is rebuilt
+    EXPECT_TRUE(physics.OverlapCircle({1000.25f, -1000.02f}, 0.01f));
+    Steps(1);
+    EXPECT_NEAR(At(creature).x, 1000.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics2d_test
