@@ -198,6 +198,8 @@ void KeyboardFocus::Route(const InputState& input) {
     const bool submit = Pressed(input, "return") || Pressed(input, "keypadenter") || Pressed(input, "space");
     const glm::ivec2 arrow = ArrowOf(input);
     if (!tab && !escape && !submit && arrow == glm::ivec2(0, 0)) return;
+    // Without a focus only Tab and Escape mean something: the game keeps its arrows and Space.
+    if (!tab && !escape && !state.focused) return;
     RefreshCanvases();
 
     if (tab) {
