@@ -99,10 +99,11 @@ void Frame(engine::Object& parent, const char* name, glm::vec2 size, bool round)
 }
 
 /// The round button a part ring copies for each of its parts (inactive).
-engine::Object& PartButtonTemplate(engine::Object& ring) {
+engine::Object& PartButtonTemplate(engine::Object& ring, RotetionC& rotator) {
     auto button = Widget(ring, "PartButton").Size(kPartButtonSize, kPartButtonSize);
     AddImage(button, "circle", theme::kPanelRaised);
     auto& press = button.Object().AddComponent<engine::ui::Button>();
+    press.onMoveKey = engine::Callback<glm::ivec2>(engine::Ref<RotetionC>(rotator), &RotetionC::OnMoveKey);
     auto& part = button.Object().AddComponent<ButtonObj>();
     part.sc = {kPartModelSize, kPartModelSize, kPartModelSize};
     press.AddListener(engine::Callback<>(engine::Ref<ButtonObj>(part), &ButtonObj::Button));
@@ -121,10 +122,11 @@ engine::Object& SwatchBall(engine::Object& parent) {
 }
 
 /// The swatch button a texture ring copies for each material (inactive).
-engine::Object& SwatchTemplate(engine::Object& ring, bool bodyTextures) {
+engine::Object& SwatchTemplate(engine::Object& ring, bool bodyTextures, RotetionC& rotator) {
     auto button = Widget(ring, "Swatch").Size(kSwatchSize, kSwatchSize);
     AddImage(button, "circle", theme::kPanelRaised);
     auto& press = button.Object().AddComponent<engine::ui::Button>();
+    press.onMoveKey = engine::Callback<glm::ivec2>(engine::Ref<RotetionC>(rotator), &RotetionC::OnMoveKey);
     auto& swatch = button.Object().AddComponent<ButtonObj>();
     swatch.cvet = true;
     swatch.bChasti = !bodyTextures;
@@ -241,7 +243,7 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         ring.r = kRingRadius;
         ring.ugl = kPartStep;
         ring.ugl0 = kPartStart;
-        ring.obj0 = PartButtonTemplate(panel).SelfRef();
+        ring.obj0 = PartButtonTemplate(panel, partRotator).SelfRef();
         made.partRings.push_back(engine::Ref<ChastiView>(ring));
         allRings.push_back(panel.SelfRef());
     }
@@ -253,7 +255,8 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         ring.monstr = body != 0;
         ring.r = kRingRadius;
         ring.ugl = kSwatchStep;
-        ring.color0 = SwatchTemplate(panel, body != 0).SelfRef();
+        ring.color0 = SwatchTemplate(panel, body != 0, rotator).SelfRef();
+        rotator.keyTurn = 1;
         // Opened at -80 degrees the first swatches show; turning on brings the rest round.
         const std::size_t count = vantrel::CreatureMaterials::Installed()
                                       ? (body ? vantrel::CreatureMaterials::Current().materialTelo().size()
