@@ -60,6 +60,7 @@ void ButtonObj::StartPartButton() {
     model.SetName(kPreviewName);
     StripForShow(model);
     model.SetActive(true);
+    EnsureModel(model, entry.TryGet());
     obj = model.SelfRef();
     trans = obj;
     transObj = obj;

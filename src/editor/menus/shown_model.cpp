@@ -1,6 +1,7 @@
 #include "editor/menus/shown_model.h"
 
 #include "creature/materials/creature_animation_action.h"
+#include "creature/materials/renderers.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody3d.h"
@@ -37,6 +38,14 @@ void StripForShow(engine::Object& model) {
     // Every collider goes, however many the template carries: a model in a button is only looked at.
     for (const engine::Ref<engine::Collider>& collider : model.GetComponentsInChildren<engine::Collider>(true))
         engine::DestroyImmediate(*collider);
+}
+
+void EnsureModel(engine::Object& copy, const Cube* entry) {
+    if (copy.GetComponentInChildren<Renderers>(true)) return;
+    engine::Object* model = entry ? entry->modelPrefab.TryGet() : nullptr;
+    if (!model) return;
+    engine::Object& made = engine::Instantiate(*model, &copy);
+    made.SetActive(true);
 }
 
 void DetachAnimationAction(engine::Object& model) {
