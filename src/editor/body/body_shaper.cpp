@@ -398,7 +398,6 @@ void MonstrChange::Button(std::int32_t id) {
     engine::Object& preview = engine::Instantiate(templ);
     preview.SetActive(true);
     Cube* part = preview.GetComponent<Cube>().TryGet();
-    EnsureModel(preview, templ.GetComponent<Cube>().TryGet());
     if (panel) {
         panel->objChast = preview.SelfRef();
         panel->smena = true;

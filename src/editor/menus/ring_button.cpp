@@ -60,7 +60,6 @@ void ButtonObj::StartPartButton() {
     model.SetName(kPreviewName);
     StripForShow(model);
     model.SetActive(true);
-    EnsureModel(model, entry.TryGet());
     obj = model.SelfRef();
     trans = obj;
     transObj = obj;

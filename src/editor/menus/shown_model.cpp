@@ -40,14 +40,6 @@ void StripForShow(engine::Object& model) {
         engine::DestroyImmediate(*collider);
 }
 
-void EnsureModel(engine::Object& copy, const Cube* entry) {
-    if (copy.GetComponentInChildren<Renderers>(true)) return;
-    engine::Object* model = entry ? entry->modelPrefab.TryGet() : nullptr;
-    if (!model) return;
-    engine::Object& made = engine::Instantiate(*model, &copy);
-    made.SetActive(true);
-}
-
 void DetachAnimationAction(engine::Object& model) {
     for (const engine::Ref<AnimationAction>& relay : model.GetComponentsInChildren<AnimationAction>(true))
         relay->animationAction.Reset();

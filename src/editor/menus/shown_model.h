@@ -26,9 +26,6 @@ struct RememberedColours {
 /// Removes what a shown-only model must not carry: its placed-part component, rigid bodies and
 /// every 3D collider.
 void StripForShow(engine::Object& model);
-/// Gives a copy of a catalogue template its visible model when the template carries none of its
-/// own (the placed part would put `modelPrefab` under itself when it starts).
-void EnsureModel(engine::Object& copy, const Cube* entry);
 /// Keeps the model's clip events from reaching a behaviour.
 void DetachAnimationAction(engine::Object& model);
 
