@@ -294,10 +294,10 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         made.tabs.push_back(engine::Ref<Category0>(tab));
     }
 
-    auto category = [&](engine::Object& button, engine::Ref<engine::Object> panel, RotetionC& rotator,
+    auto category = [&](engine::Object& button, const engine::Ref<engine::Object>& panel, RotetionC& rotator,
                         std::size_t tab) -> Category& {
         auto& entry = button.AddComponent<Category>();
-        entry.obj = std::move(panel);
+        entry.obj = panel;
         entry.rot = engine::Ref<RotetionC>(rotator);
         entry.category0 = made.tabs[tab];
         for (const engine::Ref<engine::Object>& ring : allRings) {

@@ -198,7 +198,7 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
 
 }  // namespace
 
-ColourPickers BuildColourPickers(engine::Object& canvas, engine::Ref<engine::Object> camera,
+ColourPickers BuildColourPickers(engine::Object& canvas, const engine::Ref<engine::Object>& camera,
                                  std::array<engine::Ref<engine::Object>, 2> stats) {
     ColourPickers made;
     made.body = engine::Ref<ColorGenerator>(Picker(canvas, true, &made.bodySlots, &made.partSlots));
@@ -206,7 +206,7 @@ ColourPickers BuildColourPickers(engine::Object& canvas, engine::Ref<engine::Obj
     auto& transition = canvas.AddComponent<ChooseColorPerehod>();
     transition.colors = {made.body->ObjectRef(), made.part->ObjectRef()};
     transition.stats = std::move(stats);
-    transition.camTrans = std::move(camera);
+    transition.camTrans = camera;
     made.transition = engine::Ref<ChooseColorPerehod>(transition);
     return made;
 }
