@@ -6,6 +6,7 @@
 #include "app/common/stop_signals.h"
 #include "content/scenes/editor_standin_scene.h"
 #include "content/scenes/game_layers.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/prototype_scene.h"
@@ -16,6 +17,7 @@
 #include "engine/time/clock.h"
 #include "framework/core/my_debug.h"
 #include "framework/scenes/scenes.h"
+#include "ui/menus/main_menu.h"
 
 #include <exception>
 #include <iostream>
@@ -31,7 +33,11 @@ using MyFramework::Scene;
 
 /// The game's scenes by build index. `pond` puts the plain test pond in the single game's place.
 void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
-    runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "Welcome", [](engine::World& world) {
+    runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "MainMenu", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildMainMenuScene(world);
+    });
+    runtime.RegisterScene(vantrel::content::kWelcomeScene, "Welcome", [](engine::World& world) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildWelcomeScene(world);
     });
@@ -70,6 +76,7 @@ int Run(int argc, char** argv) {
     cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
         ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
+    vantrel::menus::MainMenu::applicationVersion = VANTREL_VERSION;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
         options.dataDir = app::ResolveDataDir(options);

@@ -74,6 +74,8 @@ TEST(Programs, ABadOptionGivesOneLineAndExitCode2) {
 TEST(Game, RunsHeadlessUntilSigterm) {
     test_support::ScratchDir data;
     ChildProcess game(Game(), {"--headless", "--data-dir", data.Path()});
+    // A signal that comes before the game listens for it ends the process the hard way.
+    ASSERT_TRUE(game.CatchesSignal(SIGTERM, kStartTimeout));
     std::this_thread::sleep_for(200ms);  // let it run some frames; the stop must work either way
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(kStopTimeout), 0);

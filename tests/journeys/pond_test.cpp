@@ -6,6 +6,7 @@
 #include "content/scenes/welcome_scene.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_particles.h"
+#include "creature/model/achievements.h"
 #include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
@@ -91,6 +92,22 @@ protected:
         constexpr float kLevel = 0.4f;  // world units: about the mouth's reach
         auto way = [](float d) { return std::abs(d) < kLevel ? 0.0f : (d > 0.0f ? 1.0f : -1.0f); };
         return {way(towards.x), way(towards.y)};
+    }
+
+    /// How a player chases something that moves with the arrow keys: the eight ways of the keys,
+    /// holding the way pressed until the chased drifts more than about a third of a right angle
+    /// off it, as fingers do not jump between keys every moment.
+    glm::vec2 KeysChasing(glm::vec2 towards) {
+        constexpr float kHoldWithin = 0.82f;  // the cosine of about 35 degrees
+        const float length = glm::length(towards);
+        if (length < 1e-3f) return held_;
+        const glm::vec2 way = towards / length;
+        if (held_ != glm::vec2(0.0f) && glm::dot(glm::normalize(held_), way) > kHoldWithin) return held_;
+        const float octant = std::round(std::atan2(way.y, way.x) / glm::radians(45.0f));
+        const float angle = octant * glm::radians(45.0f);
+        auto key = [](float v) { return std::abs(v) < 0.3f ? 0.0f : (v > 0.0f ? 1.0f : -1.0f); };
+        held_ = {key(std::cos(angle)), key(std::sin(angle))};
+        return held_;
     }
 
     /// Where the creature heads (its y axis in the plane).
@@ -207,7 +224,7 @@ protected:
             const Specifications* mob = target.TryGet();
             if (!mob || !mob->GetObject().ActiveInHierarchy() || mob->isDead()) target = NearestMob(wanted);
             if (const Specifications* chased = target.TryGet())
-                player.SteerKeys(KeysTowards(glm::vec2(chased->GetObject().transform.Position()) - CreatureAt()));
+                player.SteerKeys(KeysChasing(glm::vec2(chased->GetObject().transform.Position()) - CreatureAt()));
             else player.SteerKeys({0.0f, 0.0f});
             player.Frames(1);
         }
@@ -226,7 +243,20 @@ protected:
         return count;
     }
 
+    /// How much meat the player's creature has eaten, as its carnivore achievement counts it.
+    static std::int32_t MeatMeals() { return vantrel::Statistic::levelPlotoyad * 100000 + vantrel::Statistic::plotoyad; }
+
+    /// The pieces of meat on show within `radius` of `at`, taken or not.
+    std::vector<engine::Ref<vantrel::Myaso>> MeatNear(glm::vec2 at, float radius) {
+        std::vector<engine::Ref<vantrel::Myaso>> near;
+        for (vantrel::Myaso* meat : player.Shown<vantrel::Myaso>())
+            if (glm::distance(glm::vec2(meat->GetObject().transform.Position()), at) < radius) near.emplace_back(meat);
+        return near;
+    }
+
     Player player;
+    /// The arrow keys held while chasing.
+    glm::vec2 held_{0.0f};
     engine::Physics2DWorld physics{player.Runtime()};
 };
 
@@ -289,6 +319,64 @@ TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
     player.Screenshot("journey-pond-grown-1280x720");
 }
 
+TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) {
+    ASSERT_NO_FATAL_FAILURE(EnterPond());
+    // The pond's prey: a grazer at no higher level than the player's, which neither hunts nor
+    // fights back.
+    auto weaker = [&](const Specifications& mob) {
+        const auto* swimmer = mob.GetObject().GetComponent<vantrel::BotMove>().TryGet();
+        return mob.level <= Creature()->level && swimmer && !swimmer->hishnik && !swimmer->sdacha;
+    };
+    ASSERT_TRUE(NearestMob(weaker)) << "weaker mobs swim in the pond";
+
+    engine::Ref<Specifications> prey;
+    // Another creature may finish the one swum at: the player's bite must be the end of it.
+    auto bittenToDeath = [&] { return prey && prey->isDead() && prey->attaker.TryGet() == Creature(); };
+    ASSERT_TRUE(SwimIntoMobUntil(weaker, bittenToDeath, 120.0, prey)) << "the keys steer the jaw into a weaker mob until it dies";
+    const glm::vec2 diedAt(prey->GetObject().transform.Position());
+    const std::int32_t preyLevel = prey->level;
+    const std::vector<engine::Ref<vantrel::Myaso>> meatBefore = MeatNear(diedAt, 3.0f);
+    const std::int32_t mealsAtDeath = MeatMeals();
+    const std::int32_t dnaAtDeath = Creature()->dnk;
+    player.Frames(8);
+    EXPECT_GE(BloodNear(diedAt, 2.0f), 1) << "it bleeds where it dies";
+    player.Screenshot("journey-pond-prey-bitten-to-death-1280x720");
+
+    // A second after its death it leaves the pond, and its meat lies where it died: the pieces
+    // are gathered as they appear, since the jaw beside them may take one at once.
+    std::vector<engine::Ref<vantrel::Myaso>> meat;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        const std::size_t seen = meat.size();
+        for (const engine::Ref<vantrel::Myaso>& piece : MeatNear(diedAt, 3.0f))
+            if (piece->level == preyLevel && std::ranges::find(meatBefore, piece) == meatBefore.end() &&
+                std::ranges::find(meat, piece) == meat.end())
+                meat.push_back(piece);
+        if (seen == 0 && !meat.empty()) ScreenshotEverywhere("journey-pond-prey-left-meat");
+        player.Frames(1);
+    }
+    EXPECT_FALSE(prey->GetObject().ActiveInHierarchy()) << "the dead mob left the pond";
+    ASSERT_EQ(meat.size(), 3u) << "three pieces of its meat lie where it died";
+
+    // And the meat is the player's to eat: the jaw beside it may take it at once, or the keys
+    // steer it to a piece that is left.
+    auto nextPiece = [&](const std::vector<glm::vec2>&) -> std::optional<glm::vec2> {
+        for (const auto& piece : meat)
+            if (const vantrel::Myaso* m = piece.TryGet(); m && m->GetObject().ActiveInHierarchy() && !m->use)
+                return glm::vec2(m->GetObject().transform.Position());
+        return std::nullopt;
+    };
+    auto taken = [&] {
+        return std::ranges::count_if(meat, [](const engine::Ref<vantrel::Myaso>& piece) {
+            const vantrel::Myaso* m = piece.TryGet();
+            return !m || m->use || !m->GetObject().ActiveInHierarchy();
+        });
+    };
+    auto ateOne = [&] { return MeatMeals() > mealsAtDeath && Creature()->dnk > dnaAtDeath && taken() > 0; };
+    ASSERT_TRUE(SwimUntil(nextPiece, ateOne, 30.0)) << "the creature eats the meat of its prey";
+    player.Frames(3);
+    player.Screenshot("journey-pond-ate-prey-meat-1280x720");
+}
+
 TEST_F(PondJourney, KilledByAStrongerMobItBleedsFadesAndComesBackFarAwayAtFullHealth) {
     ASSERT_NO_FATAL_FAILURE(EnterPond());
     const std::int32_t level = Creature()->level;
@@ -329,6 +417,18 @@ TEST_F(PondJourney, KilledByAStrongerMobItBleedsFadesAndComesBackFarAwayAtFullHe
     EXPECT_EQ(HealthShown(), 1.0f);
     EXPECT_FALSE(body->alpha) << "the fade ended";
     ScreenshotEverywhere("journey-pond-respawned");
+
+    // It comes back whole: every weapon fires again from its key.
+    for (const auto& [key, button] : {std::pair{SDLK_1, 0}, {SDLK_3, 1}, {SDLK_2, 2}, {SDLK_4, 3}}) {
+        SCOPED_TRACE(button);
+        auto& fill = *player.Find(std::string(vantrel::content::kAbilityButtons[std::size_t(button)]) + "/Fill")
+                          ->GetComponent<engine::ui::Image>();
+        for (int frame = 0; frame < 10 * 60 && fill.fillAmount < 1.0f; ++frame) player.Frames(1);
+        ASSERT_EQ(fill.fillAmount, 1.0f) << "ready to fire";
+        player.PressKey(key);
+        player.Frames(2);
+        EXPECT_LT(fill.fillAmount, 0.1f) << "it fired after the creature came back";
+    }
 }
 
 TEST_F(PondJourney, KilledAfterALevelTheCreatureComesBackInAPondOpenedAnewAtThatLevel) {
@@ -379,7 +479,12 @@ TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestarts
         auto& fill = *fillObject->GetComponent<engine::ui::Image>();
         // The pond's hunters may catch the creature meanwhile: a player who dies comes back and
         // goes on, so the journey waits for a living creature whose weapon is ready.
-        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive(); };
+        // A creature that came back elsewhere is waited for until the view has glided over to it,
+        // so the shots show the weapon at work.
+        auto inView = [&] {
+            return glm::distance(glm::vec2(engine::Camera::Main()->GetObject().transform.Position()), CreatureAt()) < 3.0f;
+        };
+        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive() && inView(); };
         auto waitReady = [&] {
             for (int frame = 0; frame < 30 * 60 && !ready(); ++frame) player.Frames(1);
             return ready();

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -122,6 +123,22 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds time
 
 void ChildProcess::Signal(int signal) {
     if (!reaped_) kill(pid_, signal);
+}
+
+bool ChildProcess::CatchesSignal(int signal, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const std::string statusFile = "/proc/" + std::to_string(pid_) + "/status";
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream status(statusFile);
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("SigCgt:", 0) != 0) continue;
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            if ((caught >> (signal - 1)) & 1ULL) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 std::optional<int> ChildProcess::Wait(std::chrono::milliseconds timeout) {

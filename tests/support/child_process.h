@@ -41,6 +41,9 @@ public:
     /// The next line of stdout, or nothing if none came within `timeout`.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
     void Signal(int signal);
+    /// Whether the child has installed a handler for `signal` within `timeout` (read from the
+    /// kernel's view of the process), so that a test's signal meets the program, not the default.
+    bool CatchesSignal(int signal, std::chrono::milliseconds timeout);
     /// The exit code, or nothing if it did not end within `timeout` (or ended by a signal).
     std::optional<int> Wait(std::chrono::milliseconds timeout);
     /// All of stderr (after Wait).

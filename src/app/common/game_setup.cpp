@@ -1,12 +1,11 @@
 #include "app/common/game_setup.h"
 
 #include "content/creature/body_skins.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
+#include "content/ui/ui_sprites.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
-#include "engine/audio/audio_device.h"
 #include "engine/render/shader_globals.h"
 #include "engine/scene/world.h"
 #include "framework/ads/analytics_to_debug_log.h"
@@ -28,6 +27,7 @@
 #include "storage/saves/creature_store.h"
 #include "storage/saves/framework_services.h"
 #include "storage/saves/settings_record.h"
+#include "ui/services/background_music.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 
@@ -85,11 +85,11 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     MyFramework::XmlIO::SetLanguageSource(language);
     MyFramework::StringLoader::SetLanguageSource(language);
 
-    // The click of every button, at the player's sound level, and the settings the screens ask for.
+    // The click of every button comes from the background music, and only while it plays; and
+    // the settings the screens ask for.
     MyFramework::GameConstants::Services constants;
     constants.playClick = [] {
-        static const auto click = vantrel::content::ClickSound();
-        engine::AudioDevice::Instance().Play(click, vantrel::Settings().soundLevel(), 1.0f, false);
+        if (vantrel::FonMusic* music = vantrel::FonMusic::fonMusic.TryGet()) music->PlayClick();
     };
     constants.language = language;
     constants.gdpr = [] { return vantrel::Settings().GDPR(); };
@@ -116,6 +116,7 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
+    vantrel::content::InstallKeyboardFocusLook();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();
     // The game camera draws the palette of the planet being played.

@@ -1,6 +1,7 @@
 #include "app/common/start_scene.h"
 
 #include "content/scenes/prototype_scene.h"
+#include "content/scenes/welcome_scene.h"
 #include "framework/scenes/scenes.h"
 
 namespace app {
@@ -13,6 +14,7 @@ const std::vector<StartScene>& StartScenes() {
         {"menu", Index(MyFramework::Scene::MainMenu)},     {"universe", Index(MyFramework::Scene::Universe)},
         {"planet", Index(MyFramework::Scene::SingleGame)}, {"pond", Index(MyFramework::Scene::SingleGame)},
         {"editor", Index(MyFramework::Scene::Redactor)},   {"prototype", vantrel::content::kPrototypeScene},
+        {"welcome", vantrel::content::kWelcomeScene},
     };
     return scenes;
 }

@@ -1,6 +1,6 @@
 #pragma once
 /// The scenes the game can be started in with `--scene NAME`, by name: a small table that each
-/// scene with a name of its own adds a line to. The default is the welcome scene.
+/// scene with a name of its own adds a line to. The default is the main menu.
 
 #include <optional>
 #include <string>

@@ -7,12 +7,10 @@
 #include "engine/ui/canvas.h"
 #include "framework/core/my_screen.h"
 #include "platform/window/window.h"
+#include "ui/settings/settings.h"
 
 namespace app {
 namespace {
-
-/// Without a display to pace frames (the offscreen driver), frames are capped at this rate.
-constexpr double kOffscreenFramesPerSecond = 60.0;
 
 class WindowHost final : public GameHost {
 public:
@@ -32,7 +30,9 @@ public:
     WindowHost& operator=(const WindowHost&) = delete;
 
     int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
-        if (window_->IsOffscreen()) runtime.Time().SetFrameCap(kOffscreenFramesPerSecond);
+        // Vsync or not, frames are capped: by the display's rate, or less with energy saving.
+        vantrel::Settings::refreshRate = window_->RefreshRate();
+        vantrel::Settings::Eko();
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;

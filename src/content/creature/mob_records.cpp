@@ -1,8 +1,10 @@
 #include "content/creature/mob_records.h"
 
 #include "content/creature/body_showcase_creatures.h"
+#include "creature/model/part_catalogue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vantrel::content {
 namespace {
@@ -32,12 +34,46 @@ Creature Prey(Creature grazer) {
     return grazer;
 }
 
+/// The strongest part of `kind` that a creature of `level` may carry: the one that asks for the
+/// highest level within it. None when every part of the kind asks for more.
+std::optional<std::int32_t> StrongestAllowed(TypeDetal kind, std::int32_t level) {
+    const std::vector<Cube>& parts = ChastiTela::Current().objCube;
+    std::optional<std::int32_t> best;
+    std::int32_t bestLevel = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Cube& part = parts[i];
+        if (part.typeDetal != kind || part.MonstrLevel > level || part.MonstrLevel < bestLevel) continue;
+        best = std::int32_t(i) + 1;
+        bestLevel = part.MonstrLevel;
+    }
+    return best;
+}
+
+/// The design as a creature of `level` could have it: a part that asks for a higher level gives
+/// way to the strongest of its kind the level allows, or is left off when there is none.
+Creature WithinLevel(Creature design, std::int32_t level) {
+    const ChastiTela& catalogue = ChastiTela::Current();
+    std::vector<ChastParameters> kept;
+    for (ChastParameters part : design.chast) {
+        const Cube* entry = catalogue.Entry(part.id);
+        if (!entry) continue;
+        if (entry->MonstrLevel > level) {
+            const std::optional<std::int32_t> allowed = StrongestAllowed(entry->typeDetal, level);
+            if (!allowed) continue;
+            part.id = *allowed;
+        }
+        kept.push_back(std::move(part));
+    }
+    design.chast = std::move(kept);
+    return design;
+}
+
 }  // namespace
 
 Creature MobRecord(std::int32_t level, std::uint32_t seed) {
     const int design = static_cast<int>(seed % 3u);
-    Creature record = design == kGrazer ? Prey(DesignedCreature(design)) : DesignedCreature(design);
     const std::int32_t partLevel = std::clamp(level, std::int32_t{1}, ChastParameters::kMaxLevel);
+    Creature record = WithinLevel(design == kGrazer ? Prey(DesignedCreature(design)) : DesignedCreature(design), partLevel);
     for (ChastParameters& part : record.chast) part.level = partLevel;
     return record;
 }

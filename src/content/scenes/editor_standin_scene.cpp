@@ -101,6 +101,7 @@ void AddButtons(engine::Object& canvas) {
         .Bottom(theme::kSpacing * 4.0f)
         .OnPress(engine::Callback<>(&Play));
     IconButton(canvas, "back", MyFramework::LocalizedText("Назад"), "BackButton")
+        .Cancel()
         .Size(theme::kButtonWidth - 40.0f, theme::kControlHeight)
         .Anchor({0.0f, 1.0f})
         .Pivot({0.0f, 1.0f})

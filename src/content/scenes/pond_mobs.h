@@ -25,7 +25,7 @@ namespace vantrel::content {
 class PondMobs : public GenerationMobs {
 public:
     /// How many of each kind swim around the player, weakest first.
-    static constexpr std::array<std::int32_t, 3> kAround{4, 3, 2};
+    static constexpr std::array<std::int32_t, 3> kAround{5, 2, 1};
     /// A mob of the player's level is the player's own size factor in the world scale; each
     /// level of difference makes it half as large again, or smaller by as much.
     static constexpr float kSameLevelSize = 0.8f;

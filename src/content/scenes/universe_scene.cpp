@@ -208,6 +208,7 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
     engine::Ref<ToPlanet> to(controller);
     auto map = Widget(canvas, "Buttons").Fill();
     IconButton(map, "back", LocalizedText("Назад"), "BackButton")
+        .Cancel()
         .Size(200.0f, theme::kControlHeight)
         .Anchor({0.0f, 0.0f})
         .Pivot({0.0f, 0.0f})
@@ -229,6 +230,7 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
                   .At(-theme::kSpacing * 2, theme::kSpacing * 2)
                   .OnPress(to, &ToPlanet::Go);
     IconButton(closeUp, "back", LocalizedText("Назад"), "CloseUpBack")
+        .Cancel()
         .Size(200.0f, theme::kControlHeight)
         .Anchor({0.0f, 0.0f})
         .Pivot({0.0f, 0.0f})

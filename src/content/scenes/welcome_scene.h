@@ -10,6 +10,9 @@
 
 namespace vantrel::content {
 
+/// The welcome scene's build index: it opens with `--scene welcome` (the game opens on the menu).
+inline constexpr int kWelcomeScene = 11;
+
 void BuildWelcomeScene(engine::World& world);
 
 /// Registers the welcome scene under `buildIndex` and loads it.

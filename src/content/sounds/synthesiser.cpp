@@ -202,22 +202,95 @@ std::shared_ptr<engine::AudioClip> PoisonSound(std::uint32_t seed) {
     return Finish("poison", mix, 0.45f);
 }
 
-std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed) {
-    // Four chords of four seconds: Fmaj7, Am7, Dm9, Bbmaj7 (semitones from A4), slow and open.
-    const float chordSeconds = 4.0f;
-    const int chords[4][4] = {{-16, -12, -9, -5}, {-12, -9, -5, -2}, {-19, -11, -7, -4}, {-23, -14, -10, -7}};
-    const int scale[] = {-4, -2, 0, 3, 5, 8, 10, 12};  // an F major pentatonic-ish set above the pads
-    Mix mix(chordSeconds * 4.0f, true);
+namespace {
+
+/// A looping piece: four pad chords under a sparse bell melody drawn by the seed on half-beats.
+struct Piece {
+    const char* name;
+    float chordSeconds;
+    int chords[4][4];  ///< semitones from A4
+    int scale[8];      ///< the bells' notes
+    float bellChance;  ///< share of half-beats that ring
+    float padLoudness;
+    float bellLoudness;
+    std::uint32_t seed;
+};
+
+std::shared_ptr<engine::AudioClip> ChordLoop(const Piece& piece) {
+    Mix mix(piece.chordSeconds * 4.0f, true);
     for (int chord = 0; chord < 4; ++chord)
-        for (int note : chords[chord]) AddPadNote(mix, float(chord) * chordSeconds, chordSeconds, NoteHz(note), 0.12f);
-    // A sparse bell melody, two or three notes a chord, placed by the seed on half-beats.
-    for (std::uint32_t beat = 0; beat < 32; ++beat) {
-        std::uint32_t hash = Hash(beat, 11u, seed);
-        if (HashToUnit(hash) > 0.3f) continue;
-        int note = scale[Hash(hash) % 8u];
-        AddBell(mix, float(beat) * 0.5f, NoteHz(note), 0.18f);
+        for (int note : piece.chords[chord])
+            AddPadNote(mix, float(chord) * piece.chordSeconds, piece.chordSeconds, NoteHz(note), piece.padLoudness);
+    const auto halfBeats = std::uint32_t(piece.chordSeconds * 4.0f * 2.0f);
+    for (std::uint32_t beat = 0; beat < halfBeats; ++beat) {
+        std::uint32_t hash = Hash(beat, 11u, piece.seed);
+        if (HashToUnit(hash) > piece.bellChance) continue;
+        int note = piece.scale[Hash(hash) % 8u];
+        AddBell(mix, float(beat) * 0.5f, NoteHz(note), piece.bellLoudness);
     }
-    return Finish("calm-music", mix, 0.4f);
+    return Finish(piece.name, mix, 0.4f);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed) {
+    // Four chords of four seconds: Fmaj7, Am7, Dm9, Bbmaj7, slow and open, with an F major
+    // pentatonic-ish set above the pads.
+    return ChordLoop({"calm-music",
+                      4.0f,
+                      {{-16, -12, -9, -5}, {-12, -9, -5, -2}, {-19, -11, -7, -4}, {-23, -14, -10, -7}},
+                      {-4, -2, 0, 3, 5, 8, 10, 12},
+                      0.3f,
+                      0.12f,
+                      0.18f,
+                      seed});
+}
+
+std::shared_ptr<engine::AudioClip> MenuMusicTrack(int track) {
+    switch (track % kMenuTracks) {
+        case 0:
+            // Dmaj9, Bm7, Gmaj7, Aadd9 over five seconds each: bright and unhurried.
+            return ChordLoop({"menu-music-1",
+                              5.0f,
+                              {{-19, -15, -12, -8}, {-22, -19, -15, -12}, {-26, -17, -14, -10}, {-24, -17, -12, -10}},
+                              {-7, -5, -3, 0, 2, 5, 7, 9},
+                              0.26f,
+                              0.11f,
+                              0.17f,
+                              101u});
+        case 1:
+            // Ebmaj7, Cm9, Abmaj7, Bbsus: deeper water, a little slower.
+            return ChordLoop({"menu-music-2",
+                              5.5f,
+                              {{-18, -14, -11, -7}, {-21, -18, -14, -11}, {-25, -16, -13, -9}, {-23, -16, -13, -11}},
+                              {-6, -4, -1, 1, 3, 6, 8, 11},
+                              0.22f,
+                              0.12f,
+                              0.16f,
+                              202u});
+        default:
+            // The pond's own progression with its own melody.
+            return ChordLoop({"menu-music-3",
+                              4.0f,
+                              {{-16, -12, -9, -5}, {-12, -9, -5, -2}, {-19, -11, -7, -4}, {-23, -14, -10, -7}},
+                              {-4, -2, 0, 3, 5, 8, 10, 12},
+                              0.34f,
+                              0.12f,
+                              0.18f,
+                              303u});
+    }
+}
+
+std::shared_ptr<engine::AudioClip> HalloweenMusicLoop() {
+    // Am, F, Dm6, E: minor pads, low and slow, with bells on a minor scale and its sharp seventh.
+    return ChordLoop({"halloween-music",
+                      4.5f,
+                      {{-24, -12, -9, -5}, {-28, -16, -12, -9}, {-31, -19, -16, -10}, {-29, -17, -13, -10}},
+                      {-12, -10, -9, -5, -4, -1, 0, 3},
+                      0.3f,
+                      0.13f,
+                      0.2f,
+                      1031u});
 }
 
 }  // namespace vantrel::content

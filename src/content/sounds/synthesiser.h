@@ -29,5 +29,10 @@ std::shared_ptr<engine::AudioClip> PoisonSound(std::uint32_t seed);
 /// A calm pad-and-bell piece of about 16 s that loops without a click: every note is mixed into
 /// a circular buffer, so what rings past the end sounds again at the start.
 std::shared_ptr<engine::AudioClip> CalmMusicLoop(std::uint32_t seed);
+/// The menu's calm tracks (`kMenuTracks` of them), each a loop of 20 to 22 s in its own key.
+inline constexpr int kMenuTracks = 3;
+std::shared_ptr<engine::AudioClip> MenuMusicTrack(int track);
+/// The seasonal track: the same soft instruments in a low, slow minor.
+std::shared_ptr<engine::AudioClip> HalloweenMusicLoop();
 
 }  // namespace vantrel::content

@@ -163,6 +163,10 @@ public:
     /// The button's colour (theme::kAccent by default; theme::kDanger for destructive ones).
     ButtonBuilder& Colour(glm::vec4 colour);
     ButtonBuilder& Interactable(bool interactable) { return Do([&] { Button().SetInteractable(interactable); }); }
+    /// The screen's or box's way back ("Назад", "Отмена"): Escape presses it.
+    ButtonBuilder& Cancel() {
+        return Do([&] { Button().cancel = true; });
+    }
 };
 ButtonBuilder TextButton(engine::Object& parent, std::string_view text, std::string name = "Button");
 ButtonBuilder IconButton(engine::Object& parent, std::string_view icon, std::string_view text, std::string name = "Button");

@@ -162,9 +162,8 @@ glm::mat4 CheckCorrectionCreature::ProxyTransform(const ChastParameters& part, f
     const float s = part.scale < smallest * kProxyShrink ? smallest : part.scale;
     proxyScale = s * kProxyShrink;
     glm::vec3 euler(part.pow.x + part.dopPow, part.pow.y, part.pow.z);
-    if (part.hasMirror == Mirror::Rigth) {
-        euler.x = euler.x + 180;
-    } else if (advPart) {
+    // A right-side part and a mirrored twin turn alike (see CreateCreature::CheckRotationParam).
+    if (flipped) {
         euler.y = -part.pow.y;
         euler.z = part.pow.z + 180;
     }

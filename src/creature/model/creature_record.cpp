@@ -30,6 +30,21 @@ void RemoveAll(std::string& text, std::string_view tag, bool& changed) {
     }
 }
 
+/// U+2060 WORD JOINER: invisible and unbreakable; after a "<" it keeps the rich text from
+/// reading a tag there, so the tag shows as the letters the player typed.
+constexpr std::string_view kTagBreaker = "\u2060";
+
+/// Every "<" that could open a tag gets the joiner after it (once: a corrected text stays as it is).
+std::string BreakTags(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        result += text[at];
+        if (text[at] == '<' && text.compare(at + 1, kTagBreaker.size(), kTagBreaker) != 0) result += kTagBreaker;
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string CutToUtf16Units(std::string_view text, std::size_t maxUnits) {
@@ -147,7 +162,8 @@ std::string Creature::CorrectText(std::string_view text) {
         RemoveAll(result, "<a>", changed);
         RemoveAll(result, "</a>", changed);
     }
-    return result;
+    // Names of other players reach rich-text fields: no markup of theirs may take effect there.
+    return BreakTags(result);
 }
 
 Creature::CreaturePriority Creature::GetPriority(const Creature& local, const Creature& cloud) {

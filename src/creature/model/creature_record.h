@@ -142,7 +142,10 @@ public:
     static Creature GetSimpleCreature(std::int32_t planet, bool multiplayer);
     /// The localised word for "creature", a blank and a number from 0 to 10000.
     static std::string GetNewName(std::int32_t planet);
-    /// Removes every link tag "<a>" and "</a>", also those that removing others puts together.
+    /// Removes every link tag "<a>" and "</a>", also those that removing others puts together,
+    /// and keeps any other markup from taking effect where the text is shown as rich text: an
+    /// invisible word joiner (U+2060) follows every "<". Correcting a corrected text changes
+    /// nothing.
     static std::string CorrectText(std::string_view text);
     static CreaturePriority GetPriority(const Creature& local, const Creature& cloud);
     /// Whether an account whose best total is `total` may play this creature fully; with

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace vantrel {
 namespace {
@@ -203,6 +204,18 @@ void NewBehaviourScript1::Update0(bool simple) {
 void NewBehaviourScript1::ReColc() {
     Update0(false);
     if (skinnedMesh) skinnedMesh->sharedMesh = q;
+    if (!q) return;
+    for (const auto& collider : GetObject().GetComponents<engine::Collider>())
+        if (std::holds_alternative<engine::physics3d::MeshShape>(collider->Shape())) collider->SetMeshShape(*q);
+}
+
+engine::Collider& NewBehaviourScript1::BodyCollider() {
+    for (const auto& collider : GetObject().GetComponents<engine::Collider>())
+        if (std::holds_alternative<engine::physics3d::MeshShape>(collider->Shape())) return *collider;
+    auto& collider = GetObject().AddComponent<engine::Collider>(engine::physics3d::MeshShape{});
+    if (q) collider.SetMeshShape(*q);
+    else if (skinnedMesh && skinnedMesh->sharedMesh) collider.SetMeshShape(*skinnedMesh->sharedMesh);
+    return collider;
 }
 
 }  // namespace vantrel

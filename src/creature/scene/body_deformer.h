@@ -10,6 +10,7 @@
 /// on every machine. The deformer works on its own copy of the mesh; the template's mesh is never
 /// changed. Main thread only.
 
+#include "engine/physics3d/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/component.h"
@@ -113,8 +114,12 @@ public:
     float DeformActionSphere(float p, float koef, float force, float koefKoef) const;
     /// Writes the vertices into the mesh; without `simple` also refreshes the bounds.
     void Update0(bool simple);
-    /// The editor's refresh of mesh and renderer.
+    /// The editor's refresh of mesh and renderer; the object's mesh collider (the editor gives the
+    /// body one on the creature layer, for snapping parts onto it) takes the new triangles too.
     void ReColc();
+    /// Gives the body a mesh collider of its current shape, once (the editor's body; the game's
+    /// creatures need none). Answers it.
+    engine::Collider& BodyCollider();
     /// The second texture coordinates, which let the skin texture follow the stretch. The mesh
     /// has one set of texture coordinates, so these ride in each vertex colour's red and green.
     void UVSUpdate();

@@ -245,12 +245,12 @@ std::array<PartOfBody*, 2> CreateCreature::AddChast(ChastParameters& chastParam,
     }
     if (chastParam.level < 1) chastParam.level = 1;
 
-    bool right = chastParam.hasMirror == Mirror::Rigth;
-    float x = right ? -chastParam.pos.x : chastParam.pos.x;
-    glm::vec3 angles{chastParam.pow.x + chastParam.dopPow + (right ? 180.0f : 0.0f), chastParam.pow.y, chastParam.pow.z};
-    part.changeMaterial.localPosition = {x, chastParam.pos.y};
+    const glm::vec3 position = CheckPositionParam(chastParam.pos, chastParam.hasMirror, false);
+    const glm::vec3 angles = CheckRotationParam({chastParam.pow.x + chastParam.dopPow, chastParam.pow.y, chastParam.pow.z},
+                                                chastParam.hasMirror, false);
+    part.changeMaterial.localPosition = {position.x, position.y};
     engine::Transform& transform = instance->transform;
-    transform.SetLocalPosition({x, chastParam.pos.y, chastParam.pos.z});
+    transform.SetLocalPosition(position);
     transform.SetLocalEulerAngles(angles);
     transform.SetLocalScale(glm::vec3(chastParam.scale));
     engine::Object& bone = BoneFor(part, toFastScreen);
@@ -365,8 +365,9 @@ glm::vec3 CreateCreature::CheckPositionParam(glm::vec3 position, Mirror hasMirro
 }
 
 glm::vec3 CreateCreature::CheckRotationParam(glm::vec3 rotation, Mirror hasMirror, bool advPart) {
-    if (hasMirror == Mirror::Rigth) return {rotation.x + 180.0f, rotation.y, rotation.z};
-    if (advPart) return {rotation.x, -rotation.y, rotation.z + 180.0f};
+    // A right-side part is stored as its left-side mirror image (the editor saves it so), which
+    // is how a mirrored twin is turned from its part: one rule for both.
+    if (hasMirror == Mirror::Rigth || advPart) return {rotation.x, -rotation.y, rotation.z + 180.0f};
     return rotation;
 }
 

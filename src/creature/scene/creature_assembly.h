@@ -79,7 +79,12 @@ public:
     /// Re-parents a part's circle colliders to the creature, or removes them on clients.
     void ControllColliders(PartOfBody& part);
 
+    /// A saved part's local position on the body: x negated for a right-side part (`Rigth`) and
+    /// for the mirrored twin (`advPart`).
     static glm::vec3 CheckPositionParam(glm::vec3 position, ChastParameters::Mirror hasMirror, bool advPart);
+    /// A saved part's local turn, degrees: a right-side part and the mirrored twin are the mirror
+    /// images of their stored turn (y negated, 180 added to z); the exact inverse of how the
+    /// editor saves a right-side part.
     static glm::vec3 CheckRotationParam(glm::vec3 rotation, ChastParameters::Mirror hasMirror, bool advPart);
     static bool IsActivePart(TypeDetal typeDetal);
     /// The bone index (0 top .. 4 bottom) for a part root at height a on a body of length L.

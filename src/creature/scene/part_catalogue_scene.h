@@ -74,6 +74,9 @@ public:
     std::vector<Cube> objCube;
     /// The in-game template of each kind, inactive, under the catalogue object.
     std::vector<engine::Ref<engine::Object>> gameObj;
+    /// The editor's template of each kind (an inactive object with the editor's placed-part
+    /// component), built by the editor scene; empty elsewhere.
+    std::vector<engine::Ref<engine::Object>> obj;
     /// The part behaviour on each template (its `changeMaterial` is the kind's runtime record);
     /// copied to build a creature's part.
     std::vector<engine::Ref<PartOfBody>> partsOfBody;

@@ -11,7 +11,7 @@
 
 namespace engine::physics3d {
 
-// Sections: world shapes; overlap tests; ray tests; the world.
+// Sections: world shapes; overlap tests; ray tests; the mesh tree; the world.
 
 namespace {
 
@@ -140,6 +140,11 @@ bool Overlaps(const WorldBox& query, const ColliderDesc& desc) {
     return hit;
 }
 
+std::array<glm::vec3, 3> ToWorld(const std::array<glm::vec3, 3>& triangle, const glm::mat4& m) {
+    return {glm::vec3(m * glm::vec4(triangle[0], 1.0f)), glm::vec3(m * glm::vec4(triangle[1], 1.0f)),
+            glm::vec3(m * glm::vec4(triangle[2], 1.0f))};
+}
+
 struct LocalHit {
     float distance;
     glm::vec3 normal;
@@ -221,6 +226,214 @@ std::optional<LocalHit> RayCollider(const glm::vec3& origin, const glm::vec3& di
     return nearest;
 }
 
+// --- The mesh tree -------------------------------------------------------------------------
+
+/// An axis-aligned box.
+struct Bounds {
+    glm::vec3 low{std::numeric_limits<float>::max()};
+    glm::vec3 high{std::numeric_limits<float>::lowest()};
+
+    void Add(const glm::vec3& p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    void Add(const Bounds& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+    }
+    bool Overlaps(const Bounds& other) const {
+        return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y &&
+               low.z <= other.high.z && other.low.z <= high.z;
+    }
+};
+
+/// Where a ray (origin, 1 / direction) enters the box, if it does before `limit`.
+bool RayMeetsBounds(const glm::vec3& origin, const glm::vec3& inverse, const Bounds& box, float limit) {
+    float enter = 0.0f, leave = limit;
+    for (int i = 0; i < 3; ++i) {
+        float t0 = (box.low[i] - origin[i]) * inverse[i];
+        float t1 = (box.high[i] - origin[i]) * inverse[i];
+        if (std::isnan(t0) || std::isnan(t1)) continue;  // along a face: the other axes decide
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+constexpr std::uint32_t kLeafTriangles = 4;
+
+}  // namespace
+
+struct CollisionWorld::MeshTree {
+    struct Node {
+        Bounds bounds;
+        std::uint32_t first = 0;  ///< a leaf's first entry of `order`, or an inner node's left child
+        std::uint32_t count = 0;  ///< triangles of a leaf; 0 for an inner node (right child = first + 1)
+    };
+
+    std::vector<std::array<glm::vec3, 3>> triangles;
+    std::vector<std::uint32_t> order;
+    std::vector<Node> nodes;
+
+    explicit MeshTree(const MeshShape& mesh) {
+        const std::size_t count = mesh.indices.size() / 3;
+        triangles.reserve(count);
+        for (std::size_t t = 0; t < count; ++t) {
+            std::array<glm::vec3, 3> corner;
+            bool valid = true;
+            for (std::size_t k = 0; k < 3 && valid; ++k) {
+                const auto index = mesh.indices[3 * t + k];
+                valid = index < mesh.vertices.size();
+                if (valid) corner[k] = mesh.vertices[index];
+            }
+            if (valid) triangles.push_back(corner);
+        }
+        if (triangles.empty()) return;
+        order.resize(triangles.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        centres.reserve(triangles.size());
+        for (const auto& t : triangles) centres.push_back((t[0] + t[1] + t[2]) / 3.0f);
+        nodes.reserve(2 * triangles.size() / kLeafTriangles + 1);
+        nodes.emplace_back();
+        Split(0, 0, static_cast<std::uint32_t>(order.size()));
+        centres.clear();
+        centres.shrink_to_fit();
+    }
+
+    /// Visits the triangles whose leaves the ray (in the mesh's space) meets before `limit()`;
+    /// the limit may shrink as the visitor finds hits.
+    template <typename Visit, typename Limit>
+    void ForRay(const glm::vec3& origin, const glm::vec3& direction, Limit&& limit, Visit&& visit) const {
+        if (nodes.empty()) return;
+        const glm::vec3 inverse(1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z);
+        std::uint32_t stack[64];
+        int top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& node = nodes[stack[--top]];
+            if (!RayMeetsBounds(origin, inverse, node.bounds, limit())) continue;
+            if (node.count > 0) {
+                for (std::uint32_t i = node.first; i < node.first + node.count; ++i) visit(triangles[order[i]]);
+            } else if (top + 2 <= 64) {
+                stack[top++] = node.first + 1;
+                stack[top++] = node.first;
+            }
+        }
+    }
+
+    /// Visits the triangles whose leaves meet `box` (the mesh's space) until the visitor says stop.
+    template <typename Visit>
+    void ForBox(const Bounds& box, Visit&& visit) const {
+        if (nodes.empty()) return;
+        std::uint32_t stack[64];
+        int top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& node = nodes[stack[--top]];
+            if (!node.bounds.Overlaps(box)) continue;
+            if (node.count > 0) {
+                for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
+                    if (visit(triangles[order[i]])) return;
+            } else if (top + 2 <= 64) {
+                stack[top++] = node.first + 1;
+                stack[top++] = node.first;
+            }
+        }
+    }
+
+private:
+    std::vector<glm::vec3> centres;
+
+    /// Makes node `index` hold order[begin, end): a leaf when small, else two halves split at the
+    /// middle of the longest side of the triangles' centres. Depth stays near log2 of the count.
+    void Split(std::uint32_t index, std::uint32_t begin, std::uint32_t end) {
+        Bounds bounds, middle;
+        for (std::uint32_t i = begin; i < end; ++i) {
+            for (const auto& p : triangles[order[i]]) bounds.Add(p);
+            middle.Add(centres[order[i]]);
+        }
+        nodes[index].bounds = bounds;
+        if (end - begin <= kLeafTriangles) {
+            nodes[index].first = begin;
+            nodes[index].count = end - begin;
+            return;
+        }
+        const glm::vec3 extent = middle.high - middle.low;
+        const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+        const std::uint32_t half = begin + (end - begin) / 2;
+        std::nth_element(order.begin() + begin, order.begin() + half, order.begin() + end,
+                         [&](std::uint32_t a, std::uint32_t b) { return centres[a][axis] < centres[b][axis]; });
+        const auto left = static_cast<std::uint32_t>(nodes.size());
+        nodes.emplace_back();
+        nodes.emplace_back();
+        nodes[index].first = left;
+        nodes[index].count = 0;
+        Split(left, begin, half);
+        Split(left + 1, half, end);
+    }
+};
+
+namespace {
+
+/// A ray against a mesh through its tree, in the mesh's own space: the local direction is the
+/// world one through the inverse transform, so distances along it stay world distances.
+std::optional<LocalHit> RayMeshTree(const glm::vec3& origin, const glm::vec3& direction, const ColliderDesc& desc,
+                                    const CollisionWorld::MeshTree& tree, float maxDistance) {
+    const glm::mat3 linear(desc.transform);
+    if (std::fabs(glm::determinant(linear)) < kTiny) return std::nullopt;  // flattened to nothing
+    const glm::mat4 inverse = glm::inverse(desc.transform);
+    const glm::vec3 localOrigin(inverse * glm::vec4(origin, 1.0f));
+    const glm::vec3 localDirection(inverse * glm::vec4(direction, 0.0f));
+    std::optional<LocalHit> nearest;
+    const auto limit = [&] { return nearest ? nearest->distance : maxDistance; };
+    tree.ForRay(localOrigin, localDirection, limit, [&](const std::array<glm::vec3, 3>& triangle) {
+        const auto hit = RayTriangle(localOrigin, localDirection, triangle);
+        if (hit && hit->distance <= limit()) nearest = hit;
+    });
+    if (!nearest) return std::nullopt;
+    // Normals go through the inverse transpose; then they face the ray again.
+    glm::vec3 normal = glm::transpose(glm::inverse(linear)) * nearest->normal;
+    const float length = glm::length(normal);
+    normal = length > kTiny ? normal / length : glm::vec3(0, 0, 0);
+    if (glm::dot(normal, direction) > 0) normal = -normal;
+    nearest->normal = normal;
+    return nearest;
+}
+
+/// The world box's corners taken into the mesh's space: the box round them there.
+std::optional<Bounds> LocalBounds(const WorldBox& box, const glm::mat4& transform) {
+    if (std::fabs(glm::determinant(glm::mat3(transform))) < kTiny) return std::nullopt;
+    const glm::mat4 inverse = glm::inverse(transform);
+    Bounds bounds;
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 p = box.center;
+        for (int i = 0; i < 3; ++i) p += box.axis[i] * (((corner >> i) & 1) != 0 ? box.half[i] : -box.half[i]);
+        bounds.Add(glm::vec3(inverse * glm::vec4(p, 1.0f)));
+    }
+    return bounds;
+}
+
+bool SpheresOverlap(const WorldSphere& a, const WorldSphere& b) {
+    const glm::vec3 d = a.center - b.center;
+    const float reach = a.radius + b.radius;
+    return glm::dot(d, d) <= reach * reach;
+}
+
+/// A box against a collider, through its mesh tree when it has one.
+bool OverlapsCollider(const WorldBox& query, const ColliderDesc& desc, const CollisionWorld::MeshTree* tree) {
+    if (!tree) return Overlaps(query, desc);
+    const auto local = LocalBounds(query, desc.transform);
+    if (!local) return Overlaps(query, desc);
+    bool hit = false;
+    tree->ForBox(*local, [&](const std::array<glm::vec3, 3>& triangle) {
+        hit = BoxTriangleOverlap(query, ToWorld(triangle, desc.transform));
+        return hit;
+    });
+    return hit;
+}
+
 }  // namespace
 
 glm::mat4 Pose::Matrix() const {
@@ -239,6 +452,7 @@ ColliderId CollisionWorld::Add(ColliderDesc desc) {
         slots_.emplace_back();
     }
     slots_[index].desc = std::move(desc);
+    BuildTree(slots_[index]);
     ++live_;
     return {index, slots_[index].generation};
 }
@@ -251,6 +465,7 @@ void CollisionWorld::Remove(ColliderId id) {
     if (!Contains(id)) return;
     auto& slot = slots_[id.index];
     slot.desc.reset();
+    slot.tree.reset();
     slot.generation += 1;
     free_.push_back(id.index);
     --live_;
@@ -269,7 +484,30 @@ const ColliderDesc& CollisionWorld::Get(ColliderId id) const {
 void CollisionWorld::SetTransform(ColliderId id, const glm::mat4& transform) { At(id).transform = transform; }
 void CollisionWorld::SetEnabled(ColliderId id, bool enabled) { At(id).enabled = enabled; }
 void CollisionWorld::SetLayer(ColliderId id, std::uint32_t layer) { At(id).layer = layer; }
-void CollisionWorld::SetShape(ColliderId id, Shape shape) { At(id).shape = std::move(shape); }
+void CollisionWorld::SetShape(ColliderId id, Shape shape) {
+    At(id).shape = std::move(shape);
+    BuildTree(slots_[id.index]);
+}
+
+void CollisionWorld::BuildTree(Slot& slot) {
+    const auto* mesh = slot.desc ? std::get_if<MeshShape>(&slot.desc->shape) : nullptr;
+    slot.tree = mesh != nullptr ? std::make_shared<const MeshTree>(*mesh) : nullptr;
+}
+
+bool CollisionWorld::Overlap(ColliderId a, ColliderId b) const {
+    if (!Contains(a) || !Contains(b)) return false;
+    const ColliderDesc& first = *slots_[a.index].desc;
+    const ColliderDesc& second = *slots_[b.index].desc;
+    const auto* boxA = std::get_if<BoxShape>(&first.shape);
+    const auto* boxB = std::get_if<BoxShape>(&second.shape);
+    const auto* sphereA = std::get_if<SphereShape>(&first.shape);
+    const auto* sphereB = std::get_if<SphereShape>(&second.shape);
+    if (boxA && boxB) return BoxesOverlap(ToWorld(*boxA, first.transform), ToWorld(*boxB, second.transform));
+    if (boxA && sphereB) return BoxSphereOverlap(ToWorld(*boxA, first.transform), ToWorld(*sphereB, second.transform));
+    if (sphereA && boxB) return BoxSphereOverlap(ToWorld(*boxB, second.transform), ToWorld(*sphereA, first.transform));
+    if (sphereA && sphereB) return SpheresOverlap(ToWorld(*sphereA, first.transform), ToWorld(*sphereB, second.transform));
+    return false;
+}
 
 bool CollisionWorld::Selected(const Slot& slot, std::uint32_t layerMask) const {
     return slot.desc && slot.desc->enabled && slot.desc->layer < 32 && ((layerMask >> slot.desc->layer) & 1u) != 0;
@@ -282,7 +520,7 @@ std::size_t CollisionWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, 
     std::size_t written = 0;
     for (std::uint32_t i = 0; i < slots_.size() && written < results.size(); ++i) {
         const auto& slot = slots_[i];
-        if (!Selected(slot, layerMask) || !Overlaps(query, *slot.desc)) continue;
+        if (!Selected(slot, layerMask) || !OverlapsCollider(query, *slot.desc, slot.tree.get())) continue;
         results[written++] = ColliderId{i, slot.generation};
     }
     return written;
@@ -301,7 +539,9 @@ std::vector<RayHit> CollisionWorld::RaycastAll(glm::vec3 origin, glm::vec3 direc
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const auto& slot = slots_[i];
         if (!Selected(slot, layerMask)) continue;
-        const auto hit = RayCollider(origin, unit, *slot.desc);
+        const auto hit = slot.tree && std::fabs(glm::determinant(glm::mat3(slot.desc->transform))) >= kTiny
+                             ? RayMeshTree(origin, unit, *slot.desc, *slot.tree, maxDistance)
+                             : RayCollider(origin, unit, *slot.desc);
         if (!hit || hit->distance > maxDistance) continue;
         hits.push_back({ColliderId{i, slot.generation}, hit->distance, origin + unit * hit->distance, hit->normal});
     }

@@ -3,6 +3,9 @@
 /// colliders, box overlap (axis-aligned or rotated) into a caller's fixed buffer, and rays that
 /// report the first hit with its normal or every hit by distance.
 ///
+/// A mesh collider keeps a bounding-volume tree of its triangles in its own space, built when its
+/// shape is set, so a ray or box meets only the few triangles near it.
+///
 /// There is no broad phase to refresh: every query looks at the colliders as they are at that
 /// moment, so colliders added, moved or switched in the same call are seen at once. Colliders are
 /// named by an index plus a generation, so a handle to a removed collider is detected, not
@@ -11,6 +14,7 @@
 /// plain data owned by its user; not thread-safe.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -105,11 +109,22 @@ public:
     /// Every collider the ray hits within maxDistance, nearest first, one hit per collider.
     std::vector<RayHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask) const;
 
+    /// Whether two colliders overlap now, whatever their layers and switches: boxes and spheres;
+    /// a mesh overlaps nothing here. False for a stale handle.
+    bool Overlap(ColliderId a, ColliderId b) const;
+
+    /// The bounding-volume tree of a mesh collider's triangles (own space).
+    struct MeshTree;
+
 private:
     struct Slot {
         std::optional<ColliderDesc> desc;
         std::uint32_t generation = 1;
+        /// Built with a mesh shape; null for boxes and spheres.
+        std::shared_ptr<const MeshTree> tree;
     };
+
+    void BuildTree(Slot& slot);
 
     ColliderDesc& At(ColliderId id);
     bool Selected(const Slot& slot, std::uint32_t layerMask) const;

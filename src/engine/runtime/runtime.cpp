@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/core/caught_exceptions.h"
+#include "engine/physics3d/collider.h"
 #include "platform/log/log_sink.h"
 
 #include <stdexcept>
@@ -51,6 +52,7 @@ void Runtime::RunPhysicsSteps() {
         if (physics_ != nullptr) {
             RunGuarded("the physics step", [&] { physics_->Step(static_cast<float>(time_.FixedStep())); });
         }
+        RunGuarded("the 3D triggers", [&] { Physics3D::UpdateTriggers(world_); });
         world_.Tasks().RunPhysicsStep();
         time_.SetInPhysicsStep(false);
     }

@@ -6,7 +6,7 @@
 ///      accumulator;
 ///   2. OnStart of the components that run for the first time;
 ///   3. as many fixed physics steps as the accumulator holds: OnPhysicsStep, the physics
-///      world's Step, the tasks waiting for a physics step;
+///      world's Step, the 3D trigger pairs (collider.h), the tasks waiting for a physics step;
 ///   4. OnFrame;
 ///   5. tasks (next frame, seconds, delayed calls, conditions);
 ///   6. OnLateFrame;

@@ -12,6 +12,9 @@ namespace engine::ui {
 
 class Button : public Selectable {
 public:
+    /// A box's back or cancel button: Escape presses it (keyboard_focus.h).
+    bool cancel = false;
+
     void AddListener(Callback<> listener) { listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners.clear(); }
     std::size_t ListenerCount() const { return listeners.size(); }
@@ -20,6 +23,7 @@ public:
     void Click();
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnSubmitKey() override { Click(); }
 
 private:
     std::vector<Callback<>> listeners;

@@ -3,6 +3,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_mask.h"
 
@@ -125,6 +126,7 @@ void Canvas::Refresh() {
     // The root fills the screen; pixels are canvas units times the scale factor.
     root->SetResolved({{0.0f, 0.0f}, size}, {});
     Gather(GetObject(), *root);
+    KeyboardFocus::AddFrame(*this, quads);
 }
 
 void Canvas::Gather(Object& parent, const RectTransform& parentRect) {

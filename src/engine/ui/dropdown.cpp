@@ -110,6 +110,20 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
     else Open();
 }
 
+void Dropdown::OnSubmitKey() {
+    if (!Interactable()) return;
+    if (IsOpen()) Close();
+    else Open();
+}
+
+bool Dropdown::OnMoveKey(glm::ivec2 step) {
+    if (!IsOpen() || step.y == 0 || options.empty()) return Selectable::OnMoveKey(step);
+    // The list runs downwards: the down arrow picks the next option.
+    const int next = std::clamp(value - step.y, 0, static_cast<int>(options.size()) - 1);
+    SetValue(next);
+    return true;
+}
+
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     if (IsOpen()) Close();

@@ -42,6 +42,9 @@ public:
     void Choose(int index);
 
     void OnPointerClick(const PointerEvent& event) override;
+    /// Opens the list; once open, up and down choose among the options.
+    void OnSubmitKey() override;
+    bool OnMoveKey(glm::ivec2 step) override;
     void OnDisable() override;
 
 private:

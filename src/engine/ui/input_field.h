@@ -52,6 +52,7 @@ public:
     bool TakesDrag() const override { return Interactable(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    void OnSubmitKey() override { Focus(); }
     void OnFrame() override;
     void OnDisable() override;
 

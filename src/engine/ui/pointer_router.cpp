@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/scene/object.h"
+#include "engine/ui/keyboard_focus.h"
 
 #include <functional>
 #include <map>
@@ -134,6 +135,7 @@ void PointerRouter::Update() {
     if (system == nullptr || system->FrameNumber() == State().routedFrame) return;
     State().routedFrame = system->FrameNumber();
     Route(system->State());
+    KeyboardFocus::Update();
 }
 
 void PointerRouter::Route(const InputState& input) {

@@ -24,6 +24,8 @@ void Selectable::OnPressCancelled() { SetPressed(false); }
 
 void Selectable::OnDisable() { SetPressed(false); }
 
+bool Selectable::OnMoveKey(glm::ivec2 step) { return !onMoveKey.Empty() && onMoveKey(step); }
+
 void Selectable::SetPressed(bool value) {
     if (value == pressed) return;
     pressed = value;

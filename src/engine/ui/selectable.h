@@ -3,9 +3,11 @@
 /// field): whether it can be used, and how it shows being pressed or switched off, by tinting its
 /// target graphic and scaling itself a little while held. Main thread only.
 
+#include "engine/scene/callback.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine::ui {
@@ -24,6 +26,15 @@ public:
     void SetInteractable(bool value);
     bool IsPressed() const { return pressed; }
 
+    /// Arrows while this widget has the keyboard focus go here (a ring turns by them) instead of
+    /// moving the focus; the step is (-1, 0), (1, 0), (0, -1) or (0, 1), y up.
+    Callback<glm::ivec2> onMoveKey;
+    /// Enter or Space while focused: what a click does (a button clicks, a toggle flips, a
+    /// drop-down opens, an input field starts typing).
+    virtual void OnSubmitKey() {}
+    /// An arrow while focused; true when the widget used it (then the focus stays).
+    virtual bool OnMoveKey(glm::ivec2 step);
+
     bool TakesPress() const override { return interactable; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, bool inside) override;
@@ -36,8 +47,13 @@ public:
 protected:
     Selectable() = default;
     Selectable(const Selectable& other)
-        : Component(other), targetGraphic(other.targetGraphic), normalTint(other.normalTint),
-          pressedTint(other.pressedTint), disabledTint(other.disabledTint), pressedScale(other.pressedScale),
+        : Component(other),
+          targetGraphic(other.targetGraphic),
+          normalTint(other.normalTint),
+          pressedTint(other.pressedTint),
+          disabledTint(other.disabledTint),
+          pressedScale(other.pressedScale),
+          onMoveKey(other.onMoveKey),
           interactable(other.interactable) {}
     /// Shows the current state; controls that draw more (a toggle's check) extend it.
     virtual void ShowState();

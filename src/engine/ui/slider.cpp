@@ -40,6 +40,15 @@ void Slider::OnDrag(const PointerEvent& event) {
     if (Interactable()) SetFromPointer(event);
 }
 
+bool Slider::OnMoveKey(glm::ivec2 step) {
+    if (step.x == 0 || !Interactable()) return Selectable::OnMoveKey(step);
+    float amount = std::fabs(maxValue - minValue) * keyStep;
+    if (wholeNumbers) amount = std::max(1.0f, std::round(amount));
+    const float direction = (maxValue >= minValue ? 1.0f : -1.0f) * static_cast<float>(step.x > 0 ? 1 : -1);
+    SetValue(value + direction * amount);
+    return true;
+}
+
 void Slider::SetFromPointer(const PointerEvent& event) {
     auto rect = GetObject().GetComponent<RectTransform>();
     if (!rect) return;

@@ -19,6 +19,8 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
+    /// The share of the range one arrow key moves the value.
+    float keyStep = 0.05f;
 
     Slider() { pressedScale = 1.0f; }
 
@@ -32,6 +34,8 @@ public:
     bool TakesDrag() const override { return Interactable(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    /// Left and right move the value by `keyStep` of the range (at least 1 for whole numbers).
+    bool OnMoveKey(glm::ivec2 step) override;
 
 protected:
     void ShowState() override;

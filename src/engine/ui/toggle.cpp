@@ -18,6 +18,10 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (Interactable()) SetIsOn(!isOn);
 }
 
+void Toggle::OnSubmitKey() {
+    if (Interactable()) SetIsOn(!isOn);
+}
+
 void Toggle::ShowState() {
     Selectable::ShowState();
     if (Graphic* check = checkmark.TryGet()) check->SetEnabled(isOn);

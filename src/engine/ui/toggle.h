@@ -20,6 +20,7 @@ public:
     void AddListener(Callback<bool> listener) { listeners.push_back(std::move(listener)); }
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnSubmitKey() override;
 
 protected:
     void ShowState() override;

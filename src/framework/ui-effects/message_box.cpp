@@ -35,6 +35,13 @@ void SetBackground(const engine::Ref<engine::ui::Text>& caption, glm::vec4 colou
     if (auto background = caption->GetObject().GetComponentInParent<engine::ui::Image>()) background->colour = colour;
 }
 
+/// A box's button captioned "Назад" or "Отмена" is its way out: Escape presses it.
+void MarkCancel(const engine::Ref<engine::ui::Text>& caption, const std::string& key) {
+    if (!caption) return;
+    if (auto button = caption->GetObject().GetComponentInParent<engine::ui::Button>())
+        button->cancel = key == "Назад" || key == "Отмена";
+}
+
 void SetText(const engine::Ref<engine::ui::Text>& target, std::string text) {
     if (target) target->SetText(std::move(text));
 }
@@ -87,6 +94,7 @@ void ScreenMessage::ShowButtons(ScreenMessage& box, const std::string& keyButton
     if (!keyButton2.empty()) {
         box.act2 = std::move(action2);
         SetText(box.butt2, message_texts::LookUp(keyButton2));
+        MarkCancel(box.butt2, keyButton2);
         if (setColours) SetBackground(box.butt2, keyButton2 == kDeleteKey ? box.rebButton : box.normalButton);
     } else {
         if (engine::Object* first = Container(box.butt1))
@@ -97,6 +105,7 @@ void ScreenMessage::ShowButtons(ScreenMessage& box, const std::string& keyButton
     needClearAfterAction = false;
     box.act1 = std::move(action1);
     SetText(box.butt1, message_texts::LookUp(keyButton1));
+    MarkCancel(box.butt1, keyButton1);
 }
 
 void ScreenMessage::Finish(ScreenMessage& box, bool isNew, bool firstM) {

@@ -65,6 +65,12 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (offscreen || SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 int Window::Width() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);

@@ -38,6 +38,9 @@ public:
     /// Shows what was drawn since the last call.
     void Present();
 
+    /// The refresh rate of the window's display in frames a second; 0 when unknown.
+    int RefreshRate() const;
+
     /// True on SDL's offscreen driver (no display: nothing is shown, read-back still works).
     bool IsOffscreen() const { return offscreen; }
 

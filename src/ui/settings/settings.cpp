@@ -2,6 +2,7 @@
 
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_sounds.h"
+#include "engine/runtime/runtime.h"
 
 namespace vantrel {
 namespace {
@@ -36,6 +37,16 @@ void Settings::Difficulty(vantrel::Difficulty level) {
     DamageFactors factors = FactorsOf(level);
     Specifications::koefDamageToBots = factors.toBots;
     Specifications::koefDamageToMonstr = factors.toMonstr;
+}
+
+double Settings::FrameCapFor(bool energySaving, double displayRate) {
+    if (energySaving) return kEnergySavingFps;
+    return displayRate > 0.0 ? displayRate : kUnknownRateFps;
+}
+
+void Settings::Eko() {
+    if (!engine::Runtime::Exists()) return;
+    engine::Runtime::Current().Time().SetFrameCap(FrameCapFor(vantrel::Settings().ekonom(), refreshRate));
 }
 
 }  // namespace vantrel

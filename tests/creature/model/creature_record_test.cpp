@@ -1,6 +1,7 @@
 #include "creature/model/creature_record.h"
 
 #include "creature/model/part_catalogue.h"
+#include "engine/text/rich_text_markup.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,23 @@ TEST(CreatureRecord, CorrectTextRemovesEveryLinkTagEvenNestedOnes) {
                                   {"plain", "plain"}}) {
         EXPECT_EQ(Creature::CorrectText(in), out) << in;
     }
+}
+
+// Another player's name is shown in rich-text fields: its tags must show as the text typed.
+TEST(CreatureRecord, MarkupInANameShowsAsTextAndCorrectingTwiceChangesNothing) {
+    const std::string typed = "<b>Boss</b> <color=#FF0000>x";
+    const std::string corrected = Creature::CorrectText(typed);
+    EXPECT_EQ(Creature::CorrectText(corrected), corrected);
+    const engine::StyledText shown = engine::ParseRichText(corrected, engine::TextStyle{});
+    std::u32string visible;
+    for (char32_t c : shown.characters)
+        if (c != U'\u2060') visible += c;
+    EXPECT_EQ(visible, U"<b>Boss</b> <color=#FF0000>x");
+    EXPECT_EQ(shown.styles.size(), 1u) << "no tag took effect";
+    Creature creature(false);
+    creature.SetName("<size=90>Big");
+    EXPECT_NE(creature.name().find("\u2060"), std::string::npos);
+    EXPECT_EQ(Creature::CorrectText("a < b"), "a <\u2060 b");
 }
 
 TEST(CreatureRecord, NamesAreCutToTwentyCharactersNeverInsideOne) {

@@ -66,7 +66,13 @@ protected:
         vertices.push_back({{0, 0, -1.5f}});
         engine::Object& body = world().CreateObject("Body");
         renderer = &body.AddComponent<engine::SkinnedMeshRenderer>();
-        renderer->sharedMesh = std::make_shared<engine::Mesh>(vertices, std::vector<std::uint32_t>{});
+        // The rings make a flat strip (y = 0): two triangles between each ring and the next.
+        std::vector<std::uint32_t> strip;
+        for (int j = 0; j + 1 < rings; ++j) {
+            const auto a = std::uint32_t(1 + 2 * j);
+            strip.insert(strip.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        }
+        renderer->sharedMesh = std::make_shared<engine::Mesh>(vertices, strip);
         deformer = &body.AddComponent<NewBehaviourScript1>();
         deformer->model = &model;
         deformer->armature = world().CreateObject("Armature").SelfRef();
@@ -116,6 +122,26 @@ TEST_F(SmallBody, ABodyModelWithOneRingIsShapedWithoutDividingByZero) {
     EXPECT_TRUE(std::isfinite(X(1)));
     deformer->Update0(true);
     for (const engine::Vertex& vertex : deformer->q->Vertices()) EXPECT_TRUE(std::isfinite(vertex.colour.g));
+}
+
+TEST_F(SmallBody, TheBodyColliderTakesTheShapeEachRefreshGives) {
+    Build(5);
+    deformer->Dlina(1.0f, data);
+    deformer->Deform2(data.koefNow, {1, 1, 1, 1, 1, 1}, data);
+    deformer->ReColc();
+    engine::Collider& collider = deformer->BodyCollider();
+    EXPECT_EQ(&deformer->BodyCollider(), &collider) << "one collider however often it is asked for";
+    const auto down = [&](float x) {
+        return engine::Physics3D::Raycast(world(), {x, 5, -0.5f}, {0, -1, 0}, 10, engine::physics3d::kAllLayers);
+    };
+    EXPECT_TRUE(down(0.9f));
+    EXPECT_FALSE(down(1.3f)) << "beyond the plain width";
+    deformer->Deform2(data.koefNow, {3, 3, 3, 3, 3, 3}, data);
+    deformer->ReColc();
+    const auto widened = down(1.3f);
+    ASSERT_TRUE(widened) << "the refresh hands the widened body to the collider";
+    EXPECT_NEAR(widened->distance, 5.0f - deformer->GetObject().transform.Position().y, 1e-4f);
+    EXPECT_NEAR(std::fabs(widened->normal.y), 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(Assembly, AMirroredPartIsTwoInstancesAndARightPartOneOnTheOtherSide) {
     glm::quat actual = creature.GetObject().transform.Rotation() * glm::inverse(creature.GetObject().transform.Rotation()) *
                        copy.GetObject().transform.Rotation();
     EXPECT_GT(std::fabs(glm::dot(expected, actual)), 0.9999f);
-    glm::quat right = engine::EulerToRotation({210, 90, 0});
+    // A right-side part is stored as its left-side image and turns back like a twin.
+    glm::quat right = engine::EulerToRotation({30, -90, 180});
     EXPECT_GT(std::fabs(glm::dot(right, creature.allParts[2]->GetObject().transform.Rotation())), 0.9999f);
     EXPECT_NEAR(CreatureLocal(creature, *creature.allParts[2]).x, -0.5f, 1e-4f);
     EXPECT_NEAR(CreatureLocal(creature, *creature.allParts[3]).x, 0.3f, 1e-4f);

@@ -39,3 +39,15 @@ TEST_F(SavedSettings, ApplyTakesTheStoredDifficultyAndSoundLevel) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(FrameCap, EnergySavingDrawsThirtyElseTheDisplaysRateOrSixty) {
+    const std::tuple<bool, double, double> table[] = {
+        {true, 144.0, 30.0}, {true, 0.0, 30.0}, {false, 144.0, 144.0}, {false, 0.0, 60.0}};
+    for (const auto& [saving, rate, cap] : table) EXPECT_EQ(Settings::FrameCapFor(saving, rate), cap) << saving << " " << rate;
+}
+
+}  // namespace
+}  // namespace vantrel

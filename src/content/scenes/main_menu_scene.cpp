@@ -1,0 +1,449 @@
+#include "content/scenes/main_menu_scene.h"
+
+#include "content/look/icons.h"
+#include "content/look/palette.h"
+#include "content/scenes/pond_scene.h"
+#include "content/scenes/water_stage.h"
+#include "content/sounds/synthesiser.h"
+#include "content/templates/virtual_stick.h"
+#include "content/textures/distance_field.h"
+#include "content/ui/widget_builders.h"
+#include "content/world/mob_generation_setup.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/world_text.h"
+#include "framework/core/layer_masks.h"
+#include "framework/core/ochered.h"
+#include "framework/text/localization.h"
+#include "ui/menus/bubble_visuals.h"
+#include "ui/menus/buttons_control.h"
+#include "ui/menus/hex_button.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/menu_bubble.h"
+#include "ui/menus/menu_panels.h"
+#include "ui/menus/menu_tooltip.h"
+#include "ui/menus/volume_slider.h"
+#include "ui/services/background_music.h"
+#include "world/mobs/generation_mobs.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vantrel::content {
+namespace {
+
+using menus::ButtonGex;
+using menus::MainMenuObject;
+
+// --- Look ----------------------------------------------------------------------------------------
+
+/// Bright lavender water: the menu is the game's lightest screen.
+WaterPalette MenuWater() {
+    return {{0.86f, 0.88f, 1.0f, 1.0f}, {0.62f, 0.64f, 0.95f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.22f}, {0.48f, 0.5f, 0.86f, 1.0f}};
+}
+
+/// The bubbles' colours: deep enough that their white captions read on them.
+namespace tint {
+constexpr glm::vec4 kTeal{0.16f, 0.62f, 0.66f, 1.0f};
+constexpr glm::vec4 kViolet{0.45f, 0.36f, 0.82f, 1.0f};
+constexpr glm::vec4 kGold{0.82f, 0.58f, 0.16f, 1.0f};
+constexpr glm::vec4 kCoral{0.86f, 0.36f, 0.34f, 1.0f};
+constexpr glm::vec4 kBlue{0.26f, 0.44f, 0.86f, 1.0f};
+constexpr glm::vec4 kGreen{0.28f, 0.66f, 0.3f, 1.0f};
+constexpr glm::vec4 kPink{0.76f, 0.34f, 0.64f, 1.0f};
+constexpr glm::vec4 kSlate{0.36f, 0.42f, 0.6f, 1.0f};
+}  // namespace tint
+
+constexpr glm::vec4 kTitleColour{0.12f, 0.16f, 0.38f, 1.0f};
+constexpr int kSpriteSide = 256;
+/// The layer of the blurred still, which its own camera must not see.
+constexpr int kBlurLayer = MyFramework::LayerMasks::kWater;
+
+/// A hexagon with rounded corners, flat sides left and right, `radius` to the corners.
+DistanceField RoundedHexagon(float radius, float rounding) {
+    return [radius, rounding](glm::vec2 p) {
+        const glm::vec3 k{-0.8660254f, 0.5f, 0.57735027f};
+        p = glm::abs(glm::vec2(p.y, p.x));
+        p -= 2.0f * std::min(glm::dot(glm::vec2(k.x, k.y), p), 0.0f) * glm::vec2(k.x, k.y);
+        const float r = (radius - rounding) * 0.8660254f;
+        p -= glm::vec2(std::clamp(p.x, -k.z * r, k.z * r), r);
+        return glm::length(p) * (p.y < 0.0f ? -1.0f : 1.0f) - rounding;
+    };
+}
+
+std::shared_ptr<engine::Texture> Picture(const DistanceField& shape, const ShapeStyle& style) {
+    return std::make_shared<engine::Texture>(DrawShape(shape, kSpriteSide, style));
+}
+
+/// The glassy face of a bubble: a clear hexagon with a bright rim and a wet highlight.
+engine::Sprite BubbleFace(float size) {
+    static const auto texture = Picture(RoundedHexagon(0.94f, 0.22f),
+                                        {{1.0f, 1.0f, 1.0f, 0.28f}, {1.0f, 1.0f, 1.0f, 0.95f}, 0.05f, 0.7f, 0.04f});
+    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+}
+
+/// The coloured cell inside a bubble, tinted by its sprite's colour.
+engine::Sprite BubbleCell(float size) {
+    static const auto texture = Picture(Circle({0.0f, 0.0f}, 0.9f),
+                                        {{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.05f, 0.0f, 0.06f});
+    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+}
+
+/// A soft cluster of round cells for the screen's corners.
+engine::Sprite CornerCells(float size) {
+    static const auto texture = [] {
+        DistanceField cluster = SmoothUnion(Circle({-0.35f, -0.35f}, 0.5f), Circle({0.3f, -0.45f}, 0.32f), 0.2f);
+        cluster = SmoothUnion(cluster, Circle({-0.45f, 0.3f}, 0.3f), 0.2f);
+        cluster = SmoothUnion(cluster, Circle({0.25f, 0.2f}, 0.18f), 0.15f);
+        return Picture(cluster, {{1.0f, 1.0f, 1.0f, 0.35f}, {1.0f, 1.0f, 1.0f, 0.8f}, 0.04f, 0.5f, 0.05f});
+    }();
+    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+}
+
+/// The tooltip's backing: a dark translucent rounded plate.
+engine::Sprite TooltipPlate(glm::vec2 size) {
+    static const auto texture = Picture(RoundedBox({0.0f, 0.0f}, {0.95f, 0.95f}, 0.45f),
+                                        {{0.04f, 0.13f, 0.18f, 0.86f}, {0.36f, 0.84f, 0.86f, 0.6f}, 0.04f, 0.0f, 0.0f});
+    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, size};
+}
+
+// --- Bubbles -------------------------------------------------------------------------------------
+
+struct BubbleSpec {
+    const char* name;
+    const char* caption;  ///< key in the text table
+    glm::vec4 colour;
+    float size = 3.6f;  ///< across, world units
+    glm::vec3 at{0.0f, 0.0f, 1.0f};
+    int place = -1;
+    bool start = false;
+    bool back = false;
+    int keySlot = -1;  ///< a key-binding bubble for this slot
+};
+
+constexpr float kBubbleDrag = 1.2f;
+constexpr float kCaptionSize = 0.52f;
+
+engine::Object& AddBubble(engine::World& world, engine::Object& parent, const BubbleSpec& spec) {
+    engine::Object& bubble = world.CreateObject(spec.name, &parent);
+    bubble.SetLayer(MyFramework::LayerMasks::kDefault);
+    bubble.transform.SetLocalPosition(spec.at);
+    auto& face = bubble.AddComponent<engine::SpriteRenderer>();
+    face.sprite = BubbleFace(spec.size);
+    face.colour = {1.0f, 1.0f, 1.0f, spec.start ? 1.0f : 0.0f};
+    auto& body = bubble.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetLinearDrag(kBubbleDrag);
+    body.SetFreezeRotation(true);
+    bubble.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f * spec.size);
+
+    engine::Object& cell = world.CreateObject("Color", &bubble);
+    cell.transform.SetLocalPosition({0.0f, 0.0f, 0.05f});
+    auto& tintLayer = cell.AddComponent<engine::SpriteRenderer>();
+    tintLayer.sprite = BubbleCell(spec.size * 0.82f);
+    tintLayer.colour = spec.colour;
+    cell.AddComponent<menus::BubbleColor>();
+
+    engine::Object& label = world.CreateObject("Caption", &bubble);
+    label.transform.SetLocalPosition({0.0f, 0.0f, -0.05f});
+    auto& caption = label.AddComponent<engine::ui::WorldText>();
+    caption.fontSize = kCaptionSize * spec.size / 3.6f;
+    caption.pixelSize = 56.0f;
+    caption.bold = true;
+    caption.colour = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    auto& button = bubble.AddComponent<ButtonGex>();
+    button.place = spec.place;
+    button.back = spec.back;
+    auto& menuObject = bubble.AddComponent<MainMenuObject>();
+    menuObject.text1 = spec.caption;
+    menuObject.startObject = spec.start;
+    menuObject.captionWidth = 0.78f * spec.size;
+    if (spec.keySlot >= 0) {
+        menuObject.setBoardKey = true;
+        menuObject.keyIndex = spec.keySlot;
+    }
+    return bubble;
+}
+
+/// The rings: the bubbles floating at the start, and the ring each opens, by name.
+struct Rings {
+    std::map<std::string, engine::Ref<ButtonGex>> bubbles;
+    menus::Ring Of(std::initializer_list<const char*> names) const {
+        menus::Ring ring;
+        for (const char* name : names) ring.push_back(bubbles.at(name));
+        return ring;
+    }
+    void Give(const char* owner, std::initializer_list<const char*> names) { bubbles.at(owner)->buttons = Of(names); }
+};
+
+const std::vector<BubbleSpec>& MenuBubbles() {
+    static const std::vector<BubbleSpec> bubbles{
+        // The start: play in the middle, the others around it.
+        {"Play", "Играть", tint::kTeal, 4.6f, {0.0f, 0.2f, 0.0f}, -1, true},
+        {"Settings", "Настройки", tint::kViolet, 3.4f, {-6.6f, -2.6f, 0.0f}, -1, true},
+        {"About", "Об игре", tint::kGold, 3.2f, {6.4f, -2.8f, 0.0f}, -1, true},
+        {"Out", "Выход", tint::kCoral, 2.6f, {8.6f, 3.0f, 0.0f}, -1, true},
+        // Play: the single game or online.
+        {"SingleGame", "Одиночная игра", tint::kTeal, 3.8f, {0.0f, 0.0f, 1.0f}, 4},
+        {"MultiPlayer", "Сетевая игра", tint::kBlue, 3.8f, {0.0f, 0.0f, 1.0f}, 0},
+        {"BackGameMenu1", "Назад", tint::kSlate, 3.0f, {0.0f, 0.0f, 1.0f}, 2, false, true},
+        // The single game: on to the universe or the editor.
+        {"Universe", "Вселенная", tint::kBlue, 3.8f, {0.0f, 0.0f, 1.0f}, 4},
+        {"LastGame", "Редактор", tint::kGreen, 3.8f, {0.0f, 0.0f, 1.0f}, 0},
+        // Online: the match, or the editor of the online creature.
+        {"MultiplayerGame", "В сеть", tint::kTeal, 3.8f, {0.0f, 0.0f, 1.0f}, 4},
+        {"Redactor", "Редактор", tint::kGreen, 3.8f, {0.0f, 0.0f, 1.0f}, 0},
+        // Settings: the volume and the keys.
+        {"Volume", "Громкость", tint::kViolet, 3.6f, {0.0f, 0.0f, 1.0f}, 4},
+        {"Keys", "Клавиши", tint::kPink, 3.6f, {0.0f, 0.0f, 1.0f}, 0},
+        {"BackKeys", "Назад", tint::kSlate, 3.0f, {0.0f, 0.0f, 1.0f}, 2, false, true},
+        {"KeyY", "Кнопка Y", tint::kGold, 3.2f, {0.0f, 0.0f, 1.0f}, 4, false, false, 0},
+        {"KeyX", "Кнопка X", tint::kBlue, 3.2f, {0.0f, 0.0f, 1.0f}, 5, false, false, 1},
+        {"KeyA", "Кнопка A", tint::kGreen, 3.2f, {0.0f, 0.0f, 1.0f}, 0, false, false, 2},
+        {"KeyB", "Кнопка B", tint::kCoral, 3.2f, {0.0f, 0.0f, 1.0f}, 1, false, false, 3},
+        {"KeyPause", "Пауза", tint::kViolet, 3.2f, {0.0f, 0.0f, 1.0f}, 3, false, false, 4},
+        // About: the music, the privacy policy and the licence.
+        {"AutorsMusic", "Музыка", tint::kGold, 3.6f, {0.0f, 0.0f, 1.0f}, 4},
+        {"PrivateP", "Конфиденциальность", tint::kTeal, 3.6f, {0.0f, 0.0f, 1.0f}, 0},
+        {"EULA", "Соглашение", tint::kBlue, 3.6f, {0.0f, 0.0f, 1.0f}, 1},
+    };
+    return bubbles;
+}
+
+/// Every ring has its own back bubble; the back of a sub-ring keeps the panel open.
+void AddBubbles(engine::World& world, engine::Object& camera) {
+    engine::Object& root = world.CreateObject("Bubbles");
+    root.SetActive(false);  // the bubbles set themselves up once all their rings are known
+    Rings rings;
+    for (const BubbleSpec& spec : MenuBubbles())
+        rings.bubbles[spec.name] = AddBubble(world, root, spec).GetComponent<ButtonGex>();
+    // A ring's second back bubble (SingleGame's and MultiPlayer's): the creature walks out.
+    BubbleSpec backWalk{"BackGameMenu2", "Назад", tint::kSlate, 3.0f, {0.0f, 0.0f, 1.0f}, 2, false, true};
+    rings.bubbles["BackGameMenu2"] = AddBubble(world, root, backWalk).GetComponent<ButtonGex>();
+    engine::Ref<ButtonGex> onlineBack = AddBubble(world, root, backWalk).GetComponent<ButtonGex>();
+    BubbleSpec backSettings{"BackGameMenu1", "Назад", tint::kSlate, 3.0f, {0.0f, 0.0f, 1.0f}, 2, false, true};
+    engine::Ref<ButtonGex> settingsBack = AddBubble(world, root, backSettings).GetComponent<ButtonGex>();
+    engine::Ref<ButtonGex> aboutBack = AddBubble(world, root, backSettings).GetComponent<ButtonGex>();
+
+    rings.Give("Play", {"SingleGame", "MultiPlayer", "BackGameMenu1"});
+    rings.Give("SingleGame", {"Universe", "LastGame", "BackGameMenu2"});
+    rings.Give("MultiPlayer", {"MultiplayerGame", "Redactor"});
+    rings.bubbles.at("MultiPlayer")->buttons.push_back(onlineBack);
+    rings.Give("Settings", {"Volume", "Keys"});
+    rings.bubbles.at("Settings")->buttons.push_back(settingsBack);
+    rings.Give("Keys", {"KeyY", "KeyX", "KeyA", "KeyB", "KeyPause", "BackKeys"});
+    rings.Give("About", {"AutorsMusic", "PrivateP", "EULA"});
+    rings.bubbles.at("About")->buttons.push_back(aboutBack);
+
+    auto& driver = camera.AddComponent<menus::ButtonsControl>();
+    driver.SetTopRing(rings.Of({"Play", "Settings", "About", "Out"}));
+    driver.SetEnabled(false);
+    root.SetActive(true);
+}
+
+// --- The stage -----------------------------------------------------------------------------------
+
+void AddRisingBubbles(engine::World& world, menus::MainMenu& menu) {
+    engine::Object& object = world.CreateObject("Particles");
+    object.transform.SetLocalPosition({0.0f, -9.0f, 4.0f});
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = Icons().Get("bubble");
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = 4.0f;
+    settings.lifetime = {6.0f, 9.0f};
+    settings.speed = {0.6f, 1.2f};
+    settings.size = {0.15f, 0.45f};
+    settings.shapeRadius = 14.0f;
+    settings.spreadDegrees = 15.0f;
+    settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.9f}}, {0.8f, {1, 1, 1, 0.7f}}, {1.0f, {1, 1, 1, 0}}};
+    menu.part = engine::Ref<engine::ParticleSystem>(particles);
+}
+
+/// The demo creatures: level-5 mobs of a random planet, made by the mob generator.
+void AddMenuBots(engine::World& world, menus::MainMenu& menu) {
+    engine::Object& holder = world.CreateObject("Generation");
+    auto& generator = holder.AddComponent<world::GenerationMobs>();
+    generator.menu = true;
+    SetUpMobGeneration(generator);
+    menu.generation = engine::Ref<world::GenerationMobs>(generator);
+}
+
+/// The still of the menu behind an open ring: its camera draws once into a texture, blurred, and
+/// the plane shows it, fading in.
+void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPanels& panels) {
+    engine::Object& stillCamera = world.CreateObject("CameraBlur", &camera);
+    auto& still = stillCamera.AddComponent<engine::Camera>();
+    still.orthographic = true;
+    still.nearClip = 0.1f;
+    still.farClip = 60.0f;
+    still.depth = -10.0f;
+    still.renderOnRequest = true;
+    still.backgroundColour = MenuWater().deep;
+    // Everything but the bubbles, the screen's widgets and the plane itself.
+    still.cullingMask = ~((1u << MyFramework::LayerMasks::kDefault) | (1u << MyFramework::LayerMasks::kUI) | (1u << kBlurLayer));
+    still.SetEnabled(false);
+
+    engine::Object& plane = world.CreateObject("BlurPlane", &camera);
+    plane.SetLayer(kBlurLayer);
+    plane.transform.SetLocalPosition({0.0f, 0.0f, 14.0f});
+    auto& shown = plane.AddComponent<engine::SpriteRenderer>();
+    shown.colour = {1.0f, 1.0f, 1.0f, 0.0f};
+    shown.flip = {false, true};
+    panels.blurCam = engine::Ref<engine::Camera>(still);
+    panels.blurImg = engine::Ref<engine::SpriteRenderer>(shown);
+}
+
+/// The tooltip: the held bubble's caption again, larger, beside it.
+void AddTooltip(engine::World& world) {
+    engine::Object& tooltip = world.CreateObject("Podskazka");
+    tooltip.SetActive(false);
+    tooltip.transform.SetLocalPosition({0.0f, 0.0f, -2.0f});
+    auto& plate = tooltip.AddComponent<engine::SpriteRenderer>();
+    plate.sprite = TooltipPlate({5.6f, 3.0f});
+    plate.colour = {1.0f, 1.0f, 1.0f, 0.0f};
+    engine::Object& label = world.CreateObject("Text", &tooltip);
+    label.transform.SetLocalPosition({0.0f, 0.0f, -0.1f});
+    auto& text = label.AddComponent<engine::ui::WorldText>();
+    text.fontSize = 0.62f;
+    text.pixelSize = 64.0f;
+    text.bold = true;
+    text.colour = {0.93f, 0.97f, 0.98f, 0.0f};
+    auto& hint = tooltip.AddComponent<menus::MainMenuPodskazka>();
+    hint.textMesh = engine::Ref<engine::ui::WorldText>(text);
+    hint.sprite = engine::Ref<engine::SpriteRenderer>(plate);
+    tooltip.SetActive(true);
+}
+
+/// Soft cell clusters in the four corners of the screen, standing where four corner widgets are.
+void AddFrame(engine::World& world, engine::Object& canvas, menus::MainMenu& menu) {
+    struct Corner {
+        const char* name;
+        glm::vec2 anchor;
+        float turn;
+    };
+    const Corner corners[] = {
+        {"o1", {0.0f, 1.0f}, 0.0f}, {"o2", {1.0f, 1.0f}, -90.0f}, {"o3", {1.0f, 0.0f}, 180.0f}, {"o4", {0.0f, 0.0f}, 90.0f}};
+    engine::Ref<engine::ui::RectTransform>* anchors[] = {&menu.o01, &menu.o02, &menu.o03, &menu.o04};
+    engine::Ref<engine::Object>* pieces[] = {&menu.o1, &menu.o2, &menu.o3, &menu.o4};
+    for (int i = 0; i < 4; ++i) {
+        auto anchor =
+            Widget(canvas, std::string(corners[i].name) + "Anchor").Size(10.0f, 10.0f).Anchor(corners[i].anchor).At(0.0f, 0.0f);
+        *anchors[i] = anchor.Object().GetComponent<engine::ui::RectTransform>();
+        engine::Object& piece = world.CreateObject(corners[i].name);
+        piece.transform.SetLocalPosition({0.0f, 0.0f, 3.0f});
+        piece.transform.SetLocalEulerAngles({0.0f, 0.0f, corners[i].turn});
+        piece.AddComponent<engine::SpriteRenderer>().sprite = CornerCells(6.0f);
+        *pieces[i] = piece.SelfRef();
+    }
+}
+
+/// The walking creature's three places, left of the rings: below the screen, beside the rings,
+/// and above the screen (where it leaves).
+void AddWalkPlaces(engine::World& world, menus::MainMenu& menu) {
+    constexpr float kLane = -12.0f;
+    const std::pair<const char*, float> places[] = {{"trb1", -14.0f}, {"trb2", 0.0f}, {"tr3", 24.0f}};
+    engine::Ref<engine::Object>* targets[] = {&menu.trb1, &menu.trb2, &menu.tr3};
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& place = world.CreateObject(places[i].first);
+        place.transform.SetLocalPosition({kLane, places[i].second, menus::MainMenu::kWalkDepth});
+        *targets[i] = place.SelfRef();
+    }
+}
+
+/// The screen's widgets: the title, the version and the hidden volume panel.
+engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::MenuPanels& panels) {
+    auto canvas = ScreenCanvas(world);
+    Label(canvas, "Vantrel", "Title")
+        .Style(theme::kHeading * 1.4f)
+        .Bold()
+        .Colour(kTitleColour)
+        .Align(engine::TextAlignment::Centre)
+        .NoWrap()
+        .Size(600.0f, 80.0f)
+        .Top(theme::kSpacing * 2.0f);
+    auto version = Label(canvas, "", "Version")
+                       .Style(theme::kCaption)
+                       .Colour(kTitleColour)
+                       .Align(engine::TextAlignment::Right)
+                       .Size(240.0f, 30.0f)
+                       .Anchor({1.0f, 0.0f})
+                       .Pivot({1.0f, 0.0f})
+                       .At(-theme::kSpacing, theme::kSpacing);
+    menu.version = engine::Ref<engine::ui::Text>(version.Text());
+
+    auto panel = Panel(canvas, "VolumePanel")
+                     .Size(420.0f, 130.0f)
+                     .Anchor({0.5f, 0.0f})
+                     .Pivot({0.5f, 0.0f})
+                     .At(0.0f, theme::kSpacing * 3.0f);
+    Label(panel, MyFramework::LocalizedText("Громкость"), "VolumeLabel")
+        .Style(theme::kBody)
+        .Align(engine::TextAlignment::Centre)
+        .Row(34.0f, theme::kSpacing)
+        .Top(theme::kSpacing * 1.5f);
+    auto slider = Slider(panel, "VolumeSlider").Range(0.0f, 1.0f).Size(340.0f, 36.0f).Bottom(theme::kSpacing * 2.0f);
+    auto& volume = panel.Object().AddComponent<menus::VolumeSlider>();
+    volume.slider = engine::Ref<engine::ui::Slider>(slider.Slider());
+    slider.OnChange(engine::Ref<menus::VolumeSlider>(volume), &menus::VolumeSlider::Changed);
+    panel.Object().SetActive(false);
+    panels.volume = panel.Object().SelfRef();
+    return canvas;
+}
+
+/// The one music player of the run, "Music": three calm tracks, the seasonal one and the click.
+void AddMusic(engine::World& world) {
+    engine::Object& object = world.CreateObject("Music");
+    object.SetActive(false);
+    auto& music = object.AddComponent<FonMusic>();
+    for (int track = 0; track < kMenuTracks; ++track) music.audios.push_back(MenuMusicTrack(track));
+    music.halloween = HalloweenMusicLoop();
+    music.click = ClickSound();
+    object.SetActive(true);
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::World& world) {
+    AddGamePartCatalogue(world);  // the demo creatures swim as in a game
+    WaterStage stage = BuildWaterStage(world, MenuWater(), 5u);
+    engine::Object& camera = *stage.camera;
+    camera.GetComponent<engine::Camera>()->orthographicSize = menus::MenuPanels::kMenuZoom;
+    camera.AddComponent<MyFramework::Ochered>();
+    engine::Object& floor = AddGameFloor(world);
+    FollowFloorWithView(camera, floor, stage.water);
+
+    camera.SetActive(false);  // the menu starts once its parts are in place
+    auto& menu = camera.AddComponent<menus::MainMenu>();
+    auto& panels = camera.AddComponent<menus::MenuPanels>();
+    panels.camera = camera.GetComponent<engine::Camera>();
+    menu.ground = floor.GetComponent<engine::MeshRenderer>();
+    AddRisingBubbles(world, menu);
+    AddMenuBots(world, menu);
+    AddBlurredStill(world, camera, panels);
+    AddWalkPlaces(world, menu);
+    engine::Object& canvas = AddScreen(world, menu, panels);
+    AddFrame(world, canvas, menu);
+    AddBubbles(world, camera);
+    AddTooltip(world);
+    camera.SetActive(true);
+
+    // Rebinding a key listens through a stick that steers nothing.
+    VirtualStickSetup keys;
+    keys.isNoGame = true;
+    keys.camera = camera.GetComponent<engine::Camera>();
+    BuildVirtualStick(world, keys);
+    AddMusic(world);
+}
+
+}  // namespace vantrel::content

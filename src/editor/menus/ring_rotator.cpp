@@ -1,0 +1,136 @@
+#include "editor/menus/ring_rotator.h"
+
+#include "editor/menus/widget_place.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "framework/input/input_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel::editor {
+
+using MyFramework::InputManager;
+
+float PointerAngle(glm::vec2 pointer, glm::vec2 centre) {
+    const float dx = pointer.x - centre.x;
+    const float dy = pointer.y - centre.y;
+    float r = std::sqrt(dx * dx + dy * dy);
+    if (r == 0) r = 0.001f;
+    const float s = dy / r;
+    float c = dx / r;
+    if (c == 0) c = 0.001f;
+    // Measured from the upward axis, growing anticlockwise; pi is taken as 22/7 as the ring
+    // rotation has always done (the same factor on both ends of a drag, so nothing drifts).
+    return std::atan2(c, s) * -7.0f * 180.0f / 22.0f;
+}
+
+void RotetionC::OnEnable() { dvig = false; }
+
+void RotetionC::OnStart() {
+    butt = GetObject().GetComponent<engine::ui::Button>();
+    k = koef * 0.001f;
+    if (engine::Object* ring = rod.TryGet()) {
+        rot0 = rot = rot2 = ring->transform.LocalEulerAngles();
+        pos0 = ring->transform.Position();
+        glm::vec2 screen = ScreenPointOf(*ring);
+        pos00 = {screen.x, screen.y, 0};
+    }
+}
+
+float RotetionC::Reduce(float z) const {
+    if (z > (inverce ? 180.0f : 360.0f)) z -= 360.0f;
+    return z;
+}
+
+float RotetionC::CurrentZ() const {
+    engine::Object* ring = rod.TryGet();
+    return ring ? Reduce(ring->transform.LocalEulerAngles().z) : 0.0f;
+}
+
+glm::vec2 RotetionC::RingCentreOnScreen() const {
+    engine::Object* ring = rod.TryGet();
+    return ring ? ScreenPointOf(*ring) : glm::vec2(pos00);
+}
+
+glm::vec2 RotetionC::CornerOnScreen() const {
+    engine::Object* corner = tr.TryGet();
+    return corner ? ScreenPointOf(*corner) : glm::vec2(0, 0);
+}
+
+void RotetionC::SetZ(float z) {
+    if (engine::Object* ring = rod.TryGet()) ring->transform.SetLocalEulerAngles({rot0.x, rot0.y, z});
+}
+
+void RotetionC::ButtOn() {
+    dvig = true;
+    if (engine::Object* ring = rod.TryGet()) rot0 = rot = rot2 = ring->transform.LocalEulerAngles();
+    mousePos0 = InputManager::GetTouchPosition();
+    mouseRot0.z = PointerAngle(mousePos0, RingCentreOnScreen());
+}
+
+void RotetionC::Drag(glm::vec2 pointer) {
+    mousePos = pointer;
+    rotM.z = PointerAngle(pointer, RingCentreOnScreen()) - mouseRot0.z;
+    koefDvid = rotM.z < 0 ? 1.0f : -1.0f;
+    float z = Reduce(rotM.z + rot0.z);
+    z = std::clamp(z, minRot, std::max(minRot, maxRot));
+    SetZ(z);
+}
+
+void RotetionC::Drift() {
+    const auto dt = static_cast<float>(engine::Runtime::Current().Time().DeltaTime());
+    float z = Reduce(CurrentZ() - koefDvid * kDriftSpeed * dt);
+    if (z <= minRot) {
+        z = minRot;
+        koefDvid = -koefDvid;
+    } else if (z >= maxRot) {
+        z = maxRot;
+        koefDvid = -koefDvid;
+    }
+    if (engine::Object* ring = rod.TryGet()) {
+        glm::vec3 euler = ring->transform.LocalEulerAngles();
+        ring->transform.SetLocalEulerAngles({euler.x, euler.y, z});
+    }
+}
+
+void RotetionC::TurnBy(float degrees) {
+    if (maxRot - minRot <= 1.0f) return;
+    float z = std::clamp(Reduce(CurrentZ() + degrees), minRot, maxRot);
+    if (engine::Object* ring = rod.TryGet()) {
+        glm::vec3 euler = ring->transform.LocalEulerAngles();
+        ring->transform.SetLocalEulerAngles({euler.x, euler.y, z});
+    }
+}
+
+void RotetionC::OnFrame() {
+    if (!rod.Alive()) return;
+    if (InputManager::IsTouchDown()) {
+        const int id = InputManager::GetTouchDownId(true);
+        const glm::vec2 pointer = InputManager::GetTouchPosition(id);
+        const glm::vec2 corner = CornerOnScreen();
+        const bool onSide = cy > 0 ? pointer.x > corner.x : pointer.x < corner.x;
+        if (onSide && pointer.y < corner.y) {
+            ButtOn();
+        } else {
+            dvig = false;
+        }
+    }
+    if (InputManager::IsTouchUp()) {
+        dvig = false;
+    } else if (dvig) {
+        Drag(InputManager::GetTouchPosition());
+        return;
+    }
+    if (!dvig && maxRot - minRot > 1.0f) Drift();
+}
+
+void RingDragArea::OnBeginDrag(const engine::ui::PointerEvent& /*event*/) {
+    if (RotetionC* turning = rotator.TryGet(); turning && turning->Running()) turning->ButtOn();
+}
+
+void RingDragArea::OnEndDrag(const engine::ui::PointerEvent& /*event*/) {
+    if (RotetionC* turning = rotator.TryGet()) turning->ButtOff();
+}
+
+}  // namespace vantrel::editor

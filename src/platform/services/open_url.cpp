@@ -1,0 +1,44 @@
+#include "platform/services/open_url.h"
+
+#include "platform/log/log_sink.h"
+
+#include <SDL2/SDL.h>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kScheme = "https://";
+
+std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+bool SystemOpen(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    LogError("links", std::string("the system could not open the page: ") + SDL_GetError());
+    return false;
+}
+
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+    if (!url.starts_with(kScheme) || url.size() == kScheme.size()) return false;
+    if (url[kScheme.size()] == '/') return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool OpenUrl(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        LogWarning("links", "refused to open a page that is not an https address");
+        return false;
+    }
+    const std::string address(url);
+    return Opener() ? Opener()(address) : SystemOpen(address);
+}
+
+void SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+
+}  // namespace platform

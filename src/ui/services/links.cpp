@@ -1,0 +1,36 @@
+#include "ui/services/links.h"
+
+#include "platform/log/log_sink.h"
+#include "platform/services/open_url.h"
+
+namespace vantrel {
+
+std::map<std::string, std::string, std::less<>>& Links::Pages() {
+    static std::map<std::string, std::string, std::less<>> pages{
+        {std::string(kPrivacy), "https://vantrel.example/privacy"},     {std::string(kEula), "https://vantrel.example/licence"},
+        {std::string(kSocial), "https://vantrel.example/news"},         {std::string(kStore), "https://vantrel.example/get"},
+        {std::string(kCommunity), "https://vantrel.example/community"},
+    };
+    return pages;
+}
+
+bool Links::Set(std::string_view name, std::string_view url) {
+    if (!platform::IsOpenableUrl(url)) {
+        platform::LogWarning("links", "the address of page '" + std::string(name) + "' is not https; kept the old one");
+        return false;
+    }
+    Pages()[std::string(name)] = std::string(url);
+    return true;
+}
+
+bool Links::Open(std::string_view name) {
+    const auto& pages = Pages();
+    const auto page = pages.find(name);
+    if (page == pages.end()) {
+        platform::LogWarning("links", "no page named '" + std::string(name) + "'");
+        return false;
+    }
+    return platform::OpenUrl(page->second);
+}
+
+}  // namespace vantrel

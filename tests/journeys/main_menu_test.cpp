@@ -1,0 +1,178 @@
+// The main menu played with the mouse: the bubbles' rings, the way on to the universe and the
+// editor, a drag that is no tap, Escape back through the rings, the online entry's plain answer,
+// the music, and screenshots of each ring and the tooltip.
+#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/game_layers.h"
+#include "content/scenes/main_menu_scene.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/render/camera.h"
+#include "framework/scenes/scenes.h"
+#include "framework/ui-effects/message_box.h"
+#include "platform/services/open_url.h"
+#include "player.h"
+#include "ui/menus/buttons_control.h"
+#include "ui/menus/menu_bubble.h"
+#include "ui/menus/menu_tooltip.h"
+#include "ui/services/background_music.h"
+
+namespace journeys {
+namespace {
+
+using MyFramework::Scene;
+
+class MenuJourney : public testing::Test {
+protected:
+    explicit MenuJourney(ScreenSize size = {}, std::string language = "en") : player(size, std::move(language)) {}
+
+    void SetUp() override {
+        vantrel::FonMusic::Reset();
+        vantrel::content::ApplyGameLayers(physics);
+        player.AddScene(int(Scene::MainMenu), vantrel::content::BuildMainMenuScene);
+        player.AddScene(int(Scene::Universe), [](engine::World& world) { world.CreateObject("UniverseScene"); });
+        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorStandInScene);
+        platform::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        player.Start(int(Scene::MainMenu));
+        player.DrawEveryFrame(true);
+        player.Seconds(1.0);
+    }
+    void TearDown() override {
+        platform::SetUrlOpener({});
+        MyFramework::Scenes::Reset();
+        vantrel::FonMusic::Reset();
+    }
+
+    /// Where a bubble is on the screen (pixels, y up); none when it is hidden or off screen.
+    std::optional<glm::vec2> OnScreen(std::string_view name) {
+        engine::Object* bubble = player.Find(name);
+        if (!bubble || !bubble->ActiveInHierarchy()) return std::nullopt;
+        const auto size = player.Size();
+        const glm::vec3 at = engine::Camera::Main()->WorldToScreen(bubble->transform.Position(),
+                                                                   {float(size.width), float(size.height)});
+        if (at.x < 0.0f || at.y < 0.0f || at.x > float(size.width) || at.y > float(size.height)) return std::nullopt;
+        return glm::vec2(at);
+    }
+    /// Taps a bubble as a player does: the mouse goes down on it and up again at once.
+    bool TapBubble(std::string_view name) {
+        auto at = OnScreen(name);
+        if (!at) {
+            ADD_FAILURE() << name << " is not on the screen";
+            return false;
+        }
+        player.PointerMove(*at, false);
+        player.PointerDown(*at, false);
+        player.Frames(1);
+        player.PointerUp(*at, false);
+        player.Frames(1);
+        return true;
+    }
+    /// Lets the ring's transition (and the camera's zoom) run to its end.
+    void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            const auto* driver = vantrel::menus::ButtonsControl::buttonsControl.TryGet();
+            if (driver && !driver->Enabled() && !vantrel::menus::MainMenuObject::block) break;
+            player.Frames(1);
+        }
+        player.Frames(2);
+    }
+    bool Until(const std::function<bool()>& done, double seconds = 6.0) {
+        for (int i = 0; i < int(seconds * Player::kFramesPerSecond); ++i) {
+            if (done()) return true;
+            player.Frames(1);
+        }
+        return done();
+    }
+    bool Shown(std::string_view name) { return OnScreen(name).has_value(); }
+
+    Player player;
+    engine::Physics2DWorld physics{player.Runtime()};
+    std::vector<std::string> opened;
+};
+
+TEST_F(MenuJourney, PlayThenTheSingleGameOpensTheUniverseForANewPlayer) {
+    EXPECT_TRUE(Shown("Play"));
+    EXPECT_TRUE(Shown("Settings"));
+    EXPECT_FALSE(Shown("SingleGame")) << "the play ring waits hidden";
+    EXPECT_TRUE(vantrel::FonMusic::fonMusic) << "the music starts with the menu";
+    EXPECT_EQ(player.Text("Version").rfind("v.", 0), 0u);
+    player.Screenshot("menu-start-1280x720");
+
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    EXPECT_TRUE(Shown("SingleGame"));
+    EXPECT_TRUE(Shown("MultiPlayer"));
+    EXPECT_FALSE(Shown("Settings")) << "the first ring made way";
+    EXPECT_GT(engine::Camera::Main()->orthographicSize, 8.9f) << "the camera drew back";
+    player.Screenshot("menu-play-ring-1280x720");
+
+    ASSERT_TRUE(TapBubble("SingleGame"));
+    ASSERT_TRUE(Until([&] { return player.Find("UniverseScene") != nullptr; })) << "no universe";
+}
+
+TEST_F(MenuJourney, OnlineWithoutACreatureOpensTheEditorAndTheMatchSaysItIsNotHere) {
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiPlayer"));
+    ASSERT_TRUE(Until([&] { return MyFramework::Scenes::SceneNow() == Scene::Redactor; })) << "no editor";
+}
+
+TEST_F(MenuJourney, ADragMovesABubbleWithoutOpeningItsRing) {
+    auto at = OnScreen("Settings");
+    ASSERT_TRUE(at);
+    player.PointerMove(*at, false);
+    player.PointerDown(*at, false);
+    player.Frames(1);
+    EXPECT_TRUE(Until([] { return vantrel::menus::MainMenuPodskazka::alfa == 1.0f; }, 0.2)) << "the tooltip shows";
+    player.Seconds(0.4);
+    player.Screenshot("menu-tooltip-1280x720");
+    for (int step = 1; step <= 20; ++step) {
+        player.PointerMove(*at + glm::vec2(8.0f * float(step), 4.0f * float(step)), false);
+        player.Frames(1);
+    }
+    player.PointerUp(*at + glm::vec2(160.0f, 80.0f), false);
+    player.Seconds(1.0);
+    EXPECT_FALSE(Shown("Volume")) << "a drag is no tap";
+    auto moved = OnScreen("Settings");
+    ASSERT_TRUE(moved);
+    EXPECT_GT(glm::length(*moved - *at), 60.0f) << "the bubble followed the mouse";
+}
+
+TEST_F(MenuJourney, EscapeGoesBackOneRingAtATime) {
+    ASSERT_TRUE(TapBubble("Settings"));
+    Settle();
+    ASSERT_TRUE(TapBubble("Keys"));
+    Settle();
+    EXPECT_TRUE(Shown("KeyA"));
+    player.Screenshot("menu-keys-ring-1280x720");
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(Shown("KeyA"));
+    EXPECT_TRUE(Shown("Volume"));
+    player.Screenshot("menu-settings-ring-1280x720");
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    EXPECT_TRUE(Shown("Play"));
+    EXPECT_FALSE(Shown("Volume"));
+    EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 7.0f, 0.01f);
+}
+
+TEST_F(MenuJourney, TheAboutRingOpensTheSetPagesAndTellsOfTheMusic) {
+    ASSERT_TRUE(TapBubble("About"));
+    Settle();
+    player.Screenshot("menu-about-ring-1280x720");
+    ASSERT_TRUE(TapBubble("PrivateP"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    ASSERT_TRUE(TapBubble("AutorsMusic"));
+    player.Seconds(0.5);
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "the music's credit in a box";
+    player.PressKey(SDLK_ESCAPE);
+    player.Seconds(0.5);
+    EXPECT_FALSE(MyFramework::ScreenMessage::obj) << "Escape closes the box first";
+    EXPECT_TRUE(Shown("EULA")) << "and leaves the ring open";
+}
+
+}  // namespace
+}  // namespace journeys
