@@ -278,6 +278,7 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
     controller.butt1 = map.Object().GetComponent<engine::ui::RectTransform>();
     controller.butt2 = closeUp.Object().GetComponent<engine::ui::RectTransform>();
     controller.mobsChar = mobs.Object().SelfRef();
+    controller.planetInfo = info.Object().SelfRef();
     controller.ImageMob = engine::Ref<engine::ui::RawImage>(raw);
     controller.levelText = engine::Ref<engine::ui::Text>(level.Text());
     controller.nameCreatureText = engine::Ref<engine::ui::Text>(name.Text());
