@@ -46,7 +46,9 @@ std::shared_ptr<engine::Texture> PixelsTexture(int width, int height, const std:
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             // The colours are listed from the bottom row up; pictures are stored from the top.
-            pixels.Set(column, height - 1 - row, bottomFirst[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]);
+            pixels.Set(
+                column, height - 1 - row,
+                bottomFirst[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]);
         }
     }
     return std::make_shared<engine::Texture>(std::move(pixels), engine::TextureWrap::Clamp, false);
