@@ -1,7 +1,7 @@
 // The main menu played with the mouse: the bubbles' rings, the way on to the universe and the
 // editor, a drag that is no tap, Escape back through the rings, the online entry's plain answer,
 // the music, and screenshots of each ring and the tooltip.
-#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -33,7 +33,7 @@ protected:
         vantrel::content::ApplyGameLayers(physics);
         player.AddScene(int(Scene::MainMenu), vantrel::content::BuildMainMenuScene);
         player.AddScene(int(Scene::Universe), [](engine::World& world) { world.CreateObject("UniverseScene"); });
-        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorStandInScene);
+        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;

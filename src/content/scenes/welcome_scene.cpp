@@ -8,7 +8,6 @@
 #include "content/scenes/floating.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
-#include "content/templates/new_parts.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -85,9 +84,8 @@ void AddRisingBubbles(engine::World& world) {
     settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.8f}}, {0.8f, {1, 1, 1, 0.6f}}, {1.0f, {1, 1, 1, 0}}};
 }
 
-/// The scene's part catalogue, with the notice of newly unlocked parts beside it.
+/// The scene's part catalogue (newly unlocked parts are announced in the editor, not here).
 void AddPartCatalogue(engine::World& world) {
-    BuildNewPartNotice(world);
     engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
     object.SetActive(false);
     auto& catalogue = object.AddComponent<ChastiTelaScene>();

@@ -86,12 +86,9 @@ public:
     bool onBody = false;
     /// Offset of the part's catalogue icon.
     float iconSdvig = 0;
-    /// The visible model put under the part when it has none yet (inactive template).
-    engine::Ref<engine::Object> modelPrefab;
-    /// The part's in-game template (with its behaviours), from the catalogue.
+    /// The part's in-game template (with its behaviours), from the catalogue. (The visible model
+    /// is built into the editor template itself, under its first child.)
     engine::Ref<engine::Object> game;
-    /// Contour factor used by the catalogue.
-    float conturKoef = 1;
     /// Idle animation: stop on StartAction (true) or on EndAction (false).
     bool inverseAction = false;
     /// Idle animation speed while playing.
@@ -174,8 +171,7 @@ public:
     MaterialType materialType = MaterialType::None;
     /// Index of the part in the part registry (`AllObjects::objects`).
     std::int32_t numder = 0;
-    /// Cached references: own object (its transform) and the main camera.
-    engine::Ref<engine::Object> trans;
+    /// The main camera (cached when the part starts).
     engine::Ref<engine::Camera> cam;
     /// The eyelids of an eye part (none for other parts).
     engine::Ref<Blinking> blinking;
@@ -242,8 +238,10 @@ public:
     void SetHelperData(bool start, bool touchUp);
     /// The release check (keep, return, or remove and refund).
     void ReleaseCheck();
-    /// Moves the selected part by a world offset through the drag path (keys).
+    /// Moves the part by a world offset through the drag path (snap, twin, overlaps): the keys.
     void Nudge(glm::vec2 offset);
+    /// The keys let go: the release check, as when a finger lifts.
+    void EndNudge();
     /// One refreshing frame of place and twin (the body shaper's reshape asks for it each frame).
     void RefreshFrame();
 
@@ -314,6 +312,8 @@ private:
     void RemoveUnplaced();
 
     bool started = false;
+    /// Moved by the keys since the last release check.
+    bool nudged = false;
 };
 
 }  // namespace vantrel::editor
