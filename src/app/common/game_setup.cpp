@@ -3,6 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
+#include "content/ui/ui_sprites.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/render/shader_globals.h"
@@ -115,6 +116,7 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
+    vantrel::content::InstallKeyboardFocusLook();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();
     // The game camera draws the palette of the planet being played.

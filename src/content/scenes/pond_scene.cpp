@@ -66,8 +66,10 @@ std::shared_ptr<engine::Mesh> FloorQuad() {
     return std::make_shared<engine::Mesh>(std::move(vertices), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// The floor's patterns are always drawn larger than they are, so they need no mipmaps, which
+/// would only make each read dearer.
 std::shared_ptr<engine::Texture> Tiling(platform::Image image) {
-    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat, false);
 }
 
 std::shared_ptr<engine::Material> FloorMaterial(std::uint32_t seed) {

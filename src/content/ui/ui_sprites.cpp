@@ -2,6 +2,7 @@
 
 #include "content/textures/distance_field.h"
 #include "content/ui/theme.h"
+#include "engine/ui/keyboard_focus.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -119,11 +120,23 @@ DistanceField Drop() {
         belly, [point](glm::vec2 p) { return std::max(point(p), -0.2f - p.y); }, 0.1f);
 }
 
+/// The rounded rectangle's edge alone, a line about three canvas units wide: the keyboard's focus.
+platform::Image RoundedOutline() {
+    const float half = 1.0f - 2.0f / float(kRoundedSize);
+    const float radius = kRoundedRadius * 2.0f / float(kRoundedSize);
+    ShapeStyle style;
+    style.fill = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
+    style.outline = kWhite;
+    style.outlineWidth = 0.22f;
+    return DrawShape(RoundedBox({0, 0}, {half, half}, radius), kRoundedSize, style);
+}
+
 std::vector<engine::SpriteAtlas::Entry> Entries() {
     std::vector<engine::SpriteAtlas::Entry> entries;
     auto add = [&](const char* name, platform::Image image) { entries.push_back({name, std::move(image), 100.0f}); };
     add("rounded", Rounded(false));
     add("glossy", Rounded(true));
+    add("outline", RoundedOutline());
     add("circle", DrawShape(Circle({0, 0}, 0.94f), kRoundedSize, {kWhite, {}, 0.0f, 0.3f}));
     add("knob", DrawShape(Circle({0, 0}, 0.8f), kRoundedSize, {kWhite, {0.04f, 0.13f, 0.18f, 0.5f}, 0.08f, 0.5f, 0.12f}));
     // A soft ring: the stick's base and the tap cursor.
@@ -162,5 +175,16 @@ engine::Sprite UiSprite(std::string_view name) { return UiSprites().Get(name); }
 glm::vec4 RoundedBorder() { return glm::vec4(kRoundedBorder); }
 
 float RoundedSliceScale() { return theme::kCornerRadius / kRoundedRadius; }
+
+}  // namespace vantrel::content
+
+namespace vantrel::content {
+
+void InstallKeyboardFocusLook() {
+    engine::ui::KeyboardFocus::frameSprite = UiSprite("outline");
+    engine::ui::KeyboardFocus::frameSliceBorder = RoundedBorder();
+    engine::ui::KeyboardFocus::frameSliceScale = RoundedSliceScale();
+    engine::ui::KeyboardFocus::frameColour = theme::kWarm;
+}
 
 }  // namespace vantrel::content

@@ -19,12 +19,16 @@ namespace vantrel::content {
 
 const engine::SpriteAtlas& UiSprites();
 
-/// The rounded rectangle ("rounded" with a soft rim, "glossy" with a highlight for buttons).
+/// The rounded rectangle ("rounded" with a soft rim, "glossy" with a highlight for buttons,
+/// "outline" its edge alone).
 engine::Sprite UiSprite(std::string_view name);
 
 /// The nine-slice border of the rounded sprites in texels, and the canvas units one texel takes
 /// so that the corners have the theme's radius.
 glm::vec4 RoundedBorder();
 float RoundedSliceScale();
+
+/// The keyboard's focus frame in the theme: the rounded outline in the warm highlight colour.
+void InstallKeyboardFocusLook();
 
 }  // namespace vantrel::content

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_router.h"
 
@@ -269,6 +270,19 @@ void KeyboardFocus::AddFrame(const Canvas& canvas, UiQuads& quads) {
     const glm::vec2 low = area.min - glm::vec2(m), size = area.size + glm::vec2(2.0f * m);
     const std::optional<UiRect> clip = quads.Clip();
     quads.SetClip(std::nullopt);
+    if (frameSprite.texture) {
+        Image outline;  // never attached: it only lays out the slices
+        outline.sprite = frameSprite;
+        outline.type = ImageType::Sliced;
+        outline.sliceBorder = frameSliceBorder;
+        outline.sliceScale = frameSliceScale;
+        outline.fillCentre = false;
+        outline.colour = frameColour;
+        UiDrawContext context{quads};
+        outline.Populate(context, UiRect{low, size});
+        quads.SetClip(clip);
+        return;
+    }
     const glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
     const auto& white = WhiteTexture();
     quads.AddRect(white, UiRect{low, {size.x, w}}, uv, frameColour);

@@ -14,6 +14,7 @@
 /// an input field is being typed in, it keeps the keys to itself. Main thread only.
 
 #include "engine/input/input_state.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/selectable.h"
 
 #include <glm/vec4.hpp>
@@ -34,6 +35,11 @@ public:
     static inline glm::vec4 frameColour{1.0f, 0.86f, 0.35f, 1.0f};
     static inline float frameWidth = 3.0f;
     static inline float frameMargin = 4.0f;
+    /// A nine-sliced outline drawn as the frame (its border in texels, and the canvas units a
+    /// texel takes); without a texture the frame is four straight strips of `frameWidth`.
+    static inline Sprite frameSprite;
+    static inline glm::vec4 frameSliceBorder{0.0f};
+    static inline float frameSliceScale = 1.0f;
 
     /// Reads this input frame's keys, once (later calls in the same frame do nothing); the
     /// pointer router calls it.
