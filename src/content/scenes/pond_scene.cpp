@@ -5,9 +5,9 @@
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/noise.h"
@@ -428,11 +428,7 @@ void BuildPondScene(engine::World& world) {
     AddDnkPopup(world, creature);
     AddHud(world);
 
-    auto& music = camera.AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(2u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

@@ -84,7 +84,6 @@ void DropDead(std::vector<engine::Ref<Cube>>& list) {
 // ---- Start and lifecycle -------------------------------------------------------------------
 
 void Cube::OnCreated() {
-    trans = GetObject().SelfRef();
     if (level == 0) level = 1;
     planet = EditorLinks::Planet();
     InitialColours();

@@ -204,11 +204,12 @@ void Physics3D::UpdateTriggers(World& world) {
     auto& registry = Registry();
     const auto found = registry.find(&world);
     if (found == registry.end()) return;
-    Synced(world);
     SceneColliders& scene = found->second;
     std::vector<physics3d::ColliderId> triggers;
     for (Collider* collider : scene.bySlot)
         if (collider != nullptr && collider->id_ && TakesPartInPairs(*collider)) triggers.push_back(*collider->id_);
+    if (triggers.size() < 2 && scene.pairs.empty()) return;  // a scene without triggers pays nothing
+    Synced(world);
 
     std::vector<SceneColliders::Pair> now;
     for (std::size_t i = 0; i < triggers.size(); ++i)

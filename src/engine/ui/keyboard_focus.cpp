@@ -23,6 +23,7 @@ struct FocusState {
     Ref<Selectable> focused;
     unsigned long long routedFrame = ~0ull;
     bool arrowsTaken = false;
+    bool escapeTaken = false;
 };
 
 FocusState& State() {
@@ -181,6 +182,7 @@ void KeyboardFocus::Update() {
 void KeyboardFocus::Route(const InputState& input) {
     FocusState& state = State();
     state.arrowsTaken = false;
+    state.escapeTaken = false;
     if (!Usable(state.focused.TryGet())) state.focused.Reset();
     // Pointing hides the frame: the keyboard starts again from where the pointer left things.
     if (AnyPointerWentDown(input)) state.focused.Reset();
@@ -196,6 +198,8 @@ void KeyboardFocus::Route(const InputState& input) {
     const bool submit = Pressed(input, "return") || Pressed(input, "keypadenter") || Pressed(input, "space");
     const glm::ivec2 arrow = ArrowOf(input);
     if (!tab && !escape && !submit && arrow == glm::ivec2(0, 0)) return;
+    // Without a focus only Tab and Escape mean something: the game keeps its arrows and Space.
+    if (!tab && !escape && !state.focused) return;
     RefreshCanvases();
 
     if (tab) {
@@ -204,8 +208,10 @@ void KeyboardFocus::Route(const InputState& input) {
     }
     if (escape) {
         if (auto* dropdown = dynamic_cast<Dropdown*>(state.focused.TryGet()); dropdown != nullptr && dropdown->IsOpen()) {
+            state.escapeTaken = true;
             dropdown->Close();
         } else if (Button* cancel = TopCancelButton()) {
+            state.escapeTaken = true;
             cancel->Click();
         } else {
             state.focused.Reset();
@@ -228,6 +234,11 @@ Ref<Selectable> KeyboardFocus::Focused() { return State().focused; }
 void KeyboardFocus::SetFocus(Ref<Selectable> widget) { State().focused = std::move(widget); }
 
 void KeyboardFocus::Clear() { State().focused.Reset(); }
+
+bool KeyboardFocus::EscapeTaken() {
+    Update();
+    return State().escapeTaken;
+}
 
 bool KeyboardFocus::ArrowsTaken() {
     Update();  // whoever asks first in a frame, the keys of this frame are routed by then

@@ -55,6 +55,9 @@ public:
     /// code that also listens to arrows (moving a selected part) leaves them alone then. Routes
     /// this frame's keys first if nothing has yet, so it holds in any callback of the frame.
     static bool ArrowsTaken();
+    /// Whether this frame's Escape pressed a cancel button or closed a list: game code with its own
+    /// use for Escape (stepping back a menu) does nothing more then, so one Escape does one thing.
+    static bool EscapeTaken();
 
     /// The widgets that can take the focus now, in reading order.
     static std::vector<Selectable*> Candidates();

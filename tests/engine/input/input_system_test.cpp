@@ -138,6 +138,32 @@ TEST_F(InputSystemTest, KeysTextAndTheKeyboardAxes) {
     EXPECT_EQ(KeyFromName("esc"), kNoKey);
 }
 
+TEST_F(InputSystemTest, AKeyTappedWithinOneFrameReadsDownThenUp) {
+    const KeyCode one = KeyFromName("1");
+    Key(SDL_KEYDOWN, SDL_SCANCODE_1);
+    Key(SDL_KEYUP, SDL_SCANCODE_1);
+    input->Update();
+    const InputState& state = input->State();
+    EXPECT_TRUE(state.KeyDown(one));
+    EXPECT_TRUE(state.KeyHeld(one));
+    EXPECT_FALSE(state.KeyUp(one));
+    input->Update();
+    EXPECT_FALSE(state.KeyDown(one));
+    EXPECT_TRUE(state.KeyUp(one)) << "the release shows in the next frame";
+    EXPECT_FALSE(state.KeyHeld(one));
+    input->Update();
+    EXPECT_FALSE(state.KeyUp(one));
+    // Down, up and down again within one frame: seen down, then up, then down.
+    Key(SDL_KEYDOWN, SDL_SCANCODE_1);
+    Key(SDL_KEYUP, SDL_SCANCODE_1);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_1);
+    Key(SDL_KEYUP, SDL_SCANCODE_1);
+    input->Update();
+    EXPECT_TRUE(state.KeyDown(one));
+    input->Update();
+    EXPECT_TRUE(state.KeyUp(one));
+}
+
 TEST_F(InputSystemTest, AVirtualGameControllerDrivesButtonsAndTheLeftStick) {
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);

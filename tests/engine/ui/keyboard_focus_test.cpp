@@ -187,8 +187,12 @@ TEST_F(KeyboardFocusTest, AnOpenBoxKeepsTheKeysAndEscapeTakesItsWayBack) {
         seen.push_back(FocusedName());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Yes"})) << "covered widgets take no focus";
-    Tap("escape");
+    Key("escape", true);
+    Frame();
     EXPECT_EQ(presses->names, std::vector<std::string>{"Back"});
+    EXPECT_TRUE(KeyboardFocus::EscapeTaken()) << "the menu's own Escape stays out of it";
+    Key("escape", false);
+    Frame();
     box.SetActive(false);
     Frame();
     Tap("escape");
