@@ -13,8 +13,9 @@
 #include "content/editor/parts_notice.h"
 #include "content/editor/parts_templates.h"
 #include "content/look/palette.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
+#include "content/templates/new_parts.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -105,14 +106,6 @@ void AddSaveAndBack(engine::Object& canvas, const engine::Ref<AllObjects>& regis
         .OnPress(engine::Callback<>(&Back));
 }
 
-void AddMusic(engine::Object& camera) {
-    auto& music = camera.AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(4u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
-}
-
 }  // namespace
 
 void BuildEditorScene(engine::World& world) {
@@ -151,6 +144,8 @@ void BuildEditorScene(engine::World& world) {
     editor::BuildDragHint(*refs.canvas, *shaper.shaper);
     editor::BuildMutationsToggle(*refs.canvas);
     editor::BuildShortBalanceNotice(*refs.canvas);
+    BuildNewPartNotice(camera, *refs.canvas);
+    catalogue.ShowNewParts();  // the catalogue's own look found no notice yet
 
     AllObjects& registry = *refs.allObjects;
     registry.col1 = pickers.body;
@@ -173,7 +168,7 @@ void BuildEditorScene(engine::World& world) {
     setUp.dartValue = bars.dartValue;
     setUp.shipValue = bars.shipValue;
     setUp.poisonValue = bars.poisonValue;
-    AddMusic(camera);
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

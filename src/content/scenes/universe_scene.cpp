@@ -3,7 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "content/look/planet_look.h"
 #include "content/meshes/sphere.h"
-#include "content/sounds/synthesiser.h"
+#include "content/scenes/music_player.h"
 #include "content/textures/seeded_hash.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -567,12 +567,7 @@ void BuildUniverseScene(engine::World& world) {
     map.scrollView = savesUi.layout;
     map.showSave = savesUi.toggle;
     mapObject.SetActive(true);
-
-    auto& music = rig.camera->AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(3u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content
