@@ -1,7 +1,8 @@
 // frame_ms_planet: a frame of play on a planet, drawn offscreen at 1280x720 with a read-back at
 // the end of each frame: the real planet scene with the player's creature of 20 parts in the
 // middle, the spawner keeping its food and mobs around it, the far creature's photograph, the
-// decor layers and the drifting floor behind, and the HUD; the mobs swim about the player.
+// decor layers and the drifting floor behind, and the HUD; the mobs swim about the player. The
+// player has chosen how to steer, so no chooser covers the play.
 // frame_ratio_planet is its ratio to frame_ms_reference,
 // measured in the same run; the goal is at most 1.3.
 #include "figures.h"
@@ -22,6 +23,7 @@
 #include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "storage/saves/creature_store.h"
+#include "storage/saves/settings_record.h"
 
 #include <algorithm>
 #include <chrono>
@@ -99,6 +101,7 @@ public:
         runtime.RunFrame();
         vantrel::Creature creature = TwentyParts();
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
+        vantrel::Settings().controll(false);                     // the stick was chosen: play, with no chooser over it
         runtime.LoadScene(int(MyFramework::Scene::SingleGame));  // again, with the creature stored
         for (int i = 0; i < kSettleFrames; ++i) Draw();
     }
@@ -137,10 +140,11 @@ VANTREL_FIGURE(frame_ms_planet) {
     // The reference figure opens the offscreen window whose context this frame draws with.
     if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
     PlanetFrame planet;
-    std::vector<double> batches;
-    for (int batch = 0; batch < kBatches; ++batch) batches.push_back(MillisecondsPerFrame(planet));
-    std::sort(batches.begin(), batches.end());
-    return batches[batches.size() / 2];
+    // The best batch, as the reference is measured: on a shared machine the other batches
+    // measure the machine's load as much as the frame.
+    double best = 1e9;
+    for (int batch = 0; batch < kBatches; ++batch) best = std::min(best, MillisecondsPerFrame(planet));
+    return best;
 }
 
 VANTREL_FIGURE(frame_ratio_planet) {

@@ -1,7 +1,16 @@
 // The pond water behind everything: a depth gradient in the planet's colours, soft shapes far
 // below, two slow caustic layers drifting apart, fine specks and a light vignette. One
-// full-screen pass, no blending and only two texture fetches (a software rasteriser pays for
-// every fetch on every pixel), so the water costs about one layer of fill.
+// full-screen pass, no blending and only two texture fetches, so the water costs about one
+// layer of fill.
+//
+// On a planet the same pass also draws what lies between the water and the play, exactly as
+// separate see-through layers would over it, but without their passes: a software rasteriser
+// pays far more for each full-screen blended layer than for a few more fetches in one.
+// - PHOTO: the blurred photograph of a large creature deep below, faded into the water's colour
+//   ("_PhotoTex", drifting by "_PhotoTex_ST": tiling xy, offset zw), centred on the view before
+//   its offset; the screen's height is "_PhotoSpan".x of its side.
+// - FLOOR: the floor seen through the water: the properties of pond_floor.glsl, under the same
+//   names; it is centred on the view, and the screen's height is "_FloorSpan".x of its side.
 uniform sampler2D _DetailTex;   // tileable: r caustic light, g specks, b far shapes
 uniform vec4 _ShallowColor;     // towards the light, at the top
 uniform vec4 _DeepColor;        // the depth, at the bottom
@@ -9,6 +18,26 @@ uniform vec4 _CausticColor;     // rgb, a = strength
 uniform vec4 _FarColor;         // rgb, a = strength
 uniform vec4 _Drift;            // world offset of the view, so the water moves with the camera
 uniform float _CausticScale;    // caustic cells across the screen's height
+
+#ifdef PHOTO
+uniform sampler2D _PhotoTex;
+uniform vec4 _PhotoTex_ST;
+uniform vec4 _PhotoColor;       // the water's colour it fades into (rgb), how much shows (a)
+uniform vec4 _PhotoSpan;
+#endif
+
+#ifdef FLOOR
+uniform sampler2D _MainTex;     // r: silt
+uniform sampler2D _DecalTex;    // r: cell walls
+uniform sampler2D _DecalTex2;   // a: specks
+uniform vec4 _MainTex_ST;
+uniform vec4 _DecalTex_ST;
+uniform vec4 _DecalTex2_ST;
+uniform vec4 _LevelColor;       // grey, lighter at higher levels
+uniform vec4 _Color;            // the planet's tint
+uniform vec4 _Scroll;           // the view's offset over the floor, in floor widths
+uniform vec4 _FloorSpan;
+#endif
 
 #ifdef VERTEX
 out vec2 v_Uv;
@@ -44,6 +73,30 @@ void main() {
     // A light vignette, rounder than the screen.
     vec2 centred = (v_Uv - 0.5) * vec2(aspect, 1.0) / max(aspect, 1.0);
     float vignette = 1.0 - smoothstep(0.35, 0.85, length(centred)) * 0.35;
-    fragColour = vec4(colour * vignette, 1.0);
+    colour *= vignette;
+
+    // The screen from its centre, in screen heights.
+    vec2 fromCentre = (v_Uv - 0.5) * vec2(aspect, 1.0);
+#ifdef PHOTO
+    // Outside the photograph nothing shows; far below, the creature's own colours give way to
+    // the water's.
+    vec2 photoUv = (0.5 + fromCentre * _PhotoSpan.x) * _PhotoTex_ST.xy + _PhotoTex_ST.zw;
+    vec4 shape = texture(_PhotoTex, photoUv);
+    float inside = step(0.0, photoUv.x) * step(0.0, photoUv.y) * step(photoUv.x, 1.0) * step(photoUv.y, 1.0);
+    colour = mix(colour, mix(shape.rgb, _PhotoColor.rgb, 0.55), shape.a * _PhotoColor.a * inside);
+#endif
+#ifdef FLOOR
+    // As pond_floor.glsl draws it: silt darkens the water a little, cell walls and specks catch
+    // the light.
+    vec2 uv = 0.5 + _Scroll.xy + fromCentre * _FloorSpan.x;
+    float silt = texture(_MainTex, uv * _MainTex_ST.xy * 5.0).r;
+    float cells = texture(_DecalTex, uv * _DecalTex_ST.xy * 3.0 + _DecalTex_ST.zw).r;
+    float specks = texture(_DecalTex2, uv * _DecalTex2_ST.xy * 7.0 + _DecalTex2_ST.zw).a;
+    vec3 shadow = _Color.rgb * _LevelColor.rgb * vec3(0.35, 0.75, 0.8);
+    float floorLight = clamp(cells * cells * cells * 0.6 + specks * 0.8, 0.0, 1.0);
+    vec3 floorColour = mix(shadow, vec3(0.75, 0.95, 0.92), floorLight);
+    colour = mix(colour, floorColour, clamp(0.06 + 0.2 * silt * silt + 0.16 * floorLight, 0.0, 0.6));
+#endif
+    fragColour = vec4(colour, 1.0);
 }
 #endif

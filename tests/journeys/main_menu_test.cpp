@@ -6,10 +6,14 @@
 #include "content/scenes/main_menu_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
+#include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/services/open_url.h"
 #include "player.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "storage/saves/settings_record.h"
 #include "ui/menus/buttons_control.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_tooltip.h"
@@ -173,6 +177,136 @@ TEST_F(MenuJourney, TheAboutRingOpensTheSetPagesAndTellsOfTheMusic) {
     EXPECT_FALSE(MyFramework::ScreenMessage::obj) << "Escape closes the box first";
     EXPECT_TRUE(Shown("EULA")) << "and leaves the ring open";
 }
+
+TEST_F(MenuJourney, TheSingleGameWalksTheSavedCreatureInAndGoesOnToTheEditor) {
+    constexpr std::int32_t kHome = 5;
+    vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::SingleGameSave);
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(kHome, false);
+    vantrel::SavesManager::SaveCreatue(creature, kHome);
+    vantrel::SavesManager::SetPlanet0101(kHome);
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("SingleGame"));
+    Settle();
+    EXPECT_TRUE(Shown("Universe"));
+    EXPECT_TRUE(Shown("LastGame"));
+    ASSERT_TRUE(Until([&] { return Shown("Monstr"); }, 3.0)) << "the saved creature walks in";
+    player.Seconds(1.5);
+    player.Screenshot("menu-single-ring-1280x720");
+    ASSERT_TRUE(TapBubble("BackGameMenu2"));
+    Settle();
+    EXPECT_TRUE(Shown("SingleGame"));
+    ASSERT_TRUE(Until([&] { return player.Find("Monstr") == nullptr; }, 4.0)) << "it walks out and is gone";
+    ASSERT_TRUE(TapBubble("SingleGame"));
+    Settle();
+    ASSERT_TRUE(TapBubble("LastGame"));
+    ASSERT_TRUE(Until([&] { return MyFramework::Scenes::SceneNow() == Scene::Redactor; })) << "no editor";
+    EXPECT_EQ(vantrel::SavesManager::GetPlanet(), kHome);
+}
+
+TEST_F(MenuJourney, AReboundKeyIsStoredWithTheSettings) {
+    ASSERT_TRUE(TapBubble("Settings"));
+    Settle();
+    ASSERT_TRUE(TapBubble("Keys"));
+    Settle();
+    const std::string before = MyFramework::Joy::aButton.ToString();
+    ASSERT_TRUE(TapBubble("KeyA"));
+    player.Seconds(0.5);
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "the box asks for a key";
+    player.Screenshot("menu-key-box-1280x720");
+    player.PressKey(SDLK_k);
+    player.Seconds(0.5);
+    EXPECT_FALSE(MyFramework::ScreenMessage::obj);
+    const std::string bound = MyFramework::Joy::aButton.ToString();
+    EXPECT_NE(bound, before);
+    EXPECT_NE(bound.find('k'), std::string::npos) << bound;
+    EXPECT_EQ(MyFramework::MyPlayerPrefs::GetString("aButton", ""), bound);
+}
+
+TEST_F(MenuJourney, TheOnlineMatchSaysPlainlyThatItIsNotHereYet) {
+    vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
+    vantrel::SavesManager::SaveCreatue(creature, 1);
+    vantrel::SavesManager::SetPlanet0101(1);
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiPlayer"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiplayerGame"));
+    player.Seconds(0.5);
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "one clear box";
+    EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::MainMenu);
+    player.Screenshot("menu-online-box-1280x720");
+}
+
+TEST_F(MenuJourney, TheVolumePanelStoresTheLevelItIsSetTo) {
+    ASSERT_TRUE(TapBubble("Settings"));
+    Settle();
+    ASSERT_TRUE(TapBubble("Volume"));
+    player.Seconds(0.6);
+    ASSERT_TRUE(player.VisiblePoint("VolumeSlider"));
+    player.Screenshot("menu-volume-1280x720");
+    ASSERT_TRUE(player.Drag("VolumeSlider", {-400.0f, 0.0f}, false));
+    EXPECT_LT(vantrel::Settings().soundLevel(), 0.05f);
+    ASSERT_TRUE(vantrel::FonMusic::fonMusic);
+    EXPECT_LT(vantrel::FonMusic::fonMusic->source->volume, 0.05f);
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    player.Seconds(0.5);
+    EXPECT_FALSE(Shown("Volume"));
+    EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf()) << "the panel went with its ring";
+}
+
+/// Each ring and the tooltip, in German, on a square-ish and on a very wide screen.
+class GermanMenu : public MenuJourney, public testing::WithParamInterface<ScreenSize> {
+protected:
+    GermanMenu() : MenuJourney(GetParam(), "de") {}
+    std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
+};
+
+TEST_P(GermanMenu, EveryRingFitsTheScreen) {
+    for (const char* name : {"Play", "Settings", "About", "Out"}) EXPECT_TRUE(Shown(name)) << name;
+    player.Screenshot("menu-start-de-" + Size());
+    auto at = OnScreen("Settings");
+    ASSERT_TRUE(at);
+    player.PointerMove(*at, false);
+    player.PointerDown(*at, false);
+    player.Seconds(0.4);
+    player.Screenshot("menu-tooltip-de-" + Size());
+    player.PointerUp(*at, false);  // a tap after all: the settings ring opens
+    player.Frames(1);
+    Settle();
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    const std::pair<const char*, std::vector<const char*>> rings[] = {
+        {"Play", {"SingleGame", "MultiPlayer", "BackGameMenu1"}},
+        {"Settings", {"Volume", "Keys"}},
+        {"About", {"AutorsMusic", "PrivateP", "EULA"}},
+    };
+    for (const auto& [ring, members] : rings) {
+        player.Seconds(1.0);
+        ASSERT_TRUE(TapBubble(ring));
+        Settle();
+        for (const char* member : members) EXPECT_TRUE(Shown(member)) << member << " of " << ring;
+        player.Screenshot(std::string("menu-") + ring + "-ring-de-" + Size());
+        if (std::string_view(ring) == "Settings") {
+            ASSERT_TRUE(TapBubble("Keys"));
+            Settle();
+            for (const char* key : {"KeyY", "KeyX", "KeyA", "KeyB", "KeyPause", "BackKeys"}) EXPECT_TRUE(Shown(key)) << key;
+            player.Screenshot("menu-keys-ring-de-" + Size());
+            player.PressKey(SDLK_ESCAPE);
+            Settle();
+        }
+        player.PressKey(SDLK_ESCAPE);
+        Settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GermanMenu,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace journeys

@@ -6,6 +6,7 @@
 #include "content/scenes/welcome_scene.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_particles.h"
+#include "creature/model/achievements.h"
 #include "creature/scene/change_material_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
@@ -242,6 +243,9 @@ protected:
         return count;
     }
 
+    /// How much meat the player's creature has eaten, as its carnivore achievement counts it.
+    static std::int32_t MeatMeals() { return vantrel::Statistic::levelPlotoyad * 100000 + vantrel::Statistic::plotoyad; }
+
     /// The pieces of meat on show within `radius` of `at`, taken or not.
     std::vector<engine::Ref<vantrel::Myaso>> MeatNear(glm::vec2 at, float radius) {
         std::vector<engine::Ref<vantrel::Myaso>> near;
@@ -332,6 +336,8 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
     const glm::vec2 diedAt(prey->GetObject().transform.Position());
     const std::int32_t preyLevel = prey->level;
     const std::vector<engine::Ref<vantrel::Myaso>> meatBefore = MeatNear(diedAt, 3.0f);
+    const std::int32_t mealsAtDeath = MeatMeals();
+    const std::int32_t dnaAtDeath = Creature()->dnk;
     player.Frames(8);
     EXPECT_GE(BloodNear(diedAt, 2.0f), 1) << "it bleeds where it dies";
     player.Screenshot("journey-pond-prey-bitten-to-death-1280x720");
@@ -351,8 +357,8 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
     EXPECT_FALSE(prey->GetObject().ActiveInHierarchy()) << "the dead mob left the pond";
     ASSERT_EQ(meat.size(), 3u) << "three pieces of its meat lie where it died";
 
-    // And the meat is the player's to eat.
-    const std::int32_t dnaBefore = Creature()->dnk;
+    // And the meat is the player's to eat: the jaw beside it may take it at once, or the keys
+    // steer it to a piece that is left.
     auto nextPiece = [&](const std::vector<glm::vec2>&) -> std::optional<glm::vec2> {
         for (const auto& piece : meat)
             if (const vantrel::Myaso* m = piece.TryGet(); m && m->GetObject().ActiveInHierarchy() && !m->use)
@@ -365,9 +371,7 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
             return !m || m->use || !m->GetObject().ActiveInHierarchy();
         });
     };
-    const auto takenBefore = taken();
-    ASSERT_LT(takenBefore, 3) << "a piece is left to swim to";
-    auto ateOne = [&] { return Creature()->dnk > dnaBefore && taken() > takenBefore; };
+    auto ateOne = [&] { return MeatMeals() > mealsAtDeath && Creature()->dnk > dnaAtDeath && taken() > 0; };
     ASSERT_TRUE(SwimUntil(nextPiece, ateOne, 30.0)) << "the creature eats the meat of its prey";
     player.Frames(3);
     player.Screenshot("journey-pond-ate-prey-meat-1280x720");
@@ -413,6 +417,18 @@ TEST_F(PondJourney, KilledByAStrongerMobItBleedsFadesAndComesBackFarAwayAtFullHe
     EXPECT_EQ(HealthShown(), 1.0f);
     EXPECT_FALSE(body->alpha) << "the fade ended";
     ScreenshotEverywhere("journey-pond-respawned");
+
+    // It comes back whole: every weapon fires again from its key.
+    for (const auto& [key, button] : {std::pair{SDLK_1, 0}, {SDLK_3, 1}, {SDLK_2, 2}, {SDLK_4, 3}}) {
+        SCOPED_TRACE(button);
+        auto& fill = *player.Find(std::string(vantrel::content::kAbilityButtons[std::size_t(button)]) + "/Fill")
+                          ->GetComponent<engine::ui::Image>();
+        for (int frame = 0; frame < 10 * 60 && fill.fillAmount < 1.0f; ++frame) player.Frames(1);
+        ASSERT_EQ(fill.fillAmount, 1.0f) << "ready to fire";
+        player.PressKey(key);
+        player.Frames(2);
+        EXPECT_LT(fill.fillAmount, 0.1f) << "it fired after the creature came back";
+    }
 }
 
 TEST_F(PondJourney, KilledAfterALevelTheCreatureComesBackInAPondOpenedAnewAtThatLevel) {
@@ -463,7 +479,12 @@ TEST_F(PondJourney, EachAbilityFiresFromItsKeyAndFromItsButtonAndItsFillRestarts
         auto& fill = *fillObject->GetComponent<engine::ui::Image>();
         // The pond's hunters may catch the creature meanwhile: a player who dies comes back and
         // goes on, so the journey waits for a living creature whose weapon is ready.
-        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive(); };
+        // A creature that came back elsewhere is waited for until the view has glided over to it,
+        // so the shots show the weapon at work.
+        auto inView = [&] {
+            return glm::distance(glm::vec2(engine::Camera::Main()->GetObject().transform.Position()), CreatureAt()) < 3.0f;
+        };
+        auto ready = [&] { return fill.fillAmount >= 1.0f && Creature() && Creature()->isAlive() && inView(); };
         auto waitReady = [&] {
             for (int frame = 0; frame < 30 * 60 && !ready(); ++frame) player.Frames(1);
             return ready();

@@ -14,6 +14,7 @@
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/core/preference_values.h"
 #include "framework/input/input_manager.h"
+#include "framework/input/joy.h"
 #include "framework/input/scene_pointer_picker.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/string_loader.h"
@@ -21,6 +22,7 @@
 #include "framework/ui-effects/message_box.h"
 #include "platform/files/data_folder.h"
 #include "platform/services/analytics.h"
+#include "storage/prefs/binding_store.h"
 #include "storage/prefs/cipher_settings.h"
 #include "storage/prefs/obfuscated_keys.h"
 #include "storage/prefs/player_prefs.h"
@@ -77,6 +79,8 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     prefs.isPlayingCreature = [] { return MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame; };
     MyFramework::MyPlayerPrefs::Configure(std::move(prefs));
     MyFramework::PreferenceValues::Set(std::make_shared<StoredPreferenceValues>());
+    // Rebound pad buttons are kept with the settings.
+    MyFramework::Joy::SetBindingPreferences(std::make_shared<vantrel::StoredBindings>());
     vantrel::Statistic::SetStore(&vantrel::SavesManager::AchievementCounters());
     vantrel::ChastiTelaScene::SetStore(&vantrel::SavesManager::CatalogueStore());
 

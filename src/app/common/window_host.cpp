@@ -14,12 +14,9 @@ namespace {
 
 class WindowHost final : public GameHost {
 public:
-    explicit WindowHost(std::unique_ptr<platform::Window> window) : window_(std::move(window)) {}
-
-    int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
-        // Vsync or not, frames are capped: by the display's rate, or less with energy saving.
-        vantrel::Settings::refreshRate = window_->RefreshRate();
-        vantrel::Settings::Eko();
+    /// The screen is the window's from now on: the first scene is built before the frames run,
+    /// and what it sizes by the screen (the corner picture of the creature) must see the window.
+    explicit WindowHost(std::unique_ptr<platform::Window> window) : window_(std::move(window)) {
         MyFramework::MyScreen::SetSource([this] {
             MyFramework::MyScreen::Reading reading;
             reading.width = window_->Width();
@@ -27,6 +24,15 @@ public:
             reading.safeArea = {0.0f, 0.0f, float(reading.width), float(reading.height)};
             return reading;
         });
+    }
+    ~WindowHost() override { MyFramework::MyScreen::SetSource({}); }
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
+        // Vsync or not, frames are capped: by the display's rate, or less with energy saving.
+        vantrel::Settings::refreshRate = window_->RefreshRate();
+        vantrel::Settings::Eko();
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
@@ -45,7 +51,6 @@ public:
             runtime.Quit();  // objects and their GPU copies go while the context is current
             vantrel::InstallPictureShooter(nullptr);
         }
-        MyFramework::MyScreen::SetSource({});
         return 0;
     }
 

@@ -73,8 +73,38 @@ void AddHealthAndBlood(engine::World& world, engine::Object& root, Specification
 
 }  // namespace
 
-engine::Object& BuildCreatureTemplate(engine::World& world) {
+CreatureBody BuildCreatureBody(engine::World& world, engine::Object& root, std::string_view bodyName) {
     const BodyMesh& mesh = CreatureBodyMesh();
+    engine::Object& armature = world.CreateObject("Armature", &root);
+    armature.transform.SetLocalPosition({0, 0.5f + kArmatureAbove, 0});
+    engine::Object* parent = &armature;
+    CreatureBody made;
+    made.armature = armature.SelfRef();
+    for (int i = 0; i < kBodyBones; ++i) {
+        engine::Object& bone = world.CreateObject("Bone" + std::to_string(i), parent);
+        bone.transform.SetLocalPosition({0, i == 0 ? -kArmatureAbove : -0.25f, 0});
+        made.bones.push_back(bone.SelfRef());
+        parent = &bone;
+    }
+
+    engine::Object& body = world.CreateObject(std::string(bodyName), &root);
+    body.SetLayer(kLayerCreature);
+    body.transform.SetLocalRotation(BodyTurn());
+    body.transform.SetLocalScale(glm::vec3(kBodyMeshScale));
+    auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>();
+    renderer.sharedMesh = mesh.mesh;
+    renderer.lighter = mesh.lighter;
+    renderer.weights = mesh.weights;
+    renderer.bones = made.bones;
+    auto& deformer = body.AddComponent<NewBehaviourScript1>();
+    deformer.skinnedMesh = engine::Ref<engine::SkinnedMeshRenderer>(&renderer);
+    deformer.armature = armature.SelfRef();
+    made.body = body.SelfRef();
+    made.deformer = engine::Ref<NewBehaviourScript1>(&deformer);
+    return made;
+}
+
+engine::Object& BuildCreatureTemplate(engine::World& world) {
     engine::Object& root = world.CreateObject("CreatureTemplate");
     root.SetActive(false);
     root.SetLayer(kLayerCreature);
@@ -84,35 +114,13 @@ engine::Object& BuildCreatureTemplate(engine::World& world) {
     capsule.SetSize({kCreatureWidth, 2.1f});
     assembly.creatureCollider = engine::Ref<engine::Component>(&capsule);
 
-    engine::Object& armature = world.CreateObject("Armature", &root);
-    armature.transform.SetLocalPosition({0, 0.5f + kArmatureAbove, 0});
-    engine::Object* parent = &armature;
-    std::vector<engine::Ref<engine::Object>> bones;
-    for (int i = 0; i < kBodyBones; ++i) {
-        engine::Object& bone = world.CreateObject("Bone" + std::to_string(i), parent);
-        bone.transform.SetLocalPosition({0, i == 0 ? -kArmatureAbove : -0.25f, 0});
-        bones.push_back(bone.SelfRef());
-        parent = &bone;
-    }
-    assembly.skeletsBone = bones;
+    CreatureBody made = BuildCreatureBody(world, root, "Body");
+    assembly.skeletsBone = made.bones;
 
     engine::Object& skelet = world.CreateObject("Skelet", &root);
     skelet.transform.SetLocalPosition({0, 0, CreateCreature::skeletZPosition});
     assembly.skelet = skelet.SelfRef();
-
-    engine::Object& body = world.CreateObject("Body", &root);
-    body.SetLayer(kLayerCreature);
-    body.transform.SetLocalRotation(BodyTurn());
-    body.transform.SetLocalScale(glm::vec3(kBodyMeshScale));
-    auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>();
-    renderer.sharedMesh = mesh.mesh;
-    renderer.lighter = mesh.lighter;
-    renderer.weights = mesh.weights;
-    renderer.bones = bones;
-    auto& deformer = body.AddComponent<NewBehaviourScript1>();
-    deformer.skinnedMesh = engine::Ref<engine::SkinnedMeshRenderer>(&renderer);
-    deformer.armature = armature.SelfRef();
-    assembly.telo = engine::Ref<NewBehaviourScript1>(&deformer);
+    assembly.telo = made.deformer;
 
     Animator& swim = AddBodyAnimation(root);
     auto& controller = root.AddComponent<AnimationController>();

@@ -1,7 +1,7 @@
 #pragma once
 /// The editor's value column: the seven statistic bars (health, speed, attack, electric, darts,
 /// spikes, poison), the level text "Level", the experience bar "LevelObj", the free DNA "DNK",
-/// the mutations toggle of the relaxed mode, the DNA button and the DNA-transfer panel (the
+/// the DNA button and the DNA-transfer panel (the
 /// account's DNA points and the buttons that move them into the creature). Bars are
 /// `RamVelichina`; the transfer is the part-panel controller's (`CubeC`). Main thread only.
 
@@ -18,8 +18,8 @@ struct ValueBars {
     engine::Ref<vantrel::editor::RamVelichina> hpValue, speedValue, attackValue, electroValue, dartValue, shipValue, poisonValue;
     /// The experience bar ("LevelObj").
     engine::Ref<vantrel::editor::RamVelichina> levelObj;
-    /// The mutations toggle's object (the relaxed mode; hidden outside the multiplayer editor).
-    engine::Ref<engine::Object> mutations;
+    /// The column that holds them (hidden while the transfer panel is open).
+    engine::Ref<engine::Object> column;
 };
 
 /// The DNA points each transfer button moves.

@@ -90,6 +90,19 @@ platform::Image Bubble() {
     return DrawShape(Union(ring, glint), kIconSize, {colours::kBubble, {0, 0, 0, 0}, 0.0f, 0.0f});
 }
 
+/// A drop of blood: a white body that takes the creature's colour and a dark rim that stays dark
+/// whatever the colour, with a wet glint, so drops read against the water and against the
+/// creature's own skin alike.
+platform::Image Droplet() {
+    auto drop = SmoothUnion(Circle({0.0f, -0.1f}, 0.58f), Circle({0.0f, 0.42f}, 0.2f), 0.35f);
+    return DrawShape(drop, 64, {{1.0f, 1.0f, 1.0f, 1.0f}, {0.16f, 0.02f, 0.05f, 0.9f}, 0.13f, 0.6f});
+}
+
+/// A thin bright ring with a soft halo: the front of a discharge as it sweeps out.
+platform::Image RingIcon() {
+    return DrawShape(Ring({0, 0}, 0.7f, 0.06f), kIconSize, {{1.0f, 1.0f, 1.0f, 1.0f}, {0, 0, 0, 0}, 0.0f, 0.0f, 0.18f});
+}
+
 /// A round dot whose alpha falls off smoothly to the edge (particles and specks).
 platform::Image SoftDot(float hardness) {
     platform::Image image(64, 64);
@@ -112,6 +125,8 @@ const engine::SpriteAtlas& Icons() {
                                             {"heart", Heart(), kIconPixelsPerUnit},
                                             {"bubble", Bubble(), kIconPixelsPerUnit},
                                             {"speck", SoftDot(0.5f), 64.0f},
+                                            {"droplet", Droplet(), 64.0f},
+                                            {"ring", RingIcon(), 64.0f},
                                             {"glow", SoftDot(0.0f), 64.0f}});
     return atlas;
 }

@@ -2,14 +2,13 @@
 
 #include "content/look/icons.h"
 #include "content/look/palette.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/distance_field.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/mob_generation_setup.h"
-#include "engine/audio/audio_source.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
@@ -28,7 +27,6 @@
 #include "ui/menus/menu_panels.h"
 #include "ui/menus/menu_tooltip.h"
 #include "ui/menus/volume_slider.h"
-#include "ui/services/background_music.h"
 #include "world/mobs/generation_mobs.h"
 
 #include <glm/geometric.hpp>
@@ -361,17 +359,19 @@ void AddWalkPlaces(engine::World& world, menus::MainMenu& menu) {
     }
 }
 
-/// The screen's widgets: the title, the version and the hidden volume panel.
+/// The screen's widgets: the title, the version and the hidden volume panel, which takes the
+/// title's place above the settings ring.
 engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::MenuPanels& panels) {
     auto canvas = ScreenCanvas(world);
-    Label(canvas, "Vantrel", "Title")
-        .Style(theme::kHeading * 1.4f)
-        .Bold()
-        .Colour(kTitleColour)
-        .Align(engine::TextAlignment::Centre)
-        .NoWrap()
-        .Size(600.0f, 80.0f)
-        .Top(theme::kSpacing * 2.0f);
+    auto title = Label(canvas, "Vantrel", "Title")
+                     .Style(theme::kHeading * 1.4f)
+                     .Bold()
+                     .Colour(kTitleColour)
+                     .Align(engine::TextAlignment::Centre)
+                     .NoWrap()
+                     .Size(600.0f, 80.0f)
+                     .Top(theme::kSpacing * 2.0f);
+    panels.title = engine::Ref<engine::ui::Graphic>(title.Text());
     auto version = Label(canvas, "", "Version")
                        .Style(theme::kCaption)
                        .Colour(kTitleColour)
@@ -384,9 +384,9 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
 
     auto panel = Panel(canvas, "VolumePanel")
                      .Size(420.0f, 130.0f)
-                     .Anchor({0.5f, 0.0f})
-                     .Pivot({0.5f, 0.0f})
-                     .At(0.0f, theme::kSpacing * 3.0f);
+                     .Anchor({0.5f, 1.0f})
+                     .Pivot({0.5f, 1.0f})
+                     .At(0.0f, -theme::kSpacing * 2.0f);
     Label(panel, MyFramework::LocalizedText("Громкость"), "VolumeLabel")
         .Style(theme::kBody)
         .Align(engine::TextAlignment::Centre)
@@ -399,17 +399,6 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
     panel.Object().SetActive(false);
     panels.volume = panel.Object().SelfRef();
     return canvas;
-}
-
-/// The one music player of the run, "Music": three calm tracks, the seasonal one and the click.
-void AddMusic(engine::World& world) {
-    engine::Object& object = world.CreateObject("Music");
-    object.SetActive(false);
-    auto& music = object.AddComponent<FonMusic>();
-    for (int track = 0; track < kMenuTracks; ++track) music.audios.push_back(MenuMusicTrack(track));
-    music.halloween = HalloweenMusicLoop();
-    music.click = ClickSound();
-    object.SetActive(true);
 }
 
 }  // namespace

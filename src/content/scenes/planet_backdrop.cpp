@@ -18,15 +18,14 @@
 namespace vantrel::content {
 namespace {
 
-// --- The far plane -------------------------------------------------------------------------------
+// --- The photograph and the floor, in the water's pass -------------------------------------------
 
-/// In front of the water backdrop, behind the floor (the main camera sees up to z 30).
-constexpr float kFarPlaneDistance = 38.0f;
-/// Its side at the main camera's standard size; it grows as the view widens with the player.
-constexpr float kFarPlaneSide = 22.0f;
-constexpr float kStandardViewSize = 5.0f;
+/// The photograph's side in view heights: it widens with the view as the player grows.
+constexpr float kPhotoSpan = 2.2f;
 /// How much of the far creature shows through the water.
 constexpr float kFarOpacity = 0.45f;
+/// The floor's mesh: half its side in its own units (scaled by its object).
+constexpr float kFloorHalf = 10.0f;
 
 /// The photographing camera: a square view a little larger than a creature at scale 1, seeing
 /// only creatures, blurred once it has drawn.
@@ -34,45 +33,43 @@ constexpr float kPhotoViewSize = 4.0f;
 constexpr float kPhotoBlur = 10.0f;
 constexpr float kPhotoReach = 20.0f;
 
-std::shared_ptr<engine::Mesh> Quad(float side) {
-    std::vector<engine::Vertex> vertices(4);
-    const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {corners[i].x * side, corners[i].y * side, 0.0f};
-        vertices[i].normal = {0.0f, 0.0f, -1.0f};
-        vertices[i].uv = corners[i] + 0.5f;
-    }
-    return std::make_shared<engine::Mesh>(std::move(vertices), std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+std::shared_ptr<engine::Material> WaterMaterial(engine::Object& water) {
+    auto backdrop = water.GetComponent<engine::BackdropRenderer>();
+    return backdrop ? backdrop->material : nullptr;
 }
 
-/// Keeps the far plane covering the view as the camera widens with the player's growth.
-class FarPlaneFit : public engine::Component {
+/// Nothing shows of the photograph until the first one is taken.
+std::shared_ptr<engine::Texture> NoPhotograph() {
+    platform::Image clear(1, 1);
+    std::uint8_t* px = clear.Pixel(0, 0);
+    px[0] = px[1] = px[2] = px[3] = 0;
+    return std::make_shared<engine::Texture>(std::move(clear));
+}
+
+void DrawPhotoInWater(engine::Material& water, glm::vec4 colour) {
+    water.EnableKeyword("PHOTO");
+    water.SetTexture("_PhotoTex", NoPhotograph());
+    water.SetVector("_PhotoTex_ST", {1.0f, 1.0f, 0.0f, 0.0f});
+    water.SetColour("_PhotoColor", {colour.r, colour.g, colour.b, kFarOpacity});
+    water.SetVector("_PhotoSpan", {1.0f / kPhotoSpan, 0.0f, 0.0f, 0.0f});
+}
+
+/// Keeps the floor's span in the water equal to the floor's: the view's height over the floor's
+/// side, as the camera widens with the player and the floor grows with it.
+class FloorSpanInWater : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Object> floor;
+    std::shared_ptr<engine::Material> water;
 
     void OnLateFrame() override {
         const engine::Camera* lens = camera.TryGet();
-        if (!lens) return;
-        GetObject().transform.SetLocalScale(glm::vec3(lens->orthographicSize / kStandardViewSize));
+        const engine::Object* ground = floor.TryGet();
+        if (!lens || !ground || !water) return;
+        const float side = 2.0f * kFloorHalf * ground->transform.LocalScale().x;
+        if (side > 0.0f) water->SetVector("_FloorSpan", {2.0f * lens->orthographicSize / side, 0.0f, 0.0f, 0.0f});
     }
 };
-
-engine::MeshRenderer& AddFarPlane(engine::World& world, engine::Object& camera, glm::vec4 water) {
-    engine::Object& plane = world.CreateObject("FarPlane", &camera);
-    plane.transform.SetLocalPosition({0.0f, 0.0f, kFarPlaneDistance});
-    auto& renderer = plane.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = Quad(kFarPlaneSide);
-    auto material = std::make_shared<engine::Material>(engine::Shader::Find("far_plane"));
-    material->renderQueue = engine::kQueueTransparent - 20;  // under the floor and everything that swims
-    material->blend = engine::BlendMode::Alpha;
-    material->depthWrite = false;
-    material->cullBackFaces = false;
-    material->SetColour("_Color", {water.r, water.g, water.b, kFarOpacity});
-    material->SetVector("_MainTex_ST", {1.0f, 1.0f, 0.0f, 0.0f});
-    renderer.material = material;
-    plane.AddComponent<FarPlaneFit>().camera = camera.GetComponent<engine::Camera>();
-    return renderer;
-}
 
 engine::Camera& AddPhotoCamera(engine::World& world) {
     engine::Object& object = world.CreateObject("PhotoCamera");
@@ -156,10 +153,31 @@ engine::Object& AddLayer(engine::World& world, engine::Object& holder, const cha
 
 }  // namespace
 
+void DrawFloorInWater(engine::Object& floor, engine::Object& water) {
+    auto renderer = floor.GetComponent<engine::MeshRenderer>();
+    std::shared_ptr<engine::Material> material = WaterMaterial(water);
+    if (!renderer || !renderer->material || !material) return;
+    const engine::Material& look = *renderer->material;
+    for (const char* texture : {"_MainTex", "_DecalTex", "_DecalTex2"}) material->SetTexture(texture, look.GetTexture(texture));
+    for (const char* vector : {"_MainTex_ST", "_DecalTex_ST", "_DecalTex2_ST", "_LevelColor", "_Color", "_Scroll"})
+        material->SetVector(vector, look.GetVector(vector).value_or(glm::vec4(1.0f, 1.0f, 0.0f, 0.0f)));
+    material->SetVector("_FloorSpan", {0.0f, 0.0f, 0.0f, 0.0f});
+    material->EnableKeyword("FLOOR");
+    renderer->material = material;
+    renderer->SetEnabled(false);
+}
+
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup) {
     engine::Object& camera = *setup.camera;
-    engine::MeshRenderer& far = AddFarPlane(world, camera, setup.water);
+    std::shared_ptr<engine::Material> water = setup.waterBackdrop ? WaterMaterial(*setup.waterBackdrop) : nullptr;
+    if (water) DrawPhotoInWater(*water, setup.water);
     engine::Camera& photo = AddPhotoCamera(world);
+    if (water && setup.floor) {
+        auto& span = world.CreateObject("FloorSpan").AddComponent<FloorSpanInWater>();
+        span.camera = camera.GetComponent<engine::Camera>();
+        span.floor = setup.floor;
+        span.water = water;
+    }
 
     // The layers hang under a holder that brings their depths (7 behind, -10 x scale in front)
     // into the play's range: the back one between the creatures and the floor, the front one
@@ -172,7 +190,11 @@ void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup)
                                      setup.seed + 1u);
 
     auto& decor = camera.AddComponent<DecorMobContrl>();
-    decor.fon = engine::Ref<engine::RendererComponent>(&far);
+    if (setup.waterBackdrop)
+        if (auto backdrop = setup.waterBackdrop->GetComponent<engine::BackdropRenderer>())
+            decor.fon = engine::Ref<engine::RendererComponent>(backdrop.TryGet());
+    decor.photoTexture = "_PhotoTex";
+    decor.photoTiling = "_PhotoTex_ST";
     decor.cam = engine::Ref<engine::Camera>(&photo);
     decor.mob = setup.creature;
     decor.fonGr = back.SelfRef();

@@ -1,8 +1,14 @@
 #pragma once
-/// The depth behind the play on a planet: the far plane with the blurred photograph of a large
-/// creature deep below, the camera that takes it ("PhotoCamera"), the back and front decor layers
+/// The depth behind the play on a planet: the blurred photograph of a large creature deep below,
+/// the camera that takes it ("PhotoCamera"), the floor, and the back and front decor layers
 /// ("fonGr", "fonPered") of soft drifting cells. The background creatures come from the mob
-/// generator's pool. The camera's `DecorMobContrl` moves them all. Main thread only.
+/// generator's pool. The camera's `DecorMobContrl` moves them all.
+///
+/// The photograph and the floor are drawn by the water's own pass (its PHOTO and FLOOR
+/// variants) rather than as layers over it: the picture is the same, and a software rasteriser
+/// draws the frame far faster. The floor keeps its object and renderer (switched off), whose
+/// material is then the water's, so whatever tints, scales or scrolls the floor still does.
+/// Main thread only.
 
 #include "engine/scene/world.h"
 
@@ -11,13 +17,20 @@
 namespace vantrel::content {
 
 struct PlanetBackdropSetup {
-    engine::Ref<engine::Object> camera;    ///< the main camera, which carries the controller
-    engine::Ref<engine::Object> creature;  ///< the player's creature
-    glm::vec4 water{0.1f, 0.35f, 0.4f, 1.0f};
+    engine::Ref<engine::Object> camera;         ///< the main camera, which carries the controller
+    engine::Ref<engine::Object> creature;       ///< the player's creature
+    engine::Ref<engine::Object> waterBackdrop;  ///< the water, which draws the photograph
+    engine::Ref<engine::Object> floor;          ///< the floor, once `DrawFloorInWater` took it in
+    glm::vec4 water{0.1f, 0.35f, 0.4f, 1.0f};   ///< the far water's colour the photograph fades into
     std::uint32_t seed = 1;
 };
 
-/// Builds the backdrop and its controller on the main camera.
+/// Lets the water draw `floor`: the floor's look moves into the water's material, which the
+/// floor's renderer then holds, switched off. Called before anything keeps the floor's material.
+void DrawFloorInWater(engine::Object& floor, engine::Object& water);
+
+/// Builds the backdrop and its controller on the main camera. Called once everything that moves
+/// the camera and the floor is in place, so the floor's span in the water follows them.
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup);
 
 }  // namespace vantrel::content

@@ -169,6 +169,7 @@ void BuildPlanetScene(engine::World& world) {
     const auto seed = std::uint32_t(planet) * 7919u + 11u;
     WaterStage stage = BuildWaterStage(world, water, seed);
     engine::Object& floor = AddGameFloor(world);
+    DrawFloorInWater(floor, *stage.water);  // first: what follows keeps the floor's material
     engine::Object& cursor = BuildTapCursor(world);
     engine::Object* creature = AddGamePlayersCreature(world);
     AddMovingFloor(world, floor, creature);
@@ -195,6 +196,8 @@ void BuildPlanetScene(engine::World& world) {
     backdrop.camera = camera.SelfRef();
     if (creature) backdrop.creature = creature->SelfRef();
     backdrop.water = water.far;
+    backdrop.waterBackdrop = stage.water;
+    backdrop.floor = floor.SelfRef();
     backdrop.seed = seed;
     BuildPlanetBackdrop(world, backdrop);
     // The spawner's templates and maxima: grass, viruses, nets, currents, rocks, crystals, decor,

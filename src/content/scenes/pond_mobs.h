@@ -24,7 +24,8 @@ namespace vantrel::content {
 
 class PondMobs : public GenerationMobs {
 public:
-    /// How many of each kind swim around the player, weakest first.
+    /// How many of each kind swim around the player, weakest first: plenty of prey and few
+    /// hunters, so a new player meets a hunter now and then, not at every turn.
     static constexpr std::array<std::int32_t, 3> kAround{5, 2, 1};
     /// A mob of the player's level is the player's own size factor in the world scale; each
     /// level of difference makes it half as large again, or smaller by as much.

@@ -5,9 +5,9 @@
 #include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/look/water.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/pond_mobs.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/noise.h"
@@ -66,8 +66,10 @@ std::shared_ptr<engine::Mesh> FloorQuad() {
     return std::make_shared<engine::Mesh>(std::move(vertices), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// The floor's patterns are always drawn larger than they are, so they need no mipmaps, which
+/// would only make each read dearer.
 std::shared_ptr<engine::Texture> Tiling(platform::Image image) {
-    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat);
+    return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat, false);
 }
 
 std::shared_ptr<engine::Material> FloorMaterial(std::uint32_t seed) {
@@ -426,11 +428,7 @@ void BuildPondScene(engine::World& world) {
     AddDnkPopup(world, creature);
     AddHud(world);
 
-    auto& music = camera.AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(2u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

@@ -6,14 +6,12 @@
 #include "content/meshes/lathe.h"
 #include "content/meshes/tapered_sweep.h"
 #include "content/scenes/floating.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
-#include "content/templates/new_parts.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/animation/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,9 +84,8 @@ void AddRisingBubbles(engine::World& world) {
     settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.8f}}, {0.8f, {1, 1, 1, 0.6f}}, {1.0f, {1, 1, 1, 0}}};
 }
 
-/// The scene's part catalogue, with the notice of newly unlocked parts beside it.
+/// The scene's part catalogue (newly unlocked parts are announced in the editor, not here).
 void AddPartCatalogue(engine::World& world) {
-    BuildNewPartNotice(world);
     engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
     object.SetActive(false);
     auto& catalogue = object.AddComponent<ChastiTelaScene>();
@@ -140,7 +137,7 @@ void AddPlayButton(engine::World& world) {
 }  // namespace
 
 void BuildWelcomeScene(engine::World& world) {
-    WaterStage stage = BuildWaterStage(world, PondWater(), 7u);
+    BuildWaterStage(world, PondWater(), 7u);
     AddFloater(world, {"Round cell", {-3.2f, 0.6f, 0.0f}, 1.6f, 0.2f, {{0.98f, 0.66f, 0.38f, 1}, {0.75f, 0.32f, 0.32f, 0.8f}, SkinPattern::Spots, 1u}, 6.0f});
     AddFloater(world, {"Long cell", {-1.2f, -3.4f, 0.5f}, 1.0f, -0.4f, {{0.55f, 0.72f, 0.98f, 1}, {0.25f, 0.35f, 0.75f, 0.7f}, SkinPattern::Stripes, 2u}, 7.5f});
     AddFloater(world, {"Small cell", {3.6f, 1.4f, 0.2f}, 0.9f, 0.5f, {{0.85f, 0.55f, 0.9f, 1}, {0.5f, 0.3f, 0.6f, 0.8f}, SkinPattern::Net, 3u}, 5.0f});
@@ -154,11 +151,7 @@ void BuildWelcomeScene(engine::World& world) {
     AddPlayersCreature(world);
     AddPlayButton(world);
 
-    auto& music = stage.camera->AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(1u);
-    music.music = true;
-    music.volume = 0.6f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 void ShowWelcomeScene(engine::Runtime& runtime, int buildIndex) {

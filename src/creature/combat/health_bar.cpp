@@ -1,5 +1,9 @@
 #include "creature/combat/health_bar.h"
 
+#include "engine/scene/object.h"
+
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -27,10 +31,26 @@ void SetDrawn(const std::vector<engine::Ref<T>>& renderers, bool drawn) {
 }  // namespace
 
 void HpS::OnStart() {
+    offset = GetObject().transform.LocalPosition();
     SetAlpha(1);
     SetEnable(true);
     SetAlpha(0);
     SetEnable(false);
+}
+
+bool HpS::Shown() const {
+    const engine::SpriteRenderer* main = hp.TryGet();
+    const engine::SpriteRenderer* second = hpInvers.TryGet();
+    return (main && main->Enabled() && main->GetObject().ActiveInHierarchy()) ||
+           (second && second->Enabled() && second->GetObject().ActiveInHierarchy());
+}
+
+void HpS::OnLateFrame() {
+    const engine::Object* creature = GetObject().Parent();
+    if (!creature || !Shown()) return;
+    const float scale = creature->transform.LossyScale().x;
+    GetObject().transform.SetPosition(creature->transform.Position() + offset * scale);
+    GetObject().transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void HpS::On() {

@@ -4,8 +4,9 @@
 /// for a creature whose health the player should see (the player's own, a hurt mob), and the
 /// second set, for the other players' creatures in a match, which shows their bar, level and
 /// name. The creature's statistics show, fade and hide it and set the bar's fill; the networked
-/// creature marks it local or remote and sets its level and name. Hidden when it starts.
-/// Main thread only.
+/// creature marks it local or remote and sets its level and name. Hidden when it starts. While
+/// it shows it stays upright above its creature however the creature turns, so the bar always
+/// reads across, left to right. Main thread only.
 
 #include "creature/combat/health_bar_label.h"
 #include "engine/render/renderer_component.h"
@@ -13,6 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -41,8 +44,13 @@ public:
 
     bool isLocal = false;
     bool multiplayer = false;
+    /// Where the display floats from its creature's centre, in the creature's own units (scaled
+    /// with it, never turned); taken from its place under the creature when it starts.
+    glm::vec3 offset{0.0f};
 
     void OnStart() override;
+    /// Takes its place above the creature, unturned, after the creature has moved this frame.
+    void OnLateFrame() override;
     void On();
     void Off();
     void SetAlpha(float alpha);
@@ -55,6 +63,8 @@ public:
 
 private:
     bool Remote() const { return multiplayer && !isLocal; }
+    /// Some bar of it is drawn.
+    bool Shown() const;
 };
 
 }  // namespace vantrel

@@ -35,9 +35,7 @@ void ShortParticleController::ForceStop() {
 
 void BloodContrl::SetColor(glm::vec4 col) {
     if (!part) return;
-    auto& keys = part->simulation.settings.colourOverLife;
-    for (auto& key : keys) key.colour = glm::vec4(col.r, col.g, col.b, key.colour.a);
-    if (!keys.empty()) keys.front().colour.a = 1.0f;
+    part->simulation.settings.startColour = glm::vec4(col.r, col.g, col.b, 1.0f);
 }
 
 void ParticleInterface::ParticleSet(bool b) {

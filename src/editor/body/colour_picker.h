@@ -16,10 +16,12 @@
 
 #include "creature/materials/material_cache.h"
 #include "creature/model/material_collection_key.h"
+#include "editor/body/colour_math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -33,21 +35,6 @@
 #include <glm/vec3.hpp>
 
 namespace vantrel::editor {
-
-/// The hue of the strip at slider position f (0..1): six sections of 168 steps.
-Colour HueAt(float f);
-/// The colour of the square at (x, y) (0..1 each) for hue h.
-Colour SquareColour(float x, float y, Colour h);
-/// A pure hue and its slider position for colour c (see `NumColorInRedactor::ColorChange`).
-struct HueOfColour {
-    Colour pureHue{1, 0, 0, 1};
-    float position = 0;
-};
-HueOfColour HueFromColour(Colour c);
-/// Where the cursor of the square sits (0..1 each) for colour c of pure hue `pureHue`.
-glm::vec2 CursorFromColour(Colour c, Colour pureHue);
-/// A number field's text as a channel 0..1: 0..255 over 255, above 255 gives 1, anything else 0.
-float ChannelFromText(const std::string& text);
 
 class ColorGenerator : public engine::Component {
 public:
@@ -99,11 +86,17 @@ public:
     MaterialCache materialCache;
 
     // ---- Handlers bound in the scene
-    void SetR(const std::string& text);
-    void SetG(const std::string& text);
-    void SetB(const std::string& text);
+    void SetR(std::string text);
+    void SetG(std::string text);
+    void SetB(std::string text);
     /// Hue slider moved.
     void ChangeText();
+    /// The same handlers as slider and toggle listeners (their value is read from the control).
+    void OnHueMoved(float) { ChangeText(); }
+    void OnScaleMoved(float) { ChangeScale(); }
+    void OnContourMoved(float) { ChangeConturSlider(); }
+    void OnAlphaMoved(float) { ChangeAlpha(); }
+    void OnInverseSwitched(bool) { InverseAlpha(); }
     /// Pointer down on the square.
     void ColorChangeOnMonstr();
     void ChangeScale();
@@ -147,6 +140,16 @@ private:
     void ShowChannels();
     void RebuildBodyMaterial(const MaterialCollectionKey& key);
     glm::vec2 CursorScreenPoint() const;
+};
+
+/// The press on a picker's square: the square follows the pointer until it is released.
+class ColourSquarePress : public engine::Component, public engine::ui::PointerHandler {
+public:
+    engine::Ref<ColorGenerator> picker;
+
+    bool TakesPress() const override { return true; }
+    bool TakesDrag() const override { return true; }
+    void OnPointerDown(const engine::ui::PointerEvent& event) override;
 };
 
 /// NumColorInRedactor ("colour number in the editor"): a slot button of a picker (0 main,

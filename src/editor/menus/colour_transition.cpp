@@ -3,6 +3,7 @@
 #include "editor/menus/widget_place.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 
 #include <cmath>
 
@@ -18,13 +19,31 @@ glm::vec3 StepToward(glm::vec3 from, glm::vec3 target, float maxStep) {
     return from + delta * (maxStep / distance);
 }
 
+/// Stats that are widgets move in canvas units: one world unit of the stats' slide is this many.
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+
+bool IsWidget(const engine::Object& object) { return object.GetComponent<engine::ui::RectTransform>().Alive(); }
+
+/// Where a stats object is: its world position, or a widget's local position in world units.
+glm::vec3 StatsPosition(const engine::Object& object) {
+    return IsWidget(object) ? LocalPositionOf(object) / kCanvasUnitsPerWorldUnit : object.transform.Position();
+}
+
+void SetStatsPosition(engine::Object& object, glm::vec3 position) {
+    if (IsWidget(object)) {
+        SetLocalPositionOf(object, position * kCanvasUnitsPerWorldUnit);
+    } else {
+        object.transform.SetPosition(position);
+    }
+}
+
 }  // namespace
 
 void ChooseColorPerehod::OnStart() {
     chooseColorPerehod = engine::Ref<ChooseColorPerehod>(this);
     if (engine::Object* picker = colors[0].TryGet()) posColors0 = LocalPositionOf(*picker);
     for (std::size_t k = 0; k < stats.size(); ++k) {
-        if (engine::Object* object = stats[k].TryGet()) posStats0[k] = cellStats[k] = object->transform.Position();
+        if (engine::Object* object = stats[k].TryGet()) posStats0[k] = cellStats[k] = StatsPosition(*object);
     }
     const glm::vec3 parked = posColors0 + glm::vec3(n, 0, 0);
     for (std::size_t k = 0; k < colors.size(); ++k) {
@@ -62,7 +81,7 @@ void ChooseColorPerehod::OnFrame() {
     const auto dt = static_cast<float>(engine::Runtime::Current().Time().DeltaTime());
     for (std::size_t k = 0; k < stats.size(); ++k) {
         if (engine::Object* object = stats[k].TryGet())
-            object->transform.SetPosition(StepToward(object->transform.Position(), cellStats[k], kStatsSpeed * dt));
+            SetStatsPosition(*object, StepToward(StatsPosition(*object), cellStats[k], kStatsSpeed * dt));
     }
     for (std::size_t k = 0; k < colors.size(); ++k) {
         if (engine::Object* picker = colors[k].TryGet())

@@ -1,7 +1,7 @@
 #pragma once
 /// The editor's two menu levels. A tab (`Category0`) shows one content group; a second-level
 /// button (`Category`) opens one panel of it: a part ring, a texture ring, the body parameters or
-/// a colour category. The panel opened last is parked (`kParked`) when another opens, and the
+/// a colour category. The panel opened last is parked (`kParked`, and inactive) when another opens, and the
 /// selection frames "Plashka2" (tabs) and "Plashka3" (second level) move to the button pressed.
 /// Main thread only.
 
@@ -89,6 +89,9 @@ public:
     void Resize(float f);
 
     void OnStart() override;
+
+private:
+    void FindFrames();
 };
 
 /// ResizeRedactorButton: enlarges a tab group and takes five objects out of sight.

@@ -28,6 +28,14 @@ void SetLocalPositionOf(engine::Object& object, glm::vec3 position) {
     object.transform.SetLocalPosition(position);
 }
 
+void SendFarAway(engine::Object& object) {
+    if (object.GetComponent<engine::ui::RectTransform>()) {
+        SetLocalPositionOf(object, kFarAway);
+    } else {
+        object.transform.SetPosition(kFarAway);
+    }
+}
+
 void FrameOn(engine::Object& object, engine::Object& parent) {
     object.SetParent(&parent, false);
     SetLocalPositionOf(object, {0, 0, 0});

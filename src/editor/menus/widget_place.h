@@ -27,6 +27,9 @@ inline constexpr glm::vec3 kFarAway{10000, 0, 0};
 /// The widget's (or object's) local position as described above.
 glm::vec3 LocalPositionOf(const engine::Object& object);
 void SetLocalPositionOf(engine::Object& object, glm::vec3 position);
+/// Takes an object out of sight at `kFarAway`: a widget by its anchored position, anything else
+/// by its world position.
+void SendFarAway(engine::Object& object);
 /// The screen point (pixels, y up) of a widget's centre, or of an object seen by the main camera.
 glm::vec2 ScreenPointOf(const engine::Object& object);
 /// Parents `object` to `parent` at local position 0 and rotation 0 (a selection frame).

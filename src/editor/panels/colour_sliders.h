@@ -14,6 +14,9 @@ namespace vantrel::editor {
 
 class Sliders : public engine::Component {
 public:
+    /// The scene object that carries it.
+    static constexpr const char* kObjectName = "Sliders";
+
     /// Body sliders: texture scale, contour, alpha, and the inverse-alpha toggle's object.
     engine::Ref<engine::Object> colorTeloScale, conture, slidersAlpha, alphaInverse;
     /// Part sliders: texture scale and contour.

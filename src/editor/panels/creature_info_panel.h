@@ -77,6 +77,8 @@ public:
     void off();
     /// End of editing the name field: renames the shown creature and stores it.
     void NameMon();
+    /// The name field's submit listener: `NameMon`.
+    void NameSubmitted(std::string text);
     /// After a rename: the shown creature takes `name` when `c` is the same planet's creature.
     void SetName(const CreatureContainer& c, std::string_view name);
     /// Rich-text rendering of the name field's text.
@@ -88,10 +90,14 @@ public:
     static std::string BonusText(float rate, std::int32_t level, std::string_view text);
 
     void OnCreated() override;
+    /// Runs the start routine only when the editor set-up has not run it yet.
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroyed() override;
 
 private:
+    /// The start routine has run in this scene.
+    bool started = false;
     /// Fills bar panel number `i` and moves on to the next.
     void Bar(std::string_view title, float s, std::int32_t level0, float m, float rate, std::string_view bonusText);
 };

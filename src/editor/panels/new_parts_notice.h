@@ -11,7 +11,6 @@
 
 #include "creature/materials/material_cache.h"
 #include "creature/scene/part_catalogue_scene.h"
-#include "engine/render/shader.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -34,20 +33,27 @@ public:
     /// index of `objs`, in order (the list's layout arranges them).
     static void NewParts(engine::World& world, std::span<const std::int32_t> objs);
 
-    /// Fills the notice with `catalogueIndices` and fades it in.
+    /// The editor's screen widgets, hidden while the notice shows (it stands alone over the water).
+    engine::Ref<engine::Object> covered;
+
+    /// Fills the notice with `catalogueIndices`, hides `covered` and fades the notice in.
     void View(std::span<const std::int32_t> catalogueIndices) override;
+    /// The notice closed: the creature's level is stored as seen in the editor, the creature
+    /// saved, and the editor's widgets shown again (the fade panel's `onNeedSave`).
+    void Closed();
 };
 
-/// NewPartView ("new part view"): one tile of the notice: the catalogue template of part `num`
-/// as a small slowly animated model over the tile's image, and the part's name.
+/// NewPartView ("new part view"): one tile of the notice: part `num` as a small, slowly animated
+/// model in front of the tile's image, and the part's name. The model is built by the same part
+/// model source as the catalogue's templates, so it carries none of their behaviours.
 class NewPartView : public engine::Component {
 public:
     /// Catalogue index (part id - 1).
     std::int32_t num = 0;
     /// The name text.
     engine::Ref<engine::ui::Text> text;
-    /// The shader every renderer of the model takes (scene-set).
-    std::shared_ptr<engine::Shader> shader;
+    /// Canvas units the model's longer side takes on the tile (scene-set).
+    float modelScale = 100.0f;
     /// The tile's image, under which the model hangs.
     engine::Ref<engine::Object> obj;
     /// The model.
@@ -58,6 +64,8 @@ public:
     std::shared_ptr<MaterialCache> materialCache;
 
     void OnStart() override;
+    /// Shows the model only while its tile lies inside the list's view (models are not masked).
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
 private:

@@ -242,8 +242,10 @@ public:
     void SetHelperData(bool start, bool touchUp);
     /// The release check (keep, return, or remove and refund).
     void ReleaseCheck();
-    /// Moves the selected part by a world offset through the drag path (keys).
+    /// Moves the part by a world offset through the drag path (snap, twin, overlaps): the keys.
     void Nudge(glm::vec2 offset);
+    /// The keys let go: the release check, as when a finger lifts.
+    void EndNudge();
     /// One refreshing frame of place and twin (the body shaper's reshape asks for it each frame).
     void RefreshFrame();
 
@@ -314,6 +316,8 @@ private:
     void RemoveUnplaced();
 
     bool started = false;
+    /// Moved by the keys since the last release check.
+    bool nudged = false;
 };
 
 }  // namespace vantrel::editor

@@ -29,7 +29,7 @@
 #include <glm/vec3.hpp>
 
 namespace vantrel {
-class ChastiTela;
+struct Cube;
 class ChastiTelaScene;
 }  // namespace vantrel
 
@@ -108,7 +108,7 @@ public:
 
     /// The default creature's three parts for a catalogue: an eye on the face, a tail below and,
     /// on top, a trunk (`topIsJaw` false) or a jaw (true); none when the catalogue lacks a kind.
-    static std::optional<std::array<DefaultPart, 3>> DefaultParts(const ChastiTela& catalogue, bool topIsJaw);
+    static std::optional<std::array<DefaultPart, 3>> DefaultParts(std::span<const vantrel::Cube> entries, bool topIsJaw);
     /// The length a stored body length opens with: 0 reads as 0.5.
     static float OpeningLength(float stored);
     /// The creature-length slider's value for a body length: (dl - 0.2) x 255 / 0.8.

@@ -6,15 +6,9 @@
 #include "framework/input/input_manager.h"
 
 #include <algorithm>
-#include <limits>
-
-#include <glm/geometric.hpp>
 
 namespace vantrel::editor {
 namespace {
-
-/// The physics' default ray layers: every layer but "ignore ray" (2).
-constexpr std::uint32_t kPickLayers = ~(1u << 2);
 
 glm::vec2 ScreenSize() {
     return {static_cast<float>(MyFramework::MyScreen::width), static_cast<float>(MyFramework::MyScreen::height)};
@@ -47,11 +41,11 @@ void MouseButton::Press() {
     pos = MyFramework::InputManager::GetTouchPosition(touchId);
     hits.clear();
     if (engine::Camera* camera = engine::Camera::Main()) {
-        rayOrigin = camera->ScreenToWorld(pos, camera->nearClip, ScreenSize());
-        rayDirection = glm::normalize(camera->ScreenToWorld(pos, camera->nearClip + 1.0f, ScreenSize()) - rayOrigin);
+        const engine::Ray3D ray = engine::Physics3D::ScreenPointToRay(*camera, pos, ScreenSize());
+        rayOrigin = ray.origin;
+        rayDirection = ray.direction;
         // Nearest first: a second press on the same spot goes one object deeper.
-        for (const engine::RaycastHit3D& hit : engine::Physics3D::RaycastAll(
-                 camera->GetObject().GetWorld(), rayOrigin, rayDirection, std::numeric_limits<float>::infinity(), kPickLayers))
+        for (const engine::RaycastHit3D& hit : engine::Physics3D::RaycastAll(camera->GetObject().GetWorld(), ray))
             if (engine::Collider* collider = hit.collider.TryGet()) hits.emplace_back(&collider->GetObject());
     }
     if (hits.empty()) {

@@ -6,6 +6,7 @@
 #include "framework/input/control_settings.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/joy_log.h"
+#include "platform/log/log_sink.h"
 
 namespace MyFramework {
 namespace {
@@ -98,7 +99,10 @@ void Joy::LoadKeys() {
 
 void Joy::SaveKyes() {
     const auto& preferences = Preferences();
-    if (!preferences) return;
+    if (!preferences) {
+        platform::LogWarning("input", "no store for the button bindings: the rebound keys last until the game ends");
+        return;
+    }
     for (const BindingSlot& slot : Bindings()) preferences->SetString(slot.key, slot.button->ToString());
     preferences->ForceSave();
 }

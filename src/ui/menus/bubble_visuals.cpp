@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "framework/core/platform_random.h"
+#include "ui/menus/menu_random.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,7 +11,7 @@
 namespace vantrel::menus {
 namespace {
 
-float Draw() { return MyFramework::PlatformRandom::Value(); }
+float Draw() { return menus::MenuRandom(); }
 
 }  // namespace
 

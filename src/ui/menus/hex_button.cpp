@@ -7,12 +7,12 @@
 #include "engine/scene/world.h"
 #include "framework/core/my_corutine.h"
 #include "framework/core/my_debug.h"
-#include "framework/core/platform_random.h"
 #include "framework/input/joy.h"
 #include "framework/ui-effects/message_box.h"
 #include "ui/menus/buttons_control.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_easing.h"
+#include "ui/menus/menu_random.h"
 
 #include <glm/geometric.hpp>
 
@@ -98,7 +98,7 @@ void ButtonGex::HoldStill() {
 
 bool ButtonGex::PositionControl(bool toStart) {
     if (!timeInit) {
-        time = UnscaledNow() + MyFramework::PlatformRandom::Value() * kMaxStartDelay;
+        time = UnscaledNow() + menus::MenuRandom() * kMaxStartDelay;
         timeInit = true;
     }
     HoldStill();

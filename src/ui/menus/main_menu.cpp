@@ -5,6 +5,8 @@
 #include "creature/scene/display_creature.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key_codes.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
@@ -116,6 +118,9 @@ void MainMenu::RespObj() {
     engine::Object* made = InstantiateCreature(GetWorld(), creature, true, kBuildPlace, {}, false, nullptr);
     if (!made) return;
     made->SetName("Monstr");
+    // It only walks past: out of the physics, which it would otherwise join far off screen.
+    for (const auto& collider : made->GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
+    for (const auto& body : made->GetComponentsInChildren<engine::Rigidbody2D>(true)) body->SetSimulated(false);
     tto = made->SelfRef();
     tempObj.push_back(tto);
     vcell.emplace_back(0.0f);
@@ -134,6 +139,7 @@ void MainMenu::OnFrame() {
     if (const engine::InputSystem* input = engine::InputSystem::Current();
         input && input->State().KeyDown(engine::KeyFromName("escape")))
         Escape();
+    boxShown = static_cast<bool>(MyFramework::ScreenMessage::obj);
     for (std::size_t i = 0; i < tempObj.size();) {
         engine::Object* creature = tempObj[i].TryGet();
         if (!creature) {
@@ -190,6 +196,8 @@ void MainMenu::Escape() {
         if (auto message = box->GetComponentInChildren<MyFramework::ScreenMessage>(true)) message->Close();
         return;
     }
+    // A box's own way out may have taken this Escape already: one step back a press.
+    if (boxShown) return;
     if (MainMenuObject::block) return;
     const ButtonsControl* driver = ButtonsControl::buttonsControl.TryGet();
     ButtonGex* back = driver ? driver->CurrentBackButton() : nullptr;

@@ -97,6 +97,8 @@ public:
     void Escape();
 
 private:
+    /// A message box was open at the end of the last frame.
+    bool boxShown = false;
     void Walk(std::size_t index, engine::Object& creature);
     void DeleteDue();
 };

@@ -2,6 +2,7 @@
 
 #include "creature/model/creature_record.h"
 #include "creature/model/part_catalogue.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -142,17 +143,22 @@ void MainMenuObject::SetUpCaption() {
     text = MyFramework::XmlIO::ReadString("texts", text1, "text");
     std::replace(text.begin(), text.end(), ' ', '\n');
     if (!caption) caption = GetObject().GetComponentInChildren<engine::ui::WorldText>(true);
-    if (engine::ui::WorldText* shown = caption.TryGet()) {
-        shown->SetText(text);
-        // A long word (German has many) shrinks to fit the bubble rather than spill over it.
-        const float width = shown->Size().x * shown->GetObject().transform.LocalScale().x;
-        if (width > captionWidth)
-            shown->GetObject().transform.SetLocalScale(glm::vec3(captionWidth / width) *
-                                                       shown->GetObject().transform.LocalScale());
-    }
+    if (engine::ui::WorldText* shown = caption.TryGet()) FitCaption(*shown);
     if (auto button = GetObject().GetComponent<ButtonGex>()) button->Init();
     initText = true;
     if (!startObject) GetObject().SetActive(false);
+}
+
+void MainMenuObject::FitCaption(engine::ui::WorldText& shown) {
+    shown.wrapWidth = 0.0f;
+    shown.SetText(text);
+    const float width = shown.Size().x;
+    // Its lines are centred on the longest one.
+    shown.wrapWidth = width * 1.01f;
+    // A long word (German has many) shrinks to fit the bubble rather than spill over it.
+    engine::Transform& transform = shown.GetObject().transform;
+    const float drawn = width * transform.LocalScale().x;
+    if (drawn > captionWidth) transform.SetLocalScale(transform.LocalScale() * (captionWidth / drawn));
 }
 
 void MainMenuObject::OnStart() {
@@ -180,6 +186,16 @@ glm::vec3 MainMenuObject::TouchInWorld(int id) const {
     return camera->ScreenToWorld(pixel, depth, screen);
 }
 
+engine::Object* MainMenuObject::TouchedBubble(int id) const {
+    // Only the bubbles' own layer counts: the demo creatures' wide sight and mouth zones swim
+    // over the bubbles without hiding them from a finger.
+    auto* physics = engine::Physics2DWorld::Of(GetWorld());
+    if (!physics) return nullptr;
+    const glm::vec3 point = TouchInWorld(id);
+    const auto collider = physics->OverlapPoint(glm::vec2(point), MyFramework::LayerMasks::Default);
+    return collider ? &collider->GetObject() : nullptr;
+}
+
 void MainMenuObject::OnFrame() {
     Press();
     Drag();
@@ -191,8 +207,7 @@ void MainMenuObject::Press() {
     const int id = MyFramework::InputManager::GetTouchDownId(true);
     if (id == -1) return;
     touchId = id;
-    const auto touched = MyFramework::InputManager::GetGameObjectTouched2D(id, int(MyFramework::LayerMasks::Default));
-    if (touched.TryGet() != &GetObject()) {
+    if (TouchedBubble(touchId) != &GetObject()) {
         touchId = -1;
         return;
     }

@@ -75,10 +75,13 @@ public:
 
 private:
     void SetUpCaption();
+    void FitCaption(engine::ui::WorldText& shown);
     void Press();
     void Drag();
     void Release();
     glm::vec3 TouchInWorld(int id) const;
+    /// The bubble under pointer `id`, if any.
+    engine::Object* TouchedBubble(int id) const;
     void ChangeColor(glm::vec4 colour);
     engine::Task ColourTask(glm::vec4 colour);
     engine::SpriteRenderer* Face() const;

@@ -52,6 +52,7 @@ void MenuPanels::ClosePanel() {
     if (MainMenu* menu = MainMenu::mainMenu.TryGet()) menu->BackGame();
     running.push_back(StartTask(CameraZoom(kMenuZoom)));
     running.push_back(StartTask(MinusBlur()));
+    VolumeOff();  // the volume panel belongs to the ring being closed
 }
 
 void MenuPanels::BotsAlfa() {
@@ -98,7 +99,7 @@ engine::Task MenuPanels::PlusBlur() {
     still->RenderOnce();
     while (engine::SpriteRenderer* shown = blurImg.TryGet()) {
         if (shown->colour.a >= 1.0f) break;
-        shown->colour = MainMenuObject::ColorAlfa(shown->colour, 1.0f, kBlurFadeRate, UnscaledFrameTime());
+        ShowBlur(*shown, MainMenuObject::ColorAlfa(shown->colour, 1.0f, kBlurFadeRate, UnscaledFrameTime()).a);
         co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
@@ -107,10 +108,15 @@ engine::Task MenuPanels::PlusBlur() {
 engine::Task MenuPanels::MinusBlur() {
     while (engine::SpriteRenderer* shown = blurImg.TryGet()) {
         if (shown->colour.a <= 0.0f) break;
-        shown->colour = MainMenuObject::ColorAlfa(shown->colour, 0.0f, kBlurFadeRate, UnscaledFrameTime());
+        ShowBlur(*shown, MainMenuObject::ColorAlfa(shown->colour, 0.0f, kBlurFadeRate, UnscaledFrameTime()).a);
         co_await engine::NextFrame();
     }
     if (engine::Camera* still = blurCam.TryGet()) still->SetEnabled(false);
+}
+
+void MenuPanels::ShowBlur(engine::SpriteRenderer& plane, float alpha) {
+    plane.colour.a = alpha;
+    if (engine::ui::Graphic* heading = title.TryGet()) heading->colour.a = 1.0f - alpha;
 }
 
 void MenuPanels::SetVolumeAlpha(float alpha) {

@@ -37,7 +37,9 @@ public:
     engine::Ref<engine::Camera> camera;           ///< the main camera that zooms
     engine::Ref<engine::Camera> blurCam;          ///< draws the still, once, into its texture
     engine::Ref<engine::SpriteRenderer> blurImg;  ///< "BlurPlane": shows the still
-    engine::Ref<engine::Object> volume;           ///< the volume panel (widgets)
+    engine::Ref<engine::Object> volume;
+    /// The title, which makes way for the top of an open ring as the still fades in.
+    engine::Ref<engine::ui::Graphic> title;  ///< the volume panel (widgets)
 
     void OnEnable() override;
     void OnDestroyed() override;
@@ -57,6 +59,7 @@ private:
     engine::Task MinusBlur();
     engine::Task FadeVolume(bool in);
     void StopTransitions();
+    void ShowBlur(engine::SpriteRenderer& plane, float alpha);
 
     std::vector<engine::TaskHandle> running;
     struct GraphicAlpha {

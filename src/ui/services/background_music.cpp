@@ -3,8 +3,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "framework/core/platform_random.h"
 #include "storage/saves/settings_record.h"
+#include "ui/menus/menu_random.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ void FonMusic::OnCreated() {
     // The music plays at half the player's stored sound level, as the volume panel plays it.
     source->volume = Settings().soundLevel() * kMusicShare;
     if (!audios.empty()) {
-        const float draw = MyFramework::PlatformRandom::Value();
+        const float draw = menus::MenuRandom();
         index = std::min(audios.size() - 1, std::size_t(draw * float(audios.size())));
         Start(audios[index]);
     }

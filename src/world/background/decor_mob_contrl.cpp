@@ -108,7 +108,7 @@ void DecorMobContrl::CamContr(engine::Object& creature) {
         ReleaseTexture();
         rendT = std::make_shared<engine::RenderTexture>(PhotoSide(), PhotoSide(), true);
         camera->targetTexture = rendT;
-        if (m) m->SetTexture("_MainTex", rendT);
+        if (m) m->SetTexture(photoTexture, rendT);
     }
     camera->RenderOnce();  // blurred in place by the camera once it has drawn
 }
@@ -116,7 +116,7 @@ void DecorMobContrl::CamContr(engine::Object& creature) {
 void DecorMobContrl::Drift() {
     pos += up0 * (-kDrift * float(GetWorld().Time().DeltaTime()));
     pos2 = pos + (mobPos - posMob0) * kPlayerParallax + glm::vec2(sdvigX, sdvigY);
-    if (m) m->SetVector("_MainTex_ST", {1.0f, 1.0f, pos2.x, pos2.y});
+    if (m) m->SetVector(photoTiling, {1.0f, 1.0f, pos2.x, pos2.y});
     const float limit = kOutOfView * PlayerScale();
     if (std::abs(pos2.x - sdvigX) > limit || std::abs(pos2.y - sdvigY) > limit) reset = true;
 }
@@ -135,7 +135,7 @@ void DecorMobContrl::ReleaseTexture() {
 
 void DecorMobContrl::OnDestroyed() {
     ReturnPhotographed();
-    if (m && rendT && m->GetTexture("_MainTex") == rendT) m->SetTexture("_MainTex", nullptr);
+    if (m && rendT && m->GetTexture(photoTexture) == rendT) m->SetTexture(photoTexture, nullptr);
     ReleaseTexture();
 }
 

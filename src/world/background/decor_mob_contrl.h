@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string>
 
 namespace vantrel {
 
@@ -46,6 +47,10 @@ public:
 
     /// The far plane's renderer, its material's "_MainTex" the photograph.
     engine::Ref<engine::RendererComponent> fon;
+    /// The names under which `fon`'s material takes the photograph and its tiling and offset
+    /// (another name when that material draws more than the photograph).
+    std::string photoTexture = "_MainTex";
+    std::string photoTiling = "_MainTex_ST";
     /// The camera that photographs the background creature (draws on request, blurs).
     engine::Ref<engine::Camera> cam;
     /// The player's creature; none outside a game.

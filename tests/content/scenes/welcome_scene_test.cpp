@@ -2,7 +2,6 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
-#include "content/templates/new_parts.h"
 #include "creature/materials/creature_animation_blinking.h"
 #include "creature/scene/creature_assembly.h"
 #include "creature/scene/creature_photo.h"
@@ -95,35 +94,18 @@ TEST_F(Welcome, ANewPlayersStartingCreatureSwimsInThePond) {
     EXPECT_GT(glm::distance(creature->transform.Position(), before), 0.05f);
 }
 
-TEST_F(Welcome, TheSavedCreatureSwimsAndItsNewPartsAreShownOnce) {
+TEST_F(Welcome, TheSavedCreatureSwimsWithItsPartsAndNoNewPartsNotice) {
     Creature saved = DesignedCreature(0);
     std::size_t instances = 0;
     for (const ChastParameters& part : saved.chast) instances += part.hasMirror == ChastParameters::Mirror::Mirror ? 2 : 1;
     SaveCreature(saved, 4, 1);
     BuildWelcomeScene(world());
-    ASSERT_TRUE(world().Find(ChastiTelaScene::kNewPartObjectName));
-    const std::vector<std::int32_t> shown = NewPartOpen::NewParts;
-    EXPECT_EQ(shown, ChastiTela::Current().NewPartIndices(1, 4));
-    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(world().Find(ChastiTelaScene::kNewPartObjectName)) << "new parts are announced in the editor only";
     Frames(40);
     engine::Ref<engine::Object> creature = world().Find("Player creature");
     ASSERT_TRUE(creature);
     EXPECT_EQ(creature->GetComponent<CreateCreature>()->allParts.size(), instances) << "the saved creature's parts";
-    engine::Ref<engine::Object> panel = world().Find("NewParts");
-    ASSERT_TRUE(panel && panel->ActiveSelf()) << "the panel shows once its pictures are in";
-    platform::Image shot = Shoot();
-    testing_render::SaveScreenshot(shot, "welcome-new-parts-1280x720");
-    // Every picture holds its part on a body: none is left blank.
-    auto pictures = panel->GetComponentsInChildren<engine::ui::Image>();
-    int filled = 0;
-    for (auto& image : pictures)
-        if (image->GetObject().Name() == "Picture" && image->sprite.texture) ++filled;
-    EXPECT_EQ(filled, int(shown.size()));
-
-    world().Find(ChastiTelaScene::kNewPartObjectName)->GetComponent<ViewImages>()->Close();
-    Frames(1);
-    EXPECT_FALSE(world().Find("NewParts"));
-    EXPECT_EQ(SavesManager::GetLevelRedactor(SavesManager::GetPlanet()), 4) << "the level is marked as seen";
+    EXPECT_EQ(SavesManager::GetLevelRedactor(SavesManager::GetPlanet()), 1) << "nothing is marked as seen here";
     Frames(20);
     testing_render::SaveScreenshot(Shoot(), "welcome-saved-creature-1280x720");
 

@@ -1,55 +1,98 @@
+// The editor's new-parts notice as a player meets it: shown over the water with the editor's
+// widgets hidden, one tile per newly unlocked part, closed by a real click on "OK", after which
+// the level counts as seen. Its picture goes to build/screens/ to be judged.
 #include "content/templates/new_parts.h"
 
-#include <gtest/gtest.h>
+#include "content/creature/body_skins.h"
+#include "content/ui/widget_builders.h"
+#include "creature/model/part_catalogue.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "editor/panels/new_parts_notice.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/screen_check.h"
+#include "engine/ui/ui_fixture.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "storage/scratch_store.h"
 
 namespace vantrel::content {
 namespace {
 
-/// A transparent picture with an opaque block at [x, x+w) x [y, y+h).
-platform::Image WithBlock(int width, int height, int x, int y, int w, int h) {
-    platform::Image picture(width, height);
-    for (int row = y; row < y + h; ++row)
-        for (int column = x; column < x + w; ++column) picture.Set(column, row, {1, 0.5f, 0.25f, 1});
-    return picture;
-}
+constexpr std::int32_t kPlanet = 31;
 
-TEST(NewPartPicture, ThePictureIsFramedSquareOnThePartWhateverItsShape) {
-    struct Case {
-        const char* what;
-        int x, y, w, h, margin;
-        int side;            // of the framed picture
-        int blockX, blockY;  // where the block's top left lands in it
-    };
-    const Case cases[] = {
-        {"a long part, up out of the head", 40, 2, 10, 60, 4, 68, 29, 4},
-        {"a wide one, low", 10, 70, 50, 6, 0, 50, 0, 22},
-        {"reaching past the corner", 0, 0, 20, 20, 5, 30, 5, 5},
-        {"a single pixel", 50, 50, 1, 1, 2, 5, 2, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const platform::Image framed = FramedOnContent(WithBlock(100, 80, c.x, c.y, c.w, c.h), c.margin);
-        ASSERT_EQ(framed.width, c.side);
-        ASSERT_EQ(framed.height, c.side);
-        EXPECT_EQ(framed.Pixel(c.blockX, c.blockY)[3], 255) << "the block's corner";
-        EXPECT_EQ(framed.Pixel(c.blockX + c.w - 1, c.blockY + c.h - 1)[3], 255) << "and the opposite one";
-        EXPECT_EQ(framed.Pixel(c.blockX, c.blockY)[0], 255) << "in its own colour";
-        if (c.blockX > 0) {
-            EXPECT_EQ(framed.Pixel(c.blockX - 1, c.blockY)[3], 0) << "room to its left";
-        }
-        if (c.blockY > 0) {
-            EXPECT_EQ(framed.Pixel(c.blockX, c.blockY - 1)[3], 0) << "and above";
-        }
+class NewPartsNotice : public engine_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        folder = storage_test::ScratchFolder("notice");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyFramework::MyPlayerPrefs::Load();
+        InstallCreatureLook(false);
+        SavesManager::SetPlanet0101(kPlanet);
+        SavesManager::SetLevel(6, kPlanet);
+        SavesManager::SetLevelRedactor(3, kPlanet);
+        SavesManager::SaveCreatue(SavesManager::LoadCreature(kPlanet, false), kPlanet);
+        camera = &world().CreateObject("Main Camera");
+        auto& view = camera->AddComponent<engine::Camera>();
+        view.backgroundColour = {0.16f, 0.46f, 0.52f, 1.0f};
+        view.orthographic = true;
+        view.orthographicSize = 5.0f;
+        camera->transform.SetPosition({0, 0, -10});
+        screen = &ScreenCanvas(world(), "EditorCanvas").Object();
+        TextButton(*screen, "Save", "SaveButton").Size(200, 56).Bottom(20);
     }
-}
+    void TearDown() override {
+        MyFramework::MyPlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+        UiFixture::TearDown();
+    }
 
-TEST(NewPartPicture, AnEmptyPictureAndFaintTracesAreLeftAsTheyAre) {
-    platform::Image faint(30, 20);
-    faint.Set(3, 3, {1, 1, 1, 0.02f});
-    const platform::Image framed = FramedOnContent(faint, 4);
-    EXPECT_EQ(framed.width, 30);
-    EXPECT_EQ(framed.height, 20);
-    EXPECT_EQ(FramedOnContent(platform::Image(), 4).width, 0);
+    std::filesystem::path folder;
+    engine::Object* camera = nullptr;
+    engine::Object* screen = nullptr;
+};
+
+TEST_F(NewPartsNotice, ShowsThePartsOfTheNewLevelsAloneAndOkMarksThemSeen) {
+    engine::Object& notice = BuildNewPartNotice(*camera, *screen);
+    EXPECT_FALSE(notice.ActiveSelf()) << "hidden until the catalogue fills it";
+    const std::vector<std::int32_t> fresh = ChastiTela::Current().NewPartIndices(3, 6);
+    ASSERT_FALSE(fresh.empty());
+    for (std::int32_t index : fresh) {
+        const std::int32_t level = ChastiTela::Current().objCube[std::size_t(index)].MonstrLevel;
+        EXPECT_TRUE(level >= 4 && level <= 6) << "only the parts of levels 4 to 6";
+    }
+    notice.GetComponent<editor::NewPartOpen>()->View(fresh);
+    Frames(30);
+    EXPECT_TRUE(notice.ActiveSelf());
+    EXPECT_FALSE(screen->ActiveSelf()) << "the editor's widgets wait behind it";
+    std::size_t tiles = 0;
+    for (auto& view : notice.GetComponentsInChildren<editor::NewPartView>())
+        if (view->GetObject().ActiveSelf()) {
+            ++tiles;
+            ASSERT_TRUE(view->trans);
+            EXPECT_FALSE(view->trans->GetComponentsInChildren<engine::RendererComponent>(true).empty());
+        }
+    EXPECT_EQ(tiles, fresh.size());
+
+    testing_render::OffscreenWindow();
+    engine::Renderer renderer;
+    platform::Image shot = engine::RenderSystem::Screenshot(renderer, kWidth, kHeight, 0.0f);
+    testing_render::SaveScreenshot(shot, "editor-new-parts-1280x720");
+
+    engine::Ref<engine::Object> ok = world().Find(std::string(ChastiTelaScene::kNewPartObjectName) + "/Panel/Close");
+    ASSERT_TRUE(ok);
+    const glm::vec2 at = ok->GetComponent<engine::ui::RectTransform>()->CanvasRect().Centre() *
+                         notice.GetComponent<engine::ui::Canvas>()->ScaleFactor();
+    Click(at.x, at.y);
+    Frames(30);
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_TRUE(screen->ActiveSelf());
+    EXPECT_EQ(SavesManager::GetLevelRedactor(kPlanet), 6) << "the level counts as seen";
 }
 
 }  // namespace

@@ -96,6 +96,27 @@ TEST_F(HealthBar, TheLevelLabelReadsLevelAndTheNumber) {
     EXPECT_GT(bar.levelText->renderer->sprite.size.x, 0.0f);
 }
 
+TEST_F(HealthBar, WhileItShowsItStaysUprightAboveItsCreatureHoweverTheCreatureTurns) {
+    engine::Object& creature = *bar.GetObject().Parent();
+    const glm::vec3 offset = bar.GetObject().transform.LocalPosition();
+    Frames(1);
+    bar.isLocal = true;
+    bar.On();
+    for (float degrees : {0.0f, 90.0f, 180.0f, 237.0f}) {
+        SCOPED_TRACE(degrees);
+        creature.transform.SetLocalPosition({3.0f, -2.0f, 0.0f});
+        creature.transform.SetLocalScale(glm::vec3(2.0f));
+        creature.transform.SetLocalEulerAngles({0.0f, 0.0f, degrees});
+        Frames(1);
+        const engine::Transform& shown = bar.GetObject().transform;
+        const glm::vec3 expected = glm::vec3(3.0f, -2.0f, 0.0f) + offset * 2.0f;
+        EXPECT_NEAR(shown.Position().x, expected.x, 1e-4f);
+        EXPECT_NEAR(shown.Position().y, expected.y, 1e-4f) << "above the creature, at its size";
+        EXPECT_NEAR(shown.Right().x, 1.0f, 1e-4f) << "the bar reads across";
+        EXPECT_NEAR(shown.Up().y, 1.0f, 1e-4f);
+    }
+}
+
 /// Three creatures on the water: yours at full health, a hurt mob, and another player.
 TEST(HealthBarScreens, BarsFloatAboveTheirCreatures) {
     testing_render::OffscreenWindow();

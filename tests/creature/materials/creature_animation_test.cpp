@@ -202,7 +202,7 @@ TEST_F(Controller, AOneShotEffectStoppedEarlyGoesAtTheEndOfItsEmissionTime) {
     engine::Ref<engine::Object> handle = blood.SelfRef();
     auto effect = blood.GetComponent<BloodContrl>();
     effect->SetColor({0.1f, 0.9f, 0.2f, 0.3f});
-    EXPECT_EQ(effect->part->simulation.settings.colourOverLife.front().colour, glm::vec4(0.1f, 0.9f, 0.2f, 1.0f));
+    EXPECT_EQ(effect->part->simulation.settings.startColour, glm::vec4(0.1f, 0.9f, 0.2f, 1.0f));
     Frames(2);
     effect->ForceStop();
     Frames(int(effect->timeOff * 60.0f) + 2);

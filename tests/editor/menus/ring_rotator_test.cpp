@@ -1,8 +1,14 @@
 // Turning a ring by dragging round its centre.
 #include "editor/menus/ring_rotator.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fixture.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vantrel::editor {
 namespace {
@@ -19,6 +25,87 @@ TEST(RingRotator, ThePointerAngleIsMeasuredFromUpwardsAndGrowsAnticlockwise) {
     for (const Case& c : cases) EXPECT_NEAR(PointerAngle(c.pointer, centre), c.angle * degree, 0.2f) << c.angle;
     // On the centre itself the angle is still a number.
     EXPECT_FALSE(std::isnan(PointerAngle(centre, centre)));
+}
+
+class RingTurning : public engine_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::Object& canvas = world().CreateObject("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>().referenceResolution = {0, 0};
+        ring = &Widget(canvas, "Ring", {0, 0});
+        corner = &Widget(canvas, "Corner", {600, 500});
+        rotator = &canvas.AddComponent<RotetionC>();
+        rotator->rod = ring->SelfRef();
+        rotator->tr = corner->SelfRef();
+        rotator->cy = 1;
+        rotator->minRot = -100;
+        rotator->maxRot = 0;
+        Frame();
+    }
+    engine::Object& Widget(engine::Object& parent, const char* name, glm::vec2 at) {
+        engine::Object& object = world().CreateObject(name, &parent);
+        auto& rect = object.AddComponent<engine::ui::RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.sizeDelta = {10, 10};
+        rect.anchoredPosition = at;
+        return object;
+    }
+    float Z() const { return rotator->CurrentZ(); }
+    /// A drag from `from` to `to` in ten steps.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        MouseMove(from.x, from.y, false);
+        MouseButton(true, from.x, from.y);
+        Frame();
+        for (int step = 1; step <= 10; ++step) {
+            glm::vec2 at = from + (to - from) * (static_cast<float>(step) / 10.0f);
+            MouseMove(at.x, at.y, true);
+            Frame();
+        }
+        MouseButton(false, to.x, to.y);
+        Frame();
+    }
+
+    engine::Object* ring = nullptr;
+    engine::Object* corner = nullptr;
+    RotetionC* rotator = nullptr;
+};
+
+TEST_F(RingTurning, ADragRoundTheCentreTurnsTheRingWithinItsLimits) {
+    rotator->koefDvid = 0;  // no drift in this test
+    // The ring turns by as much as the pointer's angle round its centre changed.
+    const glm::vec2 from{700, 400}, to{1000, 100};
+    const float turn = PointerAngle(to, {0, 0}) - PointerAngle(from, {0, 0});
+    ASSERT_LT(turn, -20.0f);
+    Drag(from, to);
+    EXPECT_NEAR(Z(), turn, 0.1f);  // pointer positions are whole pixels
+    // Past its lower limit it stays there.
+    ring->transform.SetLocalEulerAngles({0, 0, -90});
+    Drag(from, to);
+    EXPECT_NEAR(Z(), -100.0f, 0.01f);
+}
+
+TEST_F(RingTurning, ADragThatStartsOutsideTheTouchAreaDoesNotTurnTheRing) {
+    rotator->koefDvid = 0;
+    Drag({500, 400}, {1000, 100});  // left of the corner
+    EXPECT_NEAR(Z(), 0.0f, 1e-3f);
+    Drag({700, 600}, {1000, 100});  // above it
+    EXPECT_NEAR(Z(), 0.0f, 1e-3f);
+}
+
+TEST_F(RingTurning, AnIdleRingDriftsTwoDegreesASecondAndTurnsBackAtItsLimits) {
+    Frames(60);
+    EXPECT_NEAR(Z(), -2.0f, 0.05f);
+    Frames(60 * 50);
+    EXPECT_GE(Z(), -100.0f);
+    EXPECT_LE(Z(), 0.0f);
+    EXPECT_EQ(rotator->koefDvid, -1.0f);  // it reached -100 and turned back
+}
+
+TEST_F(RingTurning, ARingWhoseLimitsMeetDoesNotDrift) {
+    rotator->minRot = rotator->maxRot = 0;
+    Frames(120);
+    EXPECT_EQ(Z(), 0.0f);
 }
 
 }  // namespace

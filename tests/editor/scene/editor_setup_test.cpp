@@ -10,7 +10,7 @@ namespace {
 TEST(DefaultCreature, IsAnEyeOnTheFaceATailBelowAndATrunkOrAJawOnTopThatAnyCreatureMayHave) {
     const ChastiTela catalogue = ChastiTela::FromTemplates();
     for (bool jaw : {false, true}) {
-        const auto parts = Spauwn::DefaultParts(catalogue, jaw);
+        const auto parts = Spauwn::DefaultParts(catalogue.objCube, jaw);
         ASSERT_TRUE(parts);
         const auto kindOf = [&](const DefaultPart& part) { return catalogue.objCube.at(part.index).typeDetal; };
         EXPECT_EQ(kindOf((*parts)[0]), TypeDetal::Хвост);
@@ -23,7 +23,7 @@ TEST(DefaultCreature, IsAnEyeOnTheFaceATailBelowAndATrunkOrAJawOnTopThatAnyCreat
     }
     ChastiTela noEyes = catalogue;
     std::erase_if(noEyes.objCube, [](const vantrel::Cube& entry) { return entry.typeDetal == TypeDetal::Глаз; });
-    EXPECT_FALSE(Spauwn::DefaultParts(noEyes, false));
+    EXPECT_FALSE(Spauwn::DefaultParts(noEyes.objCube, false));
 }
 
 TEST(EditorSetUp, SavedValuesOpenAsTheEditorReadsThem) {

@@ -60,19 +60,21 @@ engine::ParticleSystem& AddParticles(engine::Object& object, const char* sprite)
 engine::Object& BuildBloodEffect(engine::World& world, engine::Object* parent) {
     engine::Object& object = world.CreateObject("Blood", parent);
     object.SetActive(false);  // wired up before its controller starts its count-down
-    auto& blood = AddShortParticles<BloodContrl>(object, "glow", 0.6f);
+    auto& blood = AddShortParticles<BloodContrl>(object, "droplet", 0.6f);
     auto& settings = blood.part->simulation.settings;
-    settings.emissionRate = 20.0f;
+    settings.emissionRate = 24.0f;
     settings.bursts = {{0.0f, 40}};
-    settings.lifetime = {0.8f, 1.6f};
-    settings.speed = {0.6f, 2.2f};
-    settings.size = {0.12f, 0.35f};
-    settings.drag = 2.2f;
+    settings.lifetime = {1.0f, 2.0f};
+    settings.speed = {1.2f, 4.2f};
+    settings.size = {0.1f, 0.46f};
+    settings.drag = 2.8f;
     settings.gravity = {0.0f, -0.6f, 0.0f};
-    const glm::vec4 red = colours::kMeatRed;
-    settings.colourOverLife = {{0.0f, {red.r, red.g, red.b, 1.0f}}, {0.6f, {red.r * 0.8f, red.g * 0.7f, red.b * 0.7f, 0.7f}},
-                               {1.0f, {red.r * 0.6f, red.g * 0.5f, red.b * 0.5f, 0.0f}}};
-    settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {0.3f, 1.0f}, {1.0f, 1.3f}});
+    // Until a death colours it, it is the meat's red. The colour over life darkens whatever
+    // colour the drops start in, so blood is a deeper shade of the creature, never its own skin.
+    settings.startColour = colours::kMeatRed;
+    settings.colourOverLife = {
+        {0.0f, {0.7f, 0.52f, 0.55f, 1.0f}}, {0.5f, {0.5f, 0.36f, 0.4f, 0.9f}}, {1.0f, {0.36f, 0.25f, 0.28f, 0.0f}}};
+    settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {0.3f, 1.0f}, {1.0f, 1.25f}});
     settings.space = engine::SimulationSpace::World;
     object.SetActive(true);
     return object;

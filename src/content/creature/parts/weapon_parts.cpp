@@ -327,14 +327,30 @@ engine::Object& BuildDischargeEffect(engine::World& world, engine::Object* paren
     object.SetActive(false);
     auto& controller = AddShortParticles<ShortParticleController>(object, "glow", 0.3f);
     auto& settings = controller.part->simulation.settings;
-    settings.emissionRate = 200.0f;  // each copy of the organ adds as much again
+    settings.emissionRate = 220.0f;  // each copy of the organ adds as much again
     settings.lifetime = {0.35f, 0.6f};
-    settings.speed = {0.8f, 1.8f};
-    settings.size = {0.3f, 0.6f};
+    settings.speed = {1.0f, 2.4f};
+    settings.size = {0.35f, 0.75f};
     settings.shapeRadius = 0.04f;
     settings.drag = 3.5f;
-    settings.colourOverLife = {{0.0f, kSparkCore}, {0.25f, kCharge}, {0.7f, Alpha(kCharge, 0.8f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    settings.colourOverLife = {{0.0f, kSparkCore}, {0.25f, kCharge}, {0.7f, Alpha(kCharge, 0.85f)}, {1.0f, Alpha(kCharge, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 1.2f}, {1.0f, 0.4f}});
+
+    // The front of the discharge: one bright ring that sweeps out to the reach of the hit (about
+    // 1.65 creature sizes) and fades, so the player sees what it touches.
+    engine::Object& front = world.CreateObject("DischargeFront", &object);
+    auto& ring = AddParticles(front, "ring");
+    auto& ringSettings = ring.simulation.settings;
+    ringSettings.looping = false;
+    ringSettings.duration = 0.3f;
+    ringSettings.emissionRate = 0.0f;
+    ringSettings.bursts = {{0.0f, 1}};
+    ringSettings.lifetime = {0.32f, 0.32f};
+    ringSettings.speed = {0.0f, 0.0f};
+    ringSettings.size = {4.7f, 4.7f};
+    ringSettings.startRotation = 0.0f;
+    ringSettings.colourOverLife = {{0.0f, kSparkCore}, {0.35f, Alpha(kCharge, 0.95f)}, {1.0f, Alpha(kCharge, 0.0f)}};
+    ringSettings.sizeOverLife = engine::Curve({{0.0f, 0.15f}, {0.6f, 0.9f}, {1.0f, 1.0f}});
     return object;
 }
 
@@ -344,26 +360,40 @@ engine::Object& BuildPoisonEmitter(engine::World& world, engine::Object* parent)
     auto& emitter = AddShortParticles<Yad2>(object, "glow", 3.0f);
     auto& settings = emitter.part->simulation.settings;
     settings.emissionRate = 18.0f;
+    settings.bursts = {{0.0f, 6}};  // a puff at once, as the gland squeezes
     settings.lifetime = {1.0f, 1.8f};
     settings.speed = {0.1f, 0.3f};
     settings.size = {0.35f, 0.7f};
     settings.drag = 0.6f;
-    settings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 0.6f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    settings.colourOverLife = {{0.0f, Alpha(kMist, 0.3f)}, {0.12f, Alpha(kMist, 0.8f)}, {1.0f, Alpha(kMist, 0.0f)}};
     settings.sizeOverLife = engine::Curve({{0.0f, 0.6f}, {1.0f, 1.6f}});
     settings.space = engine::SimulationSpace::World;
     emitter.trans = object.SelfRef();
 
-    // The cloud stays where it was dropped: a soft green haze that hurts what swims in it.
+    // The cloud stays where it was dropped: a thick acid haze that hurts what swims in it, with
+    // sour bubbles rising through it, so it stands out from the water and from plants.
     engine::Object& cloud = world.CreateObject("PoisonCloud", &object);
     cloud.SetActive(false);
     auto& haze = AddParticles(cloud, "glow");
     auto& hazeSettings = haze.simulation.settings;
-    hazeSettings.emissionRate = 7.0f;
+    hazeSettings.emissionRate = 10.0f;
+    hazeSettings.bursts = {{0.0f, 5}};
     hazeSettings.lifetime = {1.2f, 2.0f};
     hazeSettings.speed = {0.05f, 0.15f};
-    hazeSettings.size = {0.8f, 1.3f};
+    hazeSettings.size = {0.9f, 1.5f};
     hazeSettings.shapeRadius = 0.5f;
-    hazeSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.3f, Alpha(kMist, 0.4f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    hazeSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.25f)}, {0.2f, Alpha(kMist, 0.7f)}, {1.0f, Alpha(kMist, 0.0f)}};
+    engine::Object& fizz = world.CreateObject("PoisonBubbles", &cloud);
+    auto& bubbles = AddParticles(fizz, "bubble");
+    auto& bubbleSettings = bubbles.simulation.settings;
+    bubbleSettings.emissionRate = 8.0f;
+    bubbleSettings.bursts = {{0.0f, 3}};
+    bubbleSettings.lifetime = {0.8f, 1.4f};
+    bubbleSettings.speed = {0.2f, 0.5f};
+    bubbleSettings.spreadDegrees = 50.0f;
+    bubbleSettings.size = {0.14f, 0.3f};
+    bubbleSettings.shapeRadius = 0.6f;
+    bubbleSettings.colourOverLife = {{0.0f, Alpha(kMist, 0.0f)}, {0.2f, Alpha(kMist, 1.0f)}, {1.0f, Alpha(kMist, 0.0f)}};
     cloud.AddComponent<Yad3>();  // its trigger comes when it is dropped
     emitter.cloud = cloud.SelfRef();
     return object;

@@ -1,6 +1,6 @@
 // The colour picker's arithmetic: the hue strip, the square, reading a colour back into a hue and
 // a cursor, and the number fields.
-#include "editor/body/colour_picker.h"
+#include "editor/body/colour_math.h"
 
 #include <gtest/gtest.h>
 

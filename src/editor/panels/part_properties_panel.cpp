@@ -1,0 +1,314 @@
+// The part panel: its slide out and back in on a change of selection, its refill, and the edits
+// of the selected part's appearance keys.
+//
+//   1. Sliding and refilling (OnFrame, StartSlideOut, Refill)
+//   2. Slot buttons (Cveta)
+//   3. Key edits, copy and paste, remembered colours
+#include "editor/panels/part_properties_panel.h"
+
+#include "creature/materials/renderers.h"
+#include "editor/body/body_shaper.h"
+#include "editor/menus/menu_category.h"
+#include "editor/panels/colour_sliders.h"
+#include "editor/panels/part_panel_controller.h"
+#include "editor/parts/placed_part.h"
+#include "engine/scene/world.h"
+#include "framework/ui-effects/canvas_scaling.h"
+#include "platform/log/log_sink.h"
+
+#include <algorithm>
+
+namespace vantrel::editor {
+
+namespace {
+
+/// How far the panels slide out of view, in canvas units.
+constexpr float kSlide = 500.0f;
+/// Past this x the panel is out of view and is refilled.
+constexpr float kRefillX = 480.0f;
+constexpr float kEaseRate = 16.0f;
+constexpr glm::vec3 kPanelIn{0.0f, 0.0f, -22.0f};
+constexpr glm::vec3 kPanelOut{kSlide, 0.0f, 0.0f};
+constexpr float kFrameShownX = -60.0f;
+constexpr float kFrameHiddenX = kSlide;
+constexpr float kFrameY = -115.0f;
+constexpr float kBackdropZ = -4.0f;
+constexpr float kPreviewZ = -8.2f;
+constexpr float kPreviewLocalZ = -10.1f;
+constexpr float kPreviewOffsetPerUnit = 0.045f;
+/// The stored form of a contour width: the parts keep it times this.
+constexpr float kContourStored = 0.99f;
+
+glm::vec3 Out(glm::vec3 rest) { return rest - glm::vec3(kSlide, 0.0f, 0.0f); }
+
+glm::vec3 PositionOf(const engine::ui::RectTransform& rect) {
+    return {rect.anchoredPosition.x, rect.anchoredPosition.y, rect.GetObject().transform.LocalPosition().z};
+}
+
+void Place(engine::ui::RectTransform& rect, glm::vec3 position) {
+    rect.anchoredPosition = {position.x, position.y};
+    glm::vec3 local = rect.GetObject().transform.LocalPosition();
+    local.z = position.z;
+    rect.GetObject().transform.SetLocalPosition(local);
+}
+
+void EaseTowards(const engine::Ref<engine::ui::RectTransform>& rect, glm::vec3 target, float f) {
+    if (!rect) return;
+    const glm::vec3 p = PositionOf(*rect);
+    Place(*rect, p + (target - p) * f);
+}
+
+engine::Ref<engine::ui::RectTransform> RectOf(const engine::Ref<engine::Object>& object) {
+    return object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+// ---- 1. Sliding and refilling
+
+float Svoictva::EaseStep(float frameTime) { return std::clamp(frameTime * kEaseRate, 0.0f, 1.0f); }
+
+void Svoictva::OnStart() {
+    sv = engine::Ref<Svoictva>(this);
+    slidersMonR = RectOf(slidersMon);
+    slidersR = RectOf(sliders);
+    thisR = GetObject().GetComponent<engine::ui::RectTransform>();
+    toblackR = RectOf(toblack);
+    if (slidersMonR) pos0 = PositionOf(*slidersMonR);
+    pos = kPanelOut;
+    posC = posSlM = Out(pos0);
+    panel0Pos = {kFrameHiddenX, kFrameY, 0.0f};
+}
+
+void Svoictva::OnDestroyed() {
+    if (sv.TryGet() == this) sv.Reset();
+}
+
+void Svoictva::StartSlideOut() {
+    posC = Out(pos0);
+    pos = kPanelOut;
+    posSlM = Out(pos0);
+    if (MonstrChange::monstrChange) MonstrChange::monstrChange->ViewSkelet(false);
+}
+
+void Svoictva::OnFrame() {
+    if (!obj0 && MonstrChange::monstrChange && MonstrChange::monstrChange->helper &&
+        MonstrChange::monstrChange->helper->GetObject().ActiveSelf())
+        MonstrChange::monstrChange->helper->GetObject().SetActive(false);
+    if (smena) {
+        // A catalogue preview always refills: it brings a new model even when no part was selected.
+        if (obj == obj0 && !magaz) smena = false;
+        else StartSlideOut();
+    }
+    const float f = EaseStep(float(GetWorld().Time().DeltaTime()));
+    EaseTowards(slidersMonR, posSlM, f);
+    EaseTowards(slidersR, posC, f);
+    EaseTowards(thisR, pos, f);
+    EaseTowards(toblackR, panel0Pos, f);
+    PlaceBackdrop();
+    if (smena && thisR && thisR->anchoredPosition.x > kRefillX) Refill();
+}
+
+void Svoictva::PlaceBackdrop() {
+    if (!black || !toblack) return;
+    const glm::vec3 frame = toblack->transform.Position();
+    black->transform.SetPosition({frame.x, frame.y, kBackdropZ});
+}
+
+void Svoictva::Refill() {
+    if (fonIm) fonIm->sprite = normalRamka;
+    if (magaz) {
+        magaz = false;
+        posC = Out(pos0);
+        panel0Pos.x = kFrameShownX;
+    } else {
+        if (obj && CubeC::cubeC) {
+            const float scaleZ = obj->GetObject().transform.LocalScale().z;
+            if (CubeC::cubeC->sliderObjSize)
+                CubeC::cubeC->sliderObjSize->SetValueWithoutNotify(CubeC::SizeSliderOf(scaleZ, obj->iconScale));
+            if (CubeC::cubeC->sliderObjPov) CubeC::cubeC->sliderObjPov->SetValueWithoutNotify(CubeC::RotationSliderOf(obj->pow));
+        }
+        posC = pos0;
+        panel0Pos.x = kFrameHiddenX;
+    }
+    panel0Pos.y = kFrameY;
+    panel0Pos.z = 0.0f;
+
+    const auto show = [](const engine::Ref<engine::ui::Text>& control, const std::string& text) {
+        if (control) control->SetText(text);
+    };
+    show(nameText, name0);
+    show(sposobText, sposob);
+    show(opisanText, opisan);
+    show(cenaText, cena);
+    show(reqLevelText, levelReqT);
+    show(levelText, level);
+
+    if (objChast0 && objChast0 != objChast) GetWorld().Destroy(*objChast0);
+    objChast0 = objChast;
+    pos = kPanelIn;
+    PlaceBackdrop();
+    if (objChast0 && toblack) {
+        const glm::vec3 frame = toblack->transform.Position();
+        objChast0->transform.SetPosition(
+            {frame.x + sdvigfl * kPreviewOffsetPerUnit * MyFramework::MyScaleCanvas::scaleCanvas, frame.y, kPreviewZ});
+        objChast0->SetParent(&*toblack, true);
+        glm::vec3 local = objChast0->transform.LocalPosition();
+        local.z = kPreviewLocalZ;
+        objChast0->transform.SetLocalPosition(local);
+    }
+    posSlM = Out(pos0);
+    smena = false;
+    obj0 = obj;
+    if (obj) {
+        Cveta();
+        if (fonIm) fonIm->sprite = obj->noLevel ? redRamka : normalRamka;
+    }
+}
+
+// ---- 2. Slot buttons
+
+void Svoictva::Cveta() {
+    if (!obj) return;
+    const engine::Ref<Renderers> groups = obj->renderers;
+    const std::size_t count = groups ? groups->renderers.size() : 0;
+    for (std::size_t i = 0; i < count && i < butt.size(); ++i)
+        if (butt[i]) butt[i]->SetActive(!groups->renderers[i].renderer.empty());
+    if (razdel) razdel->SetActive(count > 1);
+    if (count <= 2)
+        for (std::size_t i = count; i <= 2 && i < butt.size(); ++i)
+            if (butt[i]) butt[i]->SetActive(false);
+    engine::Ref<engine::Object> colourSliders = GetWorld().Find(Sliders::kObjectName);
+    if (engine::Ref<Sliders> found = colourSliders ? colourSliders->GetComponent<Sliders>() : nullptr) found->CvetChast(1);
+}
+
+// ---- 3. Key edits, copy and paste, remembered colours
+
+MaterialCollectionKey* Svoictva::CurrentKey() {
+    if (!obj) return nullptr;
+    std::vector<MaterialCollectionKey>& keys = obj->materialsKey;
+    if (keys.empty()) return nullptr;
+    // The slot may still name a slot of the part selected before, which had more keys.
+    svetNum = std::clamp(svetNum, std::int32_t{1}, std::int32_t(keys.size()));
+    return &keys[std::size_t(svetNum - 1)];
+}
+
+void Svoictva::Recolour() {
+    if (obj) obj->SetColorChast(false);
+}
+
+void Svoictva::SmenaCveta(std::int32_t n) { svetNum = n; }
+
+void Svoictva::ChangeMaterialTexture(std::int32_t n, std::int32_t y) {
+    if (!obj) return;
+    if (n == -1) n = 0;
+    const auto setTexture = [n, y](Cube& part) {
+        if (y >= 1 && std::size_t(y) <= part.materialsKey.size()) part.materialsKey[std::size_t(y - 1)].texture = n;
+    };
+    setTexture(*obj);
+    if (obj->childCube) setTexture(*obj->childCube);
+    Recolour();
+}
+
+void Svoictva::SmenaMater0(std::int32_t n) {
+    if (!CurrentKey()) return;
+    ChangeMaterialTexture(n, svetNum);
+    SaveMaterials();
+}
+
+void Svoictva::SmenaMainCveta0(std::int32_t y, Colour col) {
+    if (!obj || y < 1 || std::size_t(y) > obj->materialsKey.size()) return;
+    MaterialCollectionKey& key = obj->materialsKey[std::size_t(y - 1)];
+    (Cube::numCol != 0 ? key.color2 : key.color) = col;
+    Recolour();
+    SaveMaterials();
+}
+
+void Svoictva::SmenaMainCveta00(Colour col) {
+    if (!CurrentKey()) return;
+    SmenaMainCveta0(svetNum, col);
+}
+
+void Svoictva::SmenaMainScale(float s) {
+    MaterialCollectionKey* key = CurrentKey();
+    if (!key) return;
+    key->scale = s;
+    Recolour();
+    SaveMaterials();
+}
+
+float Svoictva::GetMainScale() {
+    const MaterialCollectionKey* key = CurrentKey();
+    return key ? key->scale : 1.0f;
+}
+
+void Svoictva::SmenaContur(float c) {
+    if (!obj) return;
+    for (MaterialCollectionKey& key : obj->materialsKey) key.contur = c * kContourStored;
+    Recolour();
+    SaveMaterials();
+}
+
+float Svoictva::GetConture() {
+    if (!obj || obj->materialsKey.empty()) return 0.0f;
+    for (const MaterialCollectionKey& key : obj->materialsKey)
+        if (key.contur > 0.01f) return key.contur / kContourStored;
+    return obj->materialsKey.back().contur / kContourStored;
+}
+
+Colour Svoictva::GetMainColor(std::int32_t i) {
+    const MaterialCollectionKey* key = CurrentKey();
+    if (!key) return Colour{1, 1, 1, 1};
+    return i != 0 ? key->color2 : key->color;
+}
+
+void Svoictva::CopyMaterial() {
+    const MaterialCollectionKey* key = CurrentKey();
+    if (!key) return;
+    MaterialCollectionKey copy = MaterialCollectionKey::CopyOf(*key);
+    copy.contur /= kContourStored;
+    bufferMaterial = copy;
+    if (pastButt) pastButt->SetActive(true);
+}
+
+void Svoictva::PastMaterial() {
+    if (!bufferMaterial) return;
+    MaterialCollectionKey* key = CurrentKey();
+    if (!key) return;
+    MaterialCollectionKey pasted = MaterialCollectionKey::CopyOf(*bufferMaterial);
+    pasted.contur *= kContourStored;
+    *key = pasted;
+    for (MaterialCollectionKey& other : obj->materialsKey) other.contur = pasted.contur;
+    Recolour();
+    if (Category::lalstCat) Category::lalstCat->CvetButt();
+}
+
+void Svoictva::SaveMaterials() {
+    if (!obj) return;
+    const std::vector<MaterialCollectionKey> stored = obj->SetupContureToSave();
+    if (obj->glaz && obj->onBody) Cube::glazM = stored;
+    else if (obj->glaz) Cube::glazOnLegM = stored;
+    else Cube::simlpeM = stored;
+    const auto remember = [&stored](auto& list, auto matches, auto make) {
+        for (auto& entry : list)
+            if (matches(entry)) {
+                entry.materials = stored;
+                return;
+            }
+        list.push_back(make());
+    };
+    const TypeDetal kind = obj->typeDetal;
+    const std::int32_t id = obj->id;
+    remember(
+        Cube::typeDetalMaterial, [kind](const TypeDetalMaterial& e) { return e.type == kind; },
+        [&] {
+            return TypeDetalMaterial{kind, stored};
+        });
+    remember(
+        Cube::idDetalMaterial, [id](const IdDetalMaterial& e) { return e.id == id; },
+        [&] {
+            return IdDetalMaterial{id, stored};
+        });
+}
+
+}  // namespace vantrel::editor
