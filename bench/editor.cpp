@@ -1,0 +1,208 @@
+// editor_frame_ms: a frame of the creature editor, drawn offscreen at 1280x720 with a read-back at
+// the end of each frame: the real editor scene with a stored creature of 40 part instances on the
+// water stage, its rings, panels and bars. editor_frame_ratio is its ratio to frame_ms_reference;
+// the goal is at most 1.3.
+// editor_drag_ms: one step of dragging a mirrored part along the flank, as a finger or the arrow
+// keys move it: the snap rays against the body, the twin following it, and the overlap pairs of
+// every part's box compared again. editor_drag_ratio is its ratio to frame_ms_reference; the goal
+// is at most 0.1.
+#include "figures.h"
+
+#include "app/common/game_setup.h"
+#include "content/scenes/editor_scene.h"
+#include "creature/model/creature_record.h"
+#include "creature/model/part_catalogue.h"
+#include "editor/parts/placed_part.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "framework/core/my_screen.h"
+#include "framework/scenes/scenes.h"
+#include "storage/saves/creature_store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using vantrel::ChastParameters;
+using vantrel::TypeDetal;
+using Mirror = ChastParameters::Mirror;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr std::int32_t kPlanet = 1;
+constexpr int kSettleFrames = 120;  // parts load, collect their overlaps, the rings turn in
+constexpr int kBatches = 12;
+constexpr int kFramesPerBatch = 20;
+constexpr int kPartsEach = 40;
+constexpr int kDragSteps = 200;
+
+/// The first catalogue part of `kind`, 0 when there is none.
+std::int32_t FirstOfKind(TypeDetal kind) {
+    const vantrel::ChastiTela& catalogue = vantrel::ChastiTela::Current();
+    for (std::int32_t id = 1; id <= std::int32_t(catalogue.Size()); ++id)
+        if (const vantrel::Cube* entry = catalogue.Entry(id); entry && entry->typeDetal == kind) return id;
+    return 0;
+}
+
+/// A creature of exactly 40 part instances: jaws at the head, a tail, poison on the face, and
+/// discharge on the midline, and mirrored pairs of eyes, accelerators, spikes and darts down both
+/// flanks.
+vantrel::Creature FortyParts() {
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(kPlanet, false);
+    const vantrel::MaterialCollectionKey skin = creature.telo.material;
+    std::vector<ChastParameters> parts;
+    int made = 0;
+    auto add = [&](TypeDetal kind, float x, float y, float degrees, Mirror mirror) {
+        const std::int32_t id = FirstOfKind(kind);
+        if (id == 0) return;
+        const float z = vantrel::PartTemplates()[std::size_t(id - 1)].onBody ? -0.5f : 0.0f;
+        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, 0.6f, 0, mirror, 1,
+                           std::vector<vantrel::MaterialCollectionKey>{skin, skin});
+        made += mirror == Mirror::Mirror ? 2 : 1;
+    };
+    add(TypeDetal::Всеядная, 0.0f, 1.05f, -90.0f, Mirror::Left);
+    add(TypeDetal::Хвост, 0.0f, -1.05f, 90.0f, Mirror::Left);
+    add(TypeDetal::Яд, 0.0f, 0.2f, 0.0f, Mirror::Left);
+    add(TypeDetal::ПРазряд, 0.0f, -0.3f, 0.0f, Mirror::Left);
+    const TypeDetal flanks[] = {TypeDetal::Глаз, TypeDetal::Ускоритель, TypeDetal::Шип, TypeDetal::Стрела};
+    for (int i = 0; kPartsEach - made >= 2; ++i) {
+        const float y = 0.9f - 0.1f * float(i);
+        add(flanks[i % 4], 0.6f, y, -50.0f * y, Mirror::Mirror);
+    }
+    while (made < kPartsEach) add(TypeDetal::Ускоритель, 0.0f, -0.6f, 90.0f, Mirror::Left);
+    creature.chast = std::move(parts);
+    return creature;
+}
+
+/// The game set up in a scratch data folder, the creature stored, the editor opened on it.
+class EditorFrame {
+public:
+    EditorFrame() {
+        app::CommonOptions common;
+        common.dataDir = folder;
+        app::SetUpGame(common, {});
+        engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
+        MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
+        runtime.Time().SetFrameCap(60.0);
+        runtime.RegisterScene(int(MyFramework::Scene::Redactor), "Redactor", [](engine::World& world) {
+            app::AddFrameworkManager(world);
+            vantrel::content::BuildEditorScene(world);
+        });
+        vantrel::SavesManager::SetPlanet0101(kPlanet);
+        runtime.LoadScene(int(MyFramework::Scene::Redactor));
+        runtime.RunFrame();  // the stores are open once a scene has run
+        vantrel::Creature creature = FortyParts();
+        vantrel::SavesManager::SaveCreatue(creature, kPlanet);
+        runtime.LoadScene(int(MyFramework::Scene::Redactor));  // again, with the creature stored
+        for (int i = 0; i < kSettleFrames; ++i) Draw();
+    }
+    ~EditorFrame() {
+        runtime.Quit();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void Draw() {
+        runtime.RunFrame();
+        engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    }
+
+    /// How many parts the editor shows on the body (main parts and twins).
+    int PlacedParts() {
+        int count = 0;
+        if (engine::Ref<engine::Object> rod = World().Find("Rod"))
+            for (engine::Object* part : rod->Children())
+                if (part->ActiveInHierarchy() && part->GetComponent<vantrel::editor::Cube>()) ++count;
+        return count;
+    }
+
+    /// A mirrored main part on the flank: the one the drag moves.
+    vantrel::editor::Cube* FlankPart() {
+        for (engine::Object* object : Everything())
+            if (auto cube = object->GetComponent<vantrel::editor::Cube>(); cube && cube->glav && cube->childCube)
+                return cube.TryGet();
+        return nullptr;
+    }
+
+    engine::World& World() { return runtime.GetWorld(); }
+
+private:
+    std::vector<engine::Object*> Everything() {
+        std::vector<engine::Object*> all;
+        std::vector<engine::Object*> open(World().Roots().begin(), World().Roots().end());
+        while (!open.empty()) {
+            engine::Object* object = open.back();
+            open.pop_back();
+            all.push_back(object);
+            for (engine::Object* child : object->Children()) open.push_back(child);
+        }
+        return all;
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("vantrel-bench-editor-" + std::to_string(::getpid()));
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock};
+    engine::Renderer renderer;
+};
+
+double MillisecondsPerFrame(EditorFrame& editor) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) editor.Draw();
+    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kFramesPerBatch;
+}
+
+}  // namespace
+
+VANTREL_FIGURE(editor_frame_ms) {
+    // The reference figure opens the offscreen window whose context this frame draws with.
+    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+    EditorFrame editor;
+    if (editor.PlacedParts() < kPartsEach) return 0.0;  // the creature did not come up whole
+    std::vector<double> batches;
+    for (int batch = 0; batch < kBatches; ++batch) batches.push_back(MillisecondsPerFrame(editor));
+    std::sort(batches.begin(), batches.end());
+    return batches[batches.size() / 2];
+}
+
+VANTREL_FIGURE(editor_frame_ratio) {
+    double reference = bench::Figure("frame_ms_reference");
+    return reference > 0.0 ? bench::Figure("editor_frame_ms") / reference : 0.0;
+}
+
+VANTREL_FIGURE(editor_drag_ms) {
+    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+    EditorFrame editor;
+    vantrel::editor::Cube* part = editor.FlankPart();
+    if (part == nullptr || editor.PlacedParts() < kPartsEach) return 0.0;
+    // Up and down the flank in small steps, as a held finger moves it between two frames.
+    std::vector<double> steps;
+    for (int i = 0; i < kDragSteps; ++i) {
+        const float dy = (i / 20) % 2 == 0 ? -0.02f : 0.02f;
+        auto start = std::chrono::steady_clock::now();
+        part->Nudge({0.0f, dy});
+        engine::Physics3D::UpdateTriggers(editor.World());
+        std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        steps.push_back(elapsed.count());
+    }
+    std::sort(steps.begin(), steps.end());
+    return steps[steps.size() / 2];
+}
+
+VANTREL_FIGURE(editor_drag_ratio) {
+    double reference = bench::Figure("frame_ms_reference");
+    return reference > 0.0 ? bench::Figure("editor_drag_ms") / reference : 0.0;
+}
