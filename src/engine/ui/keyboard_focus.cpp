@@ -231,7 +231,7 @@ void KeyboardFocus::Route(const InputState& input) {
 
 Ref<Selectable> KeyboardFocus::Focused() { return State().focused; }
 
-void KeyboardFocus::SetFocus(Ref<Selectable> widget) { State().focused = std::move(widget); }
+void KeyboardFocus::SetFocus(const Ref<Selectable>& widget) { State().focused = widget; }
 
 void KeyboardFocus::Clear() { State().focused.Reset(); }
 

@@ -49,7 +49,7 @@ public:
 
     /// The focused widget; empty when none.
     static Ref<Selectable> Focused();
-    static void SetFocus(Ref<Selectable> widget);
+    static void SetFocus(const Ref<Selectable>& widget);
     static void Clear();
     /// Whether the keyboard took the arrows this frame (focus moved or a widget used them): game
     /// code that also listens to arrows (moving a selected part) leaves them alone then. Routes

@@ -87,7 +87,7 @@ void MainMenu::SetColors() {
 
 void MainMenu::Ramki() {
     const engine::Camera* camera = engine::Camera::Main();
-    const glm::vec2 screen(float(MyFramework::MyScreen::width), float(MyFramework::MyScreen::height));
+    const glm::vec2 screen{float(MyFramework::MyScreen::width), float(MyFramework::MyScreen::height)};
     if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return;
     const std::pair<const engine::Ref<engine::Object>*, const engine::Ref<engine::ui::RectTransform>*> pairs[] = {
         {&o1, &o01}, {&o2, &o02}, {&o3, &o03}, {&o4, &o04}};

@@ -179,7 +179,7 @@ engine::Rigidbody2D* MainMenuObject::Body() const {
 
 glm::vec3 MainMenuObject::TouchInWorld(int id) const {
     const engine::Camera* camera = engine::Camera::Main();
-    const glm::vec2 screen(float(MyFramework::MyScreen::width), float(MyFramework::MyScreen::height));
+    const glm::vec2 screen{float(MyFramework::MyScreen::width), float(MyFramework::MyScreen::height)};
     if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return glm::vec3(0.0f);
     const glm::vec2 pixel = MyFramework::InputManager::GetTouchPosition(id);
     const float depth = GetObject().transform.Position().z - camera->GetObject().transform.Position().z;
