@@ -4,7 +4,7 @@
 #include "app/common/options.h"
 #include "app/common/start_scene.h"
 #include "app/common/stop_signals.h"
-#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/planet_scene.h"
@@ -52,7 +52,7 @@ void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
     });
     runtime.RegisterScene(static_cast<int>(Scene::Redactor), "Redactor", [](engine::World& world) {
         app::AddFrameworkManager(world);
-        vantrel::content::BuildEditorStandInScene(world);
+        vantrel::content::BuildEditorScene(world);
     });
     runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
         app::AddFrameworkManager(world);

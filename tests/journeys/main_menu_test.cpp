@@ -1,7 +1,7 @@
 // The main menu played with the mouse: the bubbles' rings, the way on to the universe and the
 // editor, a drag that is no tap, Escape back through the rings, the online entry's plain answer,
 // the music, and screenshots of each ring and the tooltip.
-#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -33,7 +33,7 @@ protected:
         vantrel::content::ApplyGameLayers(physics);
         player.AddScene(int(Scene::MainMenu), vantrel::content::BuildMainMenuScene);
         player.AddScene(int(Scene::Universe), [](engine::World& world) { world.CreateObject("UniverseScene"); });
-        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorStandInScene);
+        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -257,22 +257,31 @@ TEST_F(MenuJourney, TheVolumePanelStoresTheLevelItIsSetTo) {
     EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf()) << "the panel went with its ring";
 }
 
-/// Each ring and the tooltip, in German, on a square-ish and on a very wide screen.
-class GermanMenu : public MenuJourney, public testing::WithParamInterface<ScreenSize> {
-protected:
-    GermanMenu() : MenuJourney(GetParam(), "de") {}
-    std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
+struct MenuScreen {
+    ScreenSize size;
+    const char* language;
 };
 
-TEST_P(GermanMenu, EveryRingFitsTheScreen) {
+/// Each ring and the tooltip in every language at 1280 x 720, and in German also on a square-ish
+/// and on a very wide screen.
+class MenuLanguages : public MenuJourney, public testing::WithParamInterface<MenuScreen> {
+protected:
+    MenuLanguages() : MenuJourney(GetParam().size, GetParam().language) {}
+    std::string Size() const {
+        return std::string(GetParam().language) + "-" + std::to_string(GetParam().size.width) + "x" +
+               std::to_string(GetParam().size.height);
+    }
+};
+
+TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     for (const char* name : {"Play", "Settings", "About", "Out"}) EXPECT_TRUE(Shown(name)) << name;
-    player.Screenshot("menu-start-de-" + Size());
+    player.Screenshot("menu-start-" + Size());
     auto at = OnScreen("Settings");
     ASSERT_TRUE(at);
     player.PointerMove(*at, false);
     player.PointerDown(*at, false);
     player.Seconds(0.4);
-    player.Screenshot("menu-tooltip-de-" + Size());
+    player.Screenshot("menu-tooltip-" + Size());
     player.PointerUp(*at, false);  // a tap after all: the settings ring opens
     player.Frames(1);
     Settle();
@@ -288,12 +297,12 @@ TEST_P(GermanMenu, EveryRingFitsTheScreen) {
         ASSERT_TRUE(TapBubble(ring));
         Settle();
         for (const char* member : members) EXPECT_TRUE(Shown(member)) << member << " of " << ring;
-        player.Screenshot(std::string("menu-") + ring + "-ring-de-" + Size());
+        player.Screenshot(std::string("menu-") + ring + "-ring-" + Size());
         if (std::string_view(ring) == "Settings") {
             ASSERT_TRUE(TapBubble("Keys"));
             Settle();
             for (const char* key : {"KeyY", "KeyX", "KeyA", "KeyB", "KeyPause", "BackKeys"}) EXPECT_TRUE(Shown(key)) << key;
-            player.Screenshot("menu-keys-ring-de-" + Size());
+            player.Screenshot("menu-keys-ring-" + Size());
             player.PressKey(SDLK_ESCAPE);
             Settle();
         }
@@ -302,11 +311,15 @@ TEST_P(GermanMenu, EveryRingFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GermanMenu,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+constexpr MenuScreen kMenuScreens[] = {
+    {{1280, 720}, "en"}, {{1280, 720}, "de"}, {{1280, 720}, "es"}, {{1280, 720}, "fr"}, {{1280, 720}, "ko"},  {{1280, 720}, "pt"},
+    {{1280, 720}, "ru"}, {{1280, 720}, "uk"}, {{1280, 720}, "zh"}, {{1024, 768}, "de"}, {{2340, 1080}, "de"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLanguages, testing::ValuesIn(kMenuScreens), [](const auto& info) {
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width) + "x" +
+           std::to_string(info.param.size.height);
+});
 
 }  // namespace
 }  // namespace journeys

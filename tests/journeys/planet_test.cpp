@@ -2,7 +2,7 @@
 // the control chosen on the first visit steers (here the stick, by a finger); the creature eats
 // grass; the editor button offers the DNA bonus, the video is watched to its end, and the bonus
 // is booked on the planet's creature as the editor opens. Every outcome comes from input.
-#include "content/scenes/editor_standin_scene.h"
+#include "content/scenes/editor_scene.h"
 #include "content/scenes/planet_scene.h"
 #include "creature/combat/specifications.h"
 #include "creature/scene/creature_photo.h"
@@ -51,7 +51,7 @@ protected:
         MyFramework::AdsManager::init = false;
         vantrel::Respaun::dnk0 = 0;
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
-        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorStandInScene);
+        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         vantrel::content::PlayPlanet(kPlanet);
         // The corner picture is drawn by a renderer of the test's, as the window's draws it in play.
         renderer = std::make_unique<engine::Renderer>();

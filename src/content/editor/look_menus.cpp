@@ -29,13 +29,15 @@ using vantrel::editor::MonstrColors;
 using vantrel::editor::RingDragArea;
 using vantrel::editor::RotetionC;
 
-// The menus sit at the left: the tabs and their buttons at the top, the open ring round the
-// lower left corner (its centre), so the body keeps the middle of the screen.
-constexpr float kMargin = 16.0f;
-constexpr float kTabSize = 76.0f;
+// The menus: the tabs in a row at the top, their buttons in a row under them, and the open
+// ring round the lower left corner (its centre), so the body keeps the middle of the screen.
+constexpr float kTabSize = 92.0f;
 constexpr float kTabGap = 10.0f;
-constexpr float kEntryWidth = 172.0f;
-constexpr float kEntryHeight = 52.0f;
+constexpr float kEntryWidth = 160.0f;
+/// Where the row of tabs and the row of their buttons start (from the top left).
+constexpr glm::vec2 kTabsAt{520.0f, 12.0f};
+constexpr glm::vec2 kEntriesAt{330.0f, 100.0f};
+constexpr float kEntryHeight = theme::kControlHeight;
 constexpr float kEntryGap = 8.0f;
 constexpr float kRingRadius = 330.0f;
 constexpr float kPartButtonSize = 100.0f;
@@ -99,10 +101,11 @@ void Frame(engine::Object& parent, const char* name, glm::vec2 size, bool round)
 }
 
 /// The round button a part ring copies for each of its parts (inactive).
-engine::Object& PartButtonTemplate(engine::Object& ring) {
+engine::Object& PartButtonTemplate(engine::Object& ring, RotetionC& rotator) {
     auto button = Widget(ring, "PartButton").Size(kPartButtonSize, kPartButtonSize);
     AddImage(button, "circle", theme::kPanelRaised);
     auto& press = button.Object().AddComponent<engine::ui::Button>();
+    press.onMoveKey = engine::Callback<glm::ivec2>(engine::Ref<RotetionC>(rotator), &RotetionC::OnMoveKey);
     auto& part = button.Object().AddComponent<ButtonObj>();
     part.sc = {kPartModelSize, kPartModelSize, kPartModelSize};
     press.AddListener(engine::Callback<>(engine::Ref<ButtonObj>(part), &ButtonObj::Button));
@@ -121,10 +124,11 @@ engine::Object& SwatchBall(engine::Object& parent) {
 }
 
 /// The swatch button a texture ring copies for each material (inactive).
-engine::Object& SwatchTemplate(engine::Object& ring, bool bodyTextures) {
+engine::Object& SwatchTemplate(engine::Object& ring, bool bodyTextures, RotetionC& rotator) {
     auto button = Widget(ring, "Swatch").Size(kSwatchSize, kSwatchSize);
     AddImage(button, "circle", theme::kPanelRaised);
     auto& press = button.Object().AddComponent<engine::ui::Button>();
+    press.onMoveKey = engine::Callback<glm::ivec2>(engine::Ref<RotetionC>(rotator), &RotetionC::OnMoveKey);
     auto& swatch = button.Object().AddComponent<ButtonObj>();
     swatch.cvet = true;
     swatch.bChasti = !bodyTextures;
@@ -157,22 +161,22 @@ RotetionC& Rotator(engine::Object& menus, const char* name, engine::Object& corn
     return rotator;
 }
 
-/// A tab at the left edge, in a holder of its own (a tab grows and shrinks with its holder).
+/// A tab in the row at the top, in a holder of its own (a tab grows and shrinks with its holder).
 Category0& Tab(engine::Object& tabs, std::size_t index, const char* title, const char* icon) {
-    const float y = -(kMargin + static_cast<float>(index) * (kTabSize + kTabGap));
+    const float x = kTabsAt.x + static_cast<float>(index) * (kTabSize + kTabGap);
     auto holder = Widget(tabs, std::string("Tab") + std::to_string(index))
                       .Anchor({0, 1})
                       .Pivot({0, 1})
                       .Size(kTabSize, kTabSize)
-                      .At(kMargin, y);
+                      .At(x, -kTabsAt.y);
     auto button = IconButton(holder, icon, "", std::string("TabButton") + std::to_string(index)).Fill();
     auto caption = Label(button, MyFramework::LocalizedText(title), "Caption")
                        .Style(theme::kCaption)
                        .Align(engine::TextAlignment::Centre)
                        .Anchor({0, 0}, {1, 0})
                        .Pivot({0.5f, 0})
-                       .Size(0, 24)
-                       .At(0, 4);
+                       .Size(0, 30)
+                       .At(0, 2);
     caption.Rect().sizeDelta.x = 0;
     auto& tab = button.Object().AddComponent<Category0>();
     if (auto icons = button.Object().GetComponentsInChildren<engine::ui::Image>(); icons.size() > 1) tab.image = icons[1];
@@ -180,19 +184,21 @@ Category0& Tab(engine::Object& tabs, std::size_t index, const char* title, const
     return tab;
 }
 
-/// A second-level button in a tab's column.
+/// A second-level button in a tab's row.
 ButtonBuilder Entry(engine::Object& group, std::size_t index, const char* title, std::string name) {
-    const float y = -static_cast<float>(index) * (kEntryHeight + kEntryGap);
-    return TextButton(group, MyFramework::LocalizedText(title), std::move(name))
-        .Anchor({0, 1})
-        .Pivot({0, 1})
-        .Size(kEntryWidth, kEntryHeight)
-        .At(0, y);
+    const float x = static_cast<float>(index) * (kEntryWidth + kEntryGap);
+    auto entry = TextButton(group, MyFramework::LocalizedText(title), std::move(name))
+                     .Anchor({0, 1})
+                     .Pivot({0, 1})
+                     .Size(kEntryWidth, kEntryHeight)
+                     .At(x, 0);
+    if (auto label = entry.Text()) label->fontSize = theme::kCaption;
+    return entry;
 }
 
-/// The column of a tab's second-level buttons, right of the tabs.
+/// The row of a tab's second-level buttons, under the tabs.
 Group TabContent(engine::Object& content, const char* name) {
-    auto group = Widget(content, name).Anchor({0, 1}).Pivot({0, 1}).Size(kEntryWidth, 4 * (kEntryHeight + kEntryGap));
+    auto group = Widget(content, name).Anchor({0, 1}).Pivot({0, 1}).Size(4 * (kEntryWidth + kEntryGap), kEntryHeight);
     vantrel::editor::SetLocalPositionOf(group, vantrel::editor::kParked);
     group.Object().SetActive(false);
     return group;
@@ -241,7 +247,7 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         ring.r = kRingRadius;
         ring.ugl = kPartStep;
         ring.ugl0 = kPartStart;
-        ring.obj0 = PartButtonTemplate(panel).SelfRef();
+        ring.obj0 = PartButtonTemplate(panel, partRotator).SelfRef();
         made.partRings.push_back(engine::Ref<ChastiView>(ring));
         allRings.push_back(panel.SelfRef());
     }
@@ -253,7 +259,8 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         ring.monstr = body != 0;
         ring.r = kRingRadius;
         ring.ugl = kSwatchStep;
-        ring.color0 = SwatchTemplate(panel, body != 0).SelfRef();
+        ring.color0 = SwatchTemplate(panel, body != 0, rotator).SelfRef();
+        rotator.keyTurn = 1;
         // Opened at -80 degrees the first swatches show; turning on brings the rest round.
         const std::size_t count = vantrel::CreatureMaterials::Installed()
                                       ? (body ? vantrel::CreatureMaterials::Current().materialTelo().size()
@@ -271,8 +278,7 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
 
     // The tabs and their columns of second-level buttons.
     auto tabs = Widget(menus, "Tabs").Fill();
-    auto content =
-        Widget(menus, Category0::kContentName).Anchor({0, 1}).Pivot({0, 1}).Size(0, 0).At(kMargin * 2 + kTabSize, -kMargin);
+    auto content = Widget(menus, Category0::kContentName).Anchor({0, 1}).Pivot({0, 1}).Size(0, 0).At(kEntriesAt.x, -kEntriesAt.y);
     auto partsGroup = TabContent(content, "PartsGroup");
     auto bodyGroup = TabContent(content, "BodyGroup");
     auto colourGroup = TabContent(content, "ColourGroup");
@@ -288,10 +294,10 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         made.tabs.push_back(engine::Ref<Category0>(tab));
     }
 
-    auto category = [&](engine::Object& button, engine::Ref<engine::Object> panel, RotetionC& rotator,
+    auto category = [&](engine::Object& button, const engine::Ref<engine::Object>& panel, RotetionC& rotator,
                         std::size_t tab) -> Category& {
         auto& entry = button.AddComponent<Category>();
-        entry.obj = std::move(panel);
+        entry.obj = panel;
         entry.rot = engine::Ref<RotetionC>(rotator);
         entry.category0 = made.tabs[tab];
         for (const engine::Ref<engine::Object>& ring : allRings) {

@@ -21,7 +21,7 @@ using vantrel::editor::ColorGenerator;
 using vantrel::editor::ColourSquarePress;
 using vantrel::editor::NumColorInRedactor;
 
-constexpr glm::vec2 kPanelSize{620.0f, 500.0f};
+constexpr glm::vec2 kPanelSize{620.0f, 540.0f};
 constexpr float kPad = 22.0f;
 constexpr float kSquare = 250.0f;
 constexpr float kStrip = 34.0f;
@@ -39,13 +39,13 @@ void Caption(engine::Object& panel, const char* key, float top) {
         .Colour(theme::kTextMuted)
         .Anchor({0, 1})
         .Pivot({0, 1})
-        .Size(kRightWidth, 24)
+        .Size(kRightWidth, 30)
         .At(kRightColumn, -top);
 }
 
 SliderBuilder RightSlider(engine::Object& panel, const char* key, float top, std::string name) {
     Caption(panel, key, top);
-    return Slider(panel, std::move(name)).Anchor({0, 1}).Pivot({0, 1}).Size(kRightWidth, 36).At(kRightColumn, -(top + 26));
+    return Slider(panel, std::move(name)).Anchor({0, 1}).Pivot({0, 1}).Size(kRightWidth, 36).At(kRightColumn, -(top + 30));
 }
 
 /// The slot buttons of a picker in a row; `body` selects the body's slot handler.
@@ -59,7 +59,7 @@ std::vector<engine::Ref<engine::ui::Button>> SlotButtons(engine::Object& panel, 
         auto button = TextButton(panel, Text(slots[k].first), std::string("Slot") + std::to_string(slots[k].second))
                           .Anchor({0, 1})
                           .Pivot({0, 1})
-                          .Size(width, 48)
+                          .Size(width, theme::kControlHeight)
                           .At(kRightColumn + static_cast<float>(k) * (width + kSlotGap), -(kPad + 52));
         if (auto label = button.Text()) label->fontSize = theme::kCaption;
         auto& slot = button.Object().AddComponent<NumColorInRedactor>();
@@ -101,12 +101,12 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
         .Bold()
         .Anchor({0, 1})
         .Pivot({0, 1})
-        .Size(kPanelSize.x - 2 * kPad - 140, 40)
+        .Size(kPanelSize.x - 2 * kPad - 170, 48)
         .At(kPad, -kPad);
     TextButton(panel, Text("Закрыть"), "Close")
         .Anchor({1, 1})
         .Pivot({1, 1})
-        .Size(130, 44)
+        .Size(150, theme::kControlHeight)
         .At(-kPad, -kPad)
         .Colour(theme::kTextMuted)
         .OnPress(self, &ColorGenerator::Close);
@@ -145,8 +145,8 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
             .Align(engine::TextAlignment::Centre)
             .Anchor({0, 0})
             .Pivot({0, 0})
-            .Size(kField, 22)
-            .At(x, kPad + 50);
+            .Size(kField, 28)
+            .At(x, kPad + theme::kControlHeight + 2);
         auto field = InputField(panel, "0", std::string("Field") + channels[k])
                          .Anchor({0, 0})
                          .Pivot({0, 0})
@@ -170,7 +170,7 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
         const auto made = SlotButtons(panel, picker, kSlots, false);
         std::copy(made.begin(), made.end(), partSlots->begin());
     }
-    float top = kPad + 52 + 48 + 18;
+    float top = kPad + 52 + theme::kControlHeight + 12;
     auto scale = RightSlider(panel, "Масштаб", top, "TextureScale").Range(0, 1).Value(0);
     scale.OnChange(self, &ColorGenerator::OnScaleMoved);
     picker.scaleColor = engine::Ref<engine::ui::Slider>(scale.Slider());
@@ -198,7 +198,7 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
 
 }  // namespace
 
-ColourPickers BuildColourPickers(engine::Object& canvas, engine::Ref<engine::Object> camera,
+ColourPickers BuildColourPickers(engine::Object& canvas, const engine::Ref<engine::Object>& camera,
                                  std::array<engine::Ref<engine::Object>, 2> stats) {
     ColourPickers made;
     made.body = engine::Ref<ColorGenerator>(Picker(canvas, true, &made.bodySlots, &made.partSlots));
@@ -206,7 +206,7 @@ ColourPickers BuildColourPickers(engine::Object& canvas, engine::Ref<engine::Obj
     auto& transition = canvas.AddComponent<ChooseColorPerehod>();
     transition.colors = {made.body->ObjectRef(), made.part->ObjectRef()};
     transition.stats = std::move(stats);
-    transition.camTrans = std::move(camera);
+    transition.camTrans = camera;
     made.transition = engine::Ref<ChooseColorPerehod>(transition);
     return made;
 }

@@ -24,7 +24,7 @@ struct ColourPickers {
 
 /// `canvas` is the editor's canvas object "Canvas"; `camera` the main camera; `stats` the two
 /// stats objects the transition slides aside (either may be empty).
-ColourPickers BuildColourPickers(engine::Object& canvas, engine::Ref<engine::Object> camera,
+ColourPickers BuildColourPickers(engine::Object& canvas, const engine::Ref<engine::Object>& camera,
                                  std::array<engine::Ref<engine::Object>, 2> stats);
 
 }  // namespace vantrel::content::editor

@@ -1,5 +1,6 @@
 #include "content/editor/panels_bars.h"
 
+#include "content/editor/panels_fit.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "engine/ui/image.h"
@@ -39,10 +40,10 @@ const BarKind kBarKinds[kStatisticBars] = {
     {&ValueBars::hpValue, "Здоровье", "heart", theme::kPositive, true},
     {&ValueBars::speedValue, "Скорость", "play", theme::kAccent, false},
     {&ValueBars::attackValue, "Атака", "star", theme::kDanger, false},
-    {&ValueBars::electroValue, "Разряд", "bolt", theme::kWarm, false},
+    {&ValueBars::electroValue, "Электричество", "bolt", theme::kWarm, false},
     {&ValueBars::dartValue, "Дротики", "dart", theme::kWarm, false},
     {&ValueBars::shipValue, "Шипы", "spike", theme::kWarm, false},
-    {&ValueBars::poisonValue, "Яд", "drop", theme::kPositive, false},
+    {&ValueBars::poisonValue, "Отрава", "drop", theme::kPositive, false},
 };
 
 /// A track with a filled bar and the bar's text on the right, hung from the top of `parent` at
@@ -209,6 +210,8 @@ ValueBars BuildValueBars(engine::Object& canvas, CubeC& controller) {
     ValueBars bars = AddColumn(canvas, controller);
     AddTransferPanel(canvas, controller);
     controller.toDelete.push_back(bars.column);
+    FitTexts(*bars.column);
+    FitTexts(*controller.info);
     return bars;
 }
 

@@ -1,5 +1,6 @@
 #include "content/editor/panels_dialogs.h"
 
+#include "content/editor/panels_fit.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "editor/panels/part_panel_controller.h"
@@ -24,6 +25,8 @@ constexpr float kSmallHeight = 360.0f;
 /// Above the editor's panels and the value column's transfer, below message boxes.
 constexpr int kDialogOrder = 65;
 constexpr float kColumn = (kWidth - 4 * theme::kSpacing) / 4.0f;
+/// The width of the part panel the buttons stand on (panels_part_panel.cpp).
+constexpr float kPartPanelWidth = 400.0f;
 
 /// UpgradeControls: the part panel's upgrade button (the dialog for the step chosen last) and the
 /// dialog's step drop-down.
@@ -52,8 +55,8 @@ PanelBuilder Dialog(engine::Object& canvas, const std::string& name, std::string
         .Style(theme::kTitle)
         .Bold()
         .Align(engine::TextAlignment::Centre)
-        .Size(kWidth - 40.0f, 40.0f)
-        .Top(16.0f);
+        .Size(kWidth - 40.0f, 48.0f)
+        .Top(12.0f);
     into = screen.Object().SelfRef();
     screen.Object().SetActive(false);
     return panel;
@@ -164,24 +167,27 @@ void BuildPartDialogs(engine::Object& canvas, engine::Object& partPanel) {
     AddDeleteDialog(canvas, upgrades, controller);
     AddRequirementsDialog(canvas, upgrades);
 
-    // The part panel's three buttons, side by side at its foot.
-    const float width = (360.0f - 4 * theme::kSpacing) / 3.0f;
-    auto upgrade = IconButton(partPanel, "plus", LookUp("Улучшить"), "Updt").Size(width, theme::kControlHeight);
+    // The part panel's buttons at its foot: upgrade and delete side by side, the requirements
+    // over them.
+    const float inner = kPartPanelWidth - 2 * theme::kSpacing;
+    const float half = (inner - theme::kSpacing) * 0.5f;
+    auto upgrade = IconButton(partPanel, "plus", LookUp("Улучшить"), "Updt").Size(half, theme::kControlHeight);
     upgrade.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(theme::kSpacing, theme::kSpacing);
     upgrade.OnPress(controls, &UpgradeControls::Open);
-    auto remove = TextButton(partPanel, LookUp("Удалить"), "Delete").Colour(theme::kDanger).Size(width, theme::kControlHeight);
+    auto remove = TextButton(partPanel, LookUp("Удалить"), "Delete").Colour(theme::kDanger).Size(half, theme::kControlHeight);
     remove.Anchor({0.0f, 0.0f})
         .Pivot({0.0f, 0.0f})
-        .At(2 * theme::kSpacing + width, theme::kSpacing)
+        .At(2 * theme::kSpacing + half, theme::kSpacing)
         .OnPress(upgrades, &Updt::Delete0);
-    auto needs = TextButton(partPanel, LookUp("Требования"), "Trebovania").Size(width, theme::kControlHeight);
-    needs.Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
-        .At(3 * theme::kSpacing + 2 * width, theme::kSpacing)
-        .OnPress(upgrades, &Updt::Trebovania);
+    auto needs = TextButton(partPanel, LookUp("Требования"), "Trebovania").Size(inner, theme::kControlHeight - 8.0f);
+    needs.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(theme::kSpacing, 2 * theme::kSpacing + theme::kControlHeight);
+    needs.OnPress(upgrades, &Updt::Trebovania);
     vantrel::editor::Svoictva::upgt = upgrade.Object().GetComponent<engine::ui::RectTransform>();
     vantrel::editor::Svoictva::delete_ = remove.Object().GetComponent<engine::ui::RectTransform>();
     vantrel::editor::Svoictva::treb = needs.Object().GetComponent<engine::ui::RectTransform>();
+    for (const engine::Ref<engine::Object>& dialog : {upgrades.panel, upgrades.panel2, upgrades.panel3})
+        if (dialog) FitTexts(*dialog);
+    FitTexts(partPanel);
 }
 
 }  // namespace vantrel::content::editor

@@ -1,5 +1,6 @@
 #include "content/editor/panels_info.h"
 
+#include "content/editor/panels_fit.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "engine/ui/image.h"
@@ -105,6 +106,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
     stats.nameF = engine::Ref<engine::ui::InputField>(&name.Field());
     stats.age = engine::Ref<engine::ui::Text>(&age.Text());
     stats.typeMob = engine::Ref<engine::ui::Text>(&diet.Text());
+    FitTexts(screen.Object());
     screen.Object().SetActive(false);
     return engine::Ref<StatsPanel>(&stats);
 }

@@ -1,5 +1,6 @@
 #include "content/editor/panels_part_panel.h"
 
+#include "content/editor/panels_fit.h"
 #include "content/ui/theme.h"
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
@@ -16,8 +17,8 @@ using vantrel::editor::CubeC;
 using vantrel::editor::Sliders;
 using vantrel::editor::Svoictva;
 
-constexpr float kPanelWidth = 360.0f;
-constexpr float kPanelHeight = 560.0f;
+constexpr float kPanelWidth = 400.0f;
+constexpr float kPanelHeight = 620.0f;
 constexpr float kFrameSize = 200.0f;
 constexpr float kSliderPanelWidth = 330.0f;
 constexpr float kSliderRow = 52.0f;
@@ -169,7 +170,7 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     panel.opisanText = AddText(panelObject, "Description", theme::kCaption, y, 70.0f, theme::kTextMuted);
 
     // Colour slots, copy and paste, above the dialogs' buttons.
-    const float slotsY = 70.0f + theme::kControlHeight;
+    const float slotsY = 3 * theme::kSpacing + 2 * theme::kControlHeight;
     for (int s = 0; s < kSlotCount; ++s) {
         auto slot = IconButton(panelObject, "circle", "", "Slot" + std::to_string(s + 1)).Size(kSlotSize, kSlotSize);
         slot.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(theme::kSpacing + float(s) * (kSlotSize + 8.0f), slotsY);
@@ -182,13 +183,14 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     auto separator = Panel(panelObject, "Separator").Colour(theme::kFrame).Size(2.0f, kSlotSize);
     separator.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(theme::kSpacing + kSlotCount * (kSlotSize + 8.0f), slotsY);
     panel.razdel = separator.Object().SelfRef();
-    const float copyWidth = (kPanelWidth - 3 * theme::kSpacing - kSlotCount * (kSlotSize + 8.0f) - 10.0f) * 0.5f;
+    const float copyWidth = (kPanelWidth - 3 * theme::kSpacing) * 0.5f;
+    const float copyY = slotsY + kSlotSize + 8.0f;
     auto copy =
         TextButton(panelObject, LookUp("Копировать"), "Copy").Size(copyWidth, kSlotSize).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f});
-    copy.At(-theme::kSpacing - copyWidth - 6.0f, slotsY).OnPress(panel, &Svoictva::CopyMaterial);
+    copy.At(-2 * theme::kSpacing - copyWidth, copyY).OnPress(panel, &Svoictva::CopyMaterial);
     auto paste =
         TextButton(panelObject, LookUp("Вставить"), "Paste").Size(copyWidth, kSlotSize).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f});
-    paste.At(-theme::kSpacing, slotsY).OnPress(panel, &Svoictva::PastMaterial);
+    paste.At(-theme::kSpacing, copyY).OnPress(panel, &Svoictva::PastMaterial);
     paste.Object().SetActive(false);
     panel.pastButt = paste.Object().SelfRef();
 
@@ -197,6 +199,9 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     partScale.AddListener(engine::Callback<float>(engine::Ref<PatternSliders>(&pattern), &PatternSliders::Scale));
     partContour.AddListener(engine::Callback<float>(engine::Ref<PatternSliders>(&pattern), &PatternSliders::Contour));
     controller.sv = made.panel;
+    FitTexts(panelObject.Object());
+    FitTexts(partSliders.Object());
+    FitTexts(bodySliders.Object());
     return made;
 }
 

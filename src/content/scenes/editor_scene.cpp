@@ -13,8 +13,9 @@
 #include "content/editor/parts_notice.h"
 #include "content/editor/parts_templates.h"
 #include "content/look/palette.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
+#include "content/templates/new_parts.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -26,6 +27,7 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/panels/value_bar.h"
+#include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
@@ -46,9 +48,11 @@ using vantrel::editor::AllObjects;
 using vantrel::editor::MouseButton;
 using vantrel::editor::Spauwn;
 
-/// Where the body stands and how large: the middle of the water, about half the screen tall.
-constexpr glm::vec3 kBodyAt{0.0f, -0.2f, 0.0f};
-constexpr float kBodyScale = 1.5f;
+/// The body stands at the origin at its own size, as the placed parts' snapping expects; the
+/// camera comes closer instead, so the body fills about half the screen's height.
+constexpr glm::vec3 kBodyAt{0.0f, 0.0f, 0.0f};
+constexpr float kBodyScale = 1.0f;
+constexpr float kCameraHalfHeight = 3.4f;
 /// The camera-space canvas stands halfway between the camera and the body.
 constexpr float kCanvasDistance = 5.0f;
 
@@ -102,24 +106,18 @@ void AddSaveAndBack(engine::Object& canvas, const engine::Ref<AllObjects>& regis
         .OnPress(engine::Callback<>(&Back));
 }
 
-void AddMusic(engine::Object& camera) {
-    auto& music = camera.AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(4u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
-}
-
 }  // namespace
 
 void BuildEditorScene(engine::World& world) {
     Respaun::dnk0 = 0;  // a planet visit ends where the creature is edited
+    vantrel::editor::Cube::sceneLoadTime = world.Time().Time();
     editor::EditorRefs refs;
     ChastiTelaScene& catalogue = AddPartCatalogue(world);  // first: it opens the player's files
     refs.chasti = engine::Ref<ChastiTelaScene>(&catalogue);
     const std::int32_t planet = EditedPlanet();
     WaterStage stage = BuildWaterStage(world, (planet & 1) ? AlgaeWater() : PondWater(), 5u);
     engine::Object& camera = *stage.camera;
+    if (auto lens = camera.GetComponent<engine::Camera>()) lens->orthographicSize = kCameraHalfHeight;
     refs.camera = stage.camera;
     refs.mouseButton = engine::Ref<MouseButton>(&camera.AddComponent<MouseButton>());
     refs.allObjects = engine::Ref<AllObjects>(&camera.AddComponent<AllObjects>());
@@ -133,11 +131,21 @@ void BuildEditorScene(engine::World& world) {
     editor::ValueBars bars = editor::BuildValueBars(*refs.canvas, *partPanel.controller);
     engine::Ref<vantrel::editor::StatsPanel> info = editor::BuildInfoPanel(*refs.canvas, camera);
     editor::LookMenus menus = editor::BuildLookMenus(*refs.canvas);
-    editor::ColourPickers pickers = editor::BuildColourPickers(*refs.canvas, refs.camera, {info->GetObject().SelfRef(), {}});
+    // The part and body sliders open with the parameter panel (its tab, or a tap on the body).
+    if (menus.paramPanel) {
+        if (partPanel.bodySliders) partPanel.bodySliders->SetParent(&*menus.paramPanel, true);
+        if (partPanel.partSliders) partPanel.partSliders->SetParent(&*menus.paramPanel, true);
+    }
+    editor::ColourPickers pickers = editor::BuildColourPickers(
+        *refs.canvas, refs.camera,
+        {partPanel.panel ? partPanel.panel->GetObject().SelfRef() : engine::Ref<engine::Object>{},
+         info ? info->GetObject().SelfRef() : engine::Ref<engine::Object>{}});
     editor::BuildPartDialogs(*refs.canvas, partPanel.panel->GetObject());
     editor::BuildDragHint(*refs.canvas, *shaper.shaper);
     editor::BuildMutationsToggle(*refs.canvas);
     editor::BuildShortBalanceNotice(*refs.canvas);
+    BuildNewPartNotice(camera, *refs.canvas);
+    catalogue.ShowNewParts();  // the catalogue's own look found no notice yet
 
     AllObjects& registry = *refs.allObjects;
     registry.col1 = pickers.body;
@@ -160,7 +168,7 @@ void BuildEditorScene(engine::World& world) {
     setUp.dartValue = bars.dartValue;
     setUp.shipValue = bars.shipValue;
     setUp.poisonValue = bars.poisonValue;
-    AddMusic(camera);
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

@@ -298,6 +298,7 @@ void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPa
     auto& shown = plane.AddComponent<engine::SpriteRenderer>();
     shown.colour = {1.0f, 1.0f, 1.0f, 0.0f};
     shown.flip = {false, true};
+    shown.SetEnabled(false);  // drawn only while the still shows
     panels.blurCam = engine::Ref<engine::Camera>(still);
     panels.blurImg = engine::Ref<engine::SpriteRenderer>(shown);
 }
@@ -405,18 +406,17 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
 
 void BuildMainMenuScene(engine::World& world) {
     AddGamePartCatalogue(world);  // the demo creatures swim as in a game
+    // The water alone, with no floor under it: a second full-screen layer would double the
+    // menu's drawing for a ground the lavender water hardly shows.
     WaterStage stage = BuildWaterStage(world, MenuWater(), 5u);
     engine::Object& camera = *stage.camera;
     camera.GetComponent<engine::Camera>()->orthographicSize = menus::MenuPanels::kMenuZoom;
     camera.AddComponent<MyFramework::Ochered>();
-    engine::Object& floor = AddGameFloor(world);
-    FollowFloorWithView(camera, floor, stage.water);
 
     camera.SetActive(false);  // the menu starts once its parts are in place
     auto& menu = camera.AddComponent<menus::MainMenu>();
     auto& panels = camera.AddComponent<menus::MenuPanels>();
     panels.camera = camera.GetComponent<engine::Camera>();
-    menu.ground = floor.GetComponent<engine::MeshRenderer>();
     AddRisingBubbles(world, menu);
     AddMenuBots(world, menu);
     AddBlurredStill(world, camera, panels);

@@ -2,10 +2,10 @@
 
 #include "content/look/palette.h"
 #include "content/look/planet_look.h"
+#include "content/scenes/music_player.h"
 #include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
-#include "content/sounds/synthesiser.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
@@ -216,12 +216,7 @@ void BuildPlanetScene(engine::World& world) {
         respaun->offerScreenOrder = kMessageBoxOrder - 1;
     }
     ViewSelectControl(world);
-
-    auto& music = camera.AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(3u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

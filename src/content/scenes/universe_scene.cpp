@@ -3,7 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "content/look/planet_look.h"
 #include "content/meshes/sphere.h"
-#include "content/sounds/synthesiser.h"
+#include "content/scenes/music_player.h"
 #include "content/textures/seeded_hash.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -278,6 +278,7 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
     controller.butt1 = map.Object().GetComponent<engine::ui::RectTransform>();
     controller.butt2 = closeUp.Object().GetComponent<engine::ui::RectTransform>();
     controller.mobsChar = mobs.Object().SelfRef();
+    controller.planetInfo = info.Object().SelfRef();
     controller.ImageMob = engine::Ref<engine::ui::RawImage>(raw);
     controller.levelText = engine::Ref<engine::ui::Text>(level.Text());
     controller.nameCreatureText = engine::Ref<engine::ui::Text>(name.Text());
@@ -566,12 +567,7 @@ void BuildUniverseScene(engine::World& world) {
     map.scrollView = savesUi.layout;
     map.showSave = savesUi.toggle;
     mapObject.SetActive(true);
-
-    auto& music = rig.camera->AddComponent<engine::AudioSource>();
-    music.clip = CalmMusicLoop(3u);
-    music.music = true;
-    music.volume = 0.5f;
-    music.playOnAwake = true;
+    AddMusic(world);
 }
 
 }  // namespace vantrel::content

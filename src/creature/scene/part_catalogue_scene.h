@@ -122,11 +122,15 @@ public:
     void OnEnable() override;
     void OnStart() override;
 
+    /// Fills the scene's new-parts notice ("NewPart") with the parts the creature's levels have
+    /// unlocked since its last visit and shows it, or removes it when none are new. The editor
+    /// runs it once more after building the notice, which needs the scene's camera and canvas.
+    void ShowNewParts();
+
 private:
     /// The installed store when the player's files are set up for this run, else null.
     static PartCatalogueStore* ConfiguredStore();
     void BuildTemplate(std::size_t index);
-    void ShowNewParts();
     PartOfBody* TakeFromCache(std::int32_t id, engine::Object& creature, UsedParts& usePartsFromCache);
     void ReturnToCache(const UsedParts& usePartsFromCache);
 

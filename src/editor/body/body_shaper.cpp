@@ -51,10 +51,15 @@ float MoveToward(float from, float to, float maxStep) {
 
 float FrameTime() { return static_cast<float>(engine::Runtime::Current().Time().DeltaTime()); }
 
+/// Tints every renderer under `object`: a sprite by its colour, anything else by its material's.
 void SetRendererColour(engine::Object& object, std::string_view name, Colour colour) {
     for (const engine::Ref<engine::RendererComponent>& renderer :
          object.GetComponentsInChildren<engine::RendererComponent>(true)) {
-        if (renderer->material) renderer->material->SetColour(name, colour);
+        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer.TryGet())) {
+            sprite->colour = colour;
+        } else if (renderer->material) {
+            renderer->material->SetColour(name, colour);
+        }
     }
 }
 

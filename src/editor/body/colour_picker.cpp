@@ -46,7 +46,9 @@ std::shared_ptr<engine::Texture> PixelsTexture(int width, int height, const std:
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             // The colours are listed from the bottom row up; pictures are stored from the top.
-            pixels.Set(column, height - 1 - row, bottomFirst[static_cast<std::size_t>(row * width + column)]);
+            pixels.Set(
+                column, height - 1 - row,
+                bottomFirst[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]);
         }
     }
     return std::make_shared<engine::Texture>(std::move(pixels), engine::TextureWrap::Clamp, false);
@@ -91,7 +93,7 @@ void ColorGenerator::GenStrip() {
             default: colour = {1, 1 - t, 0, 1}; break;
         }
         colors00[static_cast<std::size_t>(p)] = colour;
-        colors00[static_cast<std::size_t>(p + width)] = colour;
+        colors00[static_cast<std::size_t>(p) + static_cast<std::size_t>(width)] = colour;
     }
     if (engine::ui::Image* strip = image2.TryGet()) strip->sprite = WholeTexture(PixelsTexture(width, 2, colors00));
 }
@@ -104,7 +106,7 @@ void ColorGenerator::GenText(Colour c) {
         for (std::int32_t j = 0; j < side; ++j) {
             Colour pixel = SquareColour(static_cast<float>(j) / last, static_cast<float>(i) / last, c);
             pixel.a = 1;
-            colorsRect[static_cast<std::size_t>(i * side + j)] = pixel;
+            colorsRect[static_cast<std::size_t>(i) * static_cast<std::size_t>(side) + static_cast<std::size_t>(j)] = pixel;
         }
     }
     textGen = PixelsTexture(side, side, colorsRect);
@@ -188,9 +190,9 @@ void ColorGenerator::SetChannel(std::int32_t channel, const std::string& text) {
     if (NumColorInRedactor* slot = NumColorInRedactor::lastNum.TryGet()) slot->ColorChange();
 }
 
-void ColorGenerator::SetR(std::string text) { SetChannel(0, text); }
-void ColorGenerator::SetG(std::string text) { SetChannel(1, text); }
-void ColorGenerator::SetB(std::string text) { SetChannel(2, text); }
+void ColorGenerator::SetR(const std::string& text) { SetChannel(0, text); }
+void ColorGenerator::SetG(const std::string& text) { SetChannel(1, text); }
+void ColorGenerator::SetB(const std::string& text) { SetChannel(2, text); }
 
 void ColorGenerator::CvetChast(Colour col) {
     Svoictva* panel = Svoictva::sv.TryGet();

@@ -86,9 +86,9 @@ public:
     MaterialCache materialCache;
 
     // ---- Handlers bound in the scene
-    void SetR(std::string text);
-    void SetG(std::string text);
-    void SetB(std::string text);
+    void SetR(const std::string& text);
+    void SetG(const std::string& text);
+    void SetB(const std::string& text);
     /// Hue slider moved.
     void ChangeText();
     /// The same handlers as slider and toggle listeners (their value is read from the control).

@@ -41,6 +41,10 @@ void SetStatsPosition(engine::Object& object, glm::vec3 position) {
 
 void ChooseColorPerehod::OnStart() {
     chooseColorPerehod = engine::Ref<ChooseColorPerehod>(this);
+    // The camera pans by its own rule; handed over as a stats object as well it would slide twice.
+    for (engine::Ref<engine::Object>& stat : stats) {
+        if (stat.Alive() && stat == camTrans) stat.Reset();
+    }
     if (engine::Object* picker = colors[0].TryGet()) posColors0 = LocalPositionOf(*picker);
     for (std::size_t k = 0; k < stats.size(); ++k) {
         if (engine::Object* object = stats[k].TryGet()) posStats0[k] = cellStats[k] = StatsPosition(*object);

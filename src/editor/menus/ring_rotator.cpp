@@ -103,6 +103,11 @@ void RotetionC::TurnBy(float degrees) {
     }
 }
 
+void RotetionC::OnMoveKey(glm::ivec2 step) {
+    if (!Running()) return;
+    TurnBy(static_cast<float>(step.x + step.y) * kKeyStep * keyTurn);
+}
+
 void RotetionC::OnFrame() {
     if (!rod.Alive()) return;
     if (InputManager::IsTouchDown()) {

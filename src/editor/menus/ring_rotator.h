@@ -52,8 +52,14 @@ public:
     /// Starts a drag at the pointer now.
     void ButtOn();
     void ButtOff() { dvig = false; }
-    /// Turns the ring by `degrees` within its limits (arrow keys).
+    /// Which way an arrow turns the ring: right and up turn it by `keyTurn` x `kKeyStep` degrees
+    /// (a part ring shows its later buttons turned clockwise, a texture ring anticlockwise).
+    float keyTurn = -1;
+
+    /// Turns the ring by `degrees` within its limits.
     void TurnBy(float degrees);
+    /// An arrow key on one of the ring's buttons (their `onMoveKey`).
+    void OnMoveKey(glm::ivec2 step);
     /// The ring's z angle now, reduced into the range of `inverce`.
     float CurrentZ() const;
 

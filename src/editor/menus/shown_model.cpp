@@ -1,6 +1,7 @@
 #include "editor/menus/shown_model.h"
 
 #include "creature/materials/creature_animation_action.h"
+#include "creature/materials/renderers.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody3d.h"

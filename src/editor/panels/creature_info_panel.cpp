@@ -151,7 +151,8 @@ void StatsPanel::NameMon() {
     SetName(*creature, shown.name());
 }
 
-void StatsPanel::NameSubmitted(std::string /*text*/) { NameMon(); }
+// The input field hands its listeners the text by value.
+void StatsPanel::NameSubmitted(std::string /*text*/) { NameMon(); }  // NOLINT(performance-unnecessary-value-param)
 
 void StatsPanel::SetName(const CreatureContainer& c, std::string_view name) {
     if (!creature || c.creature.planet != creature->creature.planet) return;

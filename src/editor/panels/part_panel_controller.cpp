@@ -103,10 +103,10 @@ void CubeC::Delete() {
 
     // The pair's overlaps end as if the contacts had ended.
     if (part.glav) {
-        for (engine::Ref<Cube> other : std::vector<engine::Ref<Cube>>(part.triggerCount))
+        for (const engine::Ref<Cube>& other : std::vector<engine::Ref<Cube>>(part.triggerCount))
             if (other && part.box) other->OnTriggerExit(*part.box);
     } else if (twin) {
-        for (engine::Ref<Cube> other : std::vector<engine::Ref<Cube>>(twin->triggerCount))
+        for (const engine::Ref<Cube>& other : std::vector<engine::Ref<Cube>>(twin->triggerCount))
             if (other && twin->box) other->OnTriggerExit(*twin->box);
     }
     if (twin) GetWorld().Destroy(twin->GetObject());
@@ -115,7 +115,7 @@ void CubeC::Delete() {
 
 void CubeC::DeleteAll() {
     if (!main || !sv) return;
-    for (engine::Ref<Cube> part : main->GetComponentsInChildren<Cube>()) {
+    for (const engine::Ref<Cube>& part : main->GetComponentsInChildren<Cube>()) {
         if (!part || !part->glav || part->GetObject().BeingDestroyed()) continue;
         sv->obj = part;
         viewButt = true;

@@ -17,7 +17,9 @@ float RamVelichina::HealthAt(std::int32_t L) {
 float RamVelichina::ExperienceAt(std::int32_t L) {
     const ChastiTela& c = ChastiTela::Current();
     const std::int64_t l = L;
-    return float(std::int64_t(c.exp0) + c.incExp * (l - 1) + c.speedIncExp * (l - 2) * (l - 1) / 2);
+    // Whole numbers, as the curve is kept: the growth's half is taken before it turns to a value.
+    const std::int64_t experience = std::int64_t(c.exp0) + c.incExp * (l - 1) + c.speedIncExp * (l - 2) * (l - 1) / 2;
+    return float(experience);
 }
 
 void RamVelichina::Velichina(float f, float maxValue) {

@@ -172,9 +172,16 @@ void Updt::Upd() {
     EditorLinks::FadeOut(panel);
     Cube* cube = Shown();
     if (cube == nullptr) return;
+    // The same rules as the dialog: a part at its highest level, or one the creature's level does
+    // not allow yet, is not raised however the button was reached.
+    if (!cube->CanUpdate()) return;
     const std::int32_t price = ChastiTela::CalculateIncreaseDnk(*cube);
     if (EditorLinks::Balance() - price < 0) {
         Spawn::Nedost(LocalizedText("Недостаточно очков"));
+        return;
+    }
+    if (!IsUpdate(*cube)) {
+        Spawn::Nedost(LocalizedText("Необходим уровень 0") + ": " + std::to_string(cube->level + Requirement(*cube)));
         return;
     }
     EditorLinks::AddBalance(-price);

@@ -32,7 +32,6 @@ namespace {
 constexpr std::uint8_t kLeft = 0;
 constexpr std::uint8_t kMirror = 1;
 constexpr std::uint8_t kRigth = 2;
-constexpr std::uint8_t kMirrorTempOff = 3;
 
 /// Dead zone of a drag, world units.
 constexpr float kDeadZone = 0.2f;
@@ -84,7 +83,6 @@ void DropDead(std::vector<engine::Ref<Cube>>& list) {
 // ---- Start and lifecycle -------------------------------------------------------------------
 
 void Cube::OnCreated() {
-    trans = GetObject().SelfRef();
     if (level == 0) level = 1;
     planet = EditorLinks::Planet();
     InitialColours();

@@ -86,12 +86,9 @@ public:
     bool onBody = false;
     /// Offset of the part's catalogue icon.
     float iconSdvig = 0;
-    /// The visible model put under the part when it has none yet (inactive template).
-    engine::Ref<engine::Object> modelPrefab;
-    /// The part's in-game template (with its behaviours), from the catalogue.
+    /// The part's in-game template (with its behaviours), from the catalogue. (The visible model
+    /// is built into the editor template itself, under its first child.)
     engine::Ref<engine::Object> game;
-    /// Contour factor used by the catalogue.
-    float conturKoef = 1;
     /// Idle animation: stop on StartAction (true) or on EndAction (false).
     bool inverseAction = false;
     /// Idle animation speed while playing.
@@ -174,8 +171,7 @@ public:
     MaterialType materialType = MaterialType::None;
     /// Index of the part in the part registry (`AllObjects::objects`).
     std::int32_t numder = 0;
-    /// Cached references: own object (its transform) and the main camera.
-    engine::Ref<engine::Object> trans;
+    /// The main camera (cached when the part starts).
     engine::Ref<engine::Camera> cam;
     /// The eyelids of an eye part (none for other parts).
     engine::Ref<Blinking> blinking;

@@ -196,7 +196,12 @@ void Spauwn::ApplyBody() {
     }
     if (!shaper) return;
     shaper->DlinaChange(dl, creatureTeloData);
-    if (shaper->nbs) shaper->nbs->Deform2(creatureTeloData.koefNow, creatureTeloData.force, creatureTeloData);
+    if (shaper->nbs) {
+        shaper->nbs->Deform2(creatureTeloData.koefNow, creatureTeloData.force, creatureTeloData);
+        // The body's mesh collider (creature layer): what the parts snap onto.
+        shaper->creatureCollider = engine::Ref<engine::Collider>(&shaper->nbs->BodyCollider());
+        shaper->nbs->ReColc();
+    }
     shaper->LateStep(creatureTeloData);
     shaper->LateStep(creatureTeloData);
 }

@@ -29,6 +29,16 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "a callback's target is a component");
     }
 
+    /// The same for a method that takes its arguments by const reference (a text, say), so that
+    /// the method need not copy what it only reads.
+    template <class T>
+    requires(!std::is_same_v<void (T::*)(Args...), void (T::*)(const std::remove_cvref_t<Args>&...)>)
+        Callback(Ref<T> target, void (T::*method)(const std::remove_cvref_t<Args>&...))
+        : target_(target),
+          member_([method](Component& component, Args... args) { (static_cast<T&>(component).*method)(args...); }) {
+        static_assert(std::is_base_of_v<Component, T>, "a callback's target is a component");
+    }
+
     /// A free function, or a lambda that captures nothing.
     Callback(void (*function)(Args...)) : function_(function) {}
     template <class Lambda, class = std::enable_if_t<std::is_convertible_v<Lambda, void (*)(Args...)>>>

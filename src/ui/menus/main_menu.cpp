@@ -3,6 +3,7 @@
 #include "creature/combat/specifications.h"
 #include "creature/parts/controll_position.h"
 #include "creature/scene/display_creature.h"
+#include "editor/parts/placed_part.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key_codes.h"
 #include "engine/physics2d/collider2d.h"
@@ -52,6 +53,12 @@ void MainMenu::OnEnable() { mainMenu = engine::Ref<MainMenu>(*this); }
 
 void MainMenu::OnStart() {
     Respaun::dnk0 = 0;
+    // The editor's default-material caches are made again for the next creature edited.
+    editor::Cube::glazM.clear();
+    editor::Cube::glazOnLegM.clear();
+    editor::Cube::simlpeM.clear();
+    editor::Cube::idDetalMaterial.clear();
+    editor::Cube::typeDetalMaterial.clear();
     ControllPosition::Init();
     ControllPosition::erazeAll = false;
     if (world::GenerationMobs* generator = generation.TryGet()) {

@@ -116,6 +116,8 @@ engine::Task MenuPanels::MinusBlur() {
 
 void MenuPanels::ShowBlur(engine::SpriteRenderer& plane, float alpha) {
     plane.colour.a = alpha;
+    // A clear plane over the whole view would still cost a blend of every pixel.
+    plane.SetEnabled(alpha > 0.0f);
     if (engine::ui::Graphic* heading = title.TryGet()) heading->colour.a = 1.0f - alpha;
 }
 

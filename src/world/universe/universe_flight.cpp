@@ -374,6 +374,7 @@ void ToPlanet::ShowPlanetInfo(engine::Object& planetObject) {
     if (ImageMob) ImageMob->GetObject().SetActive(false);
     if (goButton) goButton->SetActive(habitable);
     if (deleteButton) deleteButton->SetActive(habitable && SavesManager::HasCreature(world->id));
+    if (planetInfo) planetInfo->SetActive(!habitable || SavesManager::HasCreature(world->id));
     if (!habitable) {
         if (mobsChar) mobsChar->SetActive(false);
         if (levelText) levelText->SetText(LocalizedText("Планета непригодна для жизни"));

@@ -75,6 +75,9 @@ public:
     engine::Ref<engine::Object> goButton, deleteButton;
     engine::Ref<engine::Object> saves;
     engine::Ref<engine::Object> mobsChar;
+    /// The close-up's panel of the level, picture and name (or of why nothing lives there);
+    /// hidden over a habitable planet no creature lives on yet, where it would stand empty.
+    engine::Ref<engine::Object> planetInfo;
     engine::Ref<engine::ui::RawImage> ImageMob;
     engine::Ref<engine::ui::Text> levelText, nameCreatureText;
     engine::Ref<engine::ui::Image> imageExp;

@@ -1,6 +1,9 @@
 // The editor's panels as a player meets them: opened and closed by real clicks through SDL, and
 // drawn at 1280 x 720 in every language, with their pictures in build/screens/ to be judged.
+#include "content/editor/panels_bars.h"
+#include "content/editor/panels_dialogs.h"
 #include "content/editor/panels_info.h"
+#include "content/editor/panels_part_panel.h"
 
 #include "content/ui/widget_builders.h"
 #include "creature/model/achievements.h"
@@ -60,7 +63,9 @@ protected:
             EXPECT_EQ(text->GetText().find("Не найдено"), std::string::npos) << text->GetText();
             const auto& rect = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
             if (text->wrap) EXPECT_LE(text->PreferredHeight(rect.size.x), rect.size.y + 1.0f) << "cut off: " << text->GetText();
-            else EXPECT_LE(text->PreferredWidth(), rect.size.x + 1.0f) << "cut off: " << text->GetText();
+            else
+                EXPECT_LE(text->PreferredWidth(), rect.size.x + 1.0f)
+                    << "cut off: " << text->GetText() << " in " << text->GetObject().Path();
         }
     }
 
@@ -111,6 +116,38 @@ TEST_F(EditorPanels, TheInfoPanelReadsInEveryLanguage) {
         world().DestroyImmediate(*world().Find("CreatureInfo"));
         world().DestroyImmediate(*world().Find("EditorCanvas/InfoButton"));
         world().DestroyImmediate(*stats);
+    }
+}
+
+TEST_F(EditorPanels, ThePartPanelValueColumnAndDialogsReadInEveryLanguage) {
+    for (const char* code : kLanguages) {
+        SCOPED_TRACE(code);
+        language = code;
+        MyFramework::XmlIO::ResetLanguage();
+        engine::Object& holder = world().CreateObject("Holder");
+        engine::Object& editorCanvas = ScreenCanvas(world(), "Editor").Object();
+        PartPanelWidgets part = BuildPartPanel(editorCanvas, holder);
+        ValueBars bars = BuildValueBars(editorCanvas, *part.controller);
+        BuildPartDialogs(editorCanvas, part.panel->GetObject());
+        Frame();
+        bars.hpValue->Reset(-1);
+        bars.attackValue->Reset(80);
+        bars.attackValue->Velichina(95, 80);
+        bars.levelObj->Reset(-1);
+        bars.levelObj->Velichina(7, -1);
+        part.panel->name0 = "Wolf";
+        part.panel->smena = true;
+        Frames(40);
+        ExpectReadable(editorCanvas);
+        for (const char* dialog : {"UpgradeDialog", "DeleteB", "RequirementsDialog"}) {
+            world().Find(dialog)->SetActive(true);
+            Frame();
+            ExpectReadable(*world().Find(dialog));
+            world().DestroyImmediate(*world().Find(dialog));
+        }
+        world().DestroyImmediate(*world().Find("DnaTransfer"));
+        world().DestroyImmediate(editorCanvas);
+        world().DestroyImmediate(holder);
     }
 }
 

@@ -108,5 +108,15 @@ TEST_F(RingTurning, ARingWhoseLimitsMeetDoesNotDrift) {
     EXPECT_EQ(Z(), 0.0f);
 }
 
+TEST_F(RingTurning, ArrowsOnARingButtonTurnTheRingWithinItsLimits) {
+    rotator->koefDvid = 0;
+    rotator->OnMoveKey({1, 0});
+    EXPECT_NEAR(Z(), -RotetionC::kKeyStep, 1e-3f);
+    for (int press = 0; press < 20; ++press) rotator->OnMoveKey({0, 1});
+    EXPECT_NEAR(Z(), -100.0f, 1e-3f);
+    rotator->OnMoveKey({-1, 0});
+    EXPECT_NEAR(Z(), -100.0f + RotetionC::kKeyStep, 1e-3f);
+}
+
 }  // namespace
 }  // namespace vantrel::editor

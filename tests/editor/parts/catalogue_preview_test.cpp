@@ -49,16 +49,13 @@ TEST_F(CataloguePreview, APressMakesAMirroredDraggedPartAtThePreviewTurnedToFace
 
 TEST_F(CataloguePreview, The255thPartIsMadeAndThe256thIsRefused) {
     vantrel::content::RegisterScreenTemplates();
-    Spawn& first = Preview(TypeDetal::Челюсть);
-    Cube* part = first.Press();
-    ASSERT_NE(part, nullptr);
-    part->installed = true;  // keep it when the next preview is pressed
+    Cube& part = Placed(TypeDetal::Челюсть, {0.3f, 0, -0.5f});
     // The registry counts live entries; one live part standing for 253 more is enough for it.
-    for (int i = 0; i < 253; ++i) AllObjects::objects.emplace_back(part);
+    for (int i = 0; i < 253; ++i) AllObjects::objects.emplace_back(&part);
     ASSERT_EQ(AllObjects::GetCountObjects(), 254);
     EXPECT_NE(Preview(TypeDetal::Челюсть).Press(), nullptr);
     ASSERT_EQ(AllObjects::GetCountObjects(), 255);
-    Cube::lastSpawn.Reset();
+    Cube::lastSpawn.Reset();  // keep the 255th where it is
     EXPECT_EQ(Preview(TypeDetal::Челюсть).Press(), nullptr);
     EXPECT_EQ(AllObjects::GetCountObjects(), 255);
     EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "the limit is told";

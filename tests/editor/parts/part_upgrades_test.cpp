@@ -106,6 +106,33 @@ TEST_F(PartUpgrades, OneUpgradeAnOpeningAndNoneWithoutTheBalance) {
     EXPECT_EQ(Spauwn::dnk, 5);
 }
 
+TEST_F(PartUpgrades, AnUpgradeRespectsTheMaximumAndTheCreatureLevelHoweverItIsReached) {
+    Cube& part = TenAPiece(3);
+    part.ChangeLevel(3);
+    updt->Upd0(true);
+    updt->Upd();
+    EXPECT_EQ(part.level, 3) << "at its maximum";
+    part.maxLvl = 50;
+    SetCreatureLevel(4);  // 3 -> 4 needs a creature of level 3 + r = 5
+    updt->Upd0(true);
+    updt->Upd();
+    EXPECT_EQ(part.level, 3) << "the creature is too young";
+    EXPECT_EQ(Spauwn::dnk, 1000);
+}
+
+TEST_F(PartUpgrades, TheDialogOpenedOnAStepShowsTheSummedPriceAndGain) {
+    Cube& part = TenAPiece();
+    part.speedOfDnkUpdt = 4;
+    part.deltaVelichina = 1;
+    part.SpeedDeltaVelichina = 2;
+    Updt::scaleKoef = 3;
+    updt->Upd0(true);
+    EXPECT_TRUE(EndsWith(updt->tcena->GetText(), ": " + std::to_string(10 + 14 + 18))) << updt->tcena->GetText();
+    const float gain = Updt::IncreaseOfSteps(part, 3);
+    // V(4) - V(1) = 3 x 1 + 2 x (2 x 3 / 2) = 9, not three times the first level's increase (3).
+    EXPECT_FLOAT_EQ(gain, 9.0f);
+}
+
 TEST_F(PartUpgrades, SwitchingTheRelaxedModeOffLowersAPartToItsMaximumAndRefundsTheLevels) {
     UltimateRedactor::multiplayerEditor = true;
     auto& mode = world().CreateObject("Mutations").AddComponent<UltimateRedactor>();

@@ -95,8 +95,10 @@ TEST_F(PlacedPart, AMirroredFrontPartNearTheMidlineIsCentredAndGetsItsTwinFurthe
     DragTo({0.45f, 0.5f, -0.5f});
     ASSERT_TRUE(part.childCube);
     const glm::vec3 twin = part.childCube->GetObject().transform.Position();
-    EXPECT_NEAR(twin.x, -0.45f, 1e-4f);
-    EXPECT_NEAR(twin.y, 0.5f, 1e-4f);
+    const glm::vec3 main = part.GetObject().transform.Position();
+    EXPECT_NEAR(main.x, 0.45f, 0.02f) << "under the pointer (to a pixel)";
+    EXPECT_FLOAT_EQ(twin.x, -main.x);
+    EXPECT_FLOAT_EQ(twin.y, main.y);
     EXPECT_FALSE(part.childCube->glav);
     Release();
     EXPECT_TRUE(part.firstInstall);
@@ -135,20 +137,21 @@ TEST_F(PlacedPart, ANewPartDroppedOffTheBodyGoesWithItsRefundAndItsDietCounts) {
 
 TEST_F(PlacedPart, OverlappingPartsShrinkAPercentAFrameDownToAFloorAndTurnRed) {
     Cube& a = Placed(TypeDetal::Челюсть, {0.3f, 0, -0.5f});
-    Cube& b = Placed(TypeDetal::Челюсть, {0.3f, 0.1f, -0.5f});
-    const float start = a.GetObject().transform.LocalScale().y;
-    a.OnTriggerEnter(*b.box);
-    b.OnTriggerEnter(*a.box);
-    EXPECT_TRUE(a.changeScale);
+    Cube& b = Placed(TypeDetal::Челюсть, {0.3f, 0.05f, -0.5f});
+    Frames(12);  // their trigger boxes meet at a physics step
+    ASSERT_TRUE(a.changeScale);
     EXPECT_EQ(a.materialType, MaterialType::Error);
+    const float start = a.GetObject().transform.LocalScale().y;
     Frames(10);
     EXPECT_NEAR(a.GetObject().transform.LocalScale().y, start * std::pow(0.99f, 10.0f), 1e-4f);
+    // Shrinking parts keep touching here: they stop just above the floor.
     Frames(300);
     const float floor = 0.2f * a.iconScale;
     EXPECT_GT(a.GetObject().transform.LocalScale().y, floor);
-    EXPECT_LT(a.GetObject().transform.LocalScale().y, floor / 0.99f) << "stops just above the floor";
+    EXPECT_LT(a.GetObject().transform.LocalScale().y, floor / 0.99f);
 
-    a.OnTriggerExit(*b.box);
+    b.GetObject().transform.SetPosition({-0.3f, -1.2f, -0.5f});
+    Frames(12);
     EXPECT_FALSE(a.changeScale);
     EXPECT_EQ(a.materialType, MaterialType::Simple);
 }
@@ -170,9 +173,10 @@ TEST_F(PlacedPart, InTheRelaxedModeOverlappingPartsNeitherShrinkNorTurnRed) {
     auto& mode = world().CreateObject("Mutations").AddComponent<vantrel::editor::UltimateRedactor>();
     mode.active = true;
     Cube& a = Placed(TypeDetal::Челюсть, {0.3f, 0, -0.5f});
-    Cube& b = Placed(TypeDetal::Челюсть, {0.3f, 0.1f, -0.5f});
+    Placed(TypeDetal::Челюсть, {0.3f, 0.05f, -0.5f});
+    Frames(12);  // their trigger boxes meet
+    ASSERT_TRUE(a.changeScale);
     const float start = a.GetObject().transform.LocalScale().y;
-    a.OnTriggerEnter(*b.box);
     Frames(10);
     EXPECT_FLOAT_EQ(a.GetObject().transform.LocalScale().y, start);
     EXPECT_EQ(a.materialType, MaterialType::Simple);
@@ -190,8 +194,9 @@ TEST_F(PlacedPart, ATwinNeverOverlapsItsOwnMainPart) {
 
 TEST_F(PlacedPart, AnOverlapLastsUntilItsLastContactEndsAndDeadPartsDoNotHoldIt) {
     Cube& a = Placed(TypeDetal::Челюсть, {0.45f, 0, -0.5f}, kMirror);
-    Cube& b = Placed(TypeDetal::Челюсть, {0.45f, 0.1f, -0.5f}, kMirror);
-    Cube& c = Placed(TypeDetal::Челюсть, {0.3f, -0.1f, -0.5f});
+    // Far apart, so only the contacts told here count.
+    Cube& b = Placed(TypeDetal::Челюсть, {0.45f, 1.0f, -0.5f}, kMirror);
+    Cube& c = Placed(TypeDetal::Челюсть, {0.3f, -1.0f, -0.5f});
     ASSERT_TRUE(a.childCube);
     ASSERT_TRUE(b.childCube);
     // The pairs touch on both sides: two contacts, one overlap.

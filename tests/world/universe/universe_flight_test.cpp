@@ -198,6 +198,8 @@ TEST_F(Flight, AnUninhabitablePlanetIsRefusedAndAHabitableOneOpensTheEditorForIt
     to->Klick(home->GetObject());
     ASSERT_TRUE(Until([&] { return to->InCloseUp() && !to->go; }));
     EXPECT_TRUE(to->mobsChar->ActiveSelf());
+    ASSERT_TRUE(to->planetInfo);
+    EXPECT_EQ(to->planetInfo->ActiveSelf(), SavesManager::HasCreature(home->id)) << "no empty panel over a free planet";
     to->Klick(home->GetObject());
     EXPECT_TRUE(MyFramework::Scenes::Loading());
     EXPECT_EQ(SavesManager::GetPlanet(), home->id);
@@ -220,6 +222,7 @@ TEST_F(Flight, ASavedCreatureIsShownWithLevelOneForLevelZeroAndItsRowLeavesWhenI
     to->saves->GetComponentInChildren<PlanetPanel>()->Butt();
     ASSERT_TRUE(Until([&] { return to->InCloseUp() && !to->go; }, 15.0));
     EXPECT_EQ(to->nameCreatureText->GetText(), "Nemo");
+    EXPECT_TRUE(to->planetInfo->ActiveSelf());
     EXPECT_EQ(to->levelText->GetText(), MyFramework::XmlIO::ReadString("texts", "Уровень", "text") + " 1");
     EXPECT_FALSE(to->saves->GetComponentInChildren<PlanetPanel>()->move) << "the row lets go on arrival";
 

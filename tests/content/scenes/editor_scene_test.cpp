@@ -1,0 +1,212 @@
+#include "content/scenes/editor_scene.h"
+
+#include "content/creature/body_skins.h"
+#include "creature/model/creature_bytes.h"
+#include "creature/model/part_catalogue.h"
+#include "creature/scene/display_creature.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "editor/body/body_shaper.h"
+#include "editor/panels/creature_info_panel.h"
+#include "editor/panels/part_panel_controller.h"
+#include "editor/parts/placed_part.h"
+#include "editor/scene/editor_setup.h"
+#include "editor/scene/part_registry.h"
+#include "editor/scene/pointer_pick.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/saves/creature_store.h"
+#include "storage/scratch_store.h"
+#include "support/runtime_fixture.h"
+
+#include <filesystem>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace vantrel::content {
+namespace {
+
+using Mirror = ChastParameters::Mirror;
+using vantrel::editor::AllObjects;
+using vantrel::editor::Spauwn;
+using EditorCube = vantrel::editor::Cube;
+
+constexpr std::int32_t kPlanet = 7;
+
+/// The first catalogue id of a part kind.
+std::int32_t IdOf(TypeDetal kind) {
+    const ChastiTela catalogue = ChastiTela::FromTemplates();
+    for (const vantrel::Cube& entry : catalogue.objCube)
+        if (entry.typeDetal == kind) return entry.id;
+    return 0;
+}
+
+ChastParameters PartOf(TypeDetal kind, glm::vec3 pos, glm::vec3 pow, Mirror code, std::int32_t level = 2, float dopPow = 0) {
+    const Colour red{0.9f, 0.2f, 0.1f, 1}, blue{0.1f, 0.3f, 0.9f, 1};
+    MaterialCollectionKey key(1, red, blue, red, 1.2f, true, 0.4f, 0.6f, blue, 0, false);
+    return ChastParameters(IdOf(kind), pos, pow, 0.35f, dopPow, code, level, {key, key});
+}
+
+/// A creature that uses what a record can say: both sides, a mirrored pair, code 3, the face, a
+/// small and a kept extra turn, a turn past 180, levels 1 and 500, a contour.
+Creature Designed() {
+    const Colour body{0.3f, 0.6f, 0.8f, 1}, second{0.9f, 0.9f, 0.4f, 1};
+    TeloParameters telo(
+        MaterialCollectionKey(2, body, second, {1, 1, 1, 1}, 1.3f, false, 0.5f, 0.7f, {0.1f, 0.1f, 0.1f, 1}, 0, false), 0.7f,
+        {1, 1.2f, 0.8f, 1, 1.3f, 0.9f});
+    std::vector<ChastParameters> parts{
+        PartOf(TypeDetal::Челюсть, {-0.5f, 0.7f, -0.85f}, {20, 90, 0}, Mirror::Left, 1),
+        PartOf(TypeDetal::Шип, {-0.6f, 0.4f, -0.85f}, {20, 90, 0}, Mirror::Mirror, 500, -5),
+        PartOf(TypeDetal::Шип, {0.6f, -0.4f, -0.85f}, {-30, 90, 0}, Mirror::Rigth, 3, 4.9f),
+        PartOf(TypeDetal::Хвост, {0, -0.9f, -0.85f}, {90, 90, 0}, Mirror::Mirror_tempOff),
+        PartOf(TypeDetal::Глаз, {0.2f, 0.5f, -1.7f}, {200, 90, 0}, Mirror::Left),
+    };
+    StatisticsCreature statistic;
+    statistic.dnk = 40;
+    statistic.level = {2, 1, 1, 1, 1};
+    return Creature(telo, parts, statistic, "Designed", kPlanet, true);
+}
+
+/// The editor as the game opens it: the player's files in a scratch folder, the single-player
+/// slot on planet 7.
+class EditorScene : public engine_test::RuntimeFixture {
+protected:
+    EditorScene() {
+        InstallCreatureLook(false);
+        folder = storage_test::ScratchFolder("editor");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyFramework::MyPlayerPrefs::Load();
+        ChastiTelaScene::SetStore(&SavesManager::CatalogueStore());
+        SavesManager::SetTypeGame(SavesManager::SingleGameSave);
+        SavesManager::SetPlanet0101(kPlanet);
+    }
+    ~EditorScene() override {
+        ChastiTelaScene::SetStore(nullptr);
+        MyFramework::MyPlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Open() {
+        BuildEditorScene(world());
+        Frames(3);
+    }
+    void Reopen() {
+        world().DestroySceneObjects();
+        Frames(1);
+        Open();
+    }
+    static void Store(Creature creature) {
+        SavesManager::SaveCreatue(creature, kPlanet);
+        SavesManager::ReLoadCreature(kPlanet);
+    }
+    /// The live main parts of the registry, in registry order.
+    static std::vector<EditorCube*> Parts() {
+        std::vector<EditorCube*> parts;
+        for (const auto& part : AllObjects::objects)
+            if (EditorCube* cube = part.TryGet(); cube && cube->glav) parts.push_back(cube);
+        return parts;
+    }
+    /// The stored record with its save-time stamp blanked, as bytes.
+    static std::vector<std::uint8_t> StoredWithoutStamp() {
+        Creature stored = SavesManager::LoadCreature(kPlanet, true);
+        stored.statistic.lastTime = 0;
+        return creature_bytes::ToArray(stored, 3, ChastiTela::Current());
+    }
+    std::string Text(std::string_view name) {
+        auto object = world().Find(name);
+        auto text = object ? object->GetComponent<engine::ui::Text>() : engine::Ref<engine::ui::Text>{};
+        return text ? text->GetText() : std::string("(none)");
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(EditorScene, APlanetWithoutACreatureOpensWithThreeOwnedPartsOnAGreenAndWhiteBody) {
+    Open();
+    const std::vector<EditorCube*> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    std::vector<TypeDetal> kinds;
+    for (EditorCube* part : parts) {
+        kinds.push_back(part->typeDetal);
+        EXPECT_TRUE(part->buying) << "owned without any DNA spent";
+    }
+    EXPECT_EQ(kinds[0], TypeDetal::Хвост);
+    EXPECT_TRUE(kinds[1] == TypeDetal::Хоботок || kinds[1] == TypeDetal::Челюсть);
+    EXPECT_EQ(kinds[2], TypeDetal::Глаз);
+    EXPECT_EQ(vantrel::editor::StatsPanel::plot + vantrel::editor::StatsPanel::trav, 1) << "one mouth counts for the diet";
+    EXPECT_EQ(Spauwn::dnk, SavesManager::startDnk);
+    EXPECT_EQ(Text("DNK"), std::to_string(SavesManager::startDnk));
+    EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color1, {0, 1, 0, 1}));
+    EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color2, {1, 1, 1, 1}));
+}
+
+TEST_F(EditorScene, TheLengthSliderShowsTheStoredLengthAndAnUnknownPartIsSkipped) {
+    Creature creature = Designed();
+    Store(creature);
+    Open();
+    ASSERT_TRUE(vantrel::editor::CubeC::cubeC && vantrel::editor::CubeC::cubeC->sliderDlCreature);
+    EXPECT_NEAR(vantrel::editor::CubeC::cubeC->sliderDlCreature->Value(), Spauwn::LengthSliderValue(0.7f), 1.0f)
+        << "in whole steps";
+    // A record from elsewhere may name a part this catalogue does not have: it is left out.
+    ChastParameters unknown = creature.chast.front();
+    unknown.id = 9999;
+    Spauwn::spauwn->Resp(std::vector<ChastParameters>{unknown});
+    Frames(1);
+    EXPECT_EQ(Parts().size(), creature.chast.size());
+}
+
+TEST_F(EditorScene, SmallExtraTurnsAreDroppedAndAPartSavedWithoutItsTwinComesBackMirrored) {
+    Store(Designed());
+    Open();
+    const std::vector<EditorCube*> parts = Parts();
+    ASSERT_EQ(parts.size(), 5u);
+    // The turn slider shows it in 256 steps over 60 degrees.
+    EXPECT_NEAR(parts[1]->pow, -5, 60.0f / 255.0f);
+    EXPECT_EQ(parts[2]->pow, 0) << "4.9 degrees read as none";
+    EXPECT_EQ(parts[3]->hasMirror, std::uint8_t(Mirror::Mirror));
+    EXPECT_EQ(parts[1]->level, 500);
+}
+
+// What the editor saves, it opens again exactly: the second save is the first, byte for byte.
+TEST_F(EditorScene, ADesignedCreatureSavedOpenedAndSavedAgainIsTheSameRecord) {
+    Store(Designed());
+    Open();
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, true));
+    const std::vector<std::uint8_t> first = StoredWithoutStamp();
+    Reopen();
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, true));
+    EXPECT_EQ(StoredWithoutStamp(), first);
+    const auto wouldSave = AllObjects::allObjects->GetCreatureToSave(kPlanet);
+    ASSERT_TRUE(wouldSave);
+    Creature compared = creature_bytes::FromArray(*wouldSave, kPlanet, false, false, ChastiTela::Current());
+    compared.statistic.lastTime = 0;
+    EXPECT_EQ(creature_bytes::ToArray(compared, 3, ChastiTela::Current()), first) << "the library's comparison builds the same";
+}
+
+TEST_F(EditorScene, APartShrunkBelowItsBoundsBlocksSavingAndNoMouthAsksFirst) {
+    Creature creature = Designed();
+    Store(creature);
+    Open();
+    EditorCube& spike = *Parts()[1];
+    spike.GetObject().transform.SetLocalScale(glm::vec3(0.14f * spike.iconScale));
+    const std::size_t storedParts = SavesManager::LoadCreature(kPlanet, true).chast.size();
+    EXPECT_FALSE(AllObjects::allObjects->SaveCreature(kPlanet, false));
+    EXPECT_EQ(vantrel::editor::MouseButton::obj, spike.GetObject().SelfRef()) << "the refused part is picked";
+    MyFramework::ScreenMessage::Delete();
+    spike.GetObject().transform.SetLocalScale(glm::vec3(0.4f * spike.iconScale));
+    Parts()[0]->DestroyPair();  // the jaw: no mouth is left
+    Frames(1);
+    EXPECT_FALSE(AllObjects::allObjects->SaveCreature(kPlanet, false)) << "no mouth asks first";
+    EXPECT_EQ(SavesManager::LoadCreature(kPlanet, true).chast.size(), storedParts) << "nothing is saved meanwhile";
+    MyFramework::ScreenMessage::Delete();
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, true)) << "confirmed, it saves";
+    EXPECT_EQ(SavesManager::LoadCreature(kPlanet, true).chast.size(), 4u) << "the dead entry is skipped";
+}
+
+}  // namespace
+}  // namespace vantrel::content
