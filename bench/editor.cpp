@@ -188,6 +188,12 @@ VANTREL_FIGURE(editor_drag_ms) {
     EditorFrame editor;
     vantrel::editor::Cube* part = editor.FlankPart();
     if (part == nullptr || editor.PlacedParts() < kPartsEach) return 0.0;
+    // Onto the middle of the flank first, so that every step's rays meet the body.
+    engine::Object& moved = part->GetObject();
+    const glm::vec3 middle = editor.World().Find("Monstr")->transform.Position();
+    moved.transform.SetPosition({middle.x + 0.4f, middle.y, moved.transform.Position().z});
+    part->Nudge({0.0f, 0.0f});
+    if (!part->installed) return 0.0;
     // Up and down the flank in small steps, as a held finger moves it between two frames.
     std::vector<double> steps;
     for (int i = 0; i < kDragSteps; ++i) {
@@ -198,6 +204,7 @@ VANTREL_FIGURE(editor_drag_ms) {
         std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         steps.push_back(elapsed.count());
     }
+    if (!part->installed) return 0.0;  // the steps kept it on the body
     std::sort(steps.begin(), steps.end());
     return steps[steps.size() / 2];
 }

@@ -204,9 +204,7 @@ void NewBehaviourScript1::Update0(bool simple) {
 void NewBehaviourScript1::ReColc() {
     Update0(false);
     if (skinnedMesh) skinnedMesh->sharedMesh = q;
-    if (!q) return;
-    for (const auto& collider : GetObject().GetComponents<engine::Collider>())
-        if (std::holds_alternative<engine::physics3d::MeshShape>(collider->Shape())) collider->SetMeshShape(*q);
+    if (q) BodyCollider().SetMeshShape(*q);
 }
 
 engine::Collider& NewBehaviourScript1::BodyCollider() {

@@ -114,11 +114,11 @@ public:
     float DeformActionSphere(float p, float koef, float force, float koefKoef) const;
     /// Writes the vertices into the mesh; without `simple` also refreshes the bounds.
     void Update0(bool simple);
-    /// The editor's refresh of mesh and renderer; the object's mesh collider (the editor gives the
-    /// body one on the creature layer, for snapping parts onto it) takes the new triangles too.
+    /// The editor's refresh of mesh and renderer; the body's mesh collider (on the creature layer,
+    /// what parts snap onto) takes the new triangles too, and is made by the first refresh.
     void ReColc();
-    /// Gives the body a mesh collider of its current shape, once (the editor's body; the game's
-    /// creatures need none). Answers it.
+    /// The body's mesh collider, made with its current shape on first use: the editor's body has
+    /// one, the game's creatures (which never refresh through `ReColc`) none.
     engine::Collider& BodyCollider();
     /// The second texture coordinates, which let the skin texture follow the stretch. The mesh
     /// has one set of texture coordinates, so these ride in each vertex colour's red and green.

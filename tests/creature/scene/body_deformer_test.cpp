@@ -128,9 +128,11 @@ TEST_F(SmallBody, TheBodyColliderTakesTheShapeEachRefreshGives) {
     Build(5);
     deformer->Dlina(1.0f, data);
     deformer->Deform2(data.koefNow, {1, 1, 1, 1, 1, 1}, data);
+    EXPECT_FALSE(deformer->GetObject().GetComponent<engine::Collider>()) << "a swimming body has none";
     deformer->ReColc();
     engine::Collider& collider = deformer->BodyCollider();
     EXPECT_EQ(&deformer->BodyCollider(), &collider) << "one collider however often it is asked for";
+    EXPECT_EQ(deformer->GetObject().GetComponents<engine::Collider>().size(), 1u) << "made by the first refresh";
     const auto down = [&](float x) {
         return engine::Physics3D::Raycast(world(), {x, 5, -0.5f}, {0, -1, 0}, 10, engine::physics3d::kAllLayers);
     };
