@@ -132,6 +132,30 @@ public:
     }
 };
 
+/// One of the transfer panel's two figures: a small caption over a bold number, in the panel's left
+/// or right half. Returns the number's label.
+LabelBuilder FigureColumn(engine::Object& panel, std::string name, std::string_view caption, std::string numberName, float width,
+                          bool right) {
+    const float side = right ? 1.0f : 0.0f;
+    auto column = Widget(panel, std::move(name))
+                      .Size(width, 40.0f)
+                      .Anchor({side, 1.0f})
+                      .Pivot({side, 1.0f})
+                      .At(right ? -theme::kSpacing : theme::kSpacing, -110.0f);
+    Label(column, caption, "Caption")
+        .Style(theme::kCaption)
+        .Colour(theme::kTextMuted)
+        .Align(engine::TextAlignment::Centre)
+        .Size(width, 18.0f)
+        .Top(0.0f);
+    return Label(column, "0", std::move(numberName))
+        .Style(theme::kBody)
+        .Bold()
+        .Align(engine::TextAlignment::Centre)
+        .Size(width, 24.0f)
+        .Bottom(0.0f);
+}
+
 /// The DNA transfer: the account's DNA points, the creature's free DNA and the amounts to move.
 void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
     auto screen = ScreenCanvas(canvas.GetWorld(), "DnaTransfer").Order(kTransferOrder);
@@ -150,37 +174,8 @@ void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
         .Align(engine::TextAlignment::Centre)
         .Size(inner, 44.0f)
         .Top(60.0f);
-    auto balance =
-        Widget(panel, "Balance").Size(inner * 0.5f, 40.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -110.0f);
-    Label(balance, LookUp("На счёте"), "Caption")
-        .Style(theme::kCaption)
-        .Colour(theme::kTextMuted)
-        .Align(engine::TextAlignment::Centre)
-        .Size(inner * 0.5f, 18.0f)
-        .Top(0.0f);
-    auto points = Label(balance, "0", "Points")
-                      .Style(theme::kBody)
-                      .Bold()
-                      .Align(engine::TextAlignment::Centre)
-                      .Size(inner * 0.5f, 24.0f)
-                      .Bottom(0.0f);
-    auto creature = Widget(panel, "Creature")
-                        .Size(inner * 0.5f, 40.0f)
-                        .Anchor({1.0f, 1.0f})
-                        .Pivot({1.0f, 1.0f})
-                        .At(-theme::kSpacing, -110.0f);
-    Label(creature, LookUp("У существа"), "Caption")
-        .Style(theme::kCaption)
-        .Colour(theme::kTextMuted)
-        .Align(engine::TextAlignment::Centre)
-        .Size(inner * 0.5f, 18.0f)
-        .Top(0.0f);
-    auto free = Label(creature, "0", "Dna")
-                    .Style(theme::kBody)
-                    .Bold()
-                    .Align(engine::TextAlignment::Centre)
-                    .Size(inner * 0.5f, 24.0f)
-                    .Bottom(0.0f);
+    auto points = FigureColumn(panel, "Balance", LookUp("На счёте"), "Points", inner * 0.5f, false);
+    auto free = FigureColumn(panel, "Creature", LookUp("У существа"), "Dna", inner * 0.5f, true);
 
     const float buttonWidth = (inner - 2 * theme::kSpacing) / float(kTransferAmounts.size());
     for (std::size_t a = 0; a < kTransferAmounts.size(); ++a) {
