@@ -26,7 +26,6 @@
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -117,10 +116,7 @@ private:
 };
 
 double MillisecondsPerFrame(EditorFrame& editor) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) editor.Draw();
-    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kFramesPerBatch;
+    return bench::MillisecondsPerCall(kFramesPerBatch, [&] { editor.Draw(); });
 }
 
 }  // namespace
@@ -156,11 +152,10 @@ VANTREL_FIGURE(editor_drag_ms) {
     std::vector<double> steps;
     for (int i = 0; i < kDragSteps; ++i) {
         const float dy = (i / 20) % 2 == 0 ? -0.02f : 0.02f;
-        auto start = std::chrono::steady_clock::now();
-        part->Nudge({0.0f, dy});
-        engine::Physics3D::UpdateTriggers(editor.World());
-        std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        steps.push_back(elapsed.count());
+        steps.push_back(bench::MillisecondsPerCall(1, [&] {
+            part->Nudge({0.0f, dy});
+            engine::Physics3D::UpdateTriggers(editor.World());
+        }));
     }
     if (!part->installed) return 0.0;  // the steps kept it on the body
     std::sort(steps.begin(), steps.end());

@@ -26,7 +26,6 @@
 #include "storage/saves/settings_record.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -88,10 +87,7 @@ private:
 };
 
 double MillisecondsPerFrame(PlanetFrame& planet) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) planet.Draw();
-    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kFramesPerBatch;
+    return bench::MillisecondsPerCall(kFramesPerBatch, [&] { planet.Draw(); });
 }
 
 }  // namespace
