@@ -16,11 +16,15 @@ using vantrel::editor::CubeC;
 using vantrel::editor::RamVelichina;
 
 constexpr float kColumnWidth = 300.0f;
-constexpr float kRow = 30.0f;
+constexpr float kRow = 27.0f;
 constexpr float kBarHeight = 16.0f;
 constexpr float kIcon = 22.0f;
 constexpr float kValueWidth = 64.0f;
-constexpr float kHeader = 96.0f;
+/// The DNA button: a full finger wide although its row is low.
+constexpr float kAddDnaSize = 44.0f;
+constexpr float kHeader = 84.0f;
+/// The column stands under the Back button at the top left.
+constexpr float kColumnTop = 88.0f;
 constexpr int kStatisticBars = 7;
 constexpr float kTransferWidth = 460.0f;
 constexpr float kTransferHeight = 300.0f;
@@ -72,7 +76,7 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
     ValueBars bars;
     const float height = kHeader + kStatisticBars * kRow + 2 * theme::kSpacing;
     auto column = Panel(canvas, "Values").Colour(theme::kPanel).Size(kColumnWidth, height);
-    column.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -theme::kSpacing);
+    column.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -kColumnTop);
     const float inner = kColumnWidth - 2 * theme::kSpacing;
 
     Label(column, LookUp("Уровень"), "Level")
@@ -95,7 +99,7 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
         .Pivot({0.0f, 0.5f})
         .At(kIcon + 6.0f, 0.0f);
     IconButton(dnaRow, "plus", "", "AddDna")
-        .Size(kRow + 6.0f, kRow + 6.0f)
+        .Size(kAddDnaSize, kAddDnaSize)
         .Anchor({1.0f, 0.5f})
         .Pivot({1.0f, 0.5f})
         .At(0.0f, 0.0f)
