@@ -30,6 +30,7 @@
 #include "storage/saves/framework_services.h"
 #include "storage/saves/settings_record.h"
 #include "ui/services/background_music.h"
+#include "ui/services/store_window.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 
@@ -112,8 +113,9 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     MyFramework::Scenes::Services sceneServices;
     sceneServices.saveNowCreature = services.saveNowCreature;
-    sceneServices.logPlayInSingleGame = [] { platform::analytics::LogEvent("PlayInSingleGame"); };
-    sceneServices.logPlayInOnline = [] { platform::analytics::LogEvent("PlayInOnline"); };
+    // "PlaySingle" and "PlayOnline" once a run.
+    sceneServices.logPlayInSingleGame = &vantrel::StoreDNA::LogPlayInSingleGame;
+    sceneServices.logPlayInOnline = &vantrel::StoreDNA::LogPlayInOnline;
     MyFramework::Scenes::SetServices(std::move(sceneServices));
     MyFramework::MyFrameworksManager::SetServices(std::move(services));
     MyFramework::RouteAnalyticsToDebugLog();
