@@ -40,11 +40,11 @@ engine::Object& BuildConsentDialog(engine::World& world) {
     gdpr.toggle = engine::Ref<engine::ui::Toggle>(toggle.Toggle());
 
     const float half = (theme::kButtonWidth + 60.0f) / 2.0f + theme::kSpacing;
-    auto privacy = TextButton(box, Text("Политика конфиденциальности"), "Privacy")
+    auto privacy = TextButton(box, Text("Конфиденциальность"), "Privacy")
                        .Size(theme::kButtonWidth + 60.0f, theme::kControlHeight)
-                       .Colour(theme::kPanelRaised)
                        .Bottom(theme::kSpacing * 2.0f)
                        .OnPress(dialog, &MyGDPR::OpenPrivacy);
+    Quiet(privacy);
     privacy.At(-half, privacy.Rect().anchoredPosition.y);
     auto done = IconButton(box, "check", Text("Готово"), "Done")
                     .Size(theme::kButtonWidth + 60.0f, theme::kControlHeight)

@@ -10,7 +10,7 @@ namespace vantrel::content {
 namespace {
 
 constexpr float kBoxWidth = 600.0f;
-constexpr float kBoxHeight = 420.0f;
+constexpr float kBoxHeight = 340.0f;
 
 std::string Text(std::string_view key) { return MyFramework::XmlIO::ReadString("texts", key, "text"); }
 

@@ -14,13 +14,13 @@
 namespace vantrel::content {
 namespace {
 
-constexpr float kPromptWidth = 640.0f;
-constexpr float kPromptHeight = 400.0f;
+constexpr float kPromptWidth = 700.0f;
+constexpr float kPromptHeight = 360.0f;
 constexpr float kCommunityWidth = 760.0f;
 constexpr float kCommunityHeight = 480.0f;
-constexpr float kLinkWidth = 220.0f;
+constexpr float kLinkWidth = 232.0f;
 constexpr float kLinkHeight = 52.0f;
-constexpr float kCornerButtonWidth = 250.0f;
+constexpr float kCornerButtonWidth = 280.0f;
 constexpr float kCornerButtonHeight = 50.0f;
 /// Clear of the frame piece in the corner.
 constexpr float kCornerInset = 104.0f;
@@ -51,13 +51,14 @@ void AddReviewPrompt(engine::Object& canvas) {
     stars.OnPress(prompt, &AppRating::RateAndReview);
     for (int i = 0; i < 5; ++i) Icon(stars, "star", 44.0f).Colour(theme::kWarm).At((static_cast<float>(i) - 2.0f) * 52.0f, 0.0f);
 
-    const float third = theme::kButtonWidth * 0.9f + theme::kSpacing;
-    auto later = TextButton(box, Text("Не сейчас"), "NotNow").Size(theme::kButtonWidth * 0.9f, theme::kControlHeight);
-    later.Colour(theme::kPanelRaised).Bottom(theme::kSpacing * 2.0f).Cancel().OnPress(prompt, &AppRating::Boolshit);
+    constexpr float kChoiceWidth = 212.0f;
+    const float third = kChoiceWidth + theme::kSpacing;
+    auto later = TextButton(box, Text("Не сейчас"), "NotNow").Size(kChoiceWidth, theme::kControlHeight);
+    Quiet(later).Bottom(theme::kSpacing * 2.0f).Cancel().OnPress(prompt, &AppRating::Boolshit);
     later.At(-third, later.Rect().anchoredPosition.y);
-    auto page = TextButton(box, Text("Страница игры"), "StorePage").Size(theme::kButtonWidth * 0.9f, theme::kControlHeight);
-    page.Colour(theme::kPanelRaised).Bottom(theme::kSpacing * 2.0f).OnPress(prompt, &AppRating::DirectlyOpen);
-    auto rate = IconButton(box, "star", Text("Оценить"), "Rate").Size(theme::kButtonWidth * 0.9f, theme::kControlHeight);
+    auto page = TextButton(box, Text("Страница игры"), "StorePage").Size(kChoiceWidth, theme::kControlHeight);
+    Quiet(page).Bottom(theme::kSpacing * 2.0f).OnPress(prompt, &AppRating::DirectlyOpen);
+    auto rate = IconButton(box, "star", Text("Оценить"), "Rate").Size(kChoiceWidth, theme::kControlHeight);
     rate.Bottom(theme::kSpacing * 2.0f).OnPress(prompt, &AppRating::Cool);
     rate.At(third, rate.Rect().anchoredPosition.y);
     panel.Object().SetActive(false);
@@ -140,24 +141,14 @@ engine::Object& AddCommunityWindow(engine::Object& canvas) {
                                                                                 {"Spore Drift", &OtherGames::OpenThird}}};
     for (std::size_t i = 0; i < others.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (kLinkWidth + theme::kSpacing);
-        TextButton(box, others[i].first, "Game" + std::to_string(i + 1))
-            .Size(kLinkWidth, kLinkHeight)
-            .Colour(theme::kPanelRaised)
-            .At(x, -56.0f)
-            .OnPress(engine::Ref<OtherGames>(games), others[i].second);
+        auto game = TextButton(box, others[i].first, "Game" + std::to_string(i + 1)).Size(kLinkWidth, kLinkHeight).At(x, -56.0f);
+        Quiet(game).OnPress(engine::Ref<OtherGames>(games), others[i].second);
     }
     const float x = kLinkWidth + theme::kSpacing;
-    TextButton(box, Text("Сайт игры"), "Site")
-        .Size(kLinkWidth, theme::kControlHeight)
-        .Colour(theme::kPanelRaised)
-        .Bottom(24.0f)
-        .OnPress(engine::Ref<CloseWindow>(close), &CloseWindow::OpenSite)
-        .At(-x, 24.0f);
-    TextButton(box, Text("Конфиденциальность"), "Policy")
-        .Size(kLinkWidth, theme::kControlHeight)
-        .Colour(theme::kPanelRaised)
-        .Bottom(24.0f)
-        .OnPress(engine::Ref<CloseWindow>(close), &CloseWindow::OpenPolicy);
+    auto site = TextButton(box, Text("Сайт игры"), "Site").Size(kLinkWidth, theme::kControlHeight).Bottom(24.0f).At(-x, 24.0f);
+    Quiet(site).OnPress(engine::Ref<CloseWindow>(close), &CloseWindow::OpenSite);
+    auto policy = TextButton(box, Text("Конфиденциальность"), "Policy").Size(kLinkWidth, theme::kControlHeight).Bottom(24.0f);
+    Quiet(policy).OnPress(engine::Ref<CloseWindow>(close), &CloseWindow::OpenPolicy);
     IconButton(box, "close", Text("Закрыть"), "Close")
         .Size(kLinkWidth, theme::kControlHeight)
         .Bottom(24.0f)
@@ -168,29 +159,31 @@ engine::Object& AddCommunityWindow(engine::Object& canvas) {
     return window.Object();
 }
 
-/// Two buttons in the lower left corner: the leaderboard and the community window.
-void AddCornerButtons(engine::World& world, engine::Object& canvas, engine::Object& community) {
+/// Two buttons in the lower left corner: the leaderboard and the community window; returns the
+/// community button's opener.
+BWindow& AddCornerButtons(engine::World& world, engine::Object& canvas) {
     auto corner = Widget(canvas, "Corner").Size(2.0f * kCornerButtonWidth + theme::kSpacing, kCornerButtonHeight);
     corner.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(kCornerInset, theme::kSpacing * 1.5f);
     auto& catalogue = ChastiTelaScene::Of(world);
-    auto leaderboard = IconButton(corner, "star", Text("Таблица лидеров"), "Leaderboard")
+    auto leaderboard = IconButton(corner, "star", Text("Таблица лидеров"), "LeaderboardButton")
                            .Size(kCornerButtonWidth, kCornerButtonHeight)
                            .Left(0.0f)
                            .OnPress(engine::Ref<ChastiTelaScene>(catalogue), &ChastiTelaScene::ViewRating);
     leaderboard.Object().AddComponent<ViewButtonController>();
     auto& opener = corner.Object().AddComponent<BWindow>();
-    opener.tr = community.SelfRef();
-    IconButton(corner, "globe", Text("Сообщество"), "Community")
+    IconButton(corner, "globe", Text("Сообщество"), "CommunityButton")
         .Size(kCornerButtonWidth, kCornerButtonHeight)
         .Right(0.0f)
         .OnPress(engine::Ref<BWindow>(opener), &BWindow::OpenWindows);
+    return opener;
 }
 
 }  // namespace
 
 void AddMenuServices(engine::World& world, engine::Object& canvas, menus::MainMenu& menu) {
-    engine::Object& community = AddCommunityWindow(canvas);
-    AddCornerButtons(world, canvas, community);
+    // The windows come after the corner buttons, so that their shades cover them.
+    BWindow& opener = AddCornerButtons(world, canvas);
+    opener.tr = AddCommunityWindow(canvas).SelfRef();
     AddAgeQuestion(canvas, menu);
     AddReviewPrompt(canvas);
 }

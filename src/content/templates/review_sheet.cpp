@@ -57,15 +57,16 @@ engine::Object& BuildReviewSheet(engine::World& world) {
     auto stars = Widget(box, "Stars").Size(5.0f * kStarSize + 4.0f * kStarGap, kStarSize).At(0.0f, -6.0f);
     for (std::size_t i = 0; i < presses.size(); ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * (kStarSize + kStarGap);
-        auto star = IconButton(stars, "star", "", "Star" + std::to_string(i + 1)).Size(kStarSize, kStarSize).At(x, 0.0f);
-        star.Colour(theme::kWarm).OnPress(sheet, presses[i]);
+        auto star = TextButton(stars, "", "Star" + std::to_string(i + 1)).Size(kStarSize, kStarSize).At(x, 0.0f);
+        star.Colour(theme::kPanelRaised).OnPress(sheet, presses[i]);
+        Icon(star, "star", kStarSize * 0.7f).Colour(theme::kWarm);
     }
-    TextButton(box, Text("Не сейчас"), "NotNow")
-        .Size(theme::kButtonWidth, theme::kControlHeight)
-        .Colour(theme::kPanelRaised)
-        .Bottom(theme::kSpacing * 2.0f)
-        .Cancel()
-        .OnPress(sheet, &ReviewSheetPanel::Dismiss);
+    auto later = TextButton(box, Text("Не сейчас"), "NotNow")
+                     .Size(theme::kButtonWidth, theme::kControlHeight)
+                     .Bottom(theme::kSpacing * 2.0f)
+                     .Cancel()
+                     .OnPress(sheet, &ReviewSheetPanel::Dismiss);
+    Quiet(later);
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 /// review prompt, the hidden age question and the corner buttons (leaderboard, community pages).
 /// Main thread only.
 
+#include "content/ui/widget_builders.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,9 @@ class MainMenu;
 }
 
 namespace vantrel::content {
+
+/// A quiet button for the less likely choices: a raised panel colour with light text.
+ButtonBuilder& Quiet(ButtonBuilder& button);
 
 /// Sort orders: below the message box (which the store's waiting notice uses), above the menus.
 inline constexpr int kServiceWindowOrder = 90;

@@ -11,9 +11,9 @@ namespace {
 
 // Layout, canvas units.
 constexpr float kBoxWidth = 660.0f;
-constexpr float kBoxHeight = 440.0f;
+constexpr float kBoxHeight = 380.0f;
 constexpr float kListWidth = 580.0f;
-constexpr float kListHeight = 200.0f;
+constexpr float kListHeight = 136.0f;
 constexpr float kEntryHeight = 112.0f;
 constexpr float kPriceWidth = 230.0f;
 
@@ -37,14 +37,15 @@ void AddFreeEntry(engine::Object& content, StoreDNA& store) {
     auto price = Widget(entry, "Price").Size(kPriceWidth, kEntryHeight - 16.0f).Right(theme::kSpacing * 1.5f);
     auto main =
         Label(price, "", "PriceMain").Style(theme::kTitle).Bold().Colour(theme::kPositive).Align(engine::TextAlignment::Right);
-    main.Row(40.0f).Top(6.0f);
+    main.Row(44.0f).Top(4.0f);
     item.textPriceMain = engine::Ref<engine::ui::Text>(main.Text());
-    auto wait = Icon(price, "ring", 26.0f).Colour(theme::kWarm).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(0.0f, 12.0f);
+    auto wait =
+        Icon(price, "ring", 24.0f).Name("Wait").Colour(theme::kWarm).Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At(0.0f, 12.0f);
     item.wait = wait.Object().SelfRef();
     wait.Object().SetActive(false);
     auto left = Label(price, "", "PriceNew").Style(theme::kCaption).Colour(theme::kWarm).Align(engine::TextAlignment::Right);
     left.Anchor({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot({0.5f, 0.0f});
-    left.Rect().SetOffsets({34.0f, 4.0f}, {0.0f, 44.0f});
+    left.Rect().SetOffsets({0.0f, 4.0f}, {-32.0f, 44.0f});
     item.textPriceNew = engine::Ref<engine::ui::Text>(left.Text());
 
     // The discount marks of paid entries: never shown on the free one.
@@ -76,7 +77,7 @@ engine::Object& BuildStoreWindow(engine::World& world) {
         .Row(30.0f, theme::kSpacing * 2.0f)
         .Top(theme::kSpacing * 2.0f + 56.0f);
 
-    auto list = ScrollList(box, "List").Size(kListWidth, kListHeight).At(0.0f, -6.0f);
+    auto list = ScrollList(box, "List").Size(kListWidth, kListHeight).At(0.0f, 0.0f);
     auto& layout = list.Object().AddComponent<MyFramework::ScrollViewLayout>();
     layout.scroll = engine::Ref<engine::ui::ScrollView>(list.Scroll());
     layout.settings.space = {12, 12};
