@@ -17,6 +17,7 @@
 #include "engine/ui/world_text.h"
 #include "framework/core/layer_masks.h"
 #include "framework/core/ochered.h"
+#include "framework/text/load_strings_to_text.h"
 #include "framework/text/localization.h"
 #include "ui/menus/bubble_visuals.h"
 #include "ui/menus/buttons_control.h"
@@ -429,6 +430,8 @@ void BuildMainMenuScene(engine::World& world) {
     keys.camera = camera.GetComponent<engine::Camera>();
     BuildVirtualStick(world, keys);
     AddMusic(world);
+    // The online chat's system lines are read while the menu shows, not when the first comes.
+    world.CreateObject("LoadStringsToText").AddComponent<MyFramework::LoadStringsToText>().strings = {{"WelcomeLobby"}};
 }
 
 }  // namespace vantrel::content

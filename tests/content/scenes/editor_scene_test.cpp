@@ -8,6 +8,8 @@
 #include "editor/body/body_shaper.h"
 #include "editor/panels/creature_info_panel.h"
 #include "editor/panels/part_panel_controller.h"
+#include "editor/parts/part_keys.h"
+#include "editor/parts/part_upgrades.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
@@ -17,6 +19,7 @@
 #include "engine/render/screen_check.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
@@ -148,6 +151,39 @@ TEST_F(EditorScene, APlanetWithoutACreatureOpensWithThreeOwnedPartsOnAGreenAndWh
     EXPECT_EQ(Text("DNK"), std::to_string(SavesManager::startDnk));
     EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color1, {0, 1, 0, 1}));
     EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color2, {1, 1, 1, 1}));
+}
+
+// The first creature's parts settle onto the body in their own colours, and Save stores them.
+TEST_F(EditorScene, TheDefaultCreatureSettlesOnTheBodyAndSaves) {
+    Open();
+    Frames(10);
+    const std::vector<EditorCube*> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    for (EditorCube* part : parts) {
+        SCOPED_TRACE(part->nameChast);
+        EXPECT_TRUE(part->installed) << "on the body";
+        EXPECT_TRUE(part->IsPositionCorrect());
+        EXPECT_EQ(part->materialType, vantrel::editor::MaterialType::Simple) << "in its own colours, not red";
+    }
+    EXPECT_LT(parts[0]->GetObject().transform.LocalPosition().y, -0.5f) << "the tail below";
+    EXPECT_GT(parts[1]->GetObject().transform.LocalPosition().y, 0.5f) << "the mouth on top";
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, false)) << "a mouth is there: no question asked";
+    EXPECT_EQ(SavesManager::LoadCreature(kPlanet, true).chast.size(), 3u);
+}
+
+// The part keys act on the part panel's dialogs, and Escape takes each dialog's way back.
+TEST_F(EditorScene, TheKeysReachThePartDialogsAndEscapeClosesThem) {
+    Open();
+    auto camera = world().Find("Main Camera");
+    ASSERT_TRUE(camera);
+    auto keys = camera->GetComponent<vantrel::editor::PartKeys>();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->updt, world().Find("PanelChar")->GetComponent<vantrel::editor::Updt>());
+    for (const char* back : {"UpgradeDialog/Cancel", "DeleteB/Cancel", "RequirementsDialog/Back", "CreatureInfo/Panel/Close"}) {
+        auto button = world().Find(back);
+        ASSERT_TRUE(button) << back;
+        EXPECT_TRUE(button->GetComponent<engine::ui::Button>()->cancel) << back;
+    }
 }
 
 TEST_F(EditorScene, TheLengthSliderShowsTheStoredLengthAndAnUnknownPartIsSkipped) {

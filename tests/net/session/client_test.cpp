@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/session/session_test_support.h"
+#include "net/transport/transport_test_support.h"
 #include "platform/net/udp_socket.h"
 
 namespace MyFramework::Network {
@@ -127,6 +128,15 @@ TEST(ClientSession, DisconnectCodesReachTheOwnerOnTheMainThread) {
         EXPECT_EQ(setup.room.disconnects[0].type2, c.type2);
         EXPECT_EQ(heardOn, main);
     }
+}
+
+TEST(ClientSession, TheClientSocketListensOnEveryInterfaceSoOtherMachinesAreReachable) {
+    OneClient setup;
+    ASSERT_TRUE(setup.connected);
+    const auto connection = setup.room.server->GetConnection(setup.client->id);
+    ASSERT_TRUE(connection);
+    // Seen from the server, the client speaks from its own port; that port is bound to the any-address.
+    EXPECT_EQ(testing::LocalUdpAddressOfPort(connection->Address().port), "00000000");
 }
 
 TEST(ClientSession, DisconnectBeforeTheHandShakeOnlyTurnsOff) {
