@@ -60,7 +60,8 @@ int Run(int argc, char** argv) {
     cli.add_option("--room-ports", roomPorts, "UDP ports the room servers take, FIRST-LAST");
     cli.add_option("--cloud-port", cloudPort, "UDP port of the cloud saves")->check(CLI::Range(1, 65535));
     cli.add_option("--bind", bind, "numeric IP address to bind (loopback by default)");
-    cli.add_option("--database", database, "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
+    cli.add_option("--database", database,
+                   "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {

@@ -34,7 +34,9 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-std::int64_t UnixNow() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+std::int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void Refuse(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t reason, const std::string& why) {
     platform::LogWarning(kModule, "refused " + connection->Address().ToString() + ": " + why);
@@ -85,10 +87,12 @@ void LobbySession::CompliteConnectionCallback(const ReliableUdpClient_OLD::Conne
                 Refuse(connection, NetworkConstants::kRefusedIdentity, "user " + Hex(data->userId) + " came without its secret");
                 return;
             }
-            if (verdict == ::server::IdentityVerdict::Registered) platform::LogInfo(kModule, "user " + Hex(data->userId) + " registered");
+            if (verdict == ::server::IdentityVerdict::Registered)
+                platform::LogInfo(kModule, "user " + Hex(data->userId) + " registered");
             if (auto ban = store_->ActiveSanction(data->userId, ::server::SanctionKind::Ban, now)) {
                 const std::int64_t days = std::clamp<std::int64_t>((ban->until - now + 86399) / 86400, 0, 255);
-                platform::LogInfo(kModule, "refused " + connection->Address().ToString() + ": user " + Hex(data->userId) + " is banned");
+                platform::LogInfo(kModule,
+                                  "refused " + connection->Address().ToString() + ": user " + Hex(data->userId) + " is banned");
                 connection->Disconnect(kBanCode, static_cast<std::uint8_t>(days));
                 return;
             }
@@ -139,7 +143,8 @@ void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8
     if (store_ != nullptr) {
         auto merged = store_->MergeLedger(userId, data);
         if (!merged) {
-            platform::LogWarning(kModule, "player data of connection " + std::to_string(sender.userId) + " is no ledger; not answered");
+            platform::LogWarning(kModule,
+                                 "player data of connection " + std::to_string(sender.userId) + " is no ledger; not answered");
             return;
         }
         block = std::move(merged->block);

@@ -1,5 +1,6 @@
 #include "server/lobby/server_host.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/object.h"

@@ -18,8 +18,8 @@
 #include "net/session/client.h"
 #include "platform/log/log_sink.h"
 #include "server/rooms/room_pool.h"
-#include "storage/saves/account_ledger.h"
 #include "server/store/server_store.h"
+#include "storage/saves/account_ledger.h"
 #include "support/child_process.h"
 
 namespace vantrel::server {
@@ -114,7 +114,8 @@ TEST(LobbySession, AnIdRegistersWithItsFirstSecretAndIsRefusedWithoutIt) {
     EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{6, 1}));
     EXPECT_EQ(lobby.lobby->LobbyClients(), 1u);
     const auto secret = std::vector<std::uint8_t>(32, 7);
-    EXPECT_EQ(lobby.store->CheckIdentity(Player(1, 7).userId, secret, 1), ::server::IdentityVerdict::Accepted) << "the refusal changed nothing";
+    EXPECT_EQ(lobby.store->CheckIdentity(Player(1, 7).userId, secret, 1), ::server::IdentityVerdict::Accepted)
+        << "the refusal changed nothing";
 
     Client* again = lobby.Connect(Player(1, 7));
     ASSERT_TRUE(lobby.FramesUntil([&] { return lobby.lobby->LobbyClients() == 2u && again->id != 99; }));
@@ -169,7 +170,8 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     Lobby lobby;
     const auto banned = Player(4, 3);
     const auto moderator = Player(5, 4);
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     ASSERT_EQ(lobby.store->CheckIdentity(banned.userId, banned.secret, now), ::server::IdentityVerdict::Registered);
     ::server::Sanction ban;
     ban.userId = banned.userId;
@@ -189,8 +191,9 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     platform::SetLogSink([&refusals](platform::LogLevel, std::string_view, std::string_view message) {
         if (message.find("refused ModerationBan") != std::string_view::npos) refusals.emplace_back(message);
     });
-    LobbyManager::lobbyManager->SendFunction(LobbyManager::kModerationBan, MyFramework::Network::SendFunctionType::Send,
-                                             {std::uint8_t{2}, std::int32_t{30}, std::vector<std::uint8_t>{'u', 9}, std::string("x")});
+    LobbyManager::lobbyManager->SendFunction(
+        LobbyManager::kModerationBan, MyFramework::Network::SendFunctionType::Send,
+        {std::uint8_t{2}, std::int32_t{30}, std::vector<std::uint8_t>{'u', 9}, std::string("x")});
     lobby.FramesUntil([] { return false; }, 200);
     platform::SetLogSink({});
     EXPECT_TRUE(refusals.empty()) << "a moderator on record passes the rights check";
