@@ -9,11 +9,13 @@
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_address.h"
 #include "server/lobby/server_host.h"
+#include "server/store/server_store.h"
 
 #include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -28,6 +30,8 @@ constexpr const char* kDescription =
     "  rooms  the matches: room servers in this process, each on a port of --room-ports\n"
     "         (20100-20199), listed by the lobby of this process\n"
     "  cloud  the cloud-save port 42992 (--cloud-port) of the request protocol\n\n"
+    "Players, their secrets (hashed), flags, ledgers, bans and mutes are kept in the store\n"
+    "(--database: an SQLite file, server.db in the data folder by default, or postgresql://...).\n"
     "Only the loopback address is bound unless --bind names another.";
 
 /// "20100-20199" -> (20100, 20199).
@@ -49,12 +53,15 @@ int Run(int argc, char** argv) {
     std::string roles = "lobby,rooms,cloud";
     std::string roomPorts = "20100-20199";
     std::string bind = "127.0.0.1";
+    std::string database;
     app::AddCommonOptions(cli, options);
     cli.add_option("--port", port, "UDP port of the lobby")->check(CLI::Range(1, 65535));
     cli.add_option("--role", roles, "roles to run: lobby, rooms, cloud (comma-separated)");
     cli.add_option("--room-ports", roomPorts, "UDP ports the room servers take, FIRST-LAST");
     cli.add_option("--cloud-port", cloudPort, "UDP port of the cloud saves")->check(CLI::Range(1, 65535));
     cli.add_option("--bind", bind, "numeric IP address to bind (loopback by default)");
+    cli.add_option("--database", database,
+                   "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -112,6 +119,18 @@ int Run(int argc, char** argv) {
     struct RestoreSink {
         ~RestoreSink() { platform::SetLogSink({}); }
     } restoreSink;
+
+    // The players' record: identity, flags, ledgers, bans and mutes live there and only there.
+    std::unique_ptr<::server::ServerStore> store;
+    if (host.lobby) {
+        std::string storeError;
+        store = ::server::OpenServerStore(database.empty() ? (options.dataDir / "server.db").string() : database, storeError);
+        if (!store) {
+            std::cerr << "vantrel-server: " << storeError << "\n";
+            return 1;
+        }
+        host.store = store.get();
+    }
 
     MyFramework::MyTime::Init();
     vantrel::server::FrameworkNetClock netClock;

@@ -65,7 +65,8 @@ public:
     void LaunchAtNewClientsLast(const std::vector<std::uint8_t>& data) override;
     std::vector<std::uint8_t> SendToNewClientLast_byte() override;
 
-    // The calls, in table order.
+    // The calls, in table order. The grant call shares its name with the server's value hook.
+    using NetworkObject::SendToClient;
     void SendRoom(const std::vector<std::uint8_t>& data);
     void NeedRoom(std::uint8_t levelCreature, std::int16_t mapFilter);
     void PlayerData(const std::vector<std::uint8_t>& data, std::int32_t cheat, bool prem, bool moderator,

@@ -114,7 +114,7 @@ std::shared_ptr<SimpleMethodSerialization> NetworkObject::GetMethodSerialization
 }
 
 std::shared_ptr<SimpleMethodSerialization> NetworkObject::SendFunction(std::uint8_t index, SendFunctionType type,
-                                                                       CallArguments arguments) {
+                                                                       const CallArguments& arguments) {
     auto record = GetMethodSerialization(index, arguments);
     if (!record) return nullptr;
     const bool remember = type == SendFunctionType::SendAndRemember || type == SendFunctionType::SendAndRunAndRemember;

@@ -103,7 +103,8 @@ public:
     /// Sends call `index` of the table with `arguments` in declaration order. Answers the queued
     /// record, or null when the object is destroyed, this side may not send it, or the arguments
     /// do not match the declared types (logged).
-    std::shared_ptr<SimpleMethodSerialization> SendFunction(std::uint8_t index, SendFunctionType type, CallArguments arguments);
+    std::shared_ptr<SimpleMethodSerialization> SendFunction(std::uint8_t index, SendFunctionType type,
+                                                            const CallArguments& arguments);
     /// The record of call `index` without queueing it (null on the same refusals as `SendFunction`).
     std::shared_ptr<SimpleMethodSerialization> GetMethodSerialization(std::uint8_t index, const CallArguments& arguments);
     /// The send step and the receive step, called by the session's frame step.

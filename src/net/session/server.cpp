@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/scene/object.h"
@@ -169,20 +170,27 @@ std::vector<std::shared_ptr<MethodSerialization>> Server::TakePaced(std::int16_t
 }
 
 void Server::FlushDirect() {
+    if (direct_.empty()) return;
+    // Each waiting client's connection, when it runs already (a new one gets its records with
+    // its first package).
+    std::unordered_map<std::int16_t, ReliableUdpClient_OLD::ConnectionPtr> running;
+    {
+        std::lock_guard guard(clientsLock_);
+        for (const auto& client : clients_) {
+            if (client.status == Connection::Status::Simple && client.connection->IsActive())
+                running[client.connection->ConnectionId()] = client.connection;
+        }
+    }
+    std::unordered_set<std::int16_t> known;
+    if (reliableUdpClient) {
+        for (const auto& connection : reliableUdpClient->Connections()) known.insert(connection->ConnectionId());
+    }
     for (auto entry = direct_.begin(); entry != direct_.end();) {
-        auto connection = GetConnection(entry->first);
-        if (!connection) {
+        if (!known.contains(entry->first)) {
             entry = direct_.erase(entry);
             continue;
         }
-        bool running = false;
-        {
-            std::lock_guard guard(clientsLock_);
-            for (const auto& client : clients_) {
-                if (client.connection == connection) running = client.status == Connection::Status::Simple;
-            }
-        }
-        if (running) {
+        if (auto client = running.find(entry->first); client != running.end()) {
             platform::ByteWriter writer;
             for (auto& record : TakePaced(entry->first, entry->second)) {
                 record->ToBytes(writer);
@@ -190,7 +198,7 @@ void Server::FlushDirect() {
                     if (auto* object = record->obj.TryGet()) object->GetPackageToNewClientAfterCreateObject(writer);
                 }
             }
-            if (writer.Size() > 0) connection->SendReliableData(writer.Data());
+            if (writer.Size() > 0) client->second->SendReliableData(writer.Data());
         }
         entry = entry->second.empty() ? direct_.erase(entry) : std::next(entry);
     }

@@ -1,6 +1,7 @@
 #include "server/lobby/lobby_session.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
@@ -33,6 +34,10 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+std::int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 void Refuse(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t reason, const std::string& why) {
     platform::LogWarning(kModule, "refused " + connection->Address().ToString() + ": " + why);
     connection->Disconnect(NetworkConstants::kRefused, reason);
@@ -45,7 +50,7 @@ LobbySession::LobbySession() {
 }
 
 LobbySession::LobbySession(const LobbySession& other)
-    : Server(other), identity_(other.identity_), flags_(other.flags_), pool_(other.pool_), maxPerAddress_(other.maxPerAddress_) {
+    : Server(other), store_(other.store_), pool_(other.pool_), maxPerAddress_(other.maxPerAddress_) {
     SetCallRights(
         [this](const MethodRunRPC& call, NetworkObject& target, std::string& reason) { return Rights(call, target, reason); });
 }
@@ -75,12 +80,23 @@ void LobbySession::CompliteConnectionCallback(const ReliableUdpClient_OLD::Conne
                    "more than " + std::to_string(maxPerAddress_) + " connections from the address");
             return;
         }
-        const Admission admission = identity_ ? identity_(data->userId, data->secret) : Admission::Accepted;
-        if (admission == Admission::Refused) {
-            Refuse(connection, NetworkConstants::kRefusedIdentity, "user " + Hex(data->userId) + " came without its secret");
-            return;
+        if (store_ != nullptr) {
+            const std::int64_t now = UnixNow();
+            const auto verdict = store_->CheckIdentity(data->userId, data->secret, now);
+            if (verdict == ::server::IdentityVerdict::Refused || verdict == ::server::IdentityVerdict::Failed) {
+                Refuse(connection, NetworkConstants::kRefusedIdentity, "user " + Hex(data->userId) + " came without its secret");
+                return;
+            }
+            if (verdict == ::server::IdentityVerdict::Registered)
+                platform::LogInfo(kModule, "user " + Hex(data->userId) + " registered");
+            if (auto ban = store_->ActiveSanction(data->userId, ::server::SanctionKind::Ban, now)) {
+                const std::int64_t days = std::clamp<std::int64_t>((ban->until - now + 86399) / 86400, 0, 255);
+                platform::LogInfo(kModule,
+                                  "refused " + connection->Address().ToString() + ": user " + Hex(data->userId) + " is banned");
+                connection->Disconnect(kBanCode, static_cast<std::uint8_t>(days));
+                return;
+            }
         }
-        if (admission == Admission::Registered) platform::LogInfo(kModule, "user " + Hex(data->userId) + " registered");
     }
     // Posted before the client is listed, so its objects exist when its first package is written.
     ToMainThread([this, connection] { MakeClientObjects(connection); });
@@ -111,11 +127,30 @@ void LobbySession::NeedRoom(LobbyManager&, std::uint8_t levelCreature, std::int1
     if (pool_ != nullptr) pool_->NeedRoom(levelCreature, mapFilter);
 }
 
+std::uint32_t LobbySession::FlagsOf(std::span<const std::uint8_t> userId) const {
+    if (store_ == nullptr || userId.empty()) return 0;
+    auto player = store_->GetPlayer(userId);
+    return player ? player->flags : 0;
+}
+
 void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8_t>& data) {
-    // The flags are the server's own; the ledger block goes back as the server keeps it.
+    // The flags are the server's own, and the ledger is merged by the server's rules: the client
+    // adopts what comes back, and the excess it claimed is shown to it.
     const auto userId = UserIdOf(sender.connection);
-    const PlayerFlags flags = flags_ ? flags_(userId) : PlayerFlags{};
-    CallArguments answer = {data, std::int32_t{0}, flags.premium, flags.moderator, userId};
+    const std::uint32_t flags = FlagsOf(userId);
+    std::vector<std::uint8_t> block = data;
+    std::int32_t excess = 0;
+    if (store_ != nullptr) {
+        auto merged = store_->MergeLedger(userId, data);
+        if (!merged) {
+            platform::LogWarning(kModule,
+                                 "player data of connection " + std::to_string(sender.userId) + " is no ledger; not answered");
+            return;
+        }
+        block = std::move(merged->block);
+        excess = merged->excess;
+    }
+    CallArguments answer = {block, excess, (flags & ::server::kPremium) != 0, (flags & ::server::kModerator) != 0, userId};
     SendFunctionToClient(sender, LobbyManager::kPlayerData, sender.connection, answer);
 }
 
@@ -137,6 +172,11 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
         platform::LogWarning(kModule, "chat line from connection " + std::to_string(sender) + " dropped: empty or too long");
         return;
     }
+    const auto senderId = UserIdOf(from.connection);
+    if (store_ != nullptr && store_->ActiveSanction(senderId, ::server::SanctionKind::Mute, UnixNow())) {
+        platform::LogInfo(kModule, "chat line from connection " + std::to_string(sender) + " dropped: muted");
+        return;
+    }
     if (!ChatAllowed(sender)) {
         platform::LogWarning(kModule, "chat line from connection " + std::to_string(sender) + " dropped: too many lines");
         return;
@@ -144,7 +184,7 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
     std::vector<float> colour = {1, 1, 1};
     for (std::size_t i = 0; i < 3 && i < colors.size(); ++i) colour[i] = std::clamp(colors[i], 0.0f, 1.0f);
     // The sender's id is the one it connected with, not one it names.
-    const CallArguments line = {nickName, chatMessage, UserIdOf(from.connection), colour};
+    const CallArguments line = {nickName, chatMessage, senderId, colour};
     for (auto* object : Objects()) {
         if (auto* chat = dynamic_cast<NetworkChat*>(object); chat && chat->connection) {
             SendFunctionToClient(*chat, NetworkChat::kSendWithNickname, chat->connection, line);
@@ -158,8 +198,7 @@ bool LobbySession::Rights(const MethodRunRPC& call, NetworkObject& target, std::
         case LobbyManager::kModerationBan:
         case LobbyManager::kGetAllBanData:
         case LobbyManager::kGetBanData: {
-            const PlayerFlags flags = flags_ ? flags_(UserIdOf(call.connection)) : PlayerFlags{};
-            if (!flags.moderator) {
+            if ((FlagsOf(UserIdOf(call.connection)) & ::server::kModerator) == 0) {
                 reason = "a moderator call from a player who is no moderator on record";
                 return false;
             }

@@ -7,8 +7,12 @@
 /// player data is answered from the server's record, chat lines go to every lobby client within
 /// their length and rate limits, and every room change reaches every lobby client.
 ///
+/// Who a player is and what the server holds of them (secret hash, flags, ledger, bans, mutes)
+/// live in the `ServerStore` and only there; without a store every well-formed connect data is
+/// accepted, nobody is a moderator and a ledger is answered as it came.
+///
 /// Threads: the admission runs on the transport's receive thread (it only reads the connect data
-/// and the identity store); everything else on the main thread.
+/// and the store); everything else on the main thread.
 
 #include <cstdint>
 #include <functional>
@@ -21,18 +25,11 @@
 #include "multiplayer/lobby/lobby_service.h"
 #include "multiplayer/lobby/room.h"
 #include "net/session/server.h"
+#include "server/store/server_store.h"
 
 namespace vantrel::server {
 
 class RoomPool;
-
-/// What the identity check answers for a user id and the secret it came with.
-enum class Admission : std::uint8_t { Accepted, Registered, Refused };
-/// The server's record of one player, as far as the lobby needs it.
-struct PlayerFlags {
-    bool moderator = false;
-    bool premium = false;
-};
 
 class LobbySession : public MyFramework::Network::Server, public multiplayer::LobbyService {
 public:
@@ -43,16 +40,14 @@ public:
     static constexpr std::size_t kChatLinesPerWindow = 5;
     static constexpr std::uint32_t kChatWindowMs = 10000;
 
-    using IdentityCheck = std::function<Admission(std::span<const std::uint8_t> userId, std::span<const std::uint8_t> secret)>;
-    using FlagsLookup = std::function<PlayerFlags(std::span<const std::uint8_t> userId)>;
+    /// A ban's days left travel in one byte.
+    static constexpr std::uint8_t kBanCode = 14;
 
     LobbySession();
     LobbySession(const LobbySession& other);
 
-    /// Who may connect; without one every well-formed connect data is accepted.
-    void SetIdentityCheck(IdentityCheck check) { identity_ = std::move(check); }
-    /// The server's flags of a player; all clear without one.
-    void SetFlagsLookup(FlagsLookup lookup) { flags_ = std::move(lookup); }
+    /// The server's record of players; it must outlive the session.
+    void SetStore(::server::ServerStore* store) { store_ = store; }
     void SetRoomPool(RoomPool* pool) { pool_ = pool; }
     std::size_t MaxConnectionsPerAddress() const { return maxPerAddress_; }
     void SetMaxConnectionsPerAddress(std::size_t limit) { maxPerAddress_ = limit; }
@@ -79,8 +74,9 @@ private:
     bool ChatAllowed(std::int16_t connectionId);
     bool Rights(const MyFramework::Network::MethodRunRPC& call, MyFramework::Network::NetworkObject& target, std::string& reason);
 
-    IdentityCheck identity_;
-    FlagsLookup flags_;
+    std::uint32_t FlagsOf(std::span<const std::uint8_t> userId) const;
+
+    ::server::ServerStore* store_ = nullptr;
     RoomPool* pool_ = nullptr;
     std::size_t maxPerAddress_ = kMaxConnectionsPerAddress;
     std::mutex admissionLock_;

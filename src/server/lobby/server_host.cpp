@@ -1,5 +1,6 @@
 #include "server/lobby/server_host.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/object.h"
@@ -12,7 +13,7 @@ namespace vantrel::server {
 
 std::uint32_t FrameworkNetClock::RealtimeMilliseconds() const { return MyFramework::MyTime::MillisecondsNow(); }
 
-ServerHost::ServerHost(engine::World& world, Options options) : world_(world) {
+ServerHost::ServerHost(engine::World& world, const Options& options) {
     if (options.lobby) {
         engine::Object& object = world.CreateObject("Lobby");
         auto& pool = object.AddComponent<RoomPool>();
@@ -29,8 +30,7 @@ ServerHost::ServerHost(engine::World& world, Options options) : world_(world) {
         lobby.networkObjects = multiplayer::LobbySessionTemplates(world);
         lobby.SetBindAddress(options.bindAddress);
         lobby.SetClock(options.clock);
-        lobby.SetIdentityCheck(options.identity);
-        lobby.SetFlagsLookup(options.flags);
+        lobby.SetStore(options.store);
         lobby.SetRoomPool(&pool);
         lobby.SetMaxConnectionsPerAddress(options.maxConnectionsPerAddress);
         lobby_ = engine::Ref<LobbySession>(&lobby);

@@ -35,12 +35,12 @@ public:
         std::string dataDir;
         const MyFramework::Network::NetClock* clock = nullptr;
         std::size_t maxConnectionsPerAddress = LobbySession::kMaxConnectionsPerAddress;
-        LobbySession::IdentityCheck identity;
-        LobbySession::FlagsLookup flags;
+        /// The players' record; none: everyone is accepted and nobody is a moderator.
+        ::server::ServerStore* store = nullptr;
     };
 
     /// Starts the chosen roles; throws `std::runtime_error` with one line when a port cannot be bound.
-    ServerHost(engine::World& world, Options options);
+    ServerHost(engine::World& world, const Options& options);
     ~ServerHost();
     ServerHost(const ServerHost&) = delete;
     ServerHost& operator=(const ServerHost&) = delete;
@@ -51,7 +51,6 @@ public:
     std::uint16_t CloudPort() const;
 
 private:
-    engine::World& world_;
     engine::Ref<LobbySession> lobby_;
     engine::Ref<RoomPool> pool_;
     std::unique_ptr<MyFramework::Network::ReliableUdpClient> cloud_;

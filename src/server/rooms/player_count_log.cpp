@@ -57,6 +57,7 @@ bool PlayerCountLog::Step() {
     const Counts now = count_();
     if (now == last_) return false;
     last_ = now;
+    if (record_) record_(now);
     return Append("\tin lobby " + std::to_string(now.lobbyClients) + "\trooms " + std::to_string(now.rooms) + "\tplayers " +
                   std::to_string(now.players) + "\n");
 }

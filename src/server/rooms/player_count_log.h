@@ -26,6 +26,8 @@ public:
     };
 
     void Configure(std::filesystem::path folder, std::function<Counts()> count, const MyFramework::Network::NetClock* clock);
+    /// Also told of every changed count (the store keeps them).
+    void SetRecord(std::function<void(const Counts&)> record) { record_ = std::move(record); }
     /// Counts now and appends a line when anything changed; answers whether it wrote.
     bool Step();
 
@@ -36,6 +38,7 @@ private:
 
     std::filesystem::path folder_;
     std::function<Counts()> count_;
+    std::function<void(const Counts&)> record_;
     const MyFramework::Network::NetClock* clock_ = nullptr;
     Counts last_;
     bool started_ = false;

@@ -177,6 +177,30 @@ TEST(LobbyProcess, AnOldProtocolGetsNineZeroAndAProperClientItsLobbyObjectsAndAF
     EXPECT_TRUE(client.AllAcknowledged());
 }
 
+TEST(LobbyProcess, AnIdWithoutItsSecretIsRefusedAndTheOwnerStillComesIn) {
+    LobbyProcess server;
+    WireClient owner(server.Port());
+    ASSERT_TRUE(owner.Connect(21, Identity(5)).accepted) << "an unknown id registers with its secret";
+    owner.Disconnect();
+
+    auto forged = Identity(5);
+    forged.back() ^= 0xFF;
+    WireClient impostor(server.Port());
+    const auto refused = impostor.Connect(21, forged);
+    EXPECT_FALSE(refused.accepted);
+    ASSERT_TRUE(refused.disconnect);
+    EXPECT_EQ(*refused.disconnect, (std::pair<std::uint8_t, std::uint8_t>{6, 1}));
+
+    const std::vector<std::uint8_t> bare = {'p', 'l', 'a', 'y', 5};  // the raw id alone
+    WireClient raw(server.Port());
+    const auto malformed = raw.Connect(21, bare);
+    ASSERT_TRUE(malformed.disconnect);
+    EXPECT_EQ(*malformed.disconnect, (std::pair<std::uint8_t, std::uint8_t>{6, 3}));
+
+    WireClient again(server.Port());
+    EXPECT_TRUE(again.Connect(21, Identity(5)).accepted) << "the refusals changed nothing";
+}
+
 // Hostile datagrams from strangers and from a connected client leave the server answering and
 // every other client connected.
 TEST(LobbyProcess, TwentyThousandHostileDatagramsLeaveTheOthersConnected) {

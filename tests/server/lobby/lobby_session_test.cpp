@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -18,6 +18,9 @@
 #include "net/session/client.h"
 #include "platform/log/log_sink.h"
 #include "server/rooms/room_pool.h"
+#include "server/store/server_store.h"
+#include "storage/saves/account_ledger.h"
+#include "support/child_process.h"
 
 namespace vantrel::server {
 namespace {
@@ -55,21 +58,10 @@ public:
         lobby = &object.AddComponent<LobbySession>();
         lobby->networkObjects = multiplayer::LobbySessionTemplates(world());
         lobby->SetRoomPool(pool);
-        lobby->SetIdentityCheck([this](std::span<const std::uint8_t> user, std::span<const std::uint8_t> secret) {
-            const std::vector<std::uint8_t> id(user.begin(), user.end());
-            const std::vector<std::uint8_t> key(secret.begin(), secret.end());
-            auto known = registry.find(id);
-            if (known == registry.end()) {
-                registry[id] = key;
-                return Admission::Registered;
-            }
-            return known->second == key ? Admission::Accepted : Admission::Refused;
-        });
-        lobby->SetFlagsLookup([this](std::span<const std::uint8_t> user) {
-            PlayerFlags flags;
-            flags.moderator = moderators.contains(std::vector<std::uint8_t>(user.begin(), user.end()));
-            return flags;
-        });
+        std::string error;
+        store = ::server::OpenServerStore((std::filesystem::path(data.Path()) / "server.db").string(), error);
+        EXPECT_TRUE(store) << error;
+        lobby->SetStore(store.get());
         pool->SetAnnounce([this](const RoomPool::Room& room) { lobby->Announce(room); });
         LobbyManager::service = lobby;
         lobby->StartConnect(0);
@@ -107,8 +99,8 @@ public:
     RoomPool* pool = nullptr;
     LobbySession* lobby = nullptr;
     std::uint16_t nextPort = 30000;
-    std::map<std::vector<std::uint8_t>, std::vector<std::uint8_t>> registry;
-    std::set<std::vector<std::uint8_t>> moderators;
+    test_support::ScratchDir data;
+    std::unique_ptr<::server::ServerStore> store;
 };
 
 TEST(LobbySession, AnIdRegistersWithItsFirstSecretAndIsRefusedWithoutIt) {
@@ -120,9 +112,10 @@ TEST(LobbySession, AnIdRegistersWithItsFirstSecretAndIsRefusedWithoutIt) {
     lobby.Connect(Player(1, 8));
     ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.ended.empty(); }));
     EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{6, 1}));
-    EXPECT_EQ(lobby.registry.size(), 1u);
-    EXPECT_EQ(lobby.registry.begin()->second, std::vector<std::uint8_t>(32, 7)) << "the refusal changed nothing";
     EXPECT_EQ(lobby.lobby->LobbyClients(), 1u);
+    const auto secret = std::vector<std::uint8_t>(32, 7);
+    EXPECT_EQ(lobby.store->CheckIdentity(Player(1, 7).userId, secret, 1), ::server::IdentityVerdict::Accepted)
+        << "the refusal changed nothing";
 
     Client* again = lobby.Connect(Player(1, 7));
     ASSERT_TRUE(lobby.FramesUntil([&] { return lobby.lobby->LobbyClients() == 2u && again->id != 99; }));
@@ -153,13 +146,14 @@ TEST(LobbySession, TheServersRecordAnswersWhatAClientSaysOfItself) {
     ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
     LobbyManager::moderatorOnLocal = true;
     LobbyManager::premOnLocal = true;
-    const std::vector<std::uint8_t> ledger(992, 5);
+    const std::vector<std::uint8_t> ledger = MainData().ToBytes();
     LobbyManager::lobbyManager->SendFunction(LobbyManager::kPlayerData, MyFramework::Network::SendFunctionType::Send,
                                              {ledger, std::int32_t{0}, true, true, player.userId});
     ASSERT_TRUE(lobby.FramesUntil([&] { return !LobbyManager::moderatorOnLocal; }));
     EXPECT_FALSE(LobbyManager::premOnLocal);
 
     std::vector<std::string> refusals;
+    // Not a moderator on record: the server's record says so, whatever the client claimed.
     platform::SetLogSink([&refusals](platform::LogLevel, std::string_view, std::string_view message) {
         if (message.find("refused ModerationBan") != std::string_view::npos) refusals.emplace_back(message);
     });
@@ -169,6 +163,40 @@ TEST(LobbySession, TheServersRecordAnswersWhatAClientSaysOfItself) {
     const bool refused = lobby.FramesUntil([&] { return !refusals.empty(); });
     platform::SetLogSink({});
     EXPECT_TRUE(refused) << "a moderator call from a player not on record as moderator is refused";
+    LobbyManager::localUserId.clear();
+}
+
+TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
+    Lobby lobby;
+    const auto banned = Player(4, 3);
+    const auto moderator = Player(5, 4);
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    ASSERT_EQ(lobby.store->CheckIdentity(banned.userId, banned.secret, now), ::server::IdentityVerdict::Registered);
+    ::server::Sanction ban;
+    ban.userId = banned.userId;
+    ban.kind = ::server::SanctionKind::Ban;
+    ban.until = now + 3 * 86400 - 60;
+    ASSERT_TRUE(lobby.store->SetSanction(ban));
+    lobby.Connect(banned);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.ended.empty(); }));
+    EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{14, 3}));
+
+    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, now), ::server::IdentityVerdict::Registered);
+    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+    LobbyManager::localUserId = moderator.userId;
+    lobby.Connect(moderator);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
+    std::vector<std::string> refusals;
+    platform::SetLogSink([&refusals](platform::LogLevel, std::string_view, std::string_view message) {
+        if (message.find("refused ModerationBan") != std::string_view::npos) refusals.emplace_back(message);
+    });
+    LobbyManager::lobbyManager->SendFunction(
+        LobbyManager::kModerationBan, MyFramework::Network::SendFunctionType::Send,
+        {std::uint8_t{2}, std::int32_t{30}, std::vector<std::uint8_t>{'u', 9}, std::string("x")});
+    lobby.FramesUntil([] { return false; }, 200);
+    platform::SetLogSink({});
+    EXPECT_TRUE(refusals.empty()) << "a moderator on record passes the rights check";
     LobbyManager::localUserId.clear();
 }
 
