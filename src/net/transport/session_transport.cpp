@@ -287,7 +287,7 @@ bool SameHost(const platform::UdpAddress& a, const platform::UdpAddress& b) {
 }
 
 /// A connect request: answered at once, but the connection (and the session's news of it) waits
-/// until the sender speaks again, which a forged sender never does.
+/// until the sender speaks again after the answer, which a forged sender does not hear.
 void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
                          const platform::UdpAddress& sender) {
     platform::ByteReader reader(datagram);
@@ -324,36 +324,24 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
 }
 
 /// The echo of an accepted answer: an acknowledgement [2][int16 id] naming the connection id the
-/// answer gave. The client sends it once the answer arrives, so the server knows the answer got
-/// through; an established connection takes it as an acknowledgement of nothing.
+/// answer gave. The client sends it once the answer arrives, so that the server makes the
+/// connection at once; an established connection takes it as an acknowledgement of nothing.
 std::array<std::uint8_t, 3> AnswerEcho(std::int16_t id) {
     const auto bits = static_cast<std::uint16_t>(id);
     return {kAcknowledgement, static_cast<std::uint8_t>(bits & 0xffU), static_cast<std::uint8_t>(bits >> 8U)};
 }
 
-/// A datagram from a sender whose hand-shake was answered: its echo makes the connection (and the
-/// session hears of it); anything else gets the answer again, in case it was lost.
-/// Returns whether the sender was half-open.
-bool HandleHalfOpen(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
-                    const platform::UdpAddress& sender) {
-    std::optional<std::int16_t> pending;
-    {
-        std::lock_guard guard(core->halfOpenLock);
-        if (auto found = core->halfOpen.find(sender); found != core->halfOpen.end()) pending = found->second.id;
-    }
-    if (!pending) return false;
-    const auto echo = AnswerEcho(*pending);
-    if (!std::equal(echo.begin(), echo.end(), datagram.begin(), datagram.end())) {
-        SendAcceptance(*core, sender, *pending);
-        return true;
-    }
+/// The first datagram after the answer from a half-open sender (our client's echo, or whatever a
+/// client sends next) makes the connection, and the session hears of it; none when the sender was
+/// not half-open.
+ConnectionPtr CompleteHalfOpen(const std::shared_ptr<SessionCore>& core, const platform::UdpAddress& sender) {
     auto entry = core->TakeHalfOpen(sender);
-    if (!entry) return true;  // another lane took it meanwhile
+    if (!entry) return nullptr;
     auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, entry->id, std::move(entry->request),
                                                                           std::move(entry->userId));
     core->Add(connection);
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
-    return true;
+    return connection;
 }
 
 void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
@@ -437,16 +425,17 @@ void DispatchConnectionless(const std::shared_ptr<SessionCore>& core, std::span<
 void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
                     const platform::UdpAddress& sender, const ConnectionPtr& connection) {
     const std::uint8_t type = datagram[0];
+    ConnectionPtr target = connection;
     try {
         const bool connectRequest = type == kConnectRequest || type == kConnectRequestWithRegistration;
-        if (connection) DispatchFromConnection(*core, connection, datagram);
-        else if (!(core->options.isServer && !connectRequest && HandleHalfOpen(core, datagram, sender)))
-            DispatchConnectionless(core, datagram, sender);
+        if (!target && core->options.isServer && !connectRequest) target = CompleteHalfOpen(core, sender);
+        if (target) DispatchFromConnection(*core, target, datagram);
+        else DispatchConnectionless(core, datagram, sender);
     } catch (const std::exception& error) {
-        if (connection) {
+        if (target) {
             platform::LogWarning(kModule, std::string(core->options.isServer ? "server" : "client") + ": error and disconnect " +
                                               sender.ToString() + ": " + error.what());
-            core->Disconnect(connection, DisconnectCodes::kReceiveFailure, type, true);
+            core->Disconnect(target, DisconnectCodes::kReceiveFailure, type, true);
         } else {
             platform::LogWarning(kModule, std::string("dropped datagram from ") + sender.ToString() + ": " + error.what());
         }
