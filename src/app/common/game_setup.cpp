@@ -21,7 +21,6 @@
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/files/data_folder.h"
-#include "platform/services/analytics.h"
 #include "storage/prefs/binding_store.h"
 #include "storage/prefs/cipher_settings.h"
 #include "storage/prefs/obfuscated_keys.h"
@@ -35,6 +34,7 @@
 #include "world/camera/game_camera.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -122,6 +122,8 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
+    // The log's on-screen console, shown whenever logging is on.
+    vantrel::content::InstallConsole();
     vantrel::content::InstallKeyboardFocusLook();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();
