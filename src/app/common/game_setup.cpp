@@ -21,7 +21,6 @@
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/files/data_folder.h"
-#include "platform/services/analytics.h"
 #include "storage/prefs/binding_store.h"
 #include "storage/prefs/cipher_settings.h"
 #include "storage/prefs/obfuscated_keys.h"

@@ -42,9 +42,12 @@ public:
             vantrel::InstallPictureShooter([&renderer, &runtime](int width, int height, bool) {
                 return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
             });
+            bool inBackground = false;
             while (!stop && !runtime.QuitRequested()) {
                 input.Update();
                 if (platform::QuitRequested()) break;
+                // A minimised window is the application gone to the background (the ads hold).
+                if (window_->Minimised() != inBackground) runtime.SetPaused(inBackground = !inBackground);
                 engine::ui::Canvas::SetScreenSize({window_->Width(), window_->Height()});
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));

@@ -123,8 +123,10 @@ engine::Object& AddCommunityWindow(engine::Object& canvas) {
                                      {"TelegramChat", Text("Чат в Telegram"), &SocialLins::ToTelegramChat},
                                      {"Instagram", "Instagram", &SocialLins::ToInstagram}}};
     for (std::size_t i = 0; i < links.size(); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0f) * (kLinkWidth + theme::kSpacing);
-        const float y = 130.0f - static_cast<float>(i / 3) * (kLinkHeight + theme::kSpacing);
+        const std::size_t row = i / 3;
+        const std::size_t column = i % 3;
+        const float x = (static_cast<float>(column) - 1.0f) * (kLinkWidth + theme::kSpacing);
+        const float y = 130.0f - static_cast<float>(row) * (kLinkHeight + theme::kSpacing);
         TextButton(box, links[i].caption, links[i].name)
             .Size(kLinkWidth, kLinkHeight)
             .At(x, y)

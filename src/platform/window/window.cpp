@@ -74,6 +74,8 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool Window::Minimised() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     if (offscreen || SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;

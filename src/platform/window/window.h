@@ -41,6 +41,9 @@ public:
     /// The refresh rate of the window's display in frames a second; 0 when unknown.
     int RefreshRate() const;
 
+    /// The window is minimised: the application is in the background.
+    bool Minimised() const;
+
     /// True on SDL's offscreen driver (no display: nothing is shown, read-back still works).
     bool IsOffscreen() const { return offscreen; }
 
