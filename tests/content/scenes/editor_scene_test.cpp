@@ -331,5 +331,27 @@ TEST_F(EditorSceneDrawing, TheBodyShowsLargeInTheMiddleOfTheWater) {
         << "body " << a.r << " " << a.g << " " << a.b << ", water " << b.r << " " << b.g << " " << b.b;
 }
 
+// A part picked on the body opens the part panel with its picture, texts and buttons on screen.
+TEST_F(EditorSceneDrawing, APickedPartOpensThePartPanel) {
+    std::vector<EditorCube*> parts;
+    for (const auto& part : AllObjects::objects)
+        if (EditorCube* cube = part.TryGet(); cube && cube->glav) parts.push_back(cube);
+    ASSERT_FALSE(parts.empty());
+    parts.back()->Svoistva();
+    parts.back()->Butt();
+    for (int i = 0; i < 60; ++i) Frame();
+    const platform::Image shot = Shot();
+    testing_render::SaveScreenshot(shot, "editor-part-panel-1280x720");
+    auto panel = world().Find("PanelChar");
+    ASSERT_TRUE(panel);
+    const engine::ui::UiRect rect = panel->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+    EXPECT_GE(rect.min.x, 0.0f) << "the panel is on screen";
+    EXPECT_LE(rect.Max().x, float(kWidth));
+    // The panel is drawn dark over the water, not blank.
+    const testing_render::Region inside{(rect.min.x + 10) / float(kWidth), 1.0f - (rect.Max().y - 10) / float(kHeight),
+                                        (rect.size.x - 20) / float(kWidth), 0.05f};
+    EXPECT_LT(testing_render::BrightnessOf(shot, inside), 0.4f);
+}
+
 }  // namespace
 }  // namespace vantrel::content
