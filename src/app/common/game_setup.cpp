@@ -34,6 +34,7 @@
 #include "world/camera/game_camera.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -56,6 +57,15 @@ MyFramework::MyDebug::LogViewType LevelNamed(const std::string& name) {
     if (name == "Full") return Level::Full;
     if (name == "Mini") return Level::Mini;
     return Level::Off;
+}
+
+bool playedSingle = false;
+bool playedOnline = false;
+
+void LogOncePerRun(bool& sent, std::string_view event) {
+    if (sent) return;
+    sent = true;
+    platform::analytics::LogEvent(event);
 }
 
 }  // namespace
@@ -112,14 +122,17 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     MyFramework::Scenes::Services sceneServices;
     sceneServices.saveNowCreature = services.saveNowCreature;
-    sceneServices.logPlayInSingleGame = [] { platform::analytics::LogEvent("PlayInSingleGame"); };
-    sceneServices.logPlayInOnline = [] { platform::analytics::LogEvent("PlayInOnline"); };
+    // How many runs reach each mode: one event per mode and run, however often it is loaded.
+    sceneServices.logPlayInSingleGame = [] { LogOncePerRun(playedSingle, "PlaySingle"); };
+    sceneServices.logPlayInOnline = [] { LogOncePerRun(playedOnline, "PlayOnline"); };
     MyFramework::Scenes::SetServices(std::move(sceneServices));
     MyFramework::MyFrameworksManager::SetServices(std::move(services));
     MyFramework::RouteAnalyticsToDebugLog();
 
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
+    // The log's on-screen console, shown whenever logging is on.
+    vantrel::content::InstallConsole();
     vantrel::content::InstallKeyboardFocusLook();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();

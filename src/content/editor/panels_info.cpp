@@ -98,7 +98,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
         .Size(theme::kButtonWidth - 40.0f, theme::kControlHeight)
         .Anchor({0.0f, 1.0f})
         .Pivot({0.0f, 1.0f})
-        .At(300.0f + 2 * theme::kSpacing, -theme::kSpacing)
+        .At(300.0f + 2 * theme::kSpacing, -2 * theme::kSpacing)
         .OnPress(stats, &StatsPanel::on);
 
     screen.Object().AddComponent<MyFramework::ViewImages>();

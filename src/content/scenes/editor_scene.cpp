@@ -140,6 +140,7 @@ void BuildEditorScene(engine::World& world) {
     // The body shaper first: the panels and menus find it on "Monstr0".
     editor::BodyShaperParts shaper = editor::BuildBodyShaper(*refs.monstr0, *refs.monstr);
     editor::PartPanelWidgets partPanel = editor::BuildPartPanel(*refs.canvas, camera);
+    if (shaper.shaper) shaper.shaper->mirrorPart = partPanel.mirror;
     editor::ValueBars bars = editor::BuildValueBars(*refs.canvas, *partPanel.controller);
     engine::Ref<vantrel::editor::StatsPanel> info = editor::BuildInfoPanel(*refs.canvas, camera);
     editor::LookMenus menus = editor::BuildLookMenus(*refs.canvas);
