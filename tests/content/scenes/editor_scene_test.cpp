@@ -3,6 +3,7 @@
 #include "content/creature/body_skins.h"
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/body/body_shaper.h"
@@ -26,12 +27,15 @@
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "storage/library/library_picture.h"
+#include "storage/library/library_picture_render.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/scratch_store.h"
 #include "support/runtime_fixture.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -329,6 +333,52 @@ TEST_F(EditorSceneDrawing, TheBodyShowsLargeInTheMiddleOfTheWater) {
     const glm::vec4 a = testing_render::AverageOf(with, around), b = testing_render::AverageOf(without, around);
     EXPECT_GT(std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b), 0.15f)
         << "body " << a.r << " " << a.g << " " << a.b << ", water " << b.r << " " << b.g << " " << b.b;
+}
+
+// A part picked on the body opens the part panel with its picture, texts and buttons on screen.
+TEST_F(EditorSceneDrawing, APickedPartOpensThePartPanel) {
+    std::vector<EditorCube*> parts;
+    for (const auto& part : AllObjects::objects)
+        if (EditorCube* cube = part.TryGet(); cube && cube->glav) parts.push_back(cube);
+    ASSERT_FALSE(parts.empty());
+    parts.back()->Svoistva();
+    parts.back()->Butt();
+    for (int i = 0; i < 60; ++i) Frame();
+    const platform::Image shot = Shot();
+    testing_render::SaveScreenshot(shot, "editor-part-panel-1280x720");
+    auto panel = world().Find("PanelChar");
+    ASSERT_TRUE(panel);
+    const engine::ui::UiRect rect = panel->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+    EXPECT_GE(rect.min.x, 0.0f) << "the panel is on screen";
+    EXPECT_LE(rect.Max().x, float(kWidth));
+    // The panel is drawn dark over the water, not blank.
+    const testing_render::Region inside{(rect.min.x + 10) / float(kWidth), 1.0f - (rect.Max().y - 10) / float(kHeight),
+                                        (rect.size.x - 20) / float(kWidth), 0.05f};
+    EXPECT_LT(testing_render::BrightnessOf(shot, inside), 0.4f);
+}
+
+// What the editor saves, the creature's picture carries: the stored record reads back from it.
+TEST_F(EditorSceneDrawing, TheSavedCreaturesPictureCarriesItsStoredRecord) {
+    InstallPictureShooter([this](int width, int height, bool) {
+        return engine::RenderSystem::Screenshot(*renderer, width, height, float(runtime.Time().Time()));
+    });
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, false));
+    Creature stored = SavesManager::LoadCreature(kPlanet, true);
+    const std::vector<std::uint8_t> record = creature_bytes::ToArray(stored, 3, ChastiTela::Current());
+    std::optional<CreaturePictureResult> result;
+    TakeCreaturePicture(world(), stored, record, kCreaturePictureSide,
+                        [&result](const CreaturePictureResult& outcome) { result = outcome; });
+    for (int i = 0; i < 4 && !result; ++i) Frame();
+    InstallPictureShooter(nullptr);
+    ASSERT_TRUE(result && result->Ok()) << (result ? result->error : "no answer");
+    testing_render::SaveScreenshot(result->picture, "editor-saved-creature-picture");
+    EXPECT_EQ(ReadCreaturePicture(result->picture, false), record);
+    // The creature is drawn in the middle of the picture, not only its frame of data.
+    const platform::Image backdrop = DrawPictureBackdrop(kCreaturePictureSide);
+    int changed = 0;
+    for (int y = 300; y < 580; y += 5)
+        for (int x = 300; x < 580; x += 5) changed += std::abs(result->picture.Pixel(x, y)[0] - backdrop.Pixel(x, y)[0]) > 30;
+    EXPECT_GT(changed, 300);
 }
 
 }  // namespace
