@@ -28,9 +28,9 @@ constexpr float kFarOpacity = 0.45f;
 constexpr float kFloorHalf = 10.0f;
 
 /// The photographing camera: a square view a little larger than a creature at scale 1, seeing
-/// only creatures, blurred once it has drawn.
+/// only creatures, blurred once it has drawn: as much as ten pixels of a screen-wide picture.
 constexpr float kPhotoViewSize = 4.0f;
-constexpr float kPhotoBlur = 10.0f;
+constexpr float kPhotoBlur = 10.0f / float(DecorMobContrl::kPhotoReduction);
 constexpr float kPhotoReach = 20.0f;
 
 std::shared_ptr<engine::Material> WaterMaterial(engine::Object& water) {

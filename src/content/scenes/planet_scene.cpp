@@ -175,6 +175,8 @@ void BuildPlanetScene(engine::World& world) {
     AddMovingFloor(world, floor, creature);
 
     engine::Object& camera = *stage.camera;
+    // The water covers the whole view each frame, so clearing the colour under it is wasted work.
+    if (auto lens = camera.GetComponent<engine::Camera>()) lens->clear = engine::ClearFlags::DepthOnly;
     // The planet's palette: the game's water, grass and ground are the sea, lowlands and shores
     // the planet shows on the map. The camera only lends it its colours: it must not spin.
     AddPlanetColours(camera).speedVr = 0.0f;

@@ -14,10 +14,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/scene_light.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "framework/input/cameras_universe.h"
 #include "framework/text/localization.h"
 #include "framework/ui-effects/scroll_list_layout.h"
+#include "world/universe/display_planet_turn.h"
 #include "world/universe/face_camera.h"
 #include "world/universe/map_turn.h"
 #include "world/universe/orbiting_planet.h"
@@ -30,6 +34,7 @@
 #include "world/universe/star_system.h"
 #include "world/universe/universe_flight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,6 +50,8 @@ constexpr float kGalaxyRadius = 350.0f;
 constexpr glm::vec4 kSpace{0.012f, 0.016f, 0.045f, 1.0f};
 constexpr float kDecorScale = 26.0f;
 constexpr float kStarSize = 7.5f;
+/// Degrees a planet turns for each pixel it is dragged across.
+constexpr float kDragTurn = 0.35f;
 
 struct Rig {
     engine::Ref<engine::Object> root;
@@ -298,7 +305,10 @@ engine::Object& AddPlanetTemplate(engine::World& world, engine::Object& system, 
     orbit.pl = rig.controller;
     orbit.trans = planet.SelfRef();
 
-    engine::Object& body = world.CreateObject("Body", &planet);
+    // Up close the player turns the planet round by dragging across it.
+    engine::Object& turn = world.CreateObject("Turn", &planet);
+    turn.AddComponent<TempPlanet>().sdVigK = kDragTurn;
+    engine::Object& body = world.CreateObject("Body", &turn);
     engine::Object& surface = world.CreateObject("Surface", &body);
     auto& renderer = surface.AddComponent<engine::MeshRenderer>();
     renderer.mesh = kBody.mesh;
@@ -462,6 +472,44 @@ void AddPartCatalogue(engine::World& world) {
     object.SetActive(true);
 }
 
+/// The title's dark strip: as wide as the title plus a margin, gone while there is no title. The
+/// stars' glow and their labels pass under it, so the title reads over the brightest sky.
+class TitleStrip : public engine::Component {
+public:
+    static constexpr float kMargin = 28.0f;
+    engine::Ref<engine::ui::Text> title;
+
+    void OnLateFrame() override {
+        const engine::ui::Text* text = title.TryGet();
+        auto image = GetObject().GetComponent<engine::ui::Image>();
+        auto rect = GetObject().GetComponent<engine::ui::RectTransform>();
+        if (!text || !image || !rect) return;
+        const bool shown = !text->GetText().empty();
+        if (image->Enabled() != shown) image->SetEnabled(shown);
+        if (shown) rect->sizeDelta.x = std::min(text->PreferredWidth(), kTitleWidth) + 2.0f * kMargin;
+    }
+
+    static constexpr float kTitleWidth = 900.0f;
+};
+
+/// The title line over the map and the systems, on its strip at the top.
+engine::ui::Text& AddTitle(engine::Object& canvas) {
+    auto strip = Panel(canvas, "TitleStrip")
+                     .Size(TitleStrip::kTitleWidth, 60.0f)
+                     .Anchor({0.5f, 1.0f})
+                     .Pivot({0.5f, 1.0f})
+                     .At(0.0f, -theme::kSpacing * 1.5f);
+    strip.Image().raycastTarget = false;
+    auto title = Label(strip, "", "StarSystemText")
+                     .Style(theme::kHeading)
+                     .Bold()
+                     .Align(engine::TextAlignment::Centre)
+                     .Valign(engine::ui::VerticalAlignment::Middle)
+                     .NoWrap();
+    strip.Object().AddComponent<TitleStrip>().title = engine::Ref<engine::ui::Text>(title.Text());
+    return title.Text();
+}
+
 /// Stars closer than this in the map's plane are moved apart, so that each can be seen and
 /// tapped on its own, also where the tilted map brings rows of them together.
 constexpr float kStarSpacing = 17.0f;
@@ -540,14 +588,7 @@ void BuildUniverseScene(engine::World& world) {
     AddShootingStars(world, rig);
 
     auto canvas = ScreenCanvas(world);
-    auto title = Label(canvas, "", "StarSystemText")
-                     .Anchor({0.5f, 0.5f})
-                     .Style(theme::kHeading)
-                     .Bold()
-                     .Top(theme::kSpacing * 2)
-                     .Size(900.0f, 56.0f)
-                     .Align(engine::TextAlignment::Centre);
-    controller.starSystemText = engine::Ref<engine::ui::Text>(title.Text());
+    controller.starSystemText = engine::Ref<engine::ui::Text>(AddTitle(canvas));
     SavesUi savesUi = AddSavesPanel(canvas);
     controller.saves = savesUi.saves;
     controller.scrollView = savesUi.layout;

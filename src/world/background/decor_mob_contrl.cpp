@@ -8,17 +8,23 @@
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
 namespace {
 
-/// The texture the photograph is taken into when the screen is not known (no window).
-constexpr int kFallbackSide = 512;
+/// The side of the photograph's texture when the screen is not known (no window), and the least
+/// it is given.
+constexpr int kFallbackSide = 128;
+constexpr int kLeastSide = 64;
 
 float PlayerScale() { return ControllPosition::playerScale; }
 
-int PhotoSide() { return MyFramework::MyScreen::width > 0 ? MyFramework::MyScreen::width : kFallbackSide; }
+int PhotoSide() {
+    const int width = MyFramework::MyScreen::width;
+    return width > 0 ? std::max(kLeastSide, width / DecorMobContrl::kPhotoReduction) : kFallbackSide;
+}
 
 /// The heading that lets the creature swim across the view from the side it was placed on.
 float Heading(float rx, float ry) {

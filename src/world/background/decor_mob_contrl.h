@@ -37,6 +37,10 @@ public:
     /// spread along the other axis.
     static constexpr float kPlaceDistance = 49.0f;
     static constexpr std::int32_t kPlaceSpreadFrom = -50, kPlaceSpreadTo = 50;
+    /// The photograph is taken at this fraction of the screen's width on each side: it is shown
+    /// blurred and faded far below, where a finer one looks no different and costs far more to
+    /// take, blur and read each frame. Its blur (in its own texels) is set with this in mind.
+    static constexpr int kPhotoReduction = 4;
     /// Where creatures are photographed: far from the play, behind the main camera.
     static constexpr float kPhotoOffset = 300.0f;
     static constexpr float kPhotoDepth = -500.0f;

@@ -2,6 +2,7 @@
 
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
+#include "editor/parts/placed_part.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
@@ -125,6 +126,8 @@ void ToPlanet::SetTitle(const std::string& text) {
 
 void ToPlanet::OnStart() {
     if (!mainCam) mainCam = GetObject().GetComponent<engine::Camera>();
+    // The next creature edited is on a planet chosen here: it starts from its own colours.
+    editor::Cube::ClearRememberedColours();
     Respaun::dnk0 = 0;
     pos0 = posCam0 = Root().transform.Position();
     if (pl) pos = pl->transform.Position();
