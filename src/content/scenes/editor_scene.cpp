@@ -1,5 +1,7 @@
 #include "content/scenes/editor_scene.h"
 
+#include "content/ui/pause_menu.h"
+
 #include "content/creature/body_skins.h"
 #include "content/creature/body_template.h"
 #include "content/editor/look_body.h"
@@ -169,6 +171,12 @@ void BuildEditorScene(engine::World& world) {
     setUp.shipValue = bars.shipValue;
     setUp.poisonValue = bars.poisonValue;
     AddMusic(world);
+    PauseMenuSetup pause;
+    pause.camera = camera.GetComponent<engine::Camera>();
+    pause.editor = true;
+    pause.still = false;
+    pause.buttonX = theme::kSpacing * 3.0f + theme::kButtonWidth - 40.0f;  // right of the back button
+    BuildPauseMenu(world, pause);
 }
 
 }  // namespace vantrel::content

@@ -10,6 +10,7 @@
 #include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
+#include "content/ui/pause_menu.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/mob_generation_setup.h"
@@ -155,6 +156,14 @@ engine::Object& AddPlanetSpawner(engine::World& world, engine::Object* creature)
     return spawner;
 }
 
+/// The pause menu, its ring leading to the editor too; the frozen world behind it.
+void AddPlanetPause(engine::World& world, engine::Object& camera) {
+    PauseMenuSetup pause;
+    pause.camera = camera.GetComponent<engine::Camera>();
+    pause.planet = true;
+    BuildPauseMenu(world, pause);
+}
+
 /// The stick steers when the saved choice is the stick, the tap cursor otherwise.
 void ApplyControlChoice() { MyFramework::ControlSettings::JoyContrl = !Settings().controll(); }
 
@@ -217,6 +226,7 @@ void BuildPlanetScene(engine::World& world) {
     }
     ViewSelectControl(world);
     AddMusic(world);
+    AddPlanetPause(world, camera);
 }
 
 }  // namespace vantrel::content

@@ -126,6 +126,8 @@ public:
     /// unlocked since its last visit and shows it, or removes it when none are new. The editor
     /// runs it once more after building the notice, which needs the scene's camera and canvas.
     void ShowNewParts();
+    /// The settings' language button: the click, then the language panel.
+    void ViewLanguagePanel();
 
 private:
     /// The installed store when the player's files are set up for this run, else null.
