@@ -175,7 +175,8 @@ void BuildEditorScene(engine::World& world) {
     pause.camera = camera.GetComponent<engine::Camera>();
     pause.editor = true;
     pause.still = false;
-    pause.buttonX = theme::kSpacing * 3.0f + theme::kButtonWidth - 40.0f;  // right of the back button
+    pause.buttonRight = true;  // the top-left corner holds the back button and the creature's values
+    pause.buttonX = theme::kSpacing * 2.0f;
     BuildPauseMenu(world, pause);
 }
 

@@ -161,6 +161,7 @@ void AddPlanetPause(engine::World& world, engine::Object& camera) {
     PauseMenuSetup pause;
     pause.camera = camera.GetComponent<engine::Camera>();
     pause.planet = true;
+    pause.buttonY = PauseMenuSetup::kUnderStatusPanel;
     BuildPauseMenu(world, pause);
 }
 

@@ -433,6 +433,7 @@ void BuildPondScene(engine::World& world) {
     AddMusic(world);
     PauseMenuSetup pause;
     pause.camera = camera.GetComponent<engine::Camera>();
+    pause.buttonY = PauseMenuSetup::kUnderStatusPanel;
     pause.applyControl = false;  // the welcome pond's lessons steer with its own scheme
     BuildPauseMenu(world, pause);
 }

@@ -229,9 +229,9 @@ screens::Pause& BuildPauseMenu(engine::World& world, const PauseMenuSetup& setup
     auto canvas = ScreenCanvas(world, "PauseCanvas").Order(setup.order);
     IconButton(canvas, "pause", "", "PauseButton")
         .Size(kPauseButtonSide, kPauseButtonSide)
-        .Anchor({0.0f, 1.0f})
-        .Pivot({0.0f, 1.0f})
-        .At(setup.buttonX, -theme::kSpacing * 2.0f)
+        .Anchor({setup.buttonRight ? 1.0f : 0.0f, 1.0f})
+        .Pivot({setup.buttonRight ? 1.0f : 0.0f, 1.0f})
+        .At(setup.buttonRight ? -setup.buttonX : setup.buttonX, -setup.buttonY)
         .OnPress(pause, &Pause::Toggle);
 
     auto menu = Widget(canvas, "PauseMenu").Fill();

@@ -35,6 +35,12 @@ struct PauseMenuSetup {
     /// The pause button's distance from the screen's left edge (top-left corner), canvas units:
     /// clear of what a scene already has there.
     float buttonX = 12.0f;
+    /// Its distance from the top edge, canvas units (below the play's status panel in the game).
+    float buttonY = 24.0f;
+    /// The button sits in the top-right corner instead (`buttonX` then from the right edge).
+    bool buttonRight = false;
+    /// `buttonY` for the game's screens: under the level and health panel of the top-left corner.
+    static constexpr float kUnderStatusPanel = 112.0f;
 };
 
 /// Builds the pause object "Pause" with its menu and the scene's settings applier.
