@@ -289,7 +289,7 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     Settle();
     const std::pair<const char*, std::vector<const char*>> rings[] = {
         {"Play", {"SingleGame", "MultiPlayer", "BackGameMenu1"}},
-        {"Settings", {"Volume", "Keys"}},
+        {"Settings", {"Volume", "Keys", "Graphics", "GameSettings", "Language"}},
         {"About", {"AutorsMusic", "PrivateP", "EULA"}},
     };
     for (const auto& [ring, members] : rings) {
@@ -305,6 +305,31 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
             player.Screenshot("menu-keys-ring-" + Size());
             player.PressKey(SDLK_ESCAPE);
             Settle();
+            ASSERT_TRUE(TapBubble("Graphics"));
+            Settle();
+            for (const char* level : {"GraphicsLow", "GraphicsMedium", "GraphicsHigh", "GraphicsBest", "Battery"})
+                EXPECT_TRUE(Shown(level)) << level;
+            player.Screenshot("menu-graphics-ring-" + Size());
+            player.PressKey(SDLK_ESCAPE);
+            Settle();
+            ASSERT_TRUE(TapBubble("GameSettings"));
+            Settle();
+            ASSERT_TRUE(TapBubble("Difficulty"));
+            Settle();
+            for (const char* level : {"Easiest", "Easy", "Medium", "Hard", "Hardest"}) EXPECT_TRUE(Shown(level)) << level;
+            player.Screenshot("menu-difficulty-ring-" + Size());
+            player.PressKey(SDLK_ESCAPE);
+            Settle();
+            player.PressKey(SDLK_ESCAPE);
+            Settle();
+            ASSERT_TRUE(TapBubble("Language"));
+            player.Seconds(0.5);
+            ASSERT_TRUE(player.VisiblePoint("Language-de")) << "the language panel";
+            player.Screenshot("menu-language-panel-" + Size());
+            player.PressKey(SDLK_ESCAPE);
+            player.Frames(2);
+            EXPECT_EQ(player.VisibleCount("Language-de"), 0) << "Escape closes the panel";
+            EXPECT_TRUE(Shown("Graphics")) << "and only the panel";
         }
         player.PressKey(SDLK_ESCAPE);
         Settle();

@@ -3,15 +3,51 @@
 
 #include "creature/scene/creature_photo.h"
 #include "engine/input/input_system.h"
+#include "engine/input/key_codes.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_globals.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/my_screen.h"
 #include "platform/window/window.h"
+#include "storage/prefs/player_prefs.h"
 #include "ui/settings/settings.h"
 
 namespace app {
 namespace {
+
+/// Where the window's shape is kept (document 0), so that the next start opens it the same way.
+constexpr const char* kFullScreenKey = "FullScreen";
+constexpr const char* kWidthKey = "WindowWidth";
+constexpr const char* kHeightKey = "WindowHeight";
+/// A stored size outside these bounds (a damaged value) opens the default window instead.
+constexpr int kSmallestSide = 320;
+constexpr int kLargestSide = 16384;
+
+bool Plausible(int side) { return side >= kSmallestSide && side <= kLargestSide; }
+
+platform::WindowSettings StoredWindow() {
+    platform::WindowSettings settings;
+    if (!MyFramework::MyPlayerPrefs::IsLoaded()) return settings;
+    const int width = MyFramework::MyPlayerPrefs::GetInt(kWidthKey, 0);
+    const int height = MyFramework::MyPlayerPrefs::GetInt(kHeightKey, 0);
+    if (Plausible(width) && Plausible(height)) {
+        settings.width = width;
+        settings.height = height;
+    }
+    settings.fullscreen = MyFramework::MyPlayerPrefs::GetBool(kFullScreenKey, false);
+    return settings;
+}
+
+/// F11, or Alt with Enter: full screen and back.
+bool FullScreenAsked(const engine::InputState& keys) {
+    static const engine::KeyCode f11 = engine::KeyFromName("f11");
+    static const engine::KeyCode enter = engine::KeyFromName("return");
+    static const engine::KeyCode leftAlt = engine::KeyFromName("leftalt");
+    static const engine::KeyCode rightAlt = engine::KeyFromName("rightalt");
+    if (keys.KeyDown(f11)) return true;
+    return keys.KeyDown(enter) && (keys.KeyHeld(leftAlt) || keys.KeyHeld(rightAlt));
+}
 
 class WindowHost final : public GameHost {
 public:
@@ -48,6 +84,8 @@ public:
                 if (platform::QuitRequested()) break;
                 // A minimised window is the application gone to the background (the ads hold).
                 if (window_->Minimised() != inBackground) runtime.SetPaused(inBackground = !inBackground);
+                if (FullScreenAsked(input.State())) ToggleFullScreen();
+                FollowSize();
                 engine::ui::Canvas::SetScreenSize({window_->Width(), window_->Height()});
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
@@ -61,14 +99,36 @@ public:
     }
 
 private:
+    void ToggleFullScreen() {
+        const bool on = !window_->IsFullscreen();
+        if (!window_->SetFullscreen(on)) return;
+        if (MyFramework::MyPlayerPrefs::IsLoaded()) MyFramework::MyPlayerPrefs::SetBool(kFullScreenKey, on);
+    }
+
+    /// A new size: the screen is read again (every screen lays itself out by it), the shaders get
+    /// the new aspect, and a window's size is kept for the next start.
+    void FollowSize() {
+        const int width = window_->Width();
+        const int height = window_->Height();
+        if (width == lastWidth_ && height == lastHeight_) return;
+        lastWidth_ = width;
+        lastHeight_ = height;
+        MyFramework::MyScreen::Update();
+        if (height > 0) engine::ShaderGlobals::SetFloat("_AspectK", float(width) / float(height));
+        if (window_->IsFullscreen() || window_->IsOffscreen() || !MyFramework::MyPlayerPrefs::IsLoaded()) return;
+        MyFramework::MyPlayerPrefs::SetInt(kWidthKey, window_->PointWidth());
+        MyFramework::MyPlayerPrefs::SetInt(kHeightKey, window_->PointHeight());
+    }
+
     std::unique_ptr<platform::Window> window_;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<GameHost> OpenWindowHost(std::string& reason) {
-    platform::WindowSettings settings;
-    auto window = platform::Window::Open(settings, reason);
+    auto window = platform::Window::Open(StoredWindow(), reason);
     if (!window) return nullptr;
     return std::make_unique<WindowHost>(std::move(window));
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/editor_scene.h"
 
+#include "content/ui/pause_menu.h"
+
 #include "content/creature/body_skins.h"
 #include "content/creature/body_template.h"
 #include "content/editor/look_body.h"
@@ -184,6 +186,13 @@ void BuildEditorScene(engine::World& world) {
     setUp.shipValue = bars.shipValue;
     setUp.poisonValue = bars.poisonValue;
     AddMusic(world);
+    PauseMenuSetup pause;
+    pause.camera = camera.GetComponent<engine::Camera>();
+    pause.editor = true;
+    pause.still = false;
+    pause.buttonRight = true;  // the top-left corner holds the back button and the creature's values
+    pause.buttonX = theme::kSpacing * 2.0f;
+    BuildPauseMenu(world, pause);
 }
 
 }  // namespace vantrel::content

@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_scene.h"
 
 #include "content/look/palette.h"
+#include "content/scenes/main_menu_settings.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
@@ -240,6 +241,12 @@ void AddBubbles(engine::World& world, engine::Object& camera) {
     rings.Give("MultiPlayer", {"MultiplayerGame", "Redactor"});
     rings.bubbles.at("MultiPlayer")->buttons.push_back(onlineBack);
     rings.Give("Settings", {"Volume", "Keys"});
+    for (const auto& option : AddSettingsRings([&](const SettingsBubble& bubble) {
+             BubbleSpec spec{bubble.name,        bubble.caption, bubble.colour, bubble.size,
+                             {0.0f, 0.0f, 1.0f}, bubble.place,   false,         bubble.back};
+             return AddBubble(world, root, spec).GetComponent<ButtonGex>();
+         }))
+        rings.bubbles.at("Settings")->buttons.push_back(option);
     rings.bubbles.at("Settings")->buttons.push_back(settingsBack);
     rings.Give("Keys", {"KeyY", "KeyX", "KeyA", "KeyB", "KeyPause", "BackKeys"});
     rings.Give("About", {"AutorsMusic", "PrivateP", "EULA"});

@@ -9,6 +9,7 @@
 #include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
+#include "content/ui/pause_menu.h"
 #include "content/ui/theme.h"
 #include "content/ui/tips_and_training.h"
 #include "content/ui/widget_builders.h"
@@ -155,6 +156,15 @@ engine::Object& AddPlanetSpawner(engine::World& world, engine::Object* creature)
     return spawner;
 }
 
+/// The pause menu, its ring leading to the editor too; the frozen world behind it.
+void AddPlanetPause(engine::World& world, engine::Object& camera) {
+    PauseMenuSetup pause;
+    pause.camera = camera.GetComponent<engine::Camera>();
+    pause.planet = true;
+    pause.buttonY = PauseMenuSetup::kUnderStatusPanel;
+    BuildPauseMenu(world, pause);
+}
+
 /// The stick steers when the saved choice is the stick, the tap cursor otherwise.
 void ApplyControlChoice() { MyFramework::ControlSettings::JoyContrl = !Settings().controll(); }
 
@@ -219,6 +229,7 @@ void BuildPlanetScene(engine::World& world) {
     }
     AddPlanetTraining(hud);  // first the steering chooser for a new player, then the slides
     AddMusic(world);
+    AddPlanetPause(world, camera);
 }
 
 }  // namespace vantrel::content

@@ -1,5 +1,7 @@
 #include "content/scenes/pond_scene.h"
 
+#include "content/ui/pause_menu.h"
+
 #include "content/creature/body_skins.h"
 #include "content/creature/starter_kit.h"
 #include "content/look/icons.h"
@@ -429,6 +431,11 @@ void BuildPondScene(engine::World& world) {
     AddHud(world);
 
     AddMusic(world);
+    PauseMenuSetup pause;
+    pause.camera = camera.GetComponent<engine::Camera>();
+    pause.buttonY = PauseMenuSetup::kUnderStatusPanel;
+    pause.applyControl = false;  // the welcome pond's lessons steer with its own scheme
+    BuildPauseMenu(world, pause);
 }
 
 }  // namespace vantrel::content

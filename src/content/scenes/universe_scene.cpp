@@ -1,5 +1,7 @@
 #include "content/scenes/universe_scene.h"
 
+#include "content/ui/pause_menu.h"
+
 #include "content/creature/body_skins.h"
 #include "content/look/planet_look.h"
 #include "content/meshes/sphere.h"
@@ -609,6 +611,12 @@ void BuildUniverseScene(engine::World& world) {
     map.showSave = savesUi.toggle;
     mapObject.SetActive(true);
     AddMusic(world);
+    PauseMenuSetup pause;
+    pause.camera = rig.camera->GetComponent<engine::Camera>();
+    pause.universe = true;
+    pause.still = false;                              // the sky keeps turning behind the shade
+    pause.buttonX = theme::kSpacing * 3.0f + 240.0f;  // right of the planets button
+    BuildPauseMenu(world, pause);
 }
 
 }  // namespace vantrel::content

@@ -68,7 +68,8 @@ engine::Object& BuildLanguagePanel(engine::World& world) {
                            .Bottom(24)
                            .Size(cellWidth, theme::kControlHeight)
                            .Colour(theme::kTextMuted)
-                           .OnPress(close, &LanguagePanelClose::Close);
+                           .OnPress(close, &LanguagePanelClose::Close)
+                           .Cancel();
     // The language names stay as they are; the rest speaks the player's language.
     auto& localization = canvas.Object().AddComponent<MyFramework::Localization>();
     localization.items.push_back({"Язык", {engine::Ref<engine::ui::Text>(&title.Text())}, {}});

@@ -153,6 +153,10 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
     add("back", Icon(Union(Union(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f}), Stroke({-0.6f, 0.0f}, {-0.15f, 0.45f})),
                            Stroke({-0.6f, 0.0f}, {-0.15f, -0.45f}))));
     add("settings", Icon(Gear()));
+    add("pause", Icon(Union(Stroke({-0.3f, -0.55f}, {-0.3f, 0.55f}), Stroke({0.3f, -0.55f}, {0.3f, 0.55f}))));
+    add("home", Icon(Union(Union(Stroke({-0.7f, 0.05f}, {0.0f, 0.65f}), Stroke({0.0f, 0.65f}, {0.7f, 0.05f})),
+                           Union(Union(Stroke({-0.45f, -0.65f}, {-0.45f, 0.0f}), Stroke({0.45f, -0.65f}, {0.45f, 0.0f})),
+                                 Stroke({-0.45f, -0.65f}, {0.45f, -0.65f})))));
     add("plus", Icon(Union(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f}), Stroke({0.0f, -0.6f}, {0.0f, 0.6f}))));
     add("minus", Icon(Stroke({-0.6f, 0.0f}, {0.6f, 0.0f})));
     add("check", Icon(Union(Stroke({-0.6f, 0.0f}, {-0.2f, -0.45f}), Stroke({-0.2f, -0.45f}, {0.62f, 0.5f}))));

@@ -5,7 +5,7 @@
 /// size. White, so that the theme's colours tint them. Made once, on first use; main thread.
 ///
 /// Shapes: "circle", "knob" (a glossy circle), "ring".
-/// Icons: "play", "close", "back", "settings", "plus", "minus", "check", "down", "globe",
+/// Icons: "play", "close", "back", "settings", "pause", "home", "plus", "minus", "check", "down", "globe",
 /// "star", "heart", "edit", "search", and the abilities' "dart", "bolt" (discharge), "spike",
 /// "drop" (poison), and "dna".
 

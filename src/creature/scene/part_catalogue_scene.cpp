@@ -7,9 +7,11 @@
 #include "creature/scene/change_material_scene.h"
 #include "creature/scene/creature_assembly_part_models.h"
 #include "engine/scene/world.h"
+#include "framework/core/game_constants.h"
 #include "framework/core/my_debug.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
+#include "framework/ui-effects/screen_templates.h"
 #include "platform/log/log_sink.h"
 
 #include <algorithm>
@@ -207,6 +209,11 @@ void ChastiTelaScene::ReturnToCache(const UsedParts& usePartsFromCache) {
 std::size_t ChastiTelaScene::PooledCount(std::int32_t id) const {
     if (id < 1 || std::size_t(id) > partsOfBodysCache.size()) return 0;
     return partsOfBodysCache[std::size_t(id - 1)].size();
+}
+
+void ChastiTelaScene::ViewLanguagePanel() {
+    MyFramework::GameConstants::PlayPressButtonSound();
+    MyFramework::ScreenTemplates::Instantiate("Language");
 }
 
 }  // namespace vantrel

@@ -128,6 +128,8 @@ public:
     /// unlocked since its last visit and shows it, or removes it when none are new. Outside game
     /// scenes the catalogue runs it once at its start, after the scene has built the notice.
     void ShowNewParts();
+    /// The settings' language button: the click, then the language panel.
+    void ViewLanguagePanel();
 
     /// The leaderboard button: signs the player in to the games service when needed (the
     /// interactive sign-in allowed), then shows the leaderboard screen; a failed sign-in shows

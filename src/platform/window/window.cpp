@@ -59,6 +59,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     SDL_GL_MakeCurrent(result->window, result->context);
     if (!result->offscreen) SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    if (settings.fullscreen) result->SetFullscreen(true);
     contextCurrent = true;
     ++contextGeneration;
     LogInfo("window", std::string("opened on ") + (driver ? driver : "?") + " driver");
@@ -75,6 +76,27 @@ Window::~Window() {
 }
 
 bool Window::Minimised() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LogWarning("window", std::string("cannot change full screen (") + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+int Window::PointWidth() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return width;
+}
+
+int Window::PointHeight() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return height;
+}
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};

@@ -19,6 +19,8 @@ struct WindowSettings {
     int height = 720;
     bool resizable = true;
     bool vsync = true;
+    /// Opens full screen, at the desktop's size.
+    bool fullscreen = false;
 };
 
 class Window {
@@ -40,6 +42,12 @@ public:
 
     /// The refresh rate of the window's display in frames a second; 0 when unknown.
     int RefreshRate() const;
+    /// Full screen at the desktop's size, or back to a window; false when the system refused.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    /// The window's size in screen points (not drawable pixels), for remembering it.
+    int PointWidth() const;
+    int PointHeight() const;
 
     /// The window is minimised: the application is in the background.
     bool Minimised() const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "ui/settings/settings_button.h"
 
 #include <algorithm>
 
@@ -16,8 +17,15 @@ void ForEach(const std::optional<Ring>& ring, auto&& action) {
         if (ButtonGex* button = member.TryGet()) action(*button);
 }
 
+/// The chosen state: the marker's object is active on the chosen button of a ring.
 void SetMarker(ButtonGex& button, bool on) {
     if (auto* marker = button.chooseGameObject.TryGet()) marker->GetObject().SetActive(on);
+}
+
+/// Whether the marker is drawn at all: on while its ring is out, off once the ring is gone, so
+/// that a ring opening keeps its chosen button's mark and marks no other.
+void ShowMarker(ButtonGex& button, bool on) {
+    if (auto* marker = button.chooseGameObject.TryGet()) marker->SetEnabled(on);
 }
 
 template <class T>
@@ -62,20 +70,25 @@ bool ButtonsControl::PressButton(ButtonGex& b, const Ring& ring) {
         currentPodActiveButton = ring;
         ForEach(currentPodActiveButton, [](ButtonGex& button) {
             button.timeInit = false;
-            SetMarker(button, true);
+            ShowMarker(button, true);
         });
         oldActiveButton = {};
         oldPodActiveButton.reset();
         return true;
     }
     const bool inShown = currentPodActiveButton && (currentPodActiveButton->empty() || Contains(*currentPodActiveButton, b));
-    if (inShown && ring.empty() && b.chooseGameObject) {
+    auto option = b.GetObject().GetComponent<SettinsGex>();
+    if (inShown && ring.empty() && b.chooseGameObject && !option) {
         // A leaf with a chosen-state marker: the marker moves to it and the ring stays.
         ForEach(currentPodActiveButton, [](ButtonGex& button) { SetMarker(button, false); });
         SetMarker(b, true);
         return true;
     }
-    return ring.empty();
+    if (!ring.empty()) return false;
+    // An option button marks the value in force itself once it is stored (for cloud saving,
+    // after the player's answer), so a refused or declined change never moves the mark.
+    if (option) option->Click();
+    return true;
 }
 
 bool ButtonsControl::PressBack(ButtonGex& b) {
@@ -112,7 +125,7 @@ bool ButtonsControl::StepReturning(bool& settled) {
     ForEach(oldPodActiveButton, [](ButtonGex& button) {
         if (button.noDisable || !button.GetObject().ActiveSelf()) return;
         button.GetObject().SetActive(false);
-        SetMarker(button, false);
+        ShowMarker(button, false);
     });
     oldPodActiveButton.reset();
     return true;

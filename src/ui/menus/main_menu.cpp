@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyboard_focus.h"
 #include "framework/core/my_screen.h"
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
@@ -201,6 +202,8 @@ void MainMenu::DeleteDue() {
 
 void MainMenu::Escape() {
     if (MyFramework::Joy::GetAnyKeyInProcess) return;
+    // A panel's or a box's cancel button took this Escape: one Escape does one thing.
+    if (engine::ui::KeyboardFocus::EscapeTaken()) return;
     if (engine::Object* box = MyFramework::ScreenMessage::obj.TryGet()) {
         if (auto message = box->GetComponentInChildren<MyFramework::ScreenMessage>(true)) message->Close();
         return;

@@ -2,6 +2,7 @@
 
 #include "creature/model/creature_record.h"
 #include "creature/model/part_catalogue.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
@@ -118,6 +119,10 @@ const std::map<std::string, std::function<void()>, std::less<>>& Actions() {
          }},
         {"PrivateP", [] { Links::Open(Links::kPrivacy); }},
         {"EULA", [] { Links::Open(Links::kEula); }},
+        {"Language",
+         [] {
+             if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->ViewLanguagePanel();
+         }},
         {"AutorsMusic", [] { MyFramework::ScreenMessage::Message("Музыкальное сопровождение", "Назад", {}); }},
     };
     return actions;
