@@ -259,7 +259,7 @@ TEST_F(UniverseJourney, EachKindOfPlanetUpClose) {
             TapAt(VisibleAt(planet->GetObject()));
             ASSERT_TRUE(Until([&] { return to->InCloseUp() && !to->go; }));
             player.Seconds(0.5);
-            player.Screenshot("universe-kind-" + kind + "-1280x720");
+            ShootEverywhere("universe-kind-" + kind);
             seen.push_back(kind);
             ASSERT_TRUE(player.Tap("CloseUpBack"));
             ASSERT_TRUE(Until([&] { return !to->back; }));

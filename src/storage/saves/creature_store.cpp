@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -172,8 +174,15 @@ void SavesManager::SaveCreatue(std::span<const std::uint8_t> toSave, std::int32_
 void SavesManager::SaveNowCreature() {
     const std::int32_t planet = GetPlanet();
     if (!HasCreature(planet)) {
-        State().nowCreature = Creature::GetSimpleCreature(planet, IsMultiplayer());
-        State().nowCreature->planet = planet;
+        // The planet's starting creature again, but under the name it was already shown with:
+        // every scene change passes here, and a new planet's creature has one name.
+        auto& cached = State().nowCreature;
+        const std::optional<std::string> shownName = cached && cached->planet == planet
+                                                         ? std::optional<std::string>(cached->name())
+                                                         : std::nullopt;
+        cached = Creature::GetSimpleCreature(planet, IsMultiplayer());
+        cached->planet = planet;
+        if (shownName) cached->set_name(*shownName);
         return;
     }
     Creature& creature = LoadCreature(planet, false);

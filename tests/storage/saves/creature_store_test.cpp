@@ -73,6 +73,21 @@ TEST_F(CreatureStore, SavingAPlanetsRecordRefreshesItsCachedCreature) {
     EXPECT_EQ(SavesManager::GetNameCreature(7), "Other");
 }
 
+TEST_F(CreatureStore, ANewPlanetsCreatureKeepsTheNameItWasShownWithAcrossSceneChanges) {
+    SavesManager::SetPlanet0101(6);
+    Creature& shown = SavesManager::LoadCreature(6, false);
+    const std::string name = shown.name();
+    shown.telo.dlina = 0.9f;  // an edit never saved: dropped, as before
+    SavesManager::SaveNowCreature();
+    SavesManager::SaveNowCreature();
+    EXPECT_FALSE(SavesManager::HasCreature(6));
+    Creature& now = SavesManager::LoadCreature(6, false);
+    EXPECT_EQ(now.name(), name);
+    EXPECT_EQ(now.telo.dlina, Creature::GetSimpleCreature(6, false).telo.dlina);
+    SavesManager::SaveCreatue(now, 6);
+    EXPECT_EQ(SavesManager::GetNameCreature(6), name);
+}
+
 TEST_F(CreatureStore, SaveNowCreatureWritesOnlyAPlanetThatHasARecord) {
     SavesManager::SetPlanet0101(5);
     SavesManager::SaveNowCreature();
