@@ -9,6 +9,7 @@
 #include "creature/materials/renderers.h"
 #include "editor/body/body_shaper.h"
 #include "editor/menus/menu_category.h"
+#include "editor/menus/widget_place.h"
 #include "editor/panels/colour_sliders.h"
 #include "editor/panels/part_panel_controller.h"
 #include "editor/parts/placed_part.h"
@@ -31,13 +32,38 @@ constexpr glm::vec3 kPanelIn{0.0f, 0.0f, -22.0f};
 constexpr glm::vec3 kPanelOut{kSlide, 0.0f, 0.0f};
 constexpr float kFrameY = -115.0f;
 constexpr float kBackdropZ = -4.0f;
-constexpr float kPreviewZ = -8.2f;
-constexpr float kPreviewLocalZ = -10.1f;
 constexpr float kPreviewOffsetPerUnit = 0.045f;
+/// The share of the preview frame the part's box fills, and how far the part stands in front of
+/// the frame toward the camera (world units).
+constexpr float kPreviewFill = 0.7f;
+constexpr float kPreviewLift = 0.5f;
 /// The stored form of a contour width: the parts keep it times this.
 constexpr float kContourStored = 0.99f;
 
 glm::vec3 Out(glm::vec3 rest) { return rest - glm::vec3(kSlide, 0.0f, 0.0f); }
+
+/// Hangs the catalogue preview in front of the preview frame, filling it, in the turn it was
+/// given: the frame is a widget of the camera-space canvas, whose world transform is not where it
+/// is drawn, so the preview follows the frame's drawn place.
+void ShowPreview(engine::Object& preview, engine::Object& frame) {
+    const glm::vec3 turn = preview.transform.LocalEulerAngles();
+    const float previewScale = std::max(preview.transform.LocalScale().x, 1e-6f);
+    const Cube* part = preview.GetComponent<Cube>().TryGet();
+    const glm::vec3 box = part ? part->vantrel::Cube::box.size : glm::vec3(1.0f);
+    const float longest = std::max({box.x, box.y, box.z, 1e-3f});
+    const auto frameRect = frame.GetComponent<engine::ui::RectTransform>();
+    const float frameSize = frameRect ? std::min(frameRect->Rect().size.x, frameRect->Rect().size.y) : 100.0f;
+    preview.SetParent(&frame, false);
+    engine::Ref<WidgetModel> place = preview.GetComponent<WidgetModel>();
+    if (!place) place = engine::Ref<WidgetModel>(&preview.AddComponent<WidgetModel>());
+    place->unitSize = kPreviewFill * frameSize / longest;
+    // The part's own sideways shift, in model units, as the catalogue gives it.
+    const float shift = Svoictva::sdvigfl * kPreviewOffsetPerUnit * MyFramework::MyScaleCanvas::scaleCanvas / previewScale;
+    place->offset = {shift * place->unitSize, 0.0f, 0.0f};
+    place->lift = kPreviewLift;
+    place->euler = turn;
+    place->Place();
+}
 
 glm::vec3 PositionOf(const engine::ui::RectTransform& rect) {
     return {rect.anchoredPosition.x, rect.anchoredPosition.y, rect.GetObject().transform.LocalPosition().z};
@@ -146,15 +172,7 @@ void Svoictva::Refill() {
     objChast0 = objChast;
     pos = kPanelIn;
     PlaceBackdrop();
-    if (objChast0 && toblack) {
-        const glm::vec3 frame = toblack->transform.Position();
-        objChast0->transform.SetPosition(
-            {frame.x + sdvigfl * kPreviewOffsetPerUnit * MyFramework::MyScaleCanvas::scaleCanvas, frame.y, kPreviewZ});
-        objChast0->SetParent(&*toblack, true);
-        glm::vec3 local = objChast0->transform.LocalPosition();
-        local.z = kPreviewLocalZ;
-        objChast0->transform.SetLocalPosition(local);
-    }
+    if (objChast0 && toblack) ShowPreview(*objChast0, *toblack);
     posSlM = Out(pos0);
     smena = false;
     obj0 = obj;

@@ -7,8 +7,10 @@
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/body/body_shaper.h"
+#include "editor/menus/widget_place.h"
 #include "editor/panels/creature_info_panel.h"
 #include "editor/panels/part_panel_controller.h"
+#include "editor/panels/part_properties_panel.h"
 #include "editor/parts/part_keys.h"
 #include "editor/parts/part_upgrades.h"
 #include "editor/parts/placed_part.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/ui_fixture.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
+#include "framework/ui-effects/canvas_scaling.h"
 #include "framework/ui-effects/message_box.h"
 #include "storage/library/library_picture.h"
 #include "storage/library/library_picture_render.h"
@@ -379,6 +382,22 @@ TEST_F(EditorSceneDrawing, TheSavedCreaturesPictureCarriesItsStoredRecord) {
     for (int y = 300; y < 580; y += 5)
         for (int x = 300; x < 580; x += 5) changed += std::abs(result->picture.Pixel(x, y)[0] - backdrop.Pixel(x, y)[0]) > 30;
     EXPECT_GT(changed, 300);
+}
+
+// A part chosen on the ring shows its preview in the part panel's frame, in front of the camera.
+TEST_F(EditorSceneDrawing, AChosenPartShowsItsPreviewInThePanelsFrame) {
+    vantrel::editor::MonstrChange::monstrChange->Button(0);
+    for (int i = 0; i < 30; ++i) Frame();
+    auto panel = world().Find("PanelChar")->GetComponent<vantrel::editor::Svoictva>();
+    ASSERT_TRUE(panel && panel->objChast0 && panel->toblack);
+    testing_render::SaveScreenshot(Shot(), "editor-part-preview-1280x720");
+    const engine::Object& preview = *panel->objChast0;
+    const glm::vec3 camera = world().Find("Main Camera")->transform.Position();
+    EXPECT_GT(preview.transform.Position().z, camera.z) << "in front of the camera, where it is drawn and picked";
+    const glm::vec2 at = vantrel::editor::ScreenPointOf(preview);
+    const engine::ui::UiRect frame = panel->toblack->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+    const float pixelsPerUnit = float(kWidth) / 1280.0f;
+    EXPECT_TRUE(frame.Contains(at / pixelsPerUnit)) << "at " << at.x << ", " << at.y;
 }
 
 }  // namespace
