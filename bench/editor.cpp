@@ -6,12 +6,12 @@
 // keys move it: the snap rays against the body, the twin following it, and the overlap pairs of
 // every part's box compared again. editor_drag_ratio is its ratio to frame_ms_reference; the goal
 // is at most 0.1.
+#include "designed_creature.h"
 #include "figures.h"
 
 #include "app/common/game_setup.h"
 #include "content/scenes/editor_scene.h"
 #include "creature/model/creature_record.h"
-#include "creature/model/part_catalogue.h"
 #include "editor/parts/placed_part.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/gl.h"
@@ -26,16 +26,11 @@
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-using vantrel::ChastParameters;
-using vantrel::TypeDetal;
-using Mirror = ChastParameters::Mirror;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -45,44 +40,6 @@ constexpr int kBatches = 12;
 constexpr int kFramesPerBatch = 20;
 constexpr int kPartsEach = 40;
 constexpr int kDragSteps = 200;
-
-/// The first catalogue part of `kind`, 0 when there is none.
-std::int32_t FirstOfKind(TypeDetal kind) {
-    const vantrel::ChastiTela& catalogue = vantrel::ChastiTela::Current();
-    for (std::int32_t id = 1; id <= std::int32_t(catalogue.Size()); ++id)
-        if (const vantrel::Cube* entry = catalogue.Entry(id); entry && entry->typeDetal == kind) return id;
-    return 0;
-}
-
-/// A creature of exactly 40 part instances: jaws at the head, a tail, poison on the face, and
-/// discharge on the midline, and mirrored pairs of eyes, accelerators, spikes and darts down both
-/// flanks.
-vantrel::Creature FortyParts() {
-    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(kPlanet, false);
-    const vantrel::MaterialCollectionKey skin = creature.telo.material;
-    std::vector<ChastParameters> parts;
-    int made = 0;
-    auto add = [&](TypeDetal kind, float x, float y, float degrees, Mirror mirror) {
-        const std::int32_t id = FirstOfKind(kind);
-        if (id == 0) return;
-        const float z = vantrel::PartTemplates()[std::size_t(id - 1)].onBody ? -0.5f : 0.0f;
-        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, 0.6f, 0, mirror, 1,
-                           std::vector<vantrel::MaterialCollectionKey>{skin, skin});
-        made += mirror == Mirror::Mirror ? 2 : 1;
-    };
-    add(TypeDetal::Всеядная, 0.0f, 1.05f, -90.0f, Mirror::Left);
-    add(TypeDetal::Хвост, 0.0f, -1.05f, 90.0f, Mirror::Left);
-    add(TypeDetal::Яд, 0.0f, 0.2f, 0.0f, Mirror::Left);
-    add(TypeDetal::ПРазряд, 0.0f, -0.3f, 0.0f, Mirror::Left);
-    const TypeDetal flanks[] = {TypeDetal::Глаз, TypeDetal::Ускоритель, TypeDetal::Шип, TypeDetal::Стрела};
-    for (int i = 0; kPartsEach - made >= 2; ++i) {
-        const float y = 0.9f - 0.1f * float(i);
-        add(flanks[i % 4], 0.6f, y, -50.0f * y, Mirror::Mirror);
-    }
-    while (made < kPartsEach) add(TypeDetal::Ускоритель, 0.0f, -0.6f, 90.0f, Mirror::Left);
-    creature.chast = std::move(parts);
-    return creature;
-}
 
 /// The game set up in a scratch data folder, the creature stored, the editor opened on it.
 class EditorFrame {
@@ -101,7 +58,7 @@ public:
         vantrel::SavesManager::SetPlanet0101(kPlanet);
         runtime.LoadScene(int(MyFramework::Scene::Redactor));
         runtime.RunFrame();  // the stores are open once a scene has run
-        vantrel::Creature creature = FortyParts();
+        vantrel::Creature creature = bench::MakeDesignedCreature(kPlanet, {kPartsEach, 0.6f, 0.9f, 0.1f, false});
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
         runtime.LoadScene(int(MyFramework::Scene::Redactor));  // again, with the creature stored
         for (int i = 0; i < kSettleFrames; ++i) Draw();
@@ -159,10 +116,7 @@ private:
 };
 
 double MillisecondsPerFrame(EditorFrame& editor) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) editor.Draw();
-    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kFramesPerBatch;
+    return bench::MillisecondsPerCall(kFramesPerBatch, [&] { editor.Draw(); });
 }
 
 }  // namespace
@@ -198,11 +152,10 @@ VANTREL_FIGURE(editor_drag_ms) {
     std::vector<double> steps;
     for (int i = 0; i < kDragSteps; ++i) {
         const float dy = (i / 20) % 2 == 0 ? -0.02f : 0.02f;
-        auto start = std::chrono::steady_clock::now();
-        part->Nudge({0.0f, dy});
-        engine::Physics3D::UpdateTriggers(editor.World());
-        std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        steps.push_back(elapsed.count());
+        steps.push_back(bench::MillisecondsPerCall(1, [&] {
+            part->Nudge({0.0f, dy});
+            engine::Physics3D::UpdateTriggers(editor.World());
+        }));
     }
     if (!part->installed) return 0.0;  // the steps kept it on the body
     std::sort(steps.begin(), steps.end());

@@ -3,6 +3,7 @@
 /// vantrel-bench runs them in file order and prints one "name value" line each. A figure may
 /// read another one that ran before it (ratios to `frame_ms_reference`) through `Figure`.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,15 @@ struct FigureRegistration {
 
 /// The value of a figure measured earlier in this run (measured now if it has not run yet).
 double Figure(const std::string& name);
+
+/// Milliseconds per call of `step`, over `count` calls in a row.
+template <class Step>
+double MillisecondsPerCall(int count, Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) step();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / count;
+}
 
 }  // namespace bench
 

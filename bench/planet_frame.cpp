@@ -5,6 +5,7 @@
 // player has chosen how to steer, so no chooser covers the play.
 // frame_ratio_planet is its ratio to frame_ms_reference,
 // measured in the same run; the goal is at most 1.3.
+#include "designed_creature.h"
 #include "figures.h"
 
 #include "app/common/game_setup.h"
@@ -12,7 +13,6 @@
 #include "content/scenes/planet_scene.h"
 #include "content/ui/tips_and_training.h"
 #include "creature/model/creature_record.h"
-#include "creature/model/part_catalogue.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_system.h"
@@ -28,16 +28,11 @@
 #include "storage/saves/settings_record.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-using vantrel::ChastParameters;
-using vantrel::TypeDetal;
-using Mirror = ChastParameters::Mirror;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -46,42 +41,6 @@ constexpr int kSettleFrames = 240;  // the world fills, the far creature is phot
 constexpr int kBatches = 12;
 constexpr int kFramesPerBatch = 20;
 constexpr int kPartsEach = 20;
-
-/// The first catalogue part of `kind`, 0 when there is none.
-std::int32_t FirstOfKind(TypeDetal kind) {
-    const vantrel::ChastiTela& catalogue = vantrel::ChastiTela::Current();
-    for (std::int32_t id = 1; id <= std::int32_t(catalogue.Size()); ++id)
-        if (const vantrel::Cube* entry = catalogue.Entry(id); entry && entry->typeDetal == kind) return id;
-    return 0;
-}
-
-/// A player's creature of exactly 20 part instances: jaws at the head, a tail, and pairs of
-/// eyes, accelerators, spikes, darts and passive discharge along the flanks, plus poison.
-vantrel::Creature TwentyParts() {
-    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(kPlanet, false);
-    const vantrel::MaterialCollectionKey skin = creature.telo.material;
-    std::vector<ChastParameters> parts;
-    int made = 0;
-    auto add = [&](TypeDetal kind, float x, float y, float degrees, Mirror mirror) {
-        const std::int32_t id = FirstOfKind(kind);
-        if (id == 0) return;
-        const float z = vantrel::PartTemplates()[std::size_t(id - 1)].onBody ? -0.5f : 0.0f;
-        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, 0.85f, 0, mirror, 1,
-                           std::vector<vantrel::MaterialCollectionKey>{skin, skin});
-        made += mirror == Mirror::Mirror ? 2 : 1;
-    };
-    add(TypeDetal::Всеядная, 0.0f, 1.05f, -90.0f, Mirror::Left);
-    add(TypeDetal::Хвост, 0.0f, -1.05f, 90.0f, Mirror::Left);
-    add(TypeDetal::Яд, 0.0f, 0.2f, 0.0f, Mirror::Left);
-    const TypeDetal flanks[] = {TypeDetal::Глаз, TypeDetal::Ускоритель, TypeDetal::Шип, TypeDetal::Стрела, TypeDetal::ПРазряд};
-    for (int i = 0; kPartsEach - made >= 2; ++i) {
-        const float y = 0.8f - 0.19f * float(i);
-        add(flanks[i % 5], 0.6f, y, -50.0f * y, Mirror::Mirror);
-    }
-    if (made < kPartsEach) add(TypeDetal::Ускоритель, 0.0f, -0.6f, 90.0f, Mirror::Left);
-    creature.chast = std::move(parts);
-    return creature;
-}
 
 /// The game set up in a scratch data folder, the planet's creature stored, the planet loaded.
 class PlanetFrame {
@@ -101,7 +60,7 @@ public:
         vantrel::content::PlayPlanet(kPlanet);
         runtime.LoadScene(int(MyFramework::Scene::SingleGame));
         runtime.RunFrame();
-        vantrel::Creature creature = TwentyParts();
+        vantrel::Creature creature = bench::MakeDesignedCreature(kPlanet, {kPartsEach, 0.85f, 0.8f, 0.19f, true});
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
         vantrel::Settings().controll(false);  // the stick was chosen: play, with no chooser over it
         MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);  // nor the tutorial
@@ -131,10 +90,7 @@ private:
 };
 
 double MillisecondsPerFrame(PlanetFrame& planet) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) planet.Draw();
-    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kFramesPerBatch;
+    return bench::MillisecondsPerCall(kFramesPerBatch, [&] { planet.Draw(); });
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Server, StopsCleanlyOnSigtermAndSigint) {
         SCOPED_TRACE(signal);
         test_support::ScratchDir data;
         std::string port = std::to_string(test_support::FreeUdpPort());
-        ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port});
+        ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port, "--role", "lobby"});
         auto line = server.ReadLine(kStartTimeout);
         ASSERT_TRUE(line);
         EXPECT_EQ(*line, "vantrel-server: listening on 127.0.0.1:" + port);
@@ -57,7 +57,7 @@ TEST(Server, APortInUseGivesOneLineAndAFailure) {
     getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
     std::string port = std::to_string(ntohs(address.sin_port));
 
-    ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port});
+    ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port, "--role", "lobby"});
     auto code = server.Wait(kStopTimeout);
     close(holder);
     ASSERT_TRUE(code);

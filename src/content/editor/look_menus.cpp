@@ -33,18 +33,20 @@ using vantrel::editor::RotetionC;
 // ring round the lower left corner (its centre), so the body keeps the middle of the screen.
 constexpr float kTabSize = 92.0f;
 constexpr float kTabGap = 10.0f;
-constexpr float kEntryWidth = 160.0f;
+constexpr float kEntryWidth = 126.0f;
 /// Where the row of tabs and the row of their buttons start (from the top left).
-constexpr glm::vec2 kTabsAt{520.0f, 12.0f};
-constexpr glm::vec2 kEntriesAt{330.0f, 100.0f};
+constexpr glm::vec2 kTabsAt{516.0f, 12.0f};
+/// Right of the value column, under the tabs, and short of the part panel at the right.
+constexpr glm::vec2 kEntriesAt{324.0f, 116.0f};
 constexpr float kEntryHeight = theme::kControlHeight;
 constexpr float kEntryGap = 8.0f;
-constexpr float kRingRadius = 330.0f;
-constexpr float kPartButtonSize = 100.0f;
-constexpr float kSwatchSize = 84.0f;
+/// The rings pass under the value column with room to spare.
+constexpr float kRingRadius = 290.0f;
+constexpr float kPartButtonSize = 90.0f;
+constexpr float kSwatchSize = 80.0f;
 /// Canvas units one part-model unit takes in a ring button, and a swatch ball's.
-constexpr float kPartModelSize = 34.0f;
-constexpr float kSwatchBallSize = 62.0f;
+constexpr float kPartModelSize = 31.0f;
+constexpr float kSwatchBallSize = 58.0f;
 /// Part rings: 20 degrees between buttons, the first at 15 degrees above the lower edge; each
 /// button past the fourth turns the ring 20 degrees further.
 constexpr float kPartStep = 0.34906585f;
@@ -87,16 +89,16 @@ Group CornerWidget(engine::Object& parent, std::string name, glm::vec2 size) {
     return Widget(parent, std::move(name)).Anchor({0, 0}).Size(size.x, size.y).At(0, 0);
 }
 
-/// A selection frame round whatever it is parented to: a bright ring, or a rounded outline.
+/// A selection frame round whatever it is parented to: a bright ring, or a rounded outline that
+/// leaves the button's face and caption seen through it.
 void Frame(engine::Object& parent, const char* name, glm::vec2 size, bool round) {
     auto frame = Widget(parent, name).Size(size.x, size.y).At(vantrel::editor::kOutOfSight.x, vantrel::editor::kOutOfSight.y);
-    auto& outline = AddImage(frame, round ? "ring" : "rounded", theme::kAccent);
+    auto& outline = AddImage(frame, round ? "ring" : "outline", theme::kText);
     outline.raycastTarget = false;
     if (!round) {
         outline.type = engine::ui::ImageType::Sliced;
         outline.sliceBorder = RoundedBorder();
         outline.sliceScale = RoundedSliceScale();
-        outline.fillCentre = false;
     }
 }
 
@@ -172,6 +174,7 @@ Category0& Tab(engine::Object& tabs, std::size_t index, const char* title, const
     auto button = IconButton(holder, icon, "", std::string("TabButton") + std::to_string(index)).Fill();
     auto caption = Label(button, MyFramework::LocalizedText(title), "Caption")
                        .Style(theme::kCaption)
+                       .Colour(theme::kTextOnAccent)
                        .Align(engine::TextAlignment::Centre)
                        .Anchor({0, 0}, {1, 0})
                        .Pivot({0.5f, 0})

@@ -16,11 +16,15 @@ using vantrel::editor::CubeC;
 using vantrel::editor::RamVelichina;
 
 constexpr float kColumnWidth = 300.0f;
-constexpr float kRow = 30.0f;
+constexpr float kRow = 27.0f;
 constexpr float kBarHeight = 16.0f;
 constexpr float kIcon = 22.0f;
 constexpr float kValueWidth = 64.0f;
-constexpr float kHeader = 96.0f;
+/// The DNA button: a full finger wide although its row is low.
+constexpr float kAddDnaSize = 44.0f;
+constexpr float kHeader = 84.0f;
+/// The column stands under the Back button at the top left.
+constexpr float kColumnTop = 88.0f;
 constexpr int kStatisticBars = 7;
 constexpr float kTransferWidth = 460.0f;
 constexpr float kTransferHeight = 300.0f;
@@ -72,7 +76,7 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
     ValueBars bars;
     const float height = kHeader + kStatisticBars * kRow + 2 * theme::kSpacing;
     auto column = Panel(canvas, "Values").Colour(theme::kPanel).Size(kColumnWidth, height);
-    column.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -theme::kSpacing);
+    column.Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -kColumnTop);
     const float inner = kColumnWidth - 2 * theme::kSpacing;
 
     Label(column, LookUp("Уровень"), "Level")
@@ -95,7 +99,7 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
         .Pivot({0.0f, 0.5f})
         .At(kIcon + 6.0f, 0.0f);
     IconButton(dnaRow, "plus", "", "AddDna")
-        .Size(kRow + 6.0f, kRow + 6.0f)
+        .Size(kAddDnaSize, kAddDnaSize)
         .Anchor({1.0f, 0.5f})
         .Pivot({1.0f, 0.5f})
         .At(0.0f, 0.0f)
@@ -132,6 +136,30 @@ public:
     }
 };
 
+/// One of the transfer panel's two figures: a small caption over a bold number, in the panel's left
+/// or right half. Returns the number's label.
+LabelBuilder FigureColumn(engine::Object& panel, std::string name, std::string_view caption, std::string numberName, float width,
+                          bool right) {
+    const float side = right ? 1.0f : 0.0f;
+    auto column = Widget(panel, std::move(name))
+                      .Size(width, 40.0f)
+                      .Anchor({side, 1.0f})
+                      .Pivot({side, 1.0f})
+                      .At(right ? -theme::kSpacing : theme::kSpacing, -110.0f);
+    Label(column, caption, "Caption")
+        .Style(theme::kCaption)
+        .Colour(theme::kTextMuted)
+        .Align(engine::TextAlignment::Centre)
+        .Size(width, 18.0f)
+        .Top(0.0f);
+    return Label(column, "0", std::move(numberName))
+        .Style(theme::kBody)
+        .Bold()
+        .Align(engine::TextAlignment::Centre)
+        .Size(width, 24.0f)
+        .Bottom(0.0f);
+}
+
 /// The DNA transfer: the account's DNA points, the creature's free DNA and the amounts to move.
 void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
     auto screen = ScreenCanvas(canvas.GetWorld(), "DnaTransfer").Order(kTransferOrder);
@@ -150,37 +178,8 @@ void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
         .Align(engine::TextAlignment::Centre)
         .Size(inner, 44.0f)
         .Top(60.0f);
-    auto balance =
-        Widget(panel, "Balance").Size(inner * 0.5f, 40.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -110.0f);
-    Label(balance, LookUp("На счёте"), "Caption")
-        .Style(theme::kCaption)
-        .Colour(theme::kTextMuted)
-        .Align(engine::TextAlignment::Centre)
-        .Size(inner * 0.5f, 18.0f)
-        .Top(0.0f);
-    auto points = Label(balance, "0", "Points")
-                      .Style(theme::kBody)
-                      .Bold()
-                      .Align(engine::TextAlignment::Centre)
-                      .Size(inner * 0.5f, 24.0f)
-                      .Bottom(0.0f);
-    auto creature = Widget(panel, "Creature")
-                        .Size(inner * 0.5f, 40.0f)
-                        .Anchor({1.0f, 1.0f})
-                        .Pivot({1.0f, 1.0f})
-                        .At(-theme::kSpacing, -110.0f);
-    Label(creature, LookUp("У существа"), "Caption")
-        .Style(theme::kCaption)
-        .Colour(theme::kTextMuted)
-        .Align(engine::TextAlignment::Centre)
-        .Size(inner * 0.5f, 18.0f)
-        .Top(0.0f);
-    auto free = Label(creature, "0", "Dna")
-                    .Style(theme::kBody)
-                    .Bold()
-                    .Align(engine::TextAlignment::Centre)
-                    .Size(inner * 0.5f, 24.0f)
-                    .Bottom(0.0f);
+    auto points = FigureColumn(panel, "Balance", LookUp("На счёте"), "Points", inner * 0.5f, false);
+    auto free = FigureColumn(panel, "Creature", LookUp("У существа"), "Dna", inner * 0.5f, true);
 
     const float buttonWidth = (inner - 2 * theme::kSpacing) / float(kTransferAmounts.size());
     for (std::size_t a = 0; a < kTransferAmounts.size(); ++a) {
@@ -194,6 +193,7 @@ void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
         button.OnPress(transfer, &TransferAmount::Press);
     }
     TextButton(panel, LookUp("Назад"), "Back")
+        .Cancel()
         .Size(theme::kButtonWidth, theme::kControlHeight)
         .Bottom(theme::kSpacing)
         .OnPress(controller, &CubeC::HideHobotok);

@@ -89,6 +89,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
         .At(2 * theme::kSpacing, -150.0f);
     for (int b = 0; b < 4; ++b) stats.panelsList.push_back(AddAchievement(panel, b, inner).SelfRef());
     TextButton(panel, LookUp("Закрыть"), "Close")
+        .Cancel()
         .Size(theme::kButtonWidth, theme::kControlHeight)
         .Bottom(2 * theme::kSpacing)
         .OnPress(stats, &StatsPanel::off);
@@ -97,7 +98,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
         .Size(theme::kButtonWidth - 40.0f, theme::kControlHeight)
         .Anchor({0.0f, 1.0f})
         .Pivot({0.0f, 1.0f})
-        .At(300.0f + 2 * theme::kSpacing, -theme::kSpacing)
+        .At(300.0f + 2 * theme::kSpacing, -2 * theme::kSpacing)
         .OnPress(stats, &StatsPanel::on);
 
     screen.Object().AddComponent<MyFramework::ViewImages>();

@@ -18,7 +18,8 @@ using vantrel::editor::Sliders;
 using vantrel::editor::Svoictva;
 
 constexpr float kPanelWidth = 400.0f;
-constexpr float kPanelHeight = 620.0f;
+/// From the top right down to just above the Save button.
+constexpr float kPanelHeight = 600.0f;
 constexpr float kFrameSize = 200.0f;
 constexpr float kSliderPanelWidth = 330.0f;
 constexpr float kSliderRow = 52.0f;
@@ -56,6 +57,15 @@ public:
     }
     void Width(float value) {
         if (vantrel::editor::MonstrChange::monstrChange) vantrel::editor::MonstrChange::monstrChange->Shirina(value);
+    }
+};
+
+/// MirrorToggle: the part panel's mirror toggle, handed to the body shaper that mirrors the
+/// selected part (and shows the toggle's state back without firing it).
+class MirrorToggle : public engine::Component {
+public:
+    void Changed(bool /*on*/) {
+        if (vantrel::editor::MonstrChange::monstrChange) vantrel::editor::MonstrChange::monstrChange->ChangeHasMirror();
     }
 };
 
@@ -137,8 +147,8 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     colourSliders.sher = controller.sliderShirinaCreature->GetObject().SelfRef();
 
     // The part panel at the right and the preview frame that stands to its left.
-    auto holder = Widget(canvas, "PartPanelHolder").Size(kPanelWidth, kPanelHeight).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f});
-    holder.At(-theme::kSpacing, 0.0f);
+    auto holder = Widget(canvas, "PartPanelHolder").Size(kPanelWidth, kPanelHeight).Anchor({1.0f, 1.0f}).Pivot({1.0f, 1.0f});
+    holder.At(-theme::kSpacing, -theme::kSpacing);
     auto frame = Panel(holder, "PreviewFrame").Colour(theme::kPanelRaised).Size(kFrameSize, kFrameSize);
     frame.Anchor({0.0f, 0.5f}).Pivot({1.0f, 0.5f}).At(500.0f, -115.0f);
     auto backdrop = Panel(frame, "PreviewBackdrop").Fill(6.0f).Colour(theme::kTrack);
@@ -163,11 +173,11 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     y -= 30.0f;
     panel.reqLevelText = AddText(panelObject, "RequiredLevel", theme::kCaption, y, 24.0f, theme::kTextMuted);
     y -= 30.0f;
-    panel.sposobText = AddText(panelObject, "Sposobn", theme::kCaption, y, 96.0f, theme::kText);
-    y -= 98.0f;
+    panel.sposobText = AddText(panelObject, "Sposobn", theme::kCaption, y, 90.0f, theme::kText);
+    y -= 92.0f;
     AddText(panelObject, "ABonus", theme::kCaption, y, 44.0f, theme::kPositive);
     y -= 46.0f;
-    panel.opisanText = AddText(panelObject, "Description", theme::kCaption, y, 70.0f, theme::kTextMuted);
+    panel.opisanText = AddText(panelObject, "Description", theme::kCaption, y, 62.0f, theme::kTextMuted);
 
     // Colour slots, copy and paste, above the dialogs' buttons.
     const float slotsY = 3 * theme::kSpacing + 2 * theme::kControlHeight;
@@ -183,6 +193,13 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     auto separator = Panel(panelObject, "Separator").Colour(theme::kFrame).Size(2.0f, kSlotSize);
     separator.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(theme::kSpacing + kSlotCount * (kSlotSize + 8.0f), slotsY);
     panel.razdel = separator.Object().SelfRef();
+    // The mirror toggle beside the slots: the selected part gets or loses its twin.
+    const float mirrorX = theme::kSpacing * 2 + kSlotCount * (kSlotSize + 8.0f) + 2.0f;
+    auto mirror = Toggle(panelObject, LookUp("Зеркально"), "MirrorPart").Size(kPanelWidth - mirrorX - theme::kSpacing, kSlotSize);
+    mirror.Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(mirrorX, slotsY);
+    auto& mirrorHandler = mirror.Object().AddComponent<MirrorToggle>();
+    mirror.OnChange(engine::Ref<MirrorToggle>(&mirrorHandler), &MirrorToggle::Changed);
+    made.mirror = engine::Ref<engine::ui::Toggle>(&mirror.Toggle());
     const float copyWidth = (kPanelWidth - 3 * theme::kSpacing) * 0.5f;
     const float copyY = slotsY + kSlotSize + 8.0f;
     auto copy =

@@ -1,7 +1,7 @@
 #pragma once
 /// The editor's part panel as the player sees it: the panel "PanelChar" (name, abilities,
 /// description, price, level and required level, a framed 3D preview, the colour-slot buttons
-/// with copy and paste), the part sliders (size, extra rotation, texture scale, contour), the
+/// with copy and paste, the mirror toggle), the part sliders (size, extra rotation, texture scale, contour), the
 /// body sliders (length, segment width) and the colour sliders' object "Sliders". The panel's
 /// behaviour is `Svoictva`, `Sliders` and the part-panel controller `CubeC` on the editor's main
 /// camera; this file only lays the widgets out and wires them. Main thread only.
@@ -10,6 +10,7 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "engine/scene/object.h"
+#include "engine/ui/toggle.h"
 
 namespace vantrel::content::editor {
 
@@ -21,6 +22,7 @@ struct PartPanelWidgets {
     engine::Ref<engine::Object> partSliders;         ///< the part-slider panel
     engine::Ref<engine::Object> bodySliders;         ///< the body-slider panel
     engine::Ref<engine::Object> previewFrame;        ///< the frame the 3D preview hangs in
+    engine::Ref<engine::ui::Toggle> mirror;          ///< the mirror toggle, for the body shaper's `mirrorPart`
 };
 
 /// Builds the part panel on `canvas` (the editor's camera-space canvas) and adds `CubeC` to

@@ -10,10 +10,10 @@ namespace vantrel::content::editor {
 
 engine::Object& BuildMutationsToggle(engine::Object& canvas) {
     auto toggle = Toggle(canvas, MyFramework::LocalizedText("Удивительные мутации"), "UltimateRedactor")
-                      .Size(300, theme::kControlHeight)
+                      .Size(240, theme::kControlHeight)
                       .Anchor({0.0f, 1.0f})
                       .Pivot({0.0f, 1.0f})
-                      .At(theme::kSpacing * 2, -96);
+                      .At(324, -184);  // under the menus' second row, clear of the value column
     engine::Object& object = toggle;
     // Added while the toggle is inactive, so the component sees its fields when it is enabled.
     object.SetActive(false);

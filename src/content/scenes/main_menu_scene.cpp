@@ -1,6 +1,5 @@
 #include "content/scenes/main_menu_scene.h"
 
-#include "content/look/icons.h"
 #include "content/look/palette.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/pond_scene.h"
@@ -254,19 +253,16 @@ void AddBubbles(engine::World& world, engine::Object& camera) {
 // --- The stage -----------------------------------------------------------------------------------
 
 void AddRisingBubbles(engine::World& world, menus::MainMenu& menu) {
-    engine::Object& object = world.CreateObject("Particles");
-    object.transform.SetLocalPosition({0.0f, -9.0f, 4.0f});
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.sprite = Icons().Get("bubble");
-    auto& settings = particles.simulation.settings;
-    settings.emissionRate = 4.0f;
-    settings.lifetime = {6.0f, 9.0f};
-    settings.speed = {0.6f, 1.2f};
-    settings.size = {0.15f, 0.45f};
-    settings.shapeRadius = 14.0f;
-    settings.spreadDegrees = 15.0f;
-    settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.9f}}, {0.8f, {1, 1, 1, 0.7f}}, {1.0f, {1, 1, 1, 0}}};
-    menu.part = engine::Ref<engine::ParticleSystem>(particles);
+    RisingBubbles bubbles;
+    bubbles.place = {0.0f, -9.0f, 4.0f};
+    bubbles.rate = 4.0f;
+    bubbles.lifetime = {6.0f, 9.0f};
+    bubbles.speed = {0.6f, 1.2f};
+    bubbles.size = {0.15f, 0.45f};
+    bubbles.radius = 14.0f;
+    bubbles.spreadDegrees = 15.0f;
+    bubbles.alpha = 0.9f;
+    menu.part = engine::Ref<engine::ParticleSystem>(AddRisingBubbles(world, "Particles", bubbles));
 }
 
 /// The demo creatures: level-5 mobs of a random planet, made by the mob generator.

@@ -1,5 +1,6 @@
 #include "content/scenes/water_stage.h"
 
+#include "content/look/icons.h"
 #include "content/look/water.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,25 @@ WaterStage BuildWaterStage(engine::World& world, const WaterPalette& palette, st
     renderer.material = water.material;
     stage.water = backdrop.SelfRef();
     return stage;
+}
+
+engine::ParticleSystem& AddRisingBubbles(engine::World& world, const char* name, const RisingBubbles& bubbles) {
+    engine::Object& object = world.CreateObject(name);
+    object.transform.SetLocalPosition(bubbles.place);
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.sprite = Icons().Get("bubble");
+    auto& settings = particles.simulation.settings;
+    settings.emissionRate = bubbles.rate;
+    settings.lifetime = bubbles.lifetime;
+    settings.speed = bubbles.speed;
+    settings.size = bubbles.size;
+    settings.shapeRadius = bubbles.radius;
+    settings.spreadDegrees = bubbles.spreadDegrees;
+    // Densest just after they start, a little thinner as they near the top, gone at the end.
+    const float thinner = bubbles.alpha - 0.2f;
+    settings.colourOverLife = {
+        {0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, bubbles.alpha}}, {0.8f, {1, 1, 1, thinner}}, {1.0f, {1, 1, 1, 0}}};
+    return particles;
 }
 
 }  // namespace vantrel::content

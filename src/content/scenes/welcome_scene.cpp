@@ -1,7 +1,6 @@
 #include "content/scenes/welcome_scene.h"
 
 #include "content/creature/body_skins.h"
-#include "content/look/icons.h"
 #include "content/look/materials.h"
 #include "content/meshes/lathe.h"
 #include "content/meshes/tapered_sweep.h"
@@ -13,7 +12,6 @@
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/animation/animation.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/localization.h"
@@ -67,21 +65,6 @@ void AddTendril(engine::World& world, glm::vec3 base, float length, float sway) 
     renderer.mesh = TaperedSweep(path, radii, 14);
     renderer.material = CreatureMaterial({colours::kPlantGreen, {0.2f, 0.5f, 0.25f, 0.6f}, SkinPattern::Stripes, 4u, 0.7f, 1.0f});
     object.AddComponent<engine::Animation>().AddClip(FloatingClip(7.0f, 0.05f, 4.0f, base.y));
-}
-
-void AddRisingBubbles(engine::World& world) {
-    engine::Object& object = world.CreateObject("Bubbles");
-    object.transform.SetLocalPosition({0.0f, -5.5f, 1.0f});
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
-    particles.sprite = Icons().Get("bubble");
-    auto& settings = particles.simulation.settings;
-    settings.emissionRate = 3.0f;
-    settings.lifetime = {5.0f, 8.0f};
-    settings.speed = {0.5f, 1.0f};
-    settings.size = {0.12f, 0.3f};
-    settings.shapeRadius = 7.0f;
-    settings.spreadDegrees = 20.0f;
-    settings.colourOverLife = {{0.0f, {1, 1, 1, 0}}, {0.15f, {1, 1, 1, 0.8f}}, {0.8f, {1, 1, 1, 0.6f}}, {1.0f, {1, 1, 1, 0}}};
 }
 
 /// The scene's part catalogue (newly unlocked parts are announced in the editor, not here).
@@ -146,7 +129,9 @@ void BuildWelcomeScene(engine::World& world) {
     AddBead(world, "Drop", {5.6f, -1.0f, -0.5f}, {0.8f, 0.95f, 1.0f, 0.45f}, 0.45f);
     AddTendril(world, {-6.5f, -5.2f, 1.0f}, 4.0f, 0.5f);
     AddTendril(world, {6.8f, -5.3f, 1.0f}, 3.0f, -0.4f);
-    AddRisingBubbles(world);
+    RisingBubbles bubbles;
+    bubbles.place = {0.0f, -5.5f, 1.0f};
+    AddRisingBubbles(world, "Bubbles", bubbles);
     AddPartCatalogue(world);
     AddPlayersCreature(world);
     AddPlayButton(world);

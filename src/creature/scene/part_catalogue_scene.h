@@ -123,8 +123,8 @@ public:
     void OnStart() override;
 
     /// Fills the scene's new-parts notice ("NewPart") with the parts the creature's levels have
-    /// unlocked since its last visit and shows it, or removes it when none are new. The editor
-    /// runs it once more after building the notice, which needs the scene's camera and canvas.
+    /// unlocked since its last visit and shows it, or removes it when none are new. Outside game
+    /// scenes the catalogue runs it once at its start, after the scene has built the notice.
     void ShowNewParts();
 
 private:

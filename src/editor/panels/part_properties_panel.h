@@ -45,7 +45,9 @@ public:
     /// Target of the body-slider panel.
     static inline glm::vec3 posSlM{0.0f};
     /// Target of the preview frame.
-    static inline glm::vec3 panel0Pos{500.0f, -115.0f, 0.0f};
+    /// The preview frame's x while hidden: past the screen's right edge, beyond the panel.
+    static constexpr float kFrameHiddenX = 820.0f;
+    static inline glm::vec3 panel0Pos{kFrameHiddenX, -115.0f, 0.0f};
     /// The material slot being edited, 1-based.
     static inline std::int32_t svetNum = 1;
     /// Vertical offset of the current catalogue preview (its part's icon offset).

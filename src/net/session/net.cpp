@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "platform/log/log_sink.h"
+#include "platform/threads/named_thread.h"
 
 namespace MyFramework::Network {
 namespace {
@@ -393,6 +394,7 @@ void Net::WriteValuePackage(platform::ByteWriter& writer, bool asServer) {
 }
 
 void Net::SenderLoop() {
+    platform::SetCurrentThreadName("Net.SendAndControll");
     while (connectionState == ConnectionState::Connect) {
         myMonitor->WaitInOther();
         if (connectionState != ConnectionState::Connect) break;

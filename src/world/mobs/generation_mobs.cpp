@@ -236,12 +236,12 @@ void GenerationMobs::FinishMenuMob(engine::Object& mob) {
     if (auto eyes = mob.GetComponentInChildren<Glaz0>(true)) queue->glaz.Add(*eyes);
 }
 
-engine::Object* GenerationMobs::GenerateBot(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
-                                            bool peace) {
+engine::Object* GenerationMobs::MatchBot(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
+                                         bool peace, bool useReady) {
     level = level0;
     numOnLevel = 0;
     planet = id0;
-    engine::Object* bot = NewBot(creature, true, &obj, peace, false);
+    engine::Object* bot = NewBot(creature, true, &obj, peace, useReady);
     if (!bot) return nullptr;
     if (auto spec = bot->GetComponent<Specifications>()) {
         spec->level = level0;
@@ -254,22 +254,14 @@ engine::Object* GenerationMobs::GenerateBot(Creature& creature, engine::Object& 
     return bot;
 }
 
+engine::Object* GenerationMobs::GenerateBot(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
+                                            bool peace) {
+    return MatchBot(creature, obj, id0, level0, peace, false);
+}
+
 engine::Object* GenerationMobs::GenerateBotCurrent(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
                                                    bool peace) {
-    level = level0;
-    numOnLevel = 0;
-    planet = id0;
-    engine::Object* bot = NewBot(creature, true, &obj, peace, true);
-    if (!bot) return nullptr;
-    if (auto spec = bot->GetComponent<Specifications>()) {
-        spec->level = level0;
-        if (auto mover = bot->GetComponent<MoveBase>()) {
-            mover->SetLevel(level0);
-            mover->controllEnable = false;
-        }
-        spec->SetScale(kBotScale);
-    }
-    return bot;
+    return MatchBot(creature, obj, id0, level0, peace, true);
 }
 
 void GenerationMobs::GenerateBotsForMenu() {

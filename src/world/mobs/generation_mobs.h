@@ -167,6 +167,9 @@ private:
     };
 
     ChastiTelaScene& Catalogue();
+    /// A match bot of `level0` built into `obj`, its own parts when `useReady`, else generated ones.
+    engine::Object* MatchBot(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0, bool peace,
+                             bool useReady);
     /// New random-pick pools for the mobs and the background mobs of this visit.
     void MakeMobPools();
     /// The player's creature: `tranMonst`, else the spawner's; null without one.

@@ -73,7 +73,7 @@ TEST_F(PartPanel, ANewSelectionSlidesOutRefillsAndComesBackButTheSameOneDoesNot)
     EXPECT_EQ(Svoictva::pos, glm::vec3(0, 0, -22)) << "back in";
     EXPECT_NEAR(PanelAt().x, 0.0f, 1.0f);
     EXPECT_EQ(Svoictva::posC, Svoictva::pos0) << "a placed part brings the part sliders in";
-    EXPECT_EQ(Svoictva::panel0Pos.x, 500.0f) << "and no preview frame";
+    EXPECT_EQ(Svoictva::panel0Pos.x, Svoictva::kFrameHiddenX) << "and no preview frame";
     EXPECT_NEAR(controller->sliderObjSize->Value(), 127.5f, 1e-3f);
     EXPECT_NEAR(controller->sliderObjPov->Value(), 191.25f, 1e-3f);
 
