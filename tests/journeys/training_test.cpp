@@ -1,12 +1,14 @@
 // A new player's first planet, by real SDL clicks: the steering chooser comes first, then the
 // tutorial's slides one after the other; the last one marks the tutorial done, so the next visit
 // shows neither; the tutorial's button replays it. Screenshots of the chooser and every slide in
-// the nine languages at 1280x720, and in German at 1024x768 and 2340x1080.
+// the nine languages at 1280x720, and in German at 1024x768 and 2340x1080; every tip fits the tip
+// line the pause screen shows.
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/planet_scene.h"
 #include "content/templates/control_choice.h"
 #include "content/ui/tips_and_training.h"
+#include "content/ui/widget_builders.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "framework/input/control_settings.h"
 #include "framework/scenes/scenes.h"
@@ -15,7 +17,9 @@
 #include "journeys/player.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/settings_record.h"
+#include "ui/screens/tips.h"
 
+#include <set>
 #include <string>
 
 namespace journeys {
@@ -26,6 +30,7 @@ using MyFramework::ScreenMessage;
 
 constexpr int kSlides = 5;
 constexpr std::int32_t kPlanet = 12;
+constexpr float kTipWidth = 900.0f;
 
 struct Screen {
     std::string language;
@@ -111,6 +116,36 @@ TEST_P(TrainingJourney, TheChooserThenEverySlideOnceAndTheButtonReplaysThem) {
     ASSERT_TRUE(player.Tap("TrainingButton"));
     ASSERT_TRUE(BoxSettled());
     EXPECT_EQ(player.Text("ScreenMessage/Box/Text"), shown.front());
+}
+
+TEST_P(TrainingJourney, EveryTipFitsTheTipLineAndATapShowsAnother) {
+    const std::string name = Name(GetParam());
+    vantrel::Settings().controll(true);
+    MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);
+    player.Start(int(Scene::SingleGame));
+    player.DrawEveryFrame(true);
+    player.Seconds(1.0);
+    // The pause screen's tip line, on a shade of its own over the game.
+    auto canvas = vantrel::content::ScreenCanvas(player.World(), "PauseTips").Order(400);
+    vantrel::content::Shade(canvas);
+    engine::Object& line = vantrel::content::AddTipLine(canvas, kTipWidth);
+    player.Frames(2);
+    auto text = line.GetComponentInChildren<engine::ui::Text>();
+    ASSERT_TRUE(text);
+    const auto rect = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
+    ASSERT_EQ(vantrel::TipsForGame::tips.size(), std::size_t(vantrel::TipsForGame::kMaxTips));
+    for (const std::string& tip : vantrel::TipsForGame::tips) {
+        text->SetText(tip);
+        EXPECT_LE(text->PreferredHeight(rect.size.x), rect.size.y + 1.0f) << tip;
+    }
+    const std::string before = text->GetText();
+    std::set<std::string> seen{before};
+    for (int i = 0; i < 8 && seen.size() < 2; ++i) {
+        ASSERT_TRUE(player.Tap("PauseTips/Tips"));
+        seen.insert(text->GetText());
+    }
+    EXPECT_GE(seen.size(), 2u) << "a tap shows another tip";
+    player.Screenshot("training-tip-" + name);
 }
 
 std::vector<Screen> Screens() {
