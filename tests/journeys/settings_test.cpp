@@ -6,6 +6,7 @@
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/planet_scene.h"
+#include "content/ui/tips_and_training.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
 #include "framework/scenes/scenes.h"
@@ -155,6 +156,8 @@ TEST_F(SettingsJourney, TheMenusSettingsAreStoredAtOnceAndKeptOverARestart) {
 
 TEST_F(SettingsJourney, EscapePausesThePlanetAndTheSettingsPanelStepsBackFirst) {
     vantrel::content::PlayPlanet(12);
+    // The tutorial's slides have their own journey; this player has seen them.
+    MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);
     player.Start(int(Scene::SingleGame));
     player.DrawEveryFrame(true);
     player.Seconds(1.0);
@@ -220,6 +223,8 @@ protected:
 
 TEST_P(PauseLanguages, TheRingAndTheSettingsPanelFitTheScreen) {
     vantrel::content::PlayPlanet(12);
+    // The tutorial's slides have their own journey; this player has seen them.
+    MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);
     player.Start(int(Scene::SingleGame));
     player.DrawEveryFrame(true);
     player.Seconds(0.5);
