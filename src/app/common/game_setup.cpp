@@ -30,6 +30,7 @@
 #include "storage/saves/framework_services.h"
 #include "storage/saves/settings_record.h"
 #include "ui/services/background_music.h"
+#include "ui/services/store_window.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 
@@ -57,15 +58,6 @@ MyFramework::MyDebug::LogViewType LevelNamed(const std::string& name) {
     if (name == "Full") return Level::Full;
     if (name == "Mini") return Level::Mini;
     return Level::Off;
-}
-
-bool playedSingle = false;
-bool playedOnline = false;
-
-void LogOncePerRun(bool& sent, std::string_view event) {
-    if (sent) return;
-    sent = true;
-    platform::analytics::LogEvent(event);
 }
 
 }  // namespace
@@ -122,9 +114,9 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     MyFramework::Scenes::Services sceneServices;
     sceneServices.saveNowCreature = services.saveNowCreature;
-    // How many runs reach each mode: one event per mode and run, however often it is loaded.
-    sceneServices.logPlayInSingleGame = [] { LogOncePerRun(playedSingle, "PlaySingle"); };
-    sceneServices.logPlayInOnline = [] { LogOncePerRun(playedOnline, "PlayOnline"); };
+    // "PlaySingle" and "PlayOnline" once a run.
+    sceneServices.logPlayInSingleGame = &vantrel::StoreDNA::LogPlayInSingleGame;
+    sceneServices.logPlayInOnline = &vantrel::StoreDNA::LogPlayInOnline;
     MyFramework::Scenes::SetServices(std::move(sceneServices));
     MyFramework::MyFrameworksManager::SetServices(std::move(services));
     MyFramework::RouteAnalyticsToDebugLog();

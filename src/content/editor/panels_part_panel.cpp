@@ -20,7 +20,7 @@ using vantrel::editor::Svoictva;
 constexpr float kPanelWidth = 400.0f;
 /// From the top right down to just above the Save button.
 constexpr float kPanelHeight = 600.0f;
-constexpr float kFrameSize = 200.0f;
+constexpr float kFrameSize = 160.0f;
 constexpr float kSliderPanelWidth = 330.0f;
 constexpr float kSliderRow = 52.0f;
 constexpr float kSlotSize = 48.0f;

@@ -4,6 +4,7 @@
 #include "content/scenes/music_player.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
+#include "content/templates/service_windows.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/distance_field.h"
 #include "content/ui/widget_builders.h"
@@ -420,6 +421,7 @@ void BuildMainMenuScene(engine::World& world) {
     AddWalkPlaces(world, menu);
     engine::Object& canvas = AddScreen(world, menu, panels);
     AddFrame(world, canvas, menu);
+    AddMenuServices(world, canvas, menu);
     AddBubbles(world, camera);
     AddTooltip(world);
     camera.SetActive(true);

@@ -93,7 +93,7 @@ void InstallControlChoice(std::function<void()> applyToSettingsScreen) {
     };
     MyFramework::ChangeControl::SetServices({save, std::move(applyToSettingsScreen)});
     // A tutorial of the single game offers the chooser before its first slide.
-    Training::SetControlOffer([](engine::World& world) { ViewSelectControl(world); });
+    Training::SetControlOffer([](engine::World& world) { return ViewSelectControl(world); });
 }
 
 }  // namespace vantrel::content

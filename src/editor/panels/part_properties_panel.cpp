@@ -29,7 +29,6 @@ constexpr float kRefillX = 480.0f;
 constexpr float kEaseRate = 16.0f;
 constexpr glm::vec3 kPanelIn{0.0f, 0.0f, -22.0f};
 constexpr glm::vec3 kPanelOut{kSlide, 0.0f, 0.0f};
-constexpr float kFrameShownX = -60.0f;
 constexpr float kFrameY = -115.0f;
 constexpr float kBackdropZ = -4.0f;
 constexpr float kPreviewZ = -8.2f;

@@ -45,6 +45,8 @@ public:
     /// Target of the body-slider panel.
     static inline glm::vec3 posSlM{0.0f};
     /// Target of the preview frame.
+    /// The preview frame's x while shown: just left of the panel, between it and the body.
+    static constexpr float kFrameShownX = -8.0f;
     /// The preview frame's x while hidden: past the screen's right edge, beyond the panel.
     static constexpr float kFrameHiddenX = 820.0f;
     static inline glm::vec3 panel0Pos{kFrameHiddenX, -115.0f, 0.0f};

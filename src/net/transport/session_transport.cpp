@@ -224,6 +224,28 @@ void SessionCore::Disconnect(const ConnectionPtr& connection, std::uint8_t type1
     SoftClose();
 }
 
+std::optional<SessionCore::HalfOpen> SessionCore::TakeHalfOpen(const platform::UdpAddress& sender) {
+    std::lock_guard guard(halfOpenLock);
+    auto found = halfOpen.find(sender);
+    if (found == halfOpen.end()) return std::nullopt;
+    HalfOpen entry = std::move(found->second);
+    halfOpen.erase(found);
+    return entry;
+}
+
+void SessionCore::PruneHalfOpen() {
+    const std::uint32_t now = Now();
+    std::lock_guard guard(halfOpenLock);
+    for (auto it = halfOpen.begin(); it != halfOpen.end();) {
+        if (Elapsed(now, it->second.since) > kHalfOpenMs) {
+            connectionId.GiveBack(it->second.id);
+            it = halfOpen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SessionCore::SoftClose() {
     if (options.isServer) return;
     std::lock_guard guard(lockUdpClient);
@@ -252,6 +274,20 @@ void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t 
     connection->Send(writer.Data());
 }
 
+void SendAcceptance(SessionCore& core, const platform::UdpAddress& sender, std::int16_t id) {
+    platform::ByteWriter writer;
+    writer.U8(kConnectAnswer);
+    writer.I16(id);
+    writer.U8(kAnswerAccepted);
+    core.SendTo(SessionCore::currentLane, sender, writer.Data());
+}
+
+bool SameHost(const platform::UdpAddress& a, const platform::UdpAddress& b) {
+    return a.length == b.length && std::equal(a.bytes.begin(), a.bytes.begin() + a.length, b.bytes.begin());
+}
+
+/// A connect request: answered at once, but the connection (and the session's news of it) waits
+/// until the sender speaks again after the answer, which a forged sender does not hear.
 void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
                          const platform::UdpAddress& sender) {
     platform::ByteReader reader(datagram);
@@ -262,13 +298,50 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
         core->SendTo(SessionCore::currentLane, sender, refusal);
         return;
     }
-    auto userId = reader.CopyBytes(reader.Remaining());
-    const std::int16_t id = core->connectionId.GetId();
-    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(
-        core, sender, id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()), std::move(userId));
+    std::int16_t id = 0;
+    {
+        std::lock_guard guard(core->halfOpenLock);
+        if (auto known = core->halfOpen.find(sender); known != core->halfOpen.end()) {
+            id = known->second.id;  // a repeated request: the same answer again
+        } else {
+            const auto fromHost = std::count_if(core->halfOpen.begin(), core->halfOpen.end(),
+                                                [&](const auto& entry) { return SameHost(entry.first, sender); });
+            if (core->halfOpen.size() >= SessionCore::kMaxHalfOpen ||
+                static_cast<std::size_t>(fromHost) >= SessionCore::kMaxHalfOpenPerAddress) {
+                if (core->halfOpenRefused++ % 1000 == 0) {
+                    platform::LogWarning(kModule, "connect requests dropped: too many unanswered hand-shakes (" +
+                                                      std::to_string(core->halfOpenRefused) + " so far), latest from " +
+                                                      sender.ToString());
+                }
+                return;
+            }
+            id = core->connectionId.GetId();
+            core->halfOpen.emplace(sender, SessionCore::HalfOpen{id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()),
+                                                                 reader.CopyBytes(reader.Remaining()), core->Now()});
+        }
+    }
+    SendAcceptance(*core, sender, id);
+}
+
+/// The echo of an accepted answer: an acknowledgement [2][int16 id] naming the connection id the
+/// answer gave. The client sends it once the answer arrives, so that the server makes the
+/// connection at once; an established connection takes it as an acknowledgement of nothing.
+std::array<std::uint8_t, 3> AnswerEcho(std::int16_t id) {
+    const auto bits = static_cast<std::uint16_t>(id);
+    return {kAcknowledgement, static_cast<std::uint8_t>(bits & 0xffU), static_cast<std::uint8_t>(bits >> 8U)};
+}
+
+/// The first datagram after the answer from a half-open sender (our client's echo, or whatever a
+/// client sends next) makes the connection, and the session hears of it; none when the sender was
+/// not half-open.
+ConnectionPtr CompleteHalfOpen(const std::shared_ptr<SessionCore>& core, const platform::UdpAddress& sender) {
+    auto entry = core->TakeHalfOpen(sender);
+    if (!entry) return nullptr;
+    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, entry->id, std::move(entry->request),
+                                                                          std::move(entry->userId));
     core->Add(connection);
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
-    SendAnswerToConnectionReqest(connection, kAnswerAccepted);
+    return connection;
 }
 
 void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
@@ -287,6 +360,7 @@ void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<con
     auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, id, std::vector<std::uint8_t>{},
                                                                          std::vector<std::uint8_t>{});
     core->Add(connection);
+    connection->Send(AnswerEcho(id));
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
 }
 
@@ -316,6 +390,10 @@ void DispatchFromConnection(SessionCore& core, const ConnectionPtr& connection, 
         }
         case kConnectRequest:
         case kConnectRequestWithRegistration: SendAnswerToConnectionReqest(connection, kAnswerAccepted); break;
+        case kConnectAnswer:
+            // The server did not hear the echo: echo again.
+            if (!core.options.isServer && datagram.size() >= 4) connection->Send(AnswerEcho(connection->ConnectionId()));
+            break;
         case kFragmentAcknowledgement: connection->GetCutPackageId(datagram); break;
         case kFragment: connection->GetReliableCutData(datagram); break;
         default: break;
@@ -347,14 +425,17 @@ void DispatchConnectionless(const std::shared_ptr<SessionCore>& core, std::span<
 void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uint8_t> datagram,
                     const platform::UdpAddress& sender, const ConnectionPtr& connection) {
     const std::uint8_t type = datagram[0];
+    ConnectionPtr target = connection;
     try {
-        if (connection) DispatchFromConnection(*core, connection, datagram);
+        const bool connectRequest = type == kConnectRequest || type == kConnectRequestWithRegistration;
+        if (!target && core->options.isServer && !connectRequest) target = CompleteHalfOpen(core, sender);
+        if (target) DispatchFromConnection(*core, target, datagram);
         else DispatchConnectionless(core, datagram, sender);
     } catch (const std::exception& error) {
-        if (connection) {
+        if (target) {
             platform::LogWarning(kModule, std::string(core->options.isServer ? "server" : "client") + ": error and disconnect " +
                                               sender.ToString() + ": " + error.what());
-            core->Disconnect(connection, DisconnectCodes::kReceiveFailure, type, true);
+            core->Disconnect(target, DisconnectCodes::kReceiveFailure, type, true);
         } else {
             platform::LogWarning(kModule, std::string("dropped datagram from ") + sender.ToString() + ": " + error.what());
         }
@@ -409,6 +490,7 @@ void SendLoop(const std::shared_ptr<SessionCore>& core) {
 
 void UpkeepLoop(const std::shared_ptr<SessionCore>& core) {
     while (core->active.load()) {
+        if (core->options.isServer) core->PruneHalfOpen();
         for (const auto& connection : core->Snapshot()) {
             try {
                 connection->Update();

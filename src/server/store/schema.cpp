@@ -5,37 +5,44 @@
 namespace server {
 namespace {
 
+// Strings are stored as bytes so that a nick or a name comes back exactly as it was sent.
+constexpr std::string_view kPlayers =
+    "CREATE TABLE players (user_id {bytes} PRIMARY KEY, secret_hash {bytes} NOT NULL, first_seen {int} NOT NULL,"
+    " last_seen {int} NOT NULL, nick {bytes} NOT NULL, flags {int} NOT NULL)";
+constexpr std::string_view kLedgers =
+    "CREATE TABLE ledgers (user_id {bytes} PRIMARY KEY, block {bytes} NOT NULL, balance {int} NOT NULL,"
+    " revision {int} NOT NULL, CHECK (balance >= 0))";
+constexpr std::string_view kLedgerEntries =
+    "CREATE TABLE ledger_entries (seq {id}, user_id {bytes} NOT NULL, entry_key {bytes} NOT NULL,"
+    " amount {int} NOT NULL, time {int} NOT NULL, UNIQUE (user_id, entry_key))";
+constexpr std::string_view kGrants =
+    "CREATE TABLE grants (id {id}, user_id {bytes} NOT NULL, data_type {int} NOT NULL, data {int} NOT NULL,"
+    " adv_data {int} NOT NULL, created {int} NOT NULL, delivered {int} NOT NULL)";
+constexpr std::string_view kGrantsWaiting = "CREATE INDEX grants_waiting ON grants (user_id, delivered)";
+constexpr std::string_view kSanctions =
+    "CREATE TABLE sanctions (user_id {bytes} NOT NULL, kind {int} NOT NULL, until {int} NOT NULL,"
+    " nick {bytes} NOT NULL, by_moderator {bytes} NOT NULL, PRIMARY KEY (user_id, kind))";
+
+constexpr std::string_view kParties =
+    "CREATE TABLE parties (seq {id}, party_id {int} NOT NULL UNIQUE, party_version {int} NOT NULL,"
+    " name {bytes} NOT NULL, date {int} NOT NULL, record {bytes} NOT NULL)";
+constexpr std::string_view kPartyVotes = "CREATE TABLE party_votes (party_id {int} PRIMARY KEY, version {int} NOT NULL)";
+constexpr std::string_view kVotes =
+    "CREATE TABLE votes (seq {id}, party_id {int} NOT NULL, voter {bytes} NOT NULL, creature_id {int} NOT NULL,"
+    " UNIQUE (party_id, voter))";
+constexpr std::string_view kCloudRecords =
+    "CREATE TABLE cloud_records (user_id {bytes} NOT NULL, name {bytes} NOT NULL, data {bytes} NOT NULL,"
+    " updated {int} NOT NULL, PRIMARY KEY (user_id, name))";
+constexpr std::string_view kPlayerCounts =
+    "CREATE TABLE player_counts (seq {id}, time {int} NOT NULL, lobby_clients {int} NOT NULL,"
+    " rooms {int} NOT NULL, players {int} NOT NULL)";
+constexpr std::string_view kPlayerCountsByTime = "CREATE INDEX player_counts_time ON player_counts (time)";
+
 // Version 1: accounts (players, ledgers and their journal, grants, bans and mutes).
 // Version 2: the social and cloud tables (parties, votes, cloud records, player counts).
-// Strings are stored as bytes so that a nick or a name comes back exactly as it was sent.
 const std::array<Migration, 2> kMigrations{{
-    {1,
-     {
-         "CREATE TABLE players (user_id {bytes} PRIMARY KEY, secret_hash {bytes} NOT NULL, first_seen {int} NOT NULL,"
-         " last_seen {int} NOT NULL, nick {bytes} NOT NULL, flags {int} NOT NULL)",
-         "CREATE TABLE ledgers (user_id {bytes} PRIMARY KEY, block {bytes} NOT NULL, balance {int} NOT NULL,"
-         " revision {int} NOT NULL, CHECK (balance >= 0))",
-         "CREATE TABLE ledger_entries (seq {id}, user_id {bytes} NOT NULL, entry_key {bytes} NOT NULL,"
-         " amount {int} NOT NULL, time {int} NOT NULL, UNIQUE (user_id, entry_key))",
-         "CREATE TABLE grants (id {id}, user_id {bytes} NOT NULL, data_type {int} NOT NULL, data {int} NOT NULL,"
-         " adv_data {int} NOT NULL, created {int} NOT NULL, delivered {int} NOT NULL)",
-         "CREATE INDEX grants_waiting ON grants (user_id, delivered)",
-         "CREATE TABLE sanctions (user_id {bytes} NOT NULL, kind {int} NOT NULL, until {int} NOT NULL,"
-         " nick {bytes} NOT NULL, by_moderator {bytes} NOT NULL, PRIMARY KEY (user_id, kind))",
-     }},
-    {2,
-     {
-         "CREATE TABLE parties (seq {id}, party_id {int} NOT NULL UNIQUE, party_version {int} NOT NULL,"
-         " name {bytes} NOT NULL, date {int} NOT NULL, record {bytes} NOT NULL)",
-         "CREATE TABLE party_votes (party_id {int} PRIMARY KEY, version {int} NOT NULL)",
-         "CREATE TABLE votes (seq {id}, party_id {int} NOT NULL, voter {bytes} NOT NULL, creature_id {int} NOT NULL,"
-         " UNIQUE (party_id, voter))",
-         "CREATE TABLE cloud_records (user_id {bytes} NOT NULL, name {bytes} NOT NULL, data {bytes} NOT NULL,"
-         " updated {int} NOT NULL, PRIMARY KEY (user_id, name))",
-         "CREATE TABLE player_counts (seq {id}, time {int} NOT NULL, lobby_clients {int} NOT NULL,"
-         " rooms {int} NOT NULL, players {int} NOT NULL)",
-         "CREATE INDEX player_counts_time ON player_counts (time)",
-     }},
+    {1, {kPlayers, kLedgers, kLedgerEntries, kGrants, kGrantsWaiting, kSanctions}},
+    {2, {kParties, kPartyVotes, kVotes, kCloudRecords, kPlayerCounts, kPlayerCountsByTime}},
 }};
 
 // Any constant: the key of the advisory lock that serialises migrations on one PostgreSQL.

@@ -9,14 +9,14 @@
 namespace vantrel {
 namespace {
 
-std::function<void(engine::World&)>& ControlOffer() {
-    static std::function<void(engine::World&)> offer;
+Training::ControlOffer& Offer() {
+    static Training::ControlOffer offer;
     return offer;
 }
 
 }  // namespace
 
-void Training::SetControlOffer(std::function<void(engine::World&)> offer) { ControlOffer() = std::move(offer); }
+void Training::SetControlOffer(ControlOffer offer) { Offer() = std::move(offer); }
 
 void Training::Run(const std::vector<engine::Callback<>>& event) {
     for (const engine::Callback<>& listener : event) listener();
@@ -25,7 +25,19 @@ void Training::Run(const std::vector<engine::Callback<>>& event) {
 bool Training::Done() const { return MyFramework::MyPlayerPrefs::GetBool(trainingSave, false); }
 
 void Training::Start() {
-    if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame && ControlOffer()) ControlOffer()(GetWorld());
+    engine::Object* chooser = nullptr;
+    if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::SingleGame && Offer()) chooser = Offer()(GetWorld());
+    // The first slide waits for the choice: the two must not stand over each other.
+    if (chooser != nullptr) StartTask(AfterChooser(chooser->SelfRef()));
+    else Begin();
+}
+
+engine::Task Training::AfterChooser(engine::Ref<engine::Object> chooser) {
+    while (chooser && !chooser->BeingDestroyed()) co_await engine::NextFrame();
+    Begin();
+}
+
+void Training::Begin() {
     if (Done()) {
         Run(endTraining);
         return;

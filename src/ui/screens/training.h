@@ -34,11 +34,13 @@ public:
     /// The next slide to show.
     int i = 0;
 
-    /// Shows the steering chooser in `world` when the player has never chosen; the game installs
-    /// it (the chooser is content). Empty: no chooser.
-    static void SetControlOffer(std::function<void(engine::World&)> offer);
+    /// Shows the steering chooser in `world` when the player has never chosen and answers it (or
+    /// null); the game installs it (the chooser is content). Empty: no chooser.
+    using ControlOffer = std::function<engine::Object*(engine::World&)>;
+    static void SetControlOffer(ControlOffer offer);
 
-    /// The start check: the chooser (single game only), then the tutorial unless it is done.
+    /// The start check: the chooser (single game only), then, once it is answered, the tutorial
+    /// unless it is done.
     void Start();
     /// Shows slide `i` and steps on; past the last slide, ends the tutorial and marks it done.
     void NextButton();
@@ -52,6 +54,8 @@ public:
 
 private:
     static void Run(const std::vector<engine::Callback<>>& event);
+    void Begin();
+    engine::Task AfterChooser(engine::Ref<engine::Object> chooser);
 };
 
 }  // namespace vantrel

@@ -91,7 +91,7 @@ TEST_F(PartPanel, ANewSelectionSlidesOutRefillsAndComesBackButTheSameOneDoesNot)
     panel->smena = true;
     Settle();
     EXPECT_EQ(Svoictva::posC, Svoictva::pos0 - glm::vec3(500, 0, 0)) << "a catalogue preview keeps the part sliders out";
-    EXPECT_EQ(Svoictva::panel0Pos.x, -60.0f) << "and shows the preview frame";
+    EXPECT_EQ(Svoictva::panel0Pos.x, Svoictva::kFrameShownX) << "and shows the preview frame";
     EXPECT_EQ(preview.Parent(), &*panel->toblack);
     EXPECT_FALSE(panel->magaz);
 }

@@ -18,6 +18,7 @@ constexpr const char* kTable = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 int offers = 0;
+bool askChooser = false;
 int started = 0;
 int ended = 0;
 
@@ -25,6 +26,7 @@ class TrainingStart : public engine_test::RuntimeFixture {
 protected:
     void SetUp() override {
         offers = started = ended = 0;
+        askChooser = false;
         folder = storage_test::ScratchFolder("training-start");
         std::filesystem::create_directories(folder / "tables");
         std::ofstream(folder / "tables" / "tt.xml") << kTable;
@@ -33,7 +35,10 @@ protected:
         MyFramework::XmlIO::ResetLanguage();
         MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
         MyFramework::MyPlayerPrefs::Load();
-        Training::SetControlOffer([](engine::World&) { ++offers; });
+        Training::SetControlOffer([](engine::World& world) -> engine::Object* {
+            ++offers;
+            return askChooser ? &world.CreateObject("Chooser") : nullptr;
+        });
         for (auto scene : {MyFramework::Scene::MainMenu, MyFramework::Scene::SingleGame})
             runtime.RegisterScene(int(scene), "Scene", [](engine::World& world) {
                 auto& training = world.CreateObject("Training").AddComponent<Training>();
@@ -68,6 +73,18 @@ TEST_F(TrainingStart, TheChooserIsOfferedInTheSingleGameOnlyAndATutorialWithoutS
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(started, 1) << "done: it starts no more";
     EXPECT_EQ(ended, 2) << "but its end still runs, to reveal what it hides";
+}
+
+TEST_F(TrainingStart, TheFirstSlideWaitsUntilTheChooserIsAnswered) {
+    askChooser = true;
+    runtime.LoadScene(int(MyFramework::Scene::SingleGame));
+    Frames(5);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(started, 0) << "the chooser is up";
+    engine::Destroy(*world().Find("Chooser"));
+    Frames(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace vantrel
