@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -29,6 +30,8 @@ constexpr const char* kDescription =
     "         room open and closes idle ones\n"
     "  rooms  the matches: room servers in this process, each on a port of --room-ports\n"
     "         (20100-20199), listed by the lobby of this process\n"
+    "         --room-processes N also starts N child processes that host rooms on shares of\n"
+    "         the range and report them to the lobby; a crashing one takes only its rooms down\n"
     "  cloud  the cloud-save port 42992 (--cloud-port) of the request protocol\n\n"
     "Players, their secrets (hashed), flags, ledgers, bans and mutes are kept in the store\n"
     "(--database: an SQLite file, server.db in the data folder by default, or postgresql://...).\n"
@@ -54,12 +57,18 @@ int Run(int argc, char** argv) {
     std::string roomPorts = "20100-20199";
     std::string bind = "127.0.0.1";
     std::string database;
+    int roomProcesses = 0;
+    int roomChannel = -1;
     app::AddCommonOptions(cli, options);
     cli.add_option("--port", port, "UDP port of the lobby")->check(CLI::Range(1, 65535));
     cli.add_option("--role", roles, "roles to run: lobby, rooms, cloud (comma-separated)");
     cli.add_option("--room-ports", roomPorts, "UDP ports the room servers take, FIRST-LAST");
     cli.add_option("--cloud-port", cloudPort, "UDP port of the cloud saves")->check(CLI::Range(1, 65535));
     cli.add_option("--bind", bind, "numeric IP address to bind (loopback by default)");
+    cli.add_option("--room-processes", roomProcesses,
+                   "also run rooms in this many child processes, each on a share of --room-ports")
+        ->check(CLI::Range(0, 64));
+    cli.add_option("--room-channel", roomChannel, "(used by the lobby for its room processes)")->group("");
     cli.add_option("--database", database,
                    "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
@@ -75,11 +84,11 @@ int Run(int argc, char** argv) {
     host.lobby = roles.find("lobby") != std::string::npos;
     host.rooms = roles.find("rooms") != std::string::npos;
     host.cloud = roles.find("cloud") != std::string::npos;
-    if (!host.lobby && !host.cloud) {
+    if (!host.lobby && !host.cloud && !(host.rooms && roomChannel >= 0)) {
         std::cerr << "vantrel-server: --role names no role this program runs (lobby, rooms, cloud)\n";
         return 2;
     }
-    if (host.rooms && !host.lobby) {
+    if (host.rooms && !host.lobby && roomChannel < 0) {
         std::cerr << "vantrel-server: rooms are listed by the lobby of their process: add the lobby role\n";
         return 2;
     }
@@ -106,6 +115,7 @@ int Run(int argc, char** argv) {
     host.lobbyPort = port;
     host.cloudPort = cloudPort;
     host.dataDir = options.dataDir.string();
+    host.roomChannel = roomChannel;
 
     // What the server reports goes to its log file, not to the terminal: hostile traffic is
     // logged line by line, and a full pipe must never hold the server up.
@@ -143,6 +153,14 @@ int Run(int argc, char** argv) {
         vantrel::server::ServerHost server(runtime.GetWorld(), host);
         if (host.lobby) std::cout << "vantrel-server: listening on " << bind << ":" << server.LobbyPort() << std::endl;
         if (host.rooms) std::cout << "vantrel-server: rooms on ports " << roomPorts << std::endl;
+        if (host.lobby && host.rooms && roomProcesses > 0) {
+            auto& processes = server.Pool()->GetObject().AddComponent<vantrel::server::RoomProcesses>();
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").string();
+            for (const auto& line : processes.Start(program, roomProcesses, host.firstRoomPort, host.lastRoomPort,
+                                                    options.dataDir.string(), *server.Pool())) {
+                std::cout << "vantrel-server: " << line << std::endl;
+            }
+        }
         if (host.cloud) std::cout << "vantrel-server: cloud on " << bind << ":" << server.CloudPort() << std::endl;
         runtime.RunUntilStopped(app::StopSignals::Flag());
     } catch (const std::runtime_error& error) {

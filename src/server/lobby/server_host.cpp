@@ -60,6 +60,22 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
                 options.clock);
         }
     }
+    if (!options.lobby && options.rooms && options.roomChannel >= 0) {
+        // A room process: rooms the lobby asks for, each change told back to it.
+        engine::Object& object = world.CreateObject("Rooms");
+        auto& pool = object.AddComponent<RoomPool>();
+        RoomPool::Options poolOptions;
+        poolOptions.firstPort = options.firstRoomPort;
+        poolOptions.lastPort = options.lastRoomPort;
+        poolOptions.bindAddress = options.bindAddress;
+        poolOptions.clock = options.clock;
+        pool.Configure(poolOptions);
+        pool.active = false;
+        pool_ = engine::Ref<RoomPool>(&pool);
+        auto& link = object.AddComponent<RoomProcessLink>();
+        link.Configure(options.roomChannel, pool);
+        pool.SetAnnounce([&link](const multiplayer::Room& room) { link.Tell(room); });
+    }
     if (options.cloud) {
         MyFramework::Network::ReliableUdpClient::Options cloudOptions;
         cloudOptions.isServer = true;

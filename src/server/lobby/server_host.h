@@ -17,6 +17,7 @@
 #include "server/lobby/lobby_session.h"
 #include "server/rooms/player_count_log.h"
 #include "server/rooms/room_pool.h"
+#include "server/rooms/room_processes.h"
 
 namespace vantrel::server {
 
@@ -35,6 +36,8 @@ public:
         std::string dataDir;
         const MyFramework::Network::NetClock* clock = nullptr;
         std::size_t maxConnectionsPerAddress = LobbySession::kMaxConnectionsPerAddress;
+        /// A room process: the channel to its lobby (rooms role alone), or -1.
+        int roomChannel = -1;
         /// The players' record; none: everyone is accepted and nobody is a moderator.
         ::server::ServerStore* store = nullptr;
     };

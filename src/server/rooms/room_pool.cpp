@@ -119,8 +119,43 @@ void RoomPool::Close(Room& room) {
     DeleteRoomData(port);
 }
 
+void RoomPool::WaitForRoom(std::uint8_t id) {
+    waitingFor_ = id;
+    waitingSince_ = Now();
+}
+
+void RoomPool::Upsert(const Room& reported, int process) {
+    std::lock_guard guard(objectToLock);
+    if (waitingFor_ == reported.roomData.id) waitingFor_.reset();
+    Room* room = FindRoom(reported.port);
+    if (room == nullptr) {
+        rooms.push_back(reported);
+        room = &rooms.back();
+    } else {
+        room->roomData = reported.roomData;
+        room->count = reported.count;
+        room->state = reported.state;
+    }
+    room->process = process;
+    room->server = nullptr;
+    room->lastActiveTime = Now();
+    Announce(*room);
+}
+
+void RoomPool::DropProcess(int process) {
+    std::lock_guard guard(objectToLock);
+    std::vector<std::uint16_t> ports;
+    for (const auto& room : rooms) {
+        if (room.process == process) ports.push_back(room.port);
+    }
+    for (auto port : ports) DeleteRoomData(port);
+}
+
 bool RoomPool::CreateNewRoomController() {
     std::lock_guard guard(objectToLock);
+    constexpr std::uint32_t kWaitForProcessMs = 5000;
+    if (waitingFor_ && MyFramework::Network::Elapsed(Now(), waitingSince_) < kWaitForProcessMs) return false;
+    waitingFor_.reset();
     const auto& maps = multiplayer::RoomTemplates();
     std::array<bool, 15> need{};
     std::array<int, 15> empty{};

@@ -82,6 +82,14 @@ public:
     void SetCount(std::uint16_t port, std::uint8_t count);
     void SetState(std::uint16_t port, Room::RoomState state);
 
+    /// Rooms of a room process: a record it reports (opened or changed) and the end of all of its
+    /// rooms when the process is gone.
+    void Upsert(const Room& room, int process);
+    void DropProcess(int process);
+    /// A room process was asked to open the room numbered `id`: the controller opens nothing
+    /// more until it is reported (or 5 s have passed).
+    void WaitForRoom(std::uint8_t id);
+
     /// The room-list package for a new lobby client, and the rooms past the package's 255.
     std::vector<std::uint8_t> RoomList();
     std::vector<Room> RoomsPastList();
@@ -104,6 +112,8 @@ private:
     std::function<void(Room&)> close_;
     std::vector<engine::Ref<MyFramework::Network::Server>> servers_;
     std::uint32_t startTime_ = 0;
+    std::optional<std::uint8_t> waitingFor_;
+    std::uint32_t waitingSince_ = 0;
     bool started_ = false;
 };
 

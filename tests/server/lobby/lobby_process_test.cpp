@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "multiplayer/lobby/connect_data.h"
@@ -28,9 +30,11 @@ std::string ServerPath() { return test_support::BuildDir() + "/vantrel-server"; 
 
 class LobbyProcess {
 public:
-    LobbyProcess() : port_(static_cast<std::uint16_t>(test_support::FreeUdpPort())) {
-        process_.emplace(ServerPath(), std::vector<std::string>{"--data-dir", data_.Path(), "--port", std::to_string(port_),
-                                                                "--role", "lobby"});
+    explicit LobbyProcess(const std::vector<std::string>& more = {"--role", "lobby"})
+        : port_(static_cast<std::uint16_t>(test_support::FreeUdpPort())) {
+        std::vector<std::string> arguments = {"--data-dir", data_.Path(), "--port", std::to_string(port_)};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        process_.emplace(ServerPath(), arguments);
         auto line = process_->ReadLine(10s);
         EXPECT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
     }
@@ -199,6 +203,43 @@ TEST(LobbyProcess, AnIdWithoutItsSecretIsRefusedAndTheOwnerStillComesIn) {
 
     WireClient again(server.Port());
     EXPECT_TRUE(again.Connect(21, Identity(5)).accepted) << "the refusals changed nothing";
+}
+
+// A room process hosts rooms for the lobby; killed, it takes only its own rooms down.
+TEST(LobbyProcess, ARoomProcessKilledTakesOnlyItsRoomsDown) {
+    LobbyProcess server({"--role", "lobby,rooms", "--room-processes", "1"});
+    pid_t child = -1;
+    for (int i = 0; i < 5 && child < 0; ++i) {
+        auto line = server.Process().ReadLine(5s);
+        if (!line) break;
+        if (auto at = line->find("room process "); at != std::string::npos) child = std::stoi(line->substr(at + 13));
+    }
+    ASSERT_GT(child, 0) << "the lobby names its room process";
+
+    WireClient client(server.Port());
+    ASSERT_TRUE(client.Connect(21, Identity(6)).accepted);
+    std::map<std::int16_t, std::uint8_t> templates;
+    auto rooms = [&](std::uint8_t state) {
+        std::set<std::uint16_t> ports;
+        templates.clear();
+        for (const auto& r : Decode(client.Messages(), templates)) {
+            if (templates[r.object] != 0 || r.method != 0 || r.bytes.size() < 4) continue;
+            if (r.bytes[2] == state) ports.insert(static_cast<std::uint16_t>(r.bytes[0] | (r.bytes[1] << 8)));
+        }
+        return ports;
+    };
+    constexpr std::uint8_t kWaitPlayers = 255, kGameDestroy = 251;
+    for (int i = 0; i < 100 && rooms(kWaitPlayers).size() < 2; ++i) client.Pump(100ms);
+    const auto opened = rooms(kWaitPlayers);
+    ASSERT_GE(opened.size(), 2u) << "the room process opened rooms and the lobby told of them";
+
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    for (int i = 0; i < 100 && rooms(kGameDestroy).size() < opened.size(); ++i) client.Pump(100ms);
+    const auto ended = rooms(kGameDestroy);
+    for (auto port : opened) EXPECT_TRUE(ended.contains(port)) << "room on port " << port << " ended with its process";
+    EXPECT_FALSE(client.State().disconnect) << "the lobby's own clients stay";
+    WireClient late(server.Port());
+    EXPECT_TRUE(late.Connect(21, Identity(7)).accepted);
 }
 
 // Hostile datagrams from strangers and from a connected client leave the server answering and

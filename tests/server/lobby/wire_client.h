@@ -58,12 +58,23 @@ public:
                 if ((*datagram)[0] == kAnswer && datagram->size() >= 4) {
                     outcome_.accepted = (*datagram)[3] == 1;
                     outcome_.id = static_cast<std::int16_t>((*datagram)[1] | ((*datagram)[2] << 8));
-                    if (outcome_.accepted) return outcome_;
+                    if (outcome_.accepted) return Admitted();
                 }
                 Handle(*datagram);
                 if (outcome_.disconnect) return outcome_;
             }
         }
+        return outcome_;
+    }
+
+    /// After an accepted answer: echoes it ([2][id], the hand-shake's last step) and waits a moment
+    /// for the server's verdict on who this client is; a refusal comes as a disconnect.
+    Outcome Admitted() {
+        const std::uint8_t echo[3] = {kAck, static_cast<std::uint8_t>(outcome_.id),
+                                      static_cast<std::uint8_t>(static_cast<std::uint16_t>(outcome_.id) >> 8)};
+        Send(echo);
+        Pump(std::chrono::milliseconds(300));
+        if (outcome_.disconnect) outcome_.accepted = false;
         return outcome_;
     }
 
