@@ -13,16 +13,16 @@
 #include "framework/core/platform_random.h"
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
-#include "framework/text/localization.h"
-#include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "storage/saves/creature_store.h"
 #include "ui/menus/hex_button.h"
+#include "ui/screens/tips.h"
 #include "ui/settings/settings.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vantrel::screens {
 namespace {
@@ -257,11 +257,15 @@ void Pause::PlaceTips() {
 void Pause::NewTip() {
     engine::ui::Text* line = tipText.TryGet();
     if (!line) return;
-    const int index = MyFramework::PlatformRandom::Range(0, kTipCount);
-    const std::string tip = MyFramework::LocalizedText("tip" + std::to_string(index));
-    // A table without tips shows no line rather than a missing key.
-    const bool found = !tip.ends_with(MyFramework::XmlIO::kNotFoundSuffix);
-    line->SetText(found ? tip : std::string());
+    // The game's tips of the current language; a table without them shows no line.
+    const std::vector<std::string> known = TipsForGame::ReadTips();
+    const bool found = !known.empty();
+    if (found) {
+        const auto count = static_cast<std::int32_t>(known.size());
+        line->SetText(known[static_cast<std::size_t>(MyFramework::PlatformRandom::Range(0, count))]);
+    } else {
+        line->SetText(std::string());
+    }
     if (engine::ui::RectTransform* place = tips.TryGet()) place->GetObject().SetActive(found);
 }
 

@@ -37,8 +37,6 @@ public:
     static constexpr float kOpenHeightMulti = 1200.0f;
     /// The editor's menu depth (local z).
     static constexpr float kEditorMenuDepth = -670.0f;
-    /// How many tips the text table holds ("tip0" ..).
-    static constexpr int kTipCount = 10;
 
     // ---- Set in the scene
     /// The time scale the next opening applies; 1 while open. The editor sets 0.
