@@ -9,6 +9,7 @@
 #include "creature/materials/renderers.h"
 #include "editor/body/body_shaper.h"
 #include "editor/menus/menu_category.h"
+#include "editor/menus/widget_place.h"
 #include "editor/panels/colour_sliders.h"
 #include "editor/panels/part_panel_controller.h"
 #include "editor/parts/placed_part.h"
@@ -31,8 +32,10 @@ constexpr glm::vec3 kPanelIn{0.0f, 0.0f, -22.0f};
 constexpr glm::vec3 kPanelOut{kSlide, 0.0f, 0.0f};
 constexpr float kFrameY = -115.0f;
 constexpr float kBackdropZ = -4.0f;
-constexpr float kPreviewZ = -8.2f;
-constexpr float kPreviewLocalZ = -10.1f;
+/// Canvas units of the frame one unit of the preview's own scale takes, and how far in front
+/// of the frame it stands (world units toward the camera).
+constexpr float kPreviewUnitsPerScale = 400.0f;
+constexpr float kPreviewLift = 0.6f;
 constexpr float kPreviewOffsetPerUnit = 0.045f;
 /// The stored form of a contour width: the parts keep it times this.
 constexpr float kContourStored = 0.99f;
@@ -147,13 +150,18 @@ void Svoictva::Refill() {
     pos = kPanelIn;
     PlaceBackdrop();
     if (objChast0 && toblack) {
-        const glm::vec3 frame = toblack->transform.Position();
-        objChast0->transform.SetPosition(
-            {frame.x + sdvigfl * kPreviewOffsetPerUnit * MyFramework::MyScaleCanvas::scaleCanvas, frame.y, kPreviewZ});
-        objChast0->SetParent(&*toblack, true);
-        glm::vec3 local = objChast0->transform.LocalPosition();
-        local.z = kPreviewLocalZ;
-        objChast0->transform.SetLocalPosition(local);
+        // The frame is a widget of the camera-space canvas: the model stands in front of it,
+        // placed each frame from where the frame is laid out, at the size its own scale asks.
+        const float scale = objChast0->transform.LocalScale().x / MyFramework::MyScaleCanvas::scaleCanvas;
+        const glm::vec3 turn = objChast0->transform.LocalEulerAngles();
+        objChast0->SetParent(&*toblack, false);
+        WidgetModel& place = objChast0->GetComponent<WidgetModel>() ? *objChast0->GetComponent<WidgetModel>()
+                                                                    : objChast0->AddComponent<WidgetModel>();
+        place.unitSize = scale * kPreviewUnitsPerScale;
+        place.offset = {-sdvigfl * kPreviewOffsetPerUnit * kPreviewUnitsPerScale, 0.0f, 0.0f};
+        place.euler = turn;
+        place.lift = kPreviewLift;
+        place.Place();
     }
     posSlM = Out(pos0);
     smena = false;
