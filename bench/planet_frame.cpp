@@ -11,6 +11,7 @@
 #include "app/common/game_setup.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/planet_scene.h"
+#include "content/ui/tips_and_training.h"
 #include "creature/model/creature_record.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/gl.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/settings_record.h"
 
@@ -60,8 +62,9 @@ public:
         runtime.RunFrame();
         vantrel::Creature creature = bench::MakeDesignedCreature(kPlanet, {kPartsEach, 0.85f, 0.8f, 0.19f, true});
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
-        vantrel::Settings().controll(false);                     // the stick was chosen: play, with no chooser over it
-        runtime.LoadScene(int(MyFramework::Scene::SingleGame));  // again, with the creature stored
+        vantrel::Settings().controll(false);  // the stick was chosen: play, with no chooser over it
+        MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);  // nor the tutorial
+        runtime.LoadScene(int(MyFramework::Scene::SingleGame));                            // again, with the creature stored
         for (int i = 0; i < kSettleFrames; ++i) Draw();
     }
     ~PlanetFrame() {

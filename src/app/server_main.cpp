@@ -5,21 +5,63 @@
 #include "app/common/udp_port.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
+#include "framework/core/my_time.h"
+#include "platform/log/log_sink.h"
+#include "platform/net/udp_address.h"
+#include "server/lobby/server_host.h"
+#include "server/store/server_store.h"
 
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <sstream>
 
 namespace {
 
-constexpr std::uint16_t kDefaultPort = 20021;
+constexpr const char* kDescription =
+    "Vantrel server: lobby, rooms and cloud saves in one process.\n\n"
+    "Roles (--role, any of them, comma-separated; all three by default):\n"
+    "  lobby  the lobby on UDP port 20021 (--port): players connect here with their user id and\n"
+    "         secret, see the room list, ask for rooms and chat; the lobby keeps each kind of\n"
+    "         room open and closes idle ones\n"
+    "  rooms  the matches: room servers in this process, each on a port of --room-ports\n"
+    "         (20100-20199), listed by the lobby of this process\n"
+    "  cloud  the cloud-save port 42992 (--cloud-port) of the request protocol\n\n"
+    "Players, their secrets (hashed), flags, ledgers, bans and mutes are kept in the store\n"
+    "(--database: an SQLite file, server.db in the data folder by default, or postgresql://...).\n"
+    "Only the loopback address is bound unless --bind names another.";
+
+/// "20100-20199" -> (20100, 20199).
+bool ParseRange(const std::string& text, std::uint16_t& first, std::uint16_t& last) {
+    std::istringstream in(text);
+    unsigned a = 0, b = 0;
+    char dash = 0;
+    if (!(in >> a >> dash >> b) || dash != '-' || a == 0 || a > b || b > 65535) return false;
+    first = static_cast<std::uint16_t>(a);
+    last = static_cast<std::uint16_t>(b);
+    return true;
+}
 
 int Run(int argc, char** argv) {
-    CLI::App cli{"Vantrel server: lobby, rooms and cloud saves", "vantrel-server"};
+    CLI::App cli{kDescription, "vantrel-server"};
     app::CommonOptions options;
-    std::uint16_t port = kDefaultPort;
+    std::uint16_t port = MyFramework::Network::kLobbyPort;
+    std::uint16_t cloudPort = 42992;
+    std::string roles = "lobby,rooms,cloud";
+    std::string roomPorts = "20100-20199";
+    std::string bind = "127.0.0.1";
+    std::string database;
     app::AddCommonOptions(cli, options);
-    cli.add_option("--port", port, "UDP port on the loopback address")->check(CLI::Range(1, 65535));
+    cli.add_option("--port", port, "UDP port of the lobby")->check(CLI::Range(1, 65535));
+    cli.add_option("--role", roles, "roles to run: lobby, rooms, cloud (comma-separated)");
+    cli.add_option("--room-ports", roomPorts, "UDP ports the room servers take, FIRST-LAST");
+    cli.add_option("--cloud-port", cloudPort, "UDP port of the cloud saves")->check(CLI::Range(1, 65535));
+    cli.add_option("--bind", bind, "numeric IP address to bind (loopback by default)");
+    cli.add_option("--database", database,
+                   "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
@@ -29,18 +71,84 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
-    std::string error;
-    std::optional<app::UdpPort> socket = app::UdpPort::BindLoopback(port, error);
-    if (!socket) {
-        std::cerr << "vantrel-server: " << error << "\n";
-        return 1;
+    vantrel::server::ServerHost::Options host;
+    host.lobby = roles.find("lobby") != std::string::npos;
+    host.rooms = roles.find("rooms") != std::string::npos;
+    host.cloud = roles.find("cloud") != std::string::npos;
+    if (!host.lobby && !host.cloud) {
+        std::cerr << "vantrel-server: --role names no role this program runs (lobby, rooms, cloud)\n";
+        return 2;
     }
+    if (host.rooms && !host.lobby) {
+        std::cerr << "vantrel-server: rooms are listed by the lobby of their process: add the lobby role\n";
+        return 2;
+    }
+    if (!ParseRange(roomPorts, host.firstRoomPort, host.lastRoomPort)) {
+        std::cerr << "vantrel-server: --room-ports takes FIRST-LAST, such as 20100-20199\n";
+        return 2;
+    }
+    auto address = platform::UdpAddress::Parse(bind, 0);
+    if (!address) {
+        std::cerr << "vantrel-server: --bind takes a numeric IP address, not " << bind << "\n";
+        return 2;
+    }
+    const bool loopback = bind == "127.0.0.1";
+    // On loopback a port in use is told plainly before anything starts.
+    for (auto [wanted, check] : {std::pair{port, host.lobby}, std::pair{cloudPort, host.cloud}}) {
+        if (!check || !loopback) continue;
+        std::string error;
+        if (!app::UdpPort::BindLoopback(wanted, error)) {
+            std::cerr << "vantrel-server: " << error << "\n";
+            return 1;
+        }
+    }
+    host.bindAddress = loopback ? std::nullopt : std::optional(*address);
+    host.lobbyPort = port;
+    host.cloudPort = cloudPort;
+    host.dataDir = options.dataDir.string();
+
+    // What the server reports goes to its log file, not to the terminal: hostile traffic is
+    // logged line by line, and a full pipe must never hold the server up.
+    std::ofstream logFile(options.dataDir / "vantrel-server.log", std::ios::app);
+    std::mutex logLock;
+    platform::SetLogSink([&logFile, &logLock](platform::LogLevel, std::string_view module, std::string_view message) {
+        std::lock_guard guard(logLock);
+        logFile << module << ": " << message << '\n';
+        logFile.flush();
+    });
+    struct RestoreSink {
+        ~RestoreSink() { platform::SetLogSink({}); }
+    } restoreSink;
+
+    // The players' record: identity, flags, ledgers, bans and mutes live there and only there.
+    std::unique_ptr<::server::ServerStore> store;
+    if (host.lobby) {
+        std::string storeError;
+        store = ::server::OpenServerStore(database.empty() ? (options.dataDir / "server.db").string() : database, storeError);
+        if (!store) {
+            std::cerr << "vantrel-server: " << storeError << "\n";
+            return 1;
+        }
+        host.store = store.get();
+    }
+
+    MyFramework::MyTime::Init();
+    vantrel::server::FrameworkNetClock netClock;
+    host.clock = &netClock;
 
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
     runtime.Time().SetFrameCap(1.0 / runtime.Time().FixedStep());
-    std::cout << "vantrel-server: listening on 127.0.0.1:" << socket->Port() << std::endl;
-    runtime.RunUntilStopped(app::StopSignals::Flag());
+    try {
+        vantrel::server::ServerHost server(runtime.GetWorld(), host);
+        if (host.lobby) std::cout << "vantrel-server: listening on " << bind << ":" << server.LobbyPort() << std::endl;
+        if (host.rooms) std::cout << "vantrel-server: rooms on ports " << roomPorts << std::endl;
+        if (host.cloud) std::cout << "vantrel-server: cloud on " << bind << ":" << server.CloudPort() << std::endl;
+        runtime.RunUntilStopped(app::StopSignals::Flag());
+    } catch (const std::runtime_error& error) {
+        std::cerr << "vantrel-server: " << error.what() << "\n";
+        return 1;
+    }
     std::cout << "vantrel-server: stopped" << std::endl;
     return 0;
 }

@@ -2,11 +2,15 @@
 #include "support/child_process.h"
 
 #include <arpa/inet.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
+#include <iterator>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +36,7 @@ TEST(Server, StopsCleanlyOnSigtermAndSigint) {
         SCOPED_TRACE(signal);
         test_support::ScratchDir data;
         std::string port = std::to_string(test_support::FreeUdpPort());
-        ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port});
+        ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port, "--role", "lobby"});
         auto line = server.ReadLine(kStartTimeout);
         ASSERT_TRUE(line);
         EXPECT_EQ(*line, "vantrel-server: listening on 127.0.0.1:" + port);
@@ -53,7 +57,7 @@ TEST(Server, APortInUseGivesOneLineAndAFailure) {
     getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
     std::string port = std::to_string(ntohs(address.sin_port));
 
-    ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port});
+    ChildProcess server(Server(), {"--data-dir", data.Path(), "--port", port, "--role", "lobby"});
     auto code = server.Wait(kStopTimeout);
     close(holder);
     ASSERT_TRUE(code);
@@ -82,15 +86,72 @@ TEST(Game, RunsHeadlessUntilSigterm) {
 }
 
 TEST(Game, WithoutADisplayItSaysSoInOneLine) {
+    // A desktop video driver with no display to talk to, and no driver named at all (SDL would
+    // fall back on drawing nowhere). The desktop's runtime folder is there, as on any desktop.
+    test_support::ScratchDir runtime;
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER"}) {
+        SCOPED_TRACE(driver);
+        test_support::ScratchDir data;
+        ChildProcess game(Game(), {"--data-dir", data.Path()},
+                          {driver, "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + runtime.Path()});
+        auto code = game.Wait(kStopTimeout);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(*code, 1);
+        std::string errors = game.Errors();
+        EXPECT_EQ(LineCount(errors), 1) << errors;
+        EXPECT_EQ(errors.rfind("vantrel: ", 0), 0u) << errors;
+    }
+}
+
+/// The cmake that configured this build, as its cache names it.
+std::string CMakeProgram() {
+    std::ifstream cache(test_support::BuildDir() + "/CMakeCache.txt");
+    const std::string key = "CMAKE_COMMAND:INTERNAL=";
+    for (std::string line; std::getline(cache, line);)
+        if (line.rfind(key, 0) == 0) return line.substr(key.size());
+    return "cmake";
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Game, TheInstalledTreeHasItsMenuEntryAndRunsOnItsOwnAssets) {
+    test_support::ScratchDir prefix;
+    ChildProcess install(CMakeProgram(), {"--install", test_support::BuildDir(), "--prefix", prefix.Path()});
+    while (install.ReadLine(kStopTimeout)) {
+    }
+    ASSERT_EQ(install.Wait(kStopTimeout), 0) << install.Errors();
+    const std::filesystem::path root = prefix.Path();
+    for (const char* file : {"bin/vantrel", "bin/vantrel-server", "bin/vantrel-data", "share/vantrel/assets/shaders/common.glsl",
+                             "share/vantrel/assets/tables/en.xml", "share/vantrel/assets/tables/de_simple.txt",
+                             "share/vantrel/assets/tables/characteristics.txt", "share/icons/hicolor/scalable/apps/vantrel.svg"})
+        EXPECT_TRUE(std::filesystem::exists(root / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(root / "share/vantrel/assets/tables/characteristics.xml"))
+        << "the plain balance stays behind";
+    const std::string entry = ReadAll(root / "share/applications/vantrel.desktop");
+    EXPECT_NE(entry.find("Exec=" + (root / "bin/vantrel").string() + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Categories=Game;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Icon=vantrel"), std::string::npos) << entry;
+
+    // Far from the build, with nothing pointing back at it.
+    const std::vector<std::string> alone{"VANTREL_ASSETS_DIR",      "VANTREL_TABLES_DIR",        "VANTREL_SOURCE_DIR",
+                                         "VANTREL_BUILD_DIR",       "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                         "VANTREL_STARTUP_REPORT=1"};
+    const std::string game = (root / "bin/vantrel").string();
+    ChildProcess help(game, {"--help"}, alone);
+    EXPECT_EQ(help.Wait(kStopTimeout), 0);
     test_support::ScratchDir data;
-    // A desktop video driver with no display to talk to.
-    ChildProcess game(Game(), {"--data-dir", data.Path()}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
-    auto code = game.Wait(kStopTimeout);
-    ASSERT_TRUE(code);
-    EXPECT_NE(*code, 0);
-    std::string errors = game.Errors();
-    EXPECT_EQ(LineCount(errors), 1) << errors;
-    EXPECT_EQ(errors.rfind("vantrel: ", 0), 0u) << errors;
+    ChildProcess played(game, {"--data-dir", data.Path()}, alone);
+    // The menu is drawn, with its shaders and texts: the game found what it ships.
+    EXPECT_EQ(played.ReadLine(kStartTimeout), "vantrel: first frame");
+    EXPECT_EQ(played.ReadLine(kStartTimeout), "vantrel: menu ready");
+    played.Signal(SIGTERM);
+    EXPECT_EQ(played.Wait(kStopTimeout), 0);
+    // Nothing missing was reported (a lost shader or table says so on the error stream).
+    std::istringstream errors(played.Errors());
+    for (std::string line; std::getline(errors, line);) EXPECT_EQ(line.rfind("[info] ", 0), 0u) << line;
 }
 
 }  // namespace

@@ -29,7 +29,12 @@ struct Target {
         if (!transport->Connections().empty()) return;
         std::vector<std::uint8_t> request = {6, 21, 0, 0, 0, 'u'};
         transport->Dispatch(request, peer);
+        // The hand-shake completes with the echo of the answer's id; ids go out in order.
+        const auto id = static_cast<std::uint16_t>(++handShakes);
+        std::vector<std::uint8_t> echo = {2, static_cast<std::uint8_t>(id & 0xffU), static_cast<std::uint8_t>(id >> 8U)};
+        transport->Dispatch(echo, peer);
     }
+    int handShakes = 0;
     std::unique_ptr<ReliableUdpClient_OLD> transport;
     platform::UdpAddress peer = platform::UdpAddress::Loopback(9);
     platform::UdpAddress stranger = platform::UdpAddress::Loopback(10);

@@ -4,6 +4,7 @@
 // is booked on the planet's creature as the editor opens. Every outcome comes from input.
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/planet_scene.h"
+#include "content/ui/tips_and_training.h"
 #include "creature/combat/specifications.h"
 #include "creature/scene/creature_photo.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -16,6 +17,7 @@
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "platform/services/local_ads_service.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "world/food/food.h"
 #include "world/spawn/respaun.h"
@@ -53,6 +55,8 @@ protected:
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
         player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         vantrel::content::PlayPlanet(kPlanet);
+        // The tutorial's slides have their own journey; this player has seen them.
+        MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);
         // The corner picture is drawn by a renderer of the test's, as the window's draws it in play.
         renderer = std::make_unique<engine::Renderer>();
         vantrel::InstallPictureShooter([this](int width, int height, bool) {

@@ -19,6 +19,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/core/my_debug.h"
 #include "framework/core/my_screen.h"
 #include "framework/core/platform_random.h"
 #include "framework/text/xml_io.h"
@@ -67,6 +68,8 @@ public:
         common.dataDir = dataDir_;
         common.logLevel = "Full";
         app::SetUpGame(common, {});
+        // The log is kept in full for the journeys' records, without the console over the game.
+        MyFramework::MyDebug::SetConsoleFactory({});
         MyFramework::XmlIO::SetTablesDirectory(std::filesystem::path(VANTREL_BUILD_DIR) / "assets" / "tables");
         MyFramework::XmlIO::SetLanguageSource([this] { return language_; });
         MyFramework::XmlIO::ResetLanguage();

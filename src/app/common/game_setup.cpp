@@ -30,10 +30,12 @@
 #include "storage/saves/framework_services.h"
 #include "storage/saves/settings_record.h"
 #include "ui/services/background_music.h"
+#include "ui/services/store_window.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -112,14 +114,17 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
 
     MyFramework::Scenes::Services sceneServices;
     sceneServices.saveNowCreature = services.saveNowCreature;
-    sceneServices.logPlayInSingleGame = [] { platform::analytics::LogEvent("PlayInSingleGame"); };
-    sceneServices.logPlayInOnline = [] { platform::analytics::LogEvent("PlayInOnline"); };
+    // "PlaySingle" and "PlayOnline" once a run.
+    sceneServices.logPlayInSingleGame = &vantrel::StoreDNA::LogPlayInSingleGame;
+    sceneServices.logPlayInOnline = &vantrel::StoreDNA::LogPlayInOnline;
     MyFramework::Scenes::SetServices(std::move(sceneServices));
     MyFramework::MyFrameworksManager::SetServices(std::move(services));
     MyFramework::RouteAnalyticsToDebugLog();
 
     // Screens: the templates by name, and the message box's hidden texts read as the store does.
     vantrel::content::RegisterScreenTemplates();
+    // The log's on-screen console, shown whenever logging is on.
+    vantrel::content::InstallConsole();
     vantrel::content::InstallKeyboardFocusLook();
     vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();

@@ -1,4 +1,5 @@
 #include "app/common/game_host.h"
+#include "app/common/startup_report.h"
 
 #include "creature/scene/creature_photo.h"
 #include "engine/input/input_system.h"
@@ -36,6 +37,7 @@ public:
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
+            StartupReport startup;
             // Creature pictures are drawn by this window's renderer, and only while it lives.
             vantrel::InstallPictureShooter([&renderer, &runtime](int width, int height, bool) {
                 return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
@@ -47,6 +49,7 @@ public:
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
                 window_->Present();
+                startup.FramePresented();
             }
             runtime.Quit();  // objects and their GPU copies go while the context is current
             vantrel::InstallPictureShooter(nullptr);

@@ -22,6 +22,8 @@ namespace vantrel::content {
 namespace {
 
 constexpr float kArmatureAbove = 0.636f;
+/// The body length the armature is built for: its rest pose, which the body's bones are bound in.
+constexpr float kRestLength = 0.5f;
 constexpr float kCreatureWidth = 1.5f;
 
 /// Mesh space to creature space: x stays, the length axis (z) points up, thickness faces the camera.
@@ -76,7 +78,7 @@ void AddHealthAndBlood(engine::World& world, engine::Object& root, Specification
 CreatureBody BuildCreatureBody(engine::World& world, engine::Object& root, std::string_view bodyName) {
     const BodyMesh& mesh = CreatureBodyMesh();
     engine::Object& armature = world.CreateObject("Armature", &root);
-    armature.transform.SetLocalPosition({0, 0.5f + kArmatureAbove, 0});
+    armature.transform.SetLocalPosition({0, kRestLength + kArmatureAbove, 0});
     engine::Object* parent = &armature;
     CreatureBody made;
     made.armature = armature.SelfRef();
@@ -89,6 +91,7 @@ CreatureBody BuildCreatureBody(engine::World& world, engine::Object& root, std::
 
     engine::Object& body = world.CreateObject(std::string(bodyName), &root);
     body.SetLayer(kLayerCreature);
+    body.transform.SetLocalPosition({0, kRestLength, 0});  // where the length's refresh puts it
     body.transform.SetLocalRotation(BodyTurn());
     body.transform.SetLocalScale(glm::vec3(kBodyMeshScale));
     auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>();
@@ -96,6 +99,10 @@ CreatureBody BuildCreatureBody(engine::World& world, engine::Object& root, std::
     renderer.lighter = mesh.lighter;
     renderer.weights = mesh.weights;
     renderer.bones = made.bones;
+    // Bound in the rest pose, the body is drawn as its mesh stands until the bones move. Without
+    // a bind pose every vertex would be read in its bone's space, a hundredth of the body's size
+    // at the bone: the editor, which never assembles its body as a creature, showed nothing.
+    renderer.BindCurrentPose();
     auto& deformer = body.AddComponent<NewBehaviourScript1>();
     deformer.skinnedMesh = engine::Ref<engine::SkinnedMeshRenderer>(&renderer);
     deformer.armature = armature.SelfRef();

@@ -193,6 +193,7 @@ void AddTransferPanel(engine::Object& canvas, CubeC& controller) {
         button.OnPress(transfer, &TransferAmount::Press);
     }
     TextButton(panel, LookUp("Назад"), "Back")
+        .Cancel()
         .Size(theme::kButtonWidth, theme::kControlHeight)
         .Bottom(theme::kSpacing)
         .OnPress(controller, &CubeC::HideHobotok);

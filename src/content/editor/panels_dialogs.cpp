@@ -115,6 +115,7 @@ void AddUpgradeDialog(engine::Object& canvas, Updt& upgrades, UpgradeControls& c
     confirm.OnPress(upgrades, &Updt::UpdX);
     upgrades.UpdateButton = engine::Ref<engine::ui::Button>(&confirm.Button());
     TextButton(panel, LookUp("Отмена"), "Cancel")
+        .Cancel()
         .Size(theme::kButtonWidth - 70.0f, theme::kControlHeight)
         .Anchor({1.0f, 0.0f})
         .Pivot({1.0f, 0.0f})
@@ -135,6 +136,7 @@ void AddDeleteDialog(engine::Object& canvas, Updt& upgrades, CubeC* controller) 
     remove.Anchor({1.0f, 0.0f}).Pivot({1.0f, 0.0f}).At(-3 * theme::kSpacing - theme::kButtonWidth + 70.0f, 2 * theme::kSpacing);
     if (controller) remove.OnPress(*controller, &CubeC::Delete);
     TextButton(panel, LookUp("Отмена"), "Cancel")
+        .Cancel()
         .Size(theme::kButtonWidth - 70.0f, theme::kControlHeight)
         .Anchor({1.0f, 0.0f})
         .Pivot({1.0f, 0.0f})
@@ -149,6 +151,7 @@ void AddRequirementsDialog(engine::Object& canvas, Updt& upgrades) {
         upgrades.treb.push_back(Text(panel, "Line" + std::to_string(line), theme::kBody, theme::kText, 2 * theme::kSpacing,
                                      -160.0f - float(line) * 40.0f, kWidth - 4 * theme::kSpacing, 34.0f));
     TextButton(panel, LookUp("Назад"), "Back")
+        .Cancel()
         .Size(theme::kButtonWidth, theme::kControlHeight)
         .Bottom(2 * theme::kSpacing)
         .OnPress(upgrades, &Updt::TrebovaniaBack);

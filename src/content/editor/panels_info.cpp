@@ -89,6 +89,7 @@ engine::Ref<StatsPanel> BuildInfoPanel(engine::Object& canvas, engine::Object& c
         .At(2 * theme::kSpacing, -150.0f);
     for (int b = 0; b < 4; ++b) stats.panelsList.push_back(AddAchievement(panel, b, inner).SelfRef());
     TextButton(panel, LookUp("Закрыть"), "Close")
+        .Cancel()
         .Size(theme::kButtonWidth, theme::kControlHeight)
         .Bottom(2 * theme::kSpacing)
         .OnPress(stats, &StatsPanel::off);

@@ -27,6 +27,8 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/panels/value_bar.h"
+#include "editor/parts/part_keys.h"
+#include "editor/parts/part_upgrades.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
@@ -85,6 +87,16 @@ void AddBody(engine::World& world, editor::EditorRefs& refs) {
     refs.rod = rod.SelfRef();
 }
 
+/// The info panel's button on the canvas.
+constexpr std::string_view kInfoButton = "InfoButton";
+
+/// The arrows and Delete for the selected part, on the main camera; Delete asks through the part
+/// panel's dialogs.
+void AddPartKeys(engine::Object& camera, engine::Object& partPanel) {
+    auto& keys = camera.AddComponent<vantrel::editor::PartKeys>();
+    keys.updt = partPanel.GetComponent<vantrel::editor::Updt>();
+}
+
 void Back() {
     const bool universe = engine::Runtime::Current().HasScene(static_cast<int>(Scene::Universe));
     MyFramework::Scenes::LoadSceneAsync(universe ? Scene::Universe : Scene::MainMenu, false);
@@ -137,16 +149,18 @@ void BuildEditorScene(engine::World& world) {
         if (partPanel.bodySliders) partPanel.bodySliders->SetParent(&*menus.paramPanel, true);
         if (partPanel.partSliders) partPanel.partSliders->SetParent(&*menus.paramPanel, true);
     }
+    // The pickers slide the part panel and the info panel's button aside (the info panel's
+    // behaviour lives on the camera, which pans by its own rule).
     editor::ColourPickers pickers = editor::BuildColourPickers(
         *refs.canvas, refs.camera,
         {partPanel.panel ? partPanel.panel->GetObject().SelfRef() : engine::Ref<engine::Object>{},
-         info ? info->GetObject().SelfRef() : engine::Ref<engine::Object>{}});
+         info ? refs.canvas->Find(kInfoButton) : engine::Ref<engine::Object>{}});
     editor::BuildPartDialogs(*refs.canvas, partPanel.panel->GetObject());
+    AddPartKeys(camera, partPanel.panel->GetObject());
     editor::BuildDragHint(*refs.canvas, *shaper.shaper);
     editor::BuildMutationsToggle(*refs.canvas);
     editor::BuildShortBalanceNotice(*refs.canvas);
-    BuildNewPartNotice(camera, *refs.canvas);
-    catalogue.ShowNewParts();  // the catalogue's own look found no notice yet
+    BuildNewPartNotice(camera, *refs.canvas);  // the catalogue fills and shows it at its start
 
     AllObjects& registry = *refs.allObjects;
     registry.col1 = pickers.body;

@@ -4,6 +4,7 @@
 #include "content/scenes/music_player.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
+#include "content/templates/service_windows.h"
 #include "content/templates/virtual_stick.h"
 #include "content/textures/distance_field.h"
 #include "content/ui/widget_builders.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/world_text.h"
 #include "framework/core/layer_masks.h"
 #include "framework/core/ochered.h"
+#include "framework/text/load_strings_to_text.h"
 #include "framework/text/localization.h"
 #include "ui/menus/bubble_visuals.h"
 #include "ui/menus/buttons_control.h"
@@ -419,6 +421,7 @@ void BuildMainMenuScene(engine::World& world) {
     AddWalkPlaces(world, menu);
     engine::Object& canvas = AddScreen(world, menu, panels);
     AddFrame(world, canvas, menu);
+    AddMenuServices(world, canvas, menu);
     AddBubbles(world, camera);
     AddTooltip(world);
     camera.SetActive(true);
@@ -429,6 +432,8 @@ void BuildMainMenuScene(engine::World& world) {
     keys.camera = camera.GetComponent<engine::Camera>();
     BuildVirtualStick(world, keys);
     AddMusic(world);
+    // The online chat's system lines are read while the menu shows, not when the first comes.
+    world.CreateObject("LoadStringsToText").AddComponent<MyFramework::LoadStringsToText>().strings = {{"WelcomeLobby"}};
 }
 
 }  // namespace vantrel::content

@@ -6,11 +6,11 @@
 #include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
-#include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
 #include "content/ui/theme.h"
+#include "content/ui/tips_and_training.h"
 #include "content/ui/widget_builders.h"
 #include "content/world/mob_generation_setup.h"
 #include "content/world/planet_templates.h"
@@ -215,7 +215,7 @@ void BuildPlanetScene(engine::World& world) {
         respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
         respaun->offerScreenOrder = kMessageBoxOrder - 1;
     }
-    ViewSelectControl(world);
+    AddPlanetTraining(hud);  // first the steering chooser for a new player, then the slides
     AddMusic(world);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/input/control_settings.h"
 #include "framework/text/xml_io.h"
 #include "storage/saves/settings_record.h"
+#include "ui/screens/training.h"
 
 namespace vantrel::content {
 namespace {
@@ -91,6 +92,8 @@ void InstallControlChoice(std::function<void()> applyToSettingsScreen) {
         MyFramework::ControlSettings::JoyContrl = !alternative;
     };
     MyFramework::ChangeControl::SetServices({save, std::move(applyToSettingsScreen)});
+    // A tutorial of the single game offers the chooser before its first slide.
+    Training::SetControlOffer([](engine::World& world) { return ViewSelectControl(world); });
 }
 
 }  // namespace vantrel::content

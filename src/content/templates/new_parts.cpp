@@ -47,7 +47,7 @@ void ButtonSound() { MyFramework::GameConstants::PlayPressButtonSound(); }
 engine::Object& BuildNewPartNotice(engine::Object& camera, engine::Object& covered) {
     auto notice = CameraCanvas(camera.GetWorld(), camera.GetComponent<engine::Camera>(), kPlaneDistance,
                                ChastiTelaScene::kNewPartObjectName);
-    Shade(notice);
+    auto shade = Shade(notice);
     auto panel = Panel(notice, "Panel").Colour(theme::kPopup).Size(kWidth, kHeight);
     Label(panel, LookUp("Новые части"), "Title")
         .Style(theme::kTitle)
@@ -73,6 +73,10 @@ engine::Object& BuildNewPartNotice(engine::Object& camera, engine::Object& cover
     open.covered = covered.SelfRef();
     auto& fade = notice.Object().AddComponent<MyFramework::ViewImages>();
     fade.needSave = true;
+    // The shade dims the editor behind; the card pops.
+    fade.rootImage = engine::Ref<engine::ui::Image>(&shade.Image());
+    fade.rootAlpha = shade.Image().colour.a;
+    fade.rootObject = panel.Object().GetComponent<engine::ui::RectTransform>();
     fade.onNeedSave = engine::Callback<>(engine::Ref<editor::NewPartOpen>(&open), &editor::NewPartOpen::Closed);
     fade.clickSound = engine::Callback<>(&ButtonSound);
     TextButton(panel, LookUp("Ок"), "Close")

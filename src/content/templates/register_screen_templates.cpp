@@ -2,6 +2,7 @@
 
 #include "content/templates/language_panel.h"
 #include "content/templates/rewarded_video.h"
+#include "content/templates/service_windows.h"
 
 #include "framework/ads/mediation_ads_view.h"
 #include "framework/ui-effects/screen_templates.h"
@@ -18,6 +19,7 @@ void RegisterScreenTemplates() {
     ScreenTemplates::Register("Language", BuildLanguagePanel);
     InstallLanguageSwitch();  // what the panel's buttons do
     ScreenTemplates::Register(std::string(MyFramework::kRewardedVideoTemplate), BuildRewardedVideo);
+    RegisterServiceWindows();
 }
 
 }  // namespace vantrel::content

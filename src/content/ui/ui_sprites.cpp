@@ -66,6 +66,13 @@ DistanceField Search() {
     return Union(Ring({-0.15f, 0.15f}, 0.45f, kStroke), Stroke({0.18f, -0.18f}, {0.68f, -0.68f}));
 }
 
+DistanceField Question() {
+    // The hook: a ring round (0, 0.3), open on its lower left, then the stem and the dot.
+    auto ring = Ring({0.0f, 0.3f}, 0.34f, kStroke);
+    auto hook = [ring](glm::vec2 p) { return std::max(ring(p), std::min(0.3f - p.y, -p.x)); };
+    return Union(Union(hook, Stroke({0.0f, -0.04f}, {0.0f, -0.3f})), Circle({0.0f, -0.64f}, kStroke * 1.25f));
+}
+
 DistanceField Heart() {
     auto lobes = Union(Circle({-0.3f, 0.22f}, 0.38f), Circle({0.3f, 0.22f}, 0.38f));
     auto point = [](glm::vec2 p) { return (std::abs(p.x) + std::abs(p.y + 0.18f) - 0.62f) * 0.7071f; };
@@ -155,6 +162,7 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
     add("heart", Icon(Heart()));
     add("edit", Icon(Union(Stroke({-0.5f, -0.5f}, {0.45f, 0.45f}), Stroke({-0.7f, -0.72f}, {0.2f, -0.72f}))));
     add("search", Icon(Search()));
+    add("help", Icon(Question()));
     add("dart", Icon(Dart()));
     add("bolt", Icon(Bolt()));
     add("spike", Icon(Cone(0.8f, -0.7f, 0.42f)));

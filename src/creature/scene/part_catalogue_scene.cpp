@@ -74,6 +74,8 @@ void ChastiTelaScene::OnStart() {
     firstCreate = false;
     if (PartCatalogueStore* store = ConfiguredStore()) store->LoadLedger();
     if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::MainMenu) firstOpenScene = false;
+    // At the start, not when the catalogue is built: the scene builds the notice after it.
+    if (!game) ShowNewParts();
 }
 
 void ChastiTelaScene::Init() {
@@ -99,8 +101,6 @@ void ChastiTelaScene::Init() {
     if (!InstalledPartModels()) platform::LogWarning("creature catalogue", "no part models installed; parts are built without a look");
     for (std::size_t i = 0; i < n; ++i) BuildTemplate(i);
     initRedactorTrue = true;
-
-    if (!game) ShowNewParts();
     initial = true;
 }
 

@@ -60,6 +60,8 @@ public:
     /// Where every catalogue reads the player's files; null leaves them alone. The app installs
     /// the save layer's at start; the store must outlive every catalogue.
     static void SetStore(PartCatalogueStore* store);
+    /// The leaderboard is available (the whole run): the buttons that carry it stay visible.
+    static inline bool USE_DACHBOARD = true;
 
     // ---- Set up with the scene
     /// True where creatures play: the catalogue then also switches to the in-game templates and
@@ -123,9 +125,16 @@ public:
     void OnStart() override;
 
     /// Fills the scene's new-parts notice ("NewPart") with the parts the creature's levels have
-    /// unlocked since its last visit and shows it, or removes it when none are new. The editor
-    /// runs it once more after building the notice, which needs the scene's camera and canvas.
+    /// unlocked since its last visit and shows it, or removes it when none are new. Outside game
+    /// scenes the catalogue runs it once at its start, after the scene has built the notice.
     void ShowNewParts();
+
+    /// The leaderboard button: signs the player in to the games service when needed (the
+    /// interactive sign-in allowed), then shows the leaderboard screen; a failed sign-in shows
+    /// nothing (part_catalogue_services.cpp).
+    void ViewRating();
+    /// Tells the ads service when the application goes to the background and comes back.
+    void OnPause(bool paused) override;
 
 private:
     /// The installed store when the player's files are set up for this run, else null.

@@ -9,6 +9,7 @@
 #include "editor/parts/relaxed_mode.h"
 #include "framework/text/localization.h"
 #include "storage/saves/creature_store.h"
+#include "ui/services/store_window.h"
 
 #include <algorithm>
 
@@ -178,6 +179,7 @@ void Updt::Upd() {
     const std::int32_t price = ChastiTela::CalculateIncreaseDnk(*cube);
     if (EditorLinks::Balance() - price < 0) {
         Spawn::Nedost(LocalizedText("Недостаточно очков"));
+        StoreDNA::View(false);  // free points for a video
         return;
     }
     if (!IsUpdate(*cube)) {

@@ -20,9 +20,11 @@
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/physics3d/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/core/layer_masks.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_container.h"
 #include "storage/saves/creature_store.h"
@@ -38,6 +40,10 @@ namespace {
 using Mirror = ChastParameters::Mirror;
 
 constexpr float kNoCap = -1.0f;
+/// A default part at an end of the body stands this far inside it, so the snapping finds it on
+/// the body; the end is sought from this far beyond the part's place.
+constexpr float kInsideEnd = 0.06f;
+constexpr float kEndRayStart = 4.0f;
 /// The multiplayer editor switches the relaxed mode on for overlaps within this many steps, and
 /// for parts above their level after them.
 constexpr int kCheckedSteps = 5;
@@ -245,11 +251,26 @@ void Spauwn::BuildDefaultCreature() {
     }
 }
 
+glm::vec3 Spauwn::OnTheBody(glm::vec3 localPosition) const {
+    if (!rod || localPosition.y == 0) return localPosition;
+    // A ray from beyond the place towards the middle finds the body's end on that side.
+    const engine::Transform& space = rod->transform;
+    const float side = localPosition.y > 0 ? 1.0f : -1.0f;
+    const glm::vec3 from = space.TransformPoint({localPosition.x, localPosition.y + side * kEndRayStart, 0});
+    const glm::vec3 down = glm::normalize(space.TransformPoint({localPosition.x, 0, 0}) - from);
+    const auto end = engine::Physics3D::Raycast(GetWorld(), from, down, kEndRayStart * 2 + std::fabs(localPosition.y),
+                                                MyFramework::LayerMasks::Creature);
+    if (!end) return localPosition;
+    const float endY = space.InverseTransformPoint(end->point).y;
+    if (side * localPosition.y <= side * endY - kInsideEnd) return localPosition;
+    return {localPosition.x, endY - side * kInsideEnd, localPosition.z};
+}
+
 engine::Object* Spauwn::PlaceDefaultPart(const DefaultPart& part) {
     if (!rod || part.index >= chasti->obj.size() || !chasti->obj[part.index]) return nullptr;
     engine::Object& made = GetWorld().Instantiate(*chasti->obj[part.index], &*rod);
     made.SetActive(true);
-    made.transform.SetLocalPosition(part.localPosition);
+    made.transform.SetLocalPosition(OnTheBody(part.localPosition));
     made.transform.SetLocalEulerAngles(kDefaultPartTurn);
     made.transform.SetLocalScale(glm::vec3(part.scale));
     engine::Ref<Cube> cube = made.GetComponent<Cube>();

@@ -130,6 +130,10 @@ private:
     void ApplyBodyMaterial();
     void BuildDefaultCreature();
     engine::Object* PlaceDefaultPart(const DefaultPart& part);
+    /// A default place on the midline beyond an end of the body (the places are laid out for a
+    /// longer body than the opening length gives) moved to just inside that end; other places as
+    /// they are. Local to `rod`.
+    glm::vec3 OnTheBody(glm::vec3 localPosition) const;
     engine::Object* RebuildPart(const ChastParameters& saved);
 };
 

@@ -132,8 +132,9 @@ std::string Shader::Directory() {
     if (char* base = SDL_GetBasePath()) {
         std::string folder = base;
         SDL_free(base);
-        // Programs sit next to assets/; test programs one folder further down.
-        for (const char* relative : {"assets/shaders", "../assets/shaders"})
+        // Programs of the build sit next to assets/, test programs one folder further down, and
+        // installed programs in bin/ beside share/vantrel/assets/.
+        for (const char* relative : {"assets/shaders", "../assets/shaders", "../share/vantrel/assets/shaders"})
             if (std::filesystem::exists(folder + relative + "/common.glsl")) return folder + relative;
     }
     if (const char* sourceDir = std::getenv("VANTREL_SOURCE_DIR")) return std::string(sourceDir) + "/assets/shaders";

@@ -3,6 +3,7 @@
 #include "framework/text/xml_io.h"
 #include "platform/crypto/utf16.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -95,9 +96,26 @@ std::map<std::string, std::vector<std::string>> StringLoader::Parse(std::u16stri
     return map;
 }
 
+std::span<const LangData> StringLoader::langData() {
+    static constexpr std::array<LangData, 8> kLanguages{{{"Deutsche", "de"},
+                                                         {"English", "en"},
+                                                         {"Española", "es"},
+                                                         {"Français", "fr"},
+                                                         {"Italiana", "it"},
+                                                         {"Português", "por"},
+                                                         {"Русский", "ru"},
+                                                         {"Український", "uk"}}};
+    return kLanguages;
+}
+
 void StringLoader::LoadFromAssest(StringType& stringType) {
     std::string code = LanguageSource() ? LanguageSource()() : std::string();
     if (code.empty()) code = "en";
+    // The settings language may have changed since the table was read.
+    if (stringType.initialize && stringType.code != code) {
+        stringType.initialize = false;
+        stringType.data.clear();
+    }
     LoadFromAssest(code, stringType);
 }
 
@@ -109,6 +127,7 @@ void StringLoader::LoadFromAssest(std::string_view fileName, StringType& stringT
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     stringType.data = Parse(ToUtf16(text), stringType.valuesPerKey);
     stringType.initialize = true;
+    stringType.code = std::string(fileName);
 }
 
 std::string StringLoader::Load(std::string_view key, StringType& stringType, std::size_t index) {

@@ -9,7 +9,8 @@
 /// after a key's closing quote is skipped unread, so something must stand between a key and its
 /// first value. A repeated key is stored as the key followed by the map's size at that moment.
 /// A resource is "<code><suffix>.txt" in the tables folder, the code being the preference "lang"
-/// ("en" unless set). Tables load once, on first use. Main thread only.
+/// ("en" unless set). Tables load on first use, and again when the language has changed since.
+/// Main thread only.
 
 #include <functional>
 #include <map>
@@ -27,6 +28,14 @@ struct StringType {
     std::size_t valuesPerKey = 1;
     std::map<std::string, std::vector<std::string>> data;
     bool initialize = false;
+    /// The language code the table was loaded for: another code loads it again.
+    std::string code;
+};
+
+/// LangData: a language's display name and its code.
+struct LangData {
+    std::string_view name;
+    std::string_view index;
 };
 
 class StringLoader {
@@ -37,6 +46,9 @@ public:
     static StringType& unitFile();
     static StringType& skillFile();
     static StringType& updateFile();
+
+    /// The list of languages kept with the tables: eight (name, code) entries, German first.
+    static std::span<const LangData> langData();
 
     /// Where the preference "lang" comes from; "en" until set or when it answers empty.
     static void SetLanguageSource(std::function<std::string()> source);

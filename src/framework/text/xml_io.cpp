@@ -47,7 +47,11 @@ std::filesystem::path DefaultDirectory() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "assets/tables";
-    return exe.parent_path() / "assets" / "tables";
+    // Beside the program in the build; under share/ when installed (the program in bin/).
+    const auto beside = exe.parent_path() / "assets" / "tables";
+    const auto installed = exe.parent_path().parent_path() / "share" / "vantrel" / "assets" / "tables";
+    if (!std::filesystem::exists(beside) && std::filesystem::exists(installed)) return installed;
+    return beside;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -25,6 +25,8 @@ std::shared_ptr<MethodRPC> MethodRPC::GetMethodRPC(Net& net, platform::ByteReade
     const std::int16_t objectId = reader.I16();
     const std::uint8_t index = reader.U8();
     if (index == NetworkObject::CREATE_OBJECTC) {
+        // Only the server makes objects; a client that sends a creation is not to be believed.
+        if (net.ServerRole()) throw platform::ByteReadError("creation record from a client");
         auto creation = std::make_shared<CreateObjectRPC>();
         creation->net = &net;
         creation->idObject = objectId;
@@ -88,11 +90,7 @@ void MethodRunRPC::Invoke() {
     // Only an object of the template the call was decoded for: an id reused by another kind of
     // object must not receive a call meant for the old one.
     if (target == nullptr || target->destoyed || target->prefab != templateIndex) return;
-    // A server runs a client's call only on an object that client owns, or on one open to all.
-    if (net->ServerRole() && !target->allClientCanSendData && target->userId != connectionId) {
-        platform::LogWarning("net", "call " + method->name + " from connection " + std::to_string(connectionId) + " on an object it does not own");
-        return;
-    }
+    if (!net->MayRun(*this, *target)) return;
     sendConnectionId = connectionId;
     sendConnection = connection;
     struct Reset {

@@ -89,7 +89,8 @@ void NetworkObject::Initialize(Net& session, std::int16_t objectId, std::int16_t
     isLocal = userId == session.id;
 }
 
-std::shared_ptr<SimpleMethodSerialization> NetworkObject::SendFunction(std::uint8_t index, SendFunctionType type, CallArguments arguments) {
+std::shared_ptr<SimpleMethodSerialization> NetworkObject::GetMethodSerialization(std::uint8_t index,
+                                                                                 const CallArguments& arguments) {
     if (destoyed || network == nullptr) return nullptr;
     const MethodTable& table = networkObjectContainer && networkObjectContainer->methods ? *networkObjectContainer->methods : Calls();
     const MethodNetworkObject* method = table.At(index);
@@ -109,11 +110,18 @@ std::shared_ptr<SimpleMethodSerialization> NetworkObject::SendFunction(std::uint
         platform::LogWarning("net", "send of " + method->name + " with arguments of the wrong types");
         return nullptr;
     }
-    auto record = std::make_shared<SimpleMethodSerialization>(*this, *method, arguments);
+    return std::make_shared<SimpleMethodSerialization>(*this, *method, arguments);
+}
+
+std::shared_ptr<SimpleMethodSerialization> NetworkObject::SendFunction(std::uint8_t index, SendFunctionType type,
+                                                                       const CallArguments& arguments) {
+    auto record = GetMethodSerialization(index, arguments);
+    if (!record) return nullptr;
     const bool remember = type == SendFunctionType::SendAndRemember || type == SendFunctionType::SendAndRunAndRemember;
     if (remember) record->MarkToSave();
     network->QueueToSend(record, remember);
-    if (type == SendFunctionType::SendAndRun || type == SendFunctionType::SendAndRunAndRemember) method->invoke(*this, arguments);
+    if (type == SendFunctionType::SendAndRun || type == SendFunctionType::SendAndRunAndRemember)
+        record->method.invoke(*this, arguments);
     return record;
 }
 
@@ -217,6 +225,14 @@ void NetworkObject::OnDestroyed() {
     networkObjectContainer = nullptr;
     connection.reset();
     network = nullptr;
+}
+
+engine::Task NetworkObject::DestroyObjectCor() {
+    if (delay > 0) co_await engine::Seconds(delay);
+    if (destoyed || network == nullptr || !network->ServerRole()) co_return;
+    const MethodTable& table = networkObjectContainer && networkObjectContainer->methods ? *networkObjectContainer->methods
+                                                                                         : Calls();
+    SendFunction(table.builtIns.destroy, SendFunctionType::SendAndRun, {});
 }
 
 }  // namespace MyFramework::Network

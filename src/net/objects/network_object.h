@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 #include "net/objects/method_table.h"
-#include "platform/bytes/byte_reader.h"
 #include "net/transport/session_transport.h"
+#include "platform/bytes/byte_reader.h"
 
 namespace MyFramework::Network {
 
@@ -102,7 +103,10 @@ public:
     /// Sends call `index` of the table with `arguments` in declaration order. Answers the queued
     /// record, or null when the object is destroyed, this side may not send it, or the arguments
     /// do not match the declared types (logged).
-    std::shared_ptr<SimpleMethodSerialization> SendFunction(std::uint8_t index, SendFunctionType type, CallArguments arguments);
+    std::shared_ptr<SimpleMethodSerialization> SendFunction(std::uint8_t index, SendFunctionType type,
+                                                            const CallArguments& arguments);
+    /// The record of call `index` without queueing it (null on the same refusals as `SendFunction`).
+    std::shared_ptr<SimpleMethodSerialization> GetMethodSerialization(std::uint8_t index, const CallArguments& arguments);
     /// The send step and the receive step, called by the session's frame step.
     void BufferOutControl(float frameTime);
     void BufferInControl();
@@ -123,6 +127,10 @@ public:
     void LaunchAtNewCleintAfterCreateObjectRPC_short(const std::vector<std::int16_t>& b) { LaunchAtNewClientsAfterCreateObject(b); }
     void LaunchAtNewClientsLastRPC_int(const std::vector<std::int32_t>& b) { LaunchAtNewClientsLast(b); }
     void LaunchAtNewCleintAfterCreateObjectRPC_int(const std::vector<std::int32_t>& b) { LaunchAtNewClientsAfterCreateObject(b); }
+
+    /// Server: the delayed destroy as a task of this object: waits `delay` seconds (when above 0),
+    /// then destroys the object here and on every client.
+    engine::Task DestroyObjectCor();
 
     void OnDestroyed() override;
 

@@ -22,11 +22,14 @@ void Client::ConnectTo(std::uint16_t port) {
     options.netVersion = kNetVersion;
     options.useUserId = true;
     options.clock = &Clock();
+    auto target = platform::UdpAddress::Parse(serverIP, port);
+    if (!target) throw std::invalid_argument("server address " + serverIP + " is not an IP address");
+    // Bound to every interface of the target's family: a socket bound to loopback reaches no
+    // server on another machine.
+    options.bindAddress = MyIPEndPoint::WildcardFor(*target);
     reliableUdpClient = std::make_unique<ReliableUdpClient_OLD>(TransportCallbacks(), options);
     reliableUdpClient->SetCrypt(true);
     portServer = port;
-    auto target = platform::UdpAddress::Parse(serverIP, port);
-    if (!target) throw std::invalid_argument("server address " + serverIP + " is not an IP address");
     reliableUdpClient->ConnectTo(*target, connectDataSource_ ? connectDataSource_() : std::vector<std::uint8_t>{}, registration);
     registration = false;
 }

@@ -3,10 +3,12 @@
 #include "net/session/net.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "platform/log/log_sink.h"
+#include "platform/threads/named_thread.h"
 
 namespace MyFramework::Network {
 namespace {
@@ -68,7 +70,10 @@ void Net::CriticalError() {
     platform::LogError(kModule, "CriticalError");
     try {
         TurnOffNetwork();
+    } catch (const std::exception& error) {
+        platform::LogError(kModule, std::string("turning the network off after a critical error failed: ") + error.what());
     } catch (...) {
+        platform::LogError(kModule, "turning the network off after a critical error failed");
     }
 }
 
@@ -315,17 +320,28 @@ void Net::RunReceivedCalls() {
         if (removed[i]) continue;
         const bool isCreation = dynamic_cast<CreateObjectRPC*>(copy[i].get()) != nullptr;
         if (overBudget() && (!creationRan || isCreation)) break;
+        // One failing call must not hold up the rest.
         try {
             copy[i]->Invoke();
+        } catch (const std::exception& error) {
+            platform::LogWarning(kModule,
+                                 "a received call on object " + std::to_string(copy[i]->idObject) + " failed: " + error.what());
         } catch (...) {
-            // One failing call must not hold up the rest.
+            platform::LogWarning(kModule, "a received call on object " + std::to_string(copy[i]->idObject) + " failed");
         }
         creationRan = creationRan || isCreation;
         done.push_back(copy[i]);
     }
 
+    // One pass over the queue: calls that came in meanwhile stay for the next frame.
+    const std::unordered_set<const MethodRPC*> finished = [&done] {
+        std::unordered_set<const MethodRPC*> set;
+        set.reserve(done.size());
+        for (const auto& call : done) set.insert(call.get());
+        return set;
+    }();
     std::lock_guard guard(receivedLock_);
-    std::erase_if(methodsToRun_, [&done](const auto& entry) { return std::find(done.begin(), done.end(), entry) != done.end(); });
+    std::erase_if(methodsToRun_, [&finished](const auto& entry) { return finished.contains(entry.get()); });
 }
 
 void Net::ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values, std::int16_t) {
@@ -393,6 +409,7 @@ void Net::WriteValuePackage(platform::ByteWriter& writer, bool asServer) {
 }
 
 void Net::SenderLoop() {
+    platform::SetCurrentThreadName("Net.SendAndControll");
     while (connectionState == ConnectionState::Connect) {
         myMonitor->WaitInOther();
         if (connectionState != ConnectionState::Connect) break;

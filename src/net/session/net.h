@@ -122,9 +122,15 @@ public:
     float FrameTime() const;
     const NetClock& Clock() const { return clock_ ? *clock_ : SystemNetClock(); }
 
+    /// Whether a received call may run on its target, asked as it runs (main thread). A client
+    /// runs what the server sends; a server checks the sender's rights.
+    virtual bool MayRun(const MethodRunRPC& /*call*/, NetworkObject& /*target*/) { return true; }
+
     // Entry points for the transport (receive thread).
-    void GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection);
-    void GetReliableData(std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr& connection);
+    virtual void GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offset,
+                                   const ReliableUdpClient_OLD::ConnectionPtr& connection);
+    virtual void GetReliableData(std::span<const std::uint8_t> data, std::size_t offset,
+                                 const ReliableUdpClient_OLD::ConnectionPtr& connection);
 
     // Used by the decoder (receive thread) and the records it makes (main thread).
     std::optional<std::uint8_t> TemplateOf(std::int16_t objectId) const;

@@ -1,5 +1,10 @@
 #include "net/session/server.h"
 
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "platform/log/log_sink.h"
 
@@ -42,10 +47,161 @@ NetworkObject* Server::Instantiate(std::uint8_t templateIndex, const ReliableUdp
     if (!getObjectId) getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
     const std::int16_t objectId = getObjectId->GetId();
     const std::int16_t owner = ownerId > 0 ? ownerId : (connection ? connection->ConnectionId() : std::int16_t{0});
+    privateObjects_.erase(objectId);
     NetworkObject* object = CreateFromTemplate(templateIndex, objectId, owner);
     object->connection = connection;
     QueueToSend(std::make_shared<CreateObjectMethodSerialization>(*object), true);
     return object;
+}
+
+NetworkObject* Server::InstantiateFor(std::uint8_t templateIndex, const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!connection) return nullptr;
+    if (!getObjectId) getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
+    const std::int16_t objectId = getObjectId->GetId();
+    const std::int16_t owner = connection->ConnectionId();
+    NetworkObject* object = CreateFromTemplate(templateIndex, objectId, owner);
+    object->connection = connection;
+    privateObjects_[objectId] = owner;
+    // A client still waiting for its first package gets the creation with it; one already
+    // running gets it now, with the object's after-creation package behind it.
+    bool running = false;
+    {
+        std::lock_guard guard(clientsLock_);
+        for (const auto& client : clients_) {
+            if (client.connection == connection) running = client.status == Connection::Status::Simple;
+        }
+    }
+    if (running) {
+        auto& queue = direct_[owner];
+        queue.push_back(std::make_shared<CreateObjectMethodSerialization>(*object));
+    }
+    return object;
+}
+
+std::shared_ptr<SimpleMethodSerialization> Server::SendFunctionToClient(NetworkObject& object, std::uint8_t index,
+                                                                        const ReliableUdpClient_OLD::ConnectionPtr& connection,
+                                                                        const CallArguments& arguments) {
+    if (!connection) return nullptr;
+    auto record = object.GetMethodSerialization(index, arguments);
+    if (record) direct_[connection->ConnectionId()].push_back(record);
+    return record;
+}
+
+void Server::DestroyObject(NetworkObject& object, std::int32_t seconds) {
+    object.delay = seconds;
+    object.StartTask(object.DestroyObjectCor());
+}
+
+bool Server::MayRun(const MethodRunRPC& call, NetworkObject& target) {
+    // Past its calls a second (told once a second by the limit itself).
+    if (!WithinLimits(call.connection, 0, 1)) return false;
+    std::string reason;
+    if (!target.allClientCanSendData && target.userId != call.connectionId) {
+        reason = "it does not own the object";
+    } else if (auto owner = privateObjects_.find(target.id);
+               owner != privateObjects_.end() && owner->second != call.connectionId) {
+        reason = "the object is another client's";
+    } else if (rights_ && !rights_(call, target, reason)) {
+        if (reason.empty()) reason = "no right to it";
+    } else {
+        return true;
+    }
+    platform::LogWarning(
+        "net", "refused " + call.method->name + " from connection " + std::to_string(call.connectionId) + ": " + reason);
+    return false;
+}
+
+bool Server::WithinLimits(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::size_t bytes, std::uint32_t calls) {
+    if (!connection) return true;
+    const std::uint32_t second = RealtimeMilliseconds() / 1000u;
+    std::lock_guard guard(budgetLock_);
+    Budget& budget = budgets_[connection.get()];
+    if (budget.second != second) budget = Budget{second, 0, 0, false};
+    budget.calls += calls;
+    budget.bytes += static_cast<std::uint32_t>(std::min<std::size_t>(bytes, UINT32_MAX / 2));
+    if (budget.calls <= limits_.callsPerSecond && budget.bytes <= limits_.bytesPerSecond) return true;
+    ++droppedByLimits_;
+    if (!budget.told) {
+        budget.told = true;
+        platform::LogWarning("net", "connection " + std::to_string(connection->ConnectionId()) +
+                                        " sends past its limits; dropped for this second");
+    }
+    return false;
+}
+
+void Server::GetUnReliableData(std::span<const std::uint8_t> data, std::size_t offset,
+                               const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!WithinLimits(connection, data.size(), 0)) return;
+    Net::GetUnReliableData(data, offset, connection);
+}
+
+void Server::GetReliableData(std::span<const std::uint8_t> data, std::size_t offset,
+                             const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!WithinLimits(connection, data.size(), 0)) return;
+    Net::GetReliableData(data, offset, connection);
+}
+
+bool Server::VisibleTo(const NetworkObject& object, std::int16_t connectionId) const {
+    auto owner = privateObjects_.find(object.id);
+    return owner == privateObjects_.end() || owner->second == connectionId;
+}
+
+std::vector<std::shared_ptr<MethodSerialization>> Server::TakePaced(std::int16_t connectionId,
+                                                                    std::vector<std::shared_ptr<MethodSerialization>>& queue) {
+    const std::uint32_t now = RealtimeMilliseconds();
+    std::set<std::pair<std::int16_t, std::uint8_t>> sent;
+    std::size_t taken = 0;
+    for (; taken < queue.size(); ++taken) {
+        auto* call = dynamic_cast<SimpleMethodSerialization*>(queue[taken].get());
+        if (call == nullptr || !call->method.newReplacesOld) continue;
+        auto* object = call->obj.TryGet();
+        if (object == nullptr) continue;
+        // A second replacing call of the same object and method in one client frame would make
+        // the client drop the first: it and everything behind it wait.
+        const auto key = std::make_tuple(connectionId, object->id, call->method.id);
+        auto last = lastPaced_.find(key);
+        const bool tooSoon = last != lastPaced_.end() && MyFramework::Network::Elapsed(now, last->second) < kPaceMilliseconds;
+        if (tooSoon || !sent.insert({object->id, call->method.id}).second) break;
+        lastPaced_[key] = now;
+    }
+    std::vector<std::shared_ptr<MethodSerialization>> ready(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
+    return ready;
+}
+
+void Server::FlushDirect() {
+    if (direct_.empty()) return;
+    // Each waiting client's connection, when it runs already (a new one gets its records with
+    // its first package).
+    std::unordered_map<std::int16_t, ReliableUdpClient_OLD::ConnectionPtr> running;
+    {
+        std::lock_guard guard(clientsLock_);
+        for (const auto& client : clients_) {
+            if (client.status == Connection::Status::Simple && client.connection->IsActive())
+                running[client.connection->ConnectionId()] = client.connection;
+        }
+    }
+    std::unordered_set<std::int16_t> known;
+    if (reliableUdpClient) {
+        for (const auto& connection : reliableUdpClient->Connections()) known.insert(connection->ConnectionId());
+    }
+    for (auto entry = direct_.begin(); entry != direct_.end();) {
+        if (!known.contains(entry->first)) {
+            entry = direct_.erase(entry);
+            continue;
+        }
+        if (auto client = running.find(entry->first); client != running.end()) {
+            platform::ByteWriter writer;
+            for (auto& record : TakePaced(entry->first, entry->second)) {
+                record->ToBytes(writer);
+                if (dynamic_cast<CreateObjectMethodSerialization*>(record.get()) != nullptr) {
+                    if (auto* object = record->obj.TryGet()) object->GetPackageToNewClientAfterCreateObject(writer);
+                }
+            }
+            if (writer.Size() > 0) client->second->SendReliableData(writer.Data());
+        }
+        entry = entry->second.empty() ? direct_.erase(entry) : std::next(entry);
+    }
 }
 
 void Server::DestroyObject(NetworkObject& object) {
@@ -79,11 +235,23 @@ void Server::DisconnectCallback(const ReliableUdpClient_OLD::ConnectionPtr& conn
         std::lock_guard guard(clientsLock_);
         std::erase_if(clients_, [&connection](const Connection& client) { return client.connection == connection; });
     }
+    {
+        std::lock_guard guard(budgetLock_);
+        budgets_.erase(connection.get());
+    }
     const std::int16_t leaving = connection->ConnectionId();
     ToMainThread([this, leaving] {
         for (auto* object : Objects()) {
             if (object->userId == leaving) object->PlayerLeaveAction();
         }
+        // The objects known to that client alone go with it; no one else is told.
+        for (auto* object : Objects()) {
+            auto owner = privateObjects_.find(object->id);
+            if (owner != privateObjects_.end() && owner->second == leaving) object->DestroyNetworkObject();
+        }
+        std::erase_if(privateObjects_, [leaving](const auto& entry) { return entry.second == leaving; });
+        std::erase_if(lastPaced_, [leaving](const auto& entry) { return std::get<0>(entry.first) == leaving; });
+        direct_.erase(leaving);
     });
 }
 
@@ -112,8 +280,9 @@ void Server::ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values
     object->GetFromClient();
 }
 
-void Server::SendDataToNewClient(const std::vector<ReliableUdpClient_OLD::ConnectionPtr>& newClients) {
+void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& newClient) {
     std::erase_if(rememberMethodsToSend_, [](const auto& record) { return record->ToDelete(); });
+    const std::int16_t clientId = newClient->ConnectionId();
     platform::ByteWriter writer;
     for (const auto& record : rememberMethodsToSend_) {
         // Records not sent yet reach the new clients with the running traffic.
@@ -123,9 +292,18 @@ void Server::SendDataToNewClient(const std::vector<ReliableUdpClient_OLD::Connec
             if (auto* object = record->obj.TryGet()) object->GetPackageToNewClientAfterCreateObject(writer);
         }
     }
-    for (auto* object : Objects()) object->GetPackageToSendToNewClientLast(writer);
+    const auto objects = Objects();
+    for (auto* object : objects) {
+        auto owner = privateObjects_.find(object->id);
+        if (owner == privateObjects_.end() || owner->second != clientId) continue;
+        CreateObjectMethodSerialization(*object).ToBytes(writer);
+        object->GetPackageToNewClientAfterCreateObject(writer);
+    }
+    for (auto* object : objects) {
+        if (VisibleTo(*object, clientId)) object->GetPackageToSendToNewClientLast(writer);
+    }
     if (writer.Size() == 0) return;
-    for (const auto& connection : newClients) connection->SendReliableData(writer.Data());
+    newClient->SendReliableData(writer.Data());
 }
 
 void Server::StepObjects() {
@@ -166,8 +344,21 @@ void Server::OnFrame() {
                 client.status = Connection::Status::Simple;
             }
         }
-        if (!newClients.empty()) SendDataToNewClient(newClients);
+        for (const auto& connection : newClients) SendDataToNewClient(connection);
+        // Calls of an object known to one client go to that client only.
+        std::erase_if(methodsToSend_, [this](const auto& record) {
+            auto* object = record->obj.TryGet();
+            if (object == nullptr) return false;
+            auto owner = privateObjects_.find(object->id);
+            if (owner == privateObjects_.end()) return false;
+            direct_[owner->second].push_back(record);
+            return true;
+        });
+        FlushDirect();
         StepObjects();
+        // Broadcast records held back last frame go first; the pacing then holds back what must wait.
+        deferred_.insert(deferred_.end(), methodsToSend_.begin(), methodsToSend_.end());
+        methodsToSend_ = TakePaced(-1, deferred_);
         TakeSends();
     } catch (const std::exception& error) {
         platform::LogError("net", std::string("server frame step: ") + error.what());

@@ -46,4 +46,10 @@ std::int32_t MyIPEndPoint::GetHashCode() const {
     return static_cast<std::int32_t>(hash);
 }
 
+platform::UdpAddress MyIPEndPoint::WildcardFor(const platform::UdpAddress& target) {
+    platform::UdpAddress any;
+    any.length = target.IsV6() ? 16 : 4;
+    return any;
+}
+
 }  // namespace MyFramework::Network

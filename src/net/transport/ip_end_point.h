@@ -36,6 +36,10 @@ public:
     /// 4 nor 16, or its port is outside 0..65535.
     static platform::UdpAddress FromBytes(platform::ByteReader& reader);
 
+    /// The any-address of `target`'s family, port 0: what a client socket binds so that it reaches
+    /// the target through whichever interface leads there.
+    static platform::UdpAddress WildcardFor(const platform::UdpAddress& target);
+
     /// Same port, same address length and the same address bytes.
     bool Compare(std::int32_t port, std::span<const std::uint8_t> ip) const;
     bool operator==(const MyIPEndPoint& other) const { return other.Compare(port_, Ip()); }

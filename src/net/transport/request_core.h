@@ -35,6 +35,7 @@ inline constexpr std::int32_t kMaxSends = 10;
 inline constexpr std::int32_t kRelayFromSend = 3;  // sends before the relays are tried too
 inline constexpr std::uint32_t kFirstSightingMs = 5000;
 inline constexpr std::uint32_t kLastSightingMs = 10000;
+inline constexpr std::size_t kMaxAcknowledgements = 65536;  // a bound on the table, whatever arrives
 inline constexpr std::uint32_t kUpkeepPeriodMs = 100;
 inline constexpr std::uint32_t kSilenceMs = 5000;
 inline constexpr std::uint32_t kPingPeriodMs = 1000;
@@ -226,6 +227,8 @@ struct RequestCore {
     void Deliver(std::int32_t id, std::span<const std::uint8_t> stream, const ReliableUdpClient::Address& from,
                  const ConnectionPtr& connection);
     void GetAcknowledgement(std::span<const std::uint8_t> packet, const platform::UdpAddress& sender, bool fragment);
+    /// Whether a queued message to `sender` with this id (and fragment index, or -1) is unacknowledged.
+    bool AwaitsAcknowledgement(const platform::UdpAddress& sender, std::int32_t id, std::int32_t index);
     void Relay(std::span<const std::uint8_t> packet, const platform::UdpAddress& sender);
     void Relayed(std::span<std::uint8_t> packet, const platform::UdpAddress& relay);
 

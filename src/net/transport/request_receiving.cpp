@@ -113,9 +113,24 @@ void RequestCore::GetAcknowledgement(std::span<const std::uint8_t> packet, const
     reader.Skip(1);
     const std::int32_t id = reader.I32();
     const std::int32_t index = fragment ? reader.I16() : -1;
+    // Kept only for a message that waits for it from that very endpoint: acknowledgements from
+    // anyone else, or of messages not (yet) sent, would only fill the table.
+    if (!AwaitsAcknowledgement(sender, id, index)) return;
     const std::uint32_t now = Now();
+    const auto key = KeyOf(sender, id, index);
     std::lock_guard guard(inLock);
-    acknowledged[KeyOf(sender, id, index)] = {now, kLastSightingMs};
+    if (acknowledged.size() >= kMaxAcknowledgements && !acknowledged.contains(key)) return;
+    acknowledged[key] = {now, kLastSightingMs};
+}
+
+bool RequestCore::AwaitsAcknowledgement(const platform::UdpAddress& sender, std::int32_t id, std::int32_t index) {
+    std::lock_guard guard(outLock);
+    for (const auto& record : allReliableDataToSendWithoutConnect) {
+        if (record->id != id || !(record->target == sender)) continue;
+        if (index < 0) return record->parts.empty();
+        return static_cast<std::size_t>(index) < record->parts.size();
+    }
+    return false;
 }
 
 // --- the relay ---

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/transport/ip_end_point.h"
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_socket.h"
 
@@ -57,9 +58,8 @@ PingSeries::~PingSeries() {
 void PingSeries::Run(const std::string& address, std::uint16_t port, const std::function<void(std::uint32_t)>& onResult,
                      const MainThreadPost& post, const NetClock& clock) {
     const auto target = *platform::UdpAddress::Parse(address, port);
-    std::optional<platform::UdpAddress> bind;
-    if (target.IsV6()) bind = platform::UdpAddress::Parse("::1", 0);
-    auto socket = platform::UdpSocket::Open(0, bind);
+    // Every interface of the target's family, so that servers on other machines answer too.
+    auto socket = platform::UdpSocket::Open(0, MyIPEndPoint::WildcardFor(target));
     std::vector<std::uint32_t> answers;
     if (socket) {
         std::uint8_t index = 0;

@@ -52,6 +52,27 @@ struct SessionCore {
     std::unordered_map<platform::UdpAddress, ConnectionPtr, UdpAddressHash> connectionsByAddress;
     IdObjectSave connectionId;
 
+    /// A connect request answered but not yet followed by anything from its sender. Its id is
+    /// held, and the connection is made only when the sender speaks again, so requests from
+    /// forged addresses (which never see the answer) make no connections. Capped per address and
+    /// overall; an entry lapses after `kHalfOpenMs`, giving its id back.
+    struct HalfOpen {
+        std::int16_t id = 0;
+        std::vector<std::uint8_t> request;
+        std::vector<std::uint8_t> userId;
+        std::uint32_t since = 0;
+    };
+    static constexpr std::size_t kMaxHalfOpen = 1024;
+    static constexpr std::size_t kMaxHalfOpenPerAddress = 16;
+    static constexpr std::uint32_t kHalfOpenMs = 10000;
+    std::mutex halfOpenLock;
+    std::unordered_map<platform::UdpAddress, HalfOpen, UdpAddressHash> halfOpen;
+    std::uint64_t halfOpenRefused = 0;  // requests dropped at the caps, for the log
+    /// Removes and returns the sender's half-open entry, if any.
+    std::optional<HalfOpen> TakeHalfOpen(const platform::UdpAddress& sender);
+    /// Drops lapsed half-open entries and gives their ids back.
+    void PruneHalfOpen();
+
     std::atomic<std::uint8_t> connectionAnswer{0};
     mutable std::mutex targetLock;
     std::optional<platform::UdpAddress> connectTarget;

@@ -224,6 +224,28 @@ void SessionCore::Disconnect(const ConnectionPtr& connection, std::uint8_t type1
     SoftClose();
 }
 
+std::optional<SessionCore::HalfOpen> SessionCore::TakeHalfOpen(const platform::UdpAddress& sender) {
+    std::lock_guard guard(halfOpenLock);
+    auto found = halfOpen.find(sender);
+    if (found == halfOpen.end()) return std::nullopt;
+    HalfOpen entry = std::move(found->second);
+    halfOpen.erase(found);
+    return entry;
+}
+
+void SessionCore::PruneHalfOpen() {
+    const std::uint32_t now = Now();
+    std::lock_guard guard(halfOpenLock);
+    for (auto it = halfOpen.begin(); it != halfOpen.end();) {
+        if (Elapsed(now, it->second.since) > kHalfOpenMs) {
+            connectionId.GiveBack(it->second.id);
+            it = halfOpen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SessionCore::SoftClose() {
     if (options.isServer) return;
     std::lock_guard guard(lockUdpClient);
@@ -252,6 +274,20 @@ void SendAnswerToConnectionReqest(const ConnectionPtr& connection, std::uint8_t 
     connection->Send(writer.Data());
 }
 
+void SendAcceptance(SessionCore& core, const platform::UdpAddress& sender, std::int16_t id) {
+    platform::ByteWriter writer;
+    writer.U8(kConnectAnswer);
+    writer.I16(id);
+    writer.U8(kAnswerAccepted);
+    core.SendTo(SessionCore::currentLane, sender, writer.Data());
+}
+
+bool SameHost(const platform::UdpAddress& a, const platform::UdpAddress& b) {
+    return a.length == b.length && std::equal(a.bytes.begin(), a.bytes.begin() + a.length, b.bytes.begin());
+}
+
+/// A connect request: answered at once, but the connection (and the session's news of it) waits
+/// until the sender speaks again, which a forged sender never does.
 void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
                          const platform::UdpAddress& sender) {
     platform::ByteReader reader(datagram);
@@ -262,13 +298,62 @@ void GetConnectionReqest(const std::shared_ptr<SessionCore>& core, std::span<con
         core->SendTo(SessionCore::currentLane, sender, refusal);
         return;
     }
-    auto userId = reader.CopyBytes(reader.Remaining());
-    const std::int16_t id = core->connectionId.GetId();
-    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(
-        core, sender, id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()), std::move(userId));
+    std::int16_t id = 0;
+    {
+        std::lock_guard guard(core->halfOpenLock);
+        if (auto known = core->halfOpen.find(sender); known != core->halfOpen.end()) {
+            id = known->second.id;  // a repeated request: the same answer again
+        } else {
+            const auto fromHost = std::count_if(core->halfOpen.begin(), core->halfOpen.end(),
+                                                [&](const auto& entry) { return SameHost(entry.first, sender); });
+            if (core->halfOpen.size() >= SessionCore::kMaxHalfOpen ||
+                static_cast<std::size_t>(fromHost) >= SessionCore::kMaxHalfOpenPerAddress) {
+                if (core->halfOpenRefused++ % 1000 == 0) {
+                    platform::LogWarning(kModule, "connect requests dropped: too many unanswered hand-shakes (" +
+                                                      std::to_string(core->halfOpenRefused) + " so far), latest from " +
+                                                      sender.ToString());
+                }
+                return;
+            }
+            id = core->connectionId.GetId();
+            core->halfOpen.emplace(sender, SessionCore::HalfOpen{id, std::vector<std::uint8_t>(datagram.begin(), datagram.end()),
+                                                                 reader.CopyBytes(reader.Remaining()), core->Now()});
+        }
+    }
+    SendAcceptance(*core, sender, id);
+}
+
+/// The echo of an accepted answer: an acknowledgement [2][int16 id] naming the connection id the
+/// answer gave. The client sends it once the answer arrives, so the server knows the answer got
+/// through; an established connection takes it as an acknowledgement of nothing.
+std::array<std::uint8_t, 3> AnswerEcho(std::int16_t id) {
+    const auto bits = static_cast<std::uint16_t>(id);
+    return {kAcknowledgement, static_cast<std::uint8_t>(bits & 0xffU), static_cast<std::uint8_t>(bits >> 8U)};
+}
+
+/// A datagram from a sender whose hand-shake was answered: its echo makes the connection (and the
+/// session hears of it); anything else gets the answer again, in case it was lost.
+/// Returns whether the sender was half-open.
+bool HandleHalfOpen(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
+                    const platform::UdpAddress& sender) {
+    std::optional<std::int16_t> pending;
+    {
+        std::lock_guard guard(core->halfOpenLock);
+        if (auto found = core->halfOpen.find(sender); found != core->halfOpen.end()) pending = found->second.id;
+    }
+    if (!pending) return false;
+    const auto echo = AnswerEcho(*pending);
+    if (!std::equal(echo.begin(), echo.end(), datagram.begin(), datagram.end())) {
+        SendAcceptance(*core, sender, *pending);
+        return true;
+    }
+    auto entry = core->TakeHalfOpen(sender);
+    if (!entry) return true;  // another lane took it meanwhile
+    auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, entry->id, std::move(entry->request),
+                                                                          std::move(entry->userId));
     core->Add(connection);
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
-    SendAnswerToConnectionReqest(connection, kAnswerAccepted);
+    return true;
 }
 
 void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<const std::uint8_t> datagram,
@@ -287,6 +372,7 @@ void GetConnectionAnswer(const std::shared_ptr<SessionCore>& core, std::span<con
     auto connection = std::make_shared<ReliableUdpClient_OLD::Connection>(core, sender, id, std::vector<std::uint8_t>{},
                                                                          std::vector<std::uint8_t>{});
     core->Add(connection);
+    connection->Send(AnswerEcho(id));
     if (core->callbacks.compliteConnection) core->callbacks.compliteConnection(connection);
 }
 
@@ -316,6 +402,10 @@ void DispatchFromConnection(SessionCore& core, const ConnectionPtr& connection, 
         }
         case kConnectRequest:
         case kConnectRequestWithRegistration: SendAnswerToConnectionReqest(connection, kAnswerAccepted); break;
+        case kConnectAnswer:
+            // The server did not hear the echo: echo again.
+            if (!core.options.isServer && datagram.size() >= 4) connection->Send(AnswerEcho(connection->ConnectionId()));
+            break;
         case kFragmentAcknowledgement: connection->GetCutPackageId(datagram); break;
         case kFragment: connection->GetReliableCutData(datagram); break;
         default: break;
@@ -348,8 +438,10 @@ void HandleDatagram(const std::shared_ptr<SessionCore>& core, std::span<std::uin
                     const platform::UdpAddress& sender, const ConnectionPtr& connection) {
     const std::uint8_t type = datagram[0];
     try {
+        const bool connectRequest = type == kConnectRequest || type == kConnectRequestWithRegistration;
         if (connection) DispatchFromConnection(*core, connection, datagram);
-        else DispatchConnectionless(core, datagram, sender);
+        else if (!(core->options.isServer && !connectRequest && HandleHalfOpen(core, datagram, sender)))
+            DispatchConnectionless(core, datagram, sender);
     } catch (const std::exception& error) {
         if (connection) {
             platform::LogWarning(kModule, std::string(core->options.isServer ? "server" : "client") + ": error and disconnect " +
@@ -409,6 +501,7 @@ void SendLoop(const std::shared_ptr<SessionCore>& core) {
 
 void UpkeepLoop(const std::shared_ptr<SessionCore>& core) {
     while (core->active.load()) {
+        if (core->options.isServer) core->PruneHalfOpen();
         for (const auto& connection : core->Snapshot()) {
             try {
                 connection->Update();

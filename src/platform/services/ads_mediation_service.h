@@ -32,6 +32,8 @@ public:
     virtual bool IsRewardedVideoAvailable() = 0;
     /// Plays a rewarded video; the answer comes as events.
     virtual void ShowRewardedVideo() = 0;
+    /// The application went to the background (true) or came back (false).
+    virtual void SetApplicationPaused(bool paused) = 0;
 };
 
 }  // namespace platform

@@ -96,6 +96,20 @@ void LocalAdsService::Close() {
     Wake();
 }
 
+void LocalAdsService::SetApplicationPaused(bool paused) {
+    {
+        std::lock_guard guard(lock);
+        const int64_t now = settings.clock();
+        if (paused && !appPausedAt) {
+            appPausedAt = now;
+        } else if (!paused && appPausedAt) {
+            shownAt += now - *appPausedAt;  // the time away does not count as watched
+            appPausedAt.reset();
+        }
+    }
+    Wake();
+}
+
 void LocalAdsService::Wake() { wake.notify_all(); }
 
 LocalAdsService::Playback LocalAdsService::Now() const {
@@ -104,7 +118,7 @@ LocalAdsService::Playback LocalAdsService::Now() const {
     playback.showing = showing;
     playback.rewarded = rewarded;
     playback.lengthMs = settings.clipMs;
-    if (showing) playback.elapsedMs = std::min(settings.clock() - shownAt, settings.clipMs);
+    if (showing) playback.elapsedMs = std::min(PlayClock(settings.clock()) - shownAt, settings.clipMs);
     playback.frame = RewardedClip::FrameAt(playback.elapsedMs);
     return playback;
 }
@@ -131,7 +145,7 @@ void LocalAdsService::Loop() {
             if (pauseGame && events.pauseGame) answers.push_back([pause = events.pauseGame] { pause(true); });
         }
         // A video closed before its end earns nothing, however late the service sees the close.
-        const int64_t watchedUntil = closeRequested ? std::min(now, closedAt) : now;
+        const int64_t watchedUntil = closeRequested ? std::min(PlayClock(now), closedAt) : PlayClock(now);
         if (showing && !rewarded && watchedUntil - shownAt >= settings.clipMs) {
             rewarded = true;
             answers.push_back(events.rewardEarned);

@@ -43,6 +43,8 @@ public:
     bool IsRewardedVideoAvailable() override;
     /// Starts the video; while one is on screen, or before start-up, the request fails.
     void ShowRewardedVideo() override;
+    /// While the application is in the background the video holds where it is.
+    void SetApplicationPaused(bool paused) override;
 
     struct Playback {
         bool showing = false;
@@ -77,6 +79,9 @@ private:
     int showRequests = 0;
     bool closeRequested = false;
     int64_t closedAt = 0;  ///< clock time of the close request
+    std::optional<int64_t> appPausedAt;  ///< clock time the application went to the background
+    /// The clock as the video sees it: held while the application is in the background.
+    int64_t PlayClock(int64_t now) const { return appPausedAt ? *appPausedAt : now; }
     std::unique_ptr<NamedThread> thread;
 };
 

@@ -31,9 +31,18 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("window: no display (") + SDL_GetError() + ")";
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool drawsNowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    // Without a display SDL falls back on a driver that draws nowhere: the game would run unseen.
+    // Such a driver runs only when it is asked for by name.
+    if (drawsNowhere && (asked == nullptr || std::strcmp(asked, driver) != 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "window: no display to open a window on (SDL_VIDEODRIVER=offscreen runs without one)";
+        return nullptr;
+    }
     RequestGlEs3();
     std::unique_ptr<Window> result(new Window());
-    const char* driver = SDL_GetCurrentVideoDriver();
     result->offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;

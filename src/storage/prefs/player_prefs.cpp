@@ -123,6 +123,11 @@ void MyPlayerPrefs::Configure(PrefsSettings settings) {
 
 const PrefsSettings& MyPlayerPrefs::Settings() { return State().settings; }
 
+platform::KeyValueStore& MyPlayerPrefs::EngineStore() {
+    Load();
+    return *State().engineStore;
+}
+
 bool MyPlayerPrefs::IsLoaded() { return State().loaded; }
 
 void MyPlayerPrefs::Load() {

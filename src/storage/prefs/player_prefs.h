@@ -17,6 +17,7 @@
 /// Sections: building and slot; document 0 values; targeted values; slot values and creatures;
 /// scheduling.
 
+#include "platform/keyvalue/key_value_store.h"
 #include "storage/prefs/document_store.h"
 #include "storage/prefs/prefs_settings.h"
 #include "storage/prefs/value_text.h"
@@ -55,6 +56,9 @@ public:
     /// Stops the writer threads and stores every document at once (the quit path); afterwards
     /// the store may be loaded again (tests use that as a restart).
     static void Close();
+    /// The engine's own key/value store beneath the documents, for the few values kept outside
+    /// them; builds the store first.
+    static platform::KeyValueStore& EngineStore();
     static int NowSaveFile();
     static void ChangeSaveFile(int save);
 

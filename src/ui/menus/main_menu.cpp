@@ -21,6 +21,7 @@
 #include "ui/menus/buttons_control.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_easing.h"
+#include "ui/services/age_question.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 #include "world/mobs/generation_mobs.h"
@@ -71,6 +72,7 @@ void MainMenu::OnStart() {
     if (engine::ui::Text* shown = version.TryGet()) shown->SetText("v." + applicationVersion);
     GetWorld().Time().SetTimeScale(1.0);
     SetColors();
+    ViewAgeQ();
     Settings::Eko();
 }
 
@@ -217,5 +219,9 @@ void MainMenu::LastMultiPlayer() { LoadScene(MyFramework::Scene::Multiplayer); }
 void MainMenu::MultiPlayerRed() { LoadScene(MyFramework::Scene::Redactor); }
 void MainMenu::LastGame() { LoadScene(MyFramework::Scene::Redactor); }
 void MainMenu::Retar() { LoadScene(MyFramework::Scene::MainMenu); }
+
+void MainMenu::ViewAgeQ() {
+    if (AgeQ* question = ageQ.TryGet()) question->View();
+}
 
 }  // namespace vantrel::menus

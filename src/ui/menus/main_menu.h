@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace vantrel {
+class AgeQ;
 class Specifications;
 namespace world {
 class GenerationMobs;
@@ -57,6 +58,8 @@ public:
     engine::Ref<engine::MeshRenderer> ground;
     engine::Ref<engine::ParticleSystem> part;
     engine::Ref<world::GenerationMobs> generation;
+    /// The birth-date question, held hidden.
+    engine::Ref<AgeQ> ageQ;
 
     // ---- Walking creatures
     std::vector<engine::Ref<engine::Object>> tempObj;
@@ -89,6 +92,8 @@ public:
     void MultiPlayerRed();
     void LastGame();
     void Retar();
+    /// Asks the birth-date question (which shows nothing).
+    void ViewAgeQ();
 
     /// The shared camera palette, the ground, the particles and the background of the menu.
     void SetColors();

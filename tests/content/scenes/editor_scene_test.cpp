@@ -8,13 +8,21 @@
 #include "editor/body/body_shaper.h"
 #include "editor/panels/creature_info_panel.h"
 #include "editor/panels/part_panel_controller.h"
+#include "editor/parts/part_keys.h"
+#include "editor/parts/part_upgrades.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen_check.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_fixture.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
@@ -145,6 +153,39 @@ TEST_F(EditorScene, APlanetWithoutACreatureOpensWithThreeOwnedPartsOnAGreenAndWh
     EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color2, {1, 1, 1, 1}));
 }
 
+// The first creature's parts settle onto the body in their own colours, and Save stores them.
+TEST_F(EditorScene, TheDefaultCreatureSettlesOnTheBodyAndSaves) {
+    Open();
+    Frames(10);
+    const std::vector<EditorCube*> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    for (EditorCube* part : parts) {
+        SCOPED_TRACE(part->nameChast);
+        EXPECT_TRUE(part->installed) << "on the body";
+        EXPECT_TRUE(part->IsPositionCorrect());
+        EXPECT_EQ(part->materialType, vantrel::editor::MaterialType::Simple) << "in its own colours, not red";
+    }
+    EXPECT_LT(parts[0]->GetObject().transform.LocalPosition().y, -0.5f) << "the tail below";
+    EXPECT_GT(parts[1]->GetObject().transform.LocalPosition().y, 0.5f) << "the mouth on top";
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, false)) << "a mouth is there: no question asked";
+    EXPECT_EQ(SavesManager::LoadCreature(kPlanet, true).chast.size(), 3u);
+}
+
+// The part keys act on the part panel's dialogs, and Escape takes each dialog's way back.
+TEST_F(EditorScene, TheKeysReachThePartDialogsAndEscapeClosesThem) {
+    Open();
+    auto camera = world().Find("Main Camera");
+    ASSERT_TRUE(camera);
+    auto keys = camera->GetComponent<vantrel::editor::PartKeys>();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->updt, world().Find("PanelChar")->GetComponent<vantrel::editor::Updt>());
+    for (const char* back : {"UpgradeDialog/Cancel", "DeleteB/Cancel", "RequirementsDialog/Back", "CreatureInfo/Panel/Close"}) {
+        auto button = world().Find(back);
+        ASSERT_TRUE(button) << back;
+        EXPECT_TRUE(button->GetComponent<engine::ui::Button>()->cancel) << back;
+    }
+}
+
 TEST_F(EditorScene, TheLengthSliderShowsTheStoredLengthAndAnUnknownPartIsSkipped) {
     Creature creature = Designed();
     Store(creature);
@@ -206,6 +247,88 @@ TEST_F(EditorScene, APartShrunkBelowItsBoundsBlocksSavingAndNoMouthAsksFirst) {
     MyFramework::ScreenMessage::Delete();
     ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, true)) << "confirmed, it saves";
     EXPECT_EQ(SavesManager::LoadCreature(kPlanet, true).chast.size(), 4u) << "the dead entry is skipped";
+}
+
+/// The body's shaped mesh and the mesh its renderer draws, in world units: the largest distance
+/// between a vertex where the deformer put it and where it is drawn.
+float DrawnAwayFromShape() {
+    const engine::Ref<vantrel::editor::MonstrChange> body = vantrel::editor::MonstrChange::monstrChange;
+    EXPECT_TRUE(body && body->nbs && body->nbs->q && body->nbs->skinnedMesh);
+    if (!body || !body->nbs || !body->nbs->q || !body->nbs->skinnedMesh) return 1e9f;
+    engine::SkinnedMeshRenderer& renderer = *body->nbs->skinnedMesh;
+    const glm::mat4 toWorld = renderer.GetObject().transform.LocalToWorld();
+    const std::vector<engine::Vertex>& shaped = body->nbs->q->Vertices();
+    const std::vector<engine::Vertex>& drawn = renderer.Skin().Vertices();
+    EXPECT_EQ(drawn.size(), shaped.size());
+    float worst = 0;
+    for (std::size_t v = 0; v < std::min(drawn.size(), shaped.size()); ++v)
+        worst = std::max(worst, glm::distance(glm::vec3(toWorld * glm::vec4(drawn[v].position, 1)),
+                                              glm::vec3(toWorld * glm::vec4(shaped[v].position, 1))));
+    return worst;
+}
+
+// The body is skinned on its bones; it is drawn where the shaper puts it, not folded into its
+// bones, also after the length changes.
+TEST_F(EditorScene, TheBodyIsDrawnAsItIsShapedAtEveryLength) {
+    Open();
+    EXPECT_LT(DrawnAwayFromShape(), 1e-3f);
+    ASSERT_TRUE(vantrel::editor::MonstrChange::monstrChange);
+    vantrel::editor::MonstrChange::monstrChange->Dlina(255);
+    Frames(120);
+    EXPECT_NEAR(vantrel::editor::MonstrChange::nowLengthCreature, 1.0f, 1e-3f) << "the body has grown to full length";
+    EXPECT_LT(DrawnAwayFromShape(), 1e-3f);
+}
+
+/// The editor scene drawn offscreen at 1280 x 720.
+class EditorSceneDrawing : public engine_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        folder = storage_test::ScratchFolder("editor-drawing");
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder));
+        MyFramework::MyPlayerPrefs::Load();
+        SavesManager::SetTypeGame(SavesManager::SingleGameSave);
+        SavesManager::SetPlanet0101(kPlanet);
+        testing_render::OffscreenWindow();
+        renderer = std::make_unique<engine::Renderer>();
+        InstallCreatureLook(false);
+        BuildEditorScene(world());
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+    void TearDown() override {
+        MyFramework::MyPlayerPrefs::Close();
+        std::filesystem::remove_all(folder);
+        UiFixture::TearDown();
+    }
+    platform::Image Shot() { return engine::RenderSystem::Screenshot(*renderer, kWidth, kHeight, float(runtime.Time().Time())); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(EditorSceneDrawing, TheBodyShowsLargeInTheMiddleOfTheWater) {
+    auto body = world().Find("Monstr0/Monstr");
+    ASSERT_TRUE(body);
+    auto renderer = body->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_TRUE(renderer);
+    world().Find("Monstr0/Rod")->SetActive(false);  // the body alone
+    const platform::Image with = Shot();
+    testing_render::SaveScreenshot(with, "editor-body-1280x720");
+    renderer->SetEnabled(false);
+    const platform::Image without = Shot();
+    // Where the body stands on screen, the picture with it differs from the bare water.
+    auto camera = world().Find("Main Camera");
+    ASSERT_TRUE(camera);
+    auto deformer = body->GetComponent<NewBehaviourScript1>();
+    ASSERT_TRUE(deformer && deformer->q);
+    // The middle of the shaped mesh, whatever the renderer makes of it.
+    const glm::vec3 middle = deformer->q->LocalBounds().Transformed(body->transform.LocalToWorld()).Centre();
+    const glm::vec3 centre = camera->GetComponent<engine::Camera>()->WorldToScreen(middle, {kWidth, kHeight});
+    const testing_render::Region around{centre.x / float(kWidth) - 0.03f, 1.0f - centre.y / float(kHeight) - 0.05f, 0.06f, 0.1f};
+    const glm::vec4 a = testing_render::AverageOf(with, around), b = testing_render::AverageOf(without, around);
+    EXPECT_GT(std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b), 0.15f)
+        << "body " << a.r << " " << a.g << " " << a.b << ", water " << b.r << " " << b.g << " " << b.b;
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(NewPartsNotice, ShowsThePartsOfTheNewLevelsAloneAndOkMarksThemSeen) {
     const glm::vec2 at = ok->GetComponent<engine::ui::RectTransform>()->CanvasRect().Centre() *
                          notice.GetComponent<engine::ui::Canvas>()->ScaleFactor();
     Click(at.x, at.y);
-    Frames(30);
+    Frames(60);  // the fade eases out: 8 a second of what is left
     EXPECT_FALSE(notice.ActiveSelf());
     EXPECT_TRUE(screen->ActiveSelf());
     EXPECT_EQ(SavesManager::GetLevelRedactor(kPlanet), 6) << "the level counts as seen";

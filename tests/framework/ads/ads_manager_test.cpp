@@ -26,6 +26,8 @@ public:
     void Subscribe(platform::AdsEvents e) override { events = std::move(e); }
     void Init(std::string_view) override {}
     bool IsRewardedVideoAvailable() override { return available; }
+    void SetApplicationPaused(bool paused) override { applicationPaused = paused; }
+    bool applicationPaused = false;
     void ShowRewardedVideo() override {
         ++shows;
         if (!available) throw std::runtime_error("no fill");

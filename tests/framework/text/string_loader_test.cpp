@@ -1,10 +1,16 @@
 #include "framework/text/string_loader.h"
 
+#include "engine/runtime/runtime.h"
+#include "engine/time/clock.h"
+#include "framework/text/languages.h"
+#include "framework/text/load_strings_to_text.h"
+#include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace MyFramework {
 namespace {
@@ -52,6 +58,62 @@ TEST(StringLoader, LoadsTheTableOfThePreferredLanguageOnce) {
     EXPECT_FALSE(missing.initialize);
     XmlIO::SetTablesDirectory({});
     std::filesystem::remove_all(directory);
+}
+
+TEST(StringLoader, FollowsTheLanguageAndEveryShippedTableHoldsTheSameKeys) {
+    XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+    std::string language = "en";
+    StringLoader::SetLanguageSource([&language] { return language; });
+    StringType table = StringLoader::simpleFile();
+    const std::vector<std::string> args = {"Bo"};
+    EXPECT_EQ(StringLoader::Load("PlayerJoined", args, table, 0), "Bo joined the room");
+    language = "de";
+    EXPECT_EQ(StringLoader::Load("PlayerJoined", args, table, 0), "Bo hat den Raum betreten");
+
+    language = "en";
+    const auto english = StringLoader::Load("ChatMuted", table, 0);
+    const std::set<std::string> keys = [&] {
+        std::set<std::string> all;
+        for (const auto& entry : table.data) all.insert(entry.first);
+        return all;
+    }();
+    EXPECT_EQ(keys.size(), 10u);
+    for (std::string_view code : Language::All()) {
+        SCOPED_TRACE(std::string(code));
+        language = std::string(code);
+        StringLoader::Load("PlayerJoined", table, 0);
+        std::set<std::string> found;
+        for (const auto& entry : table.data) {
+            found.insert(entry.first);
+            // Every line takes the arguments the English one takes.
+            const std::vector<std::string> two = {"a", "b"};
+            EXPECT_NO_THROW(StringLoader::Format(entry.second.at(0), two)) << entry.first;
+        }
+        EXPECT_EQ(found, keys);
+    }
+    EXPECT_NE(english, "ChatMuted (Не найдено)");
+    StringLoader::SetLanguageSource({});
+    XmlIO::SetTablesDirectory({});
+}
+
+TEST(StringLoader, APlacedPreloaderReadsTheTableWhenItsSceneStartsAndAMissingTableIsOnlyLogged) {
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock);
+    XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+    StringLoader::SetLanguageSource([] { return std::string("fr"); });
+    StringLoader::simpleFile().initialize = false;
+    runtime.GetWorld().CreateObject("Loader").AddComponent<LoadStringsToText>().strings = {{"WelcomeLobby"}};
+    EXPECT_FALSE(StringLoader::simpleFile().initialize);
+    runtime.RunFrame();
+    EXPECT_TRUE(StringLoader::simpleFile().initialize);
+    EXPECT_EQ(StringLoader::simpleFile().code, "fr");
+
+    StringLoader::SetLanguageSource([] { return std::string("xx"); });
+    runtime.GetWorld().CreateObject("Loader2").AddComponent<LoadStringsToText>().strings = {{"WelcomeLobby"}};
+    EXPECT_NO_THROW(runtime.RunFrame());
+    EXPECT_FALSE(StringLoader::simpleFile().initialize);
+    StringLoader::SetLanguageSource({});
+    XmlIO::SetTablesDirectory({});
 }
 
 }  // namespace

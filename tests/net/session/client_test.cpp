@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/session/session_test_support.h"
+#include "net/transport/transport_test_support.h"
 #include "platform/net/udp_socket.h"
 
 namespace MyFramework::Network {
@@ -47,10 +48,13 @@ TEST(ClientSession, ANewerReplacingCallDropsTheOlderOne) {
     OneClient setup;
     ASSERT_TRUE(setup.connected);
     auto* probe = setup.Make();
-    probe->SendFunction(3, SendFunctionType::Send, {std::int16_t{1}});
-    probe->SendFunction(0, SendFunctionType::Send, {std::string("kept")});
-    probe->SendFunction(3, SendFunctionType::Send, {std::int16_t{2}});
     auto* copy = Room::ProbeOf(*setup.client, probe->id);
+    ASSERT_NE(copy, nullptr);
+    const auto id = static_cast<std::uint8_t>(probe->id);
+    // [Move 1][Say "kept"][Move 2] in one message, as the transport would hand it over: the server
+    // paces such calls, so this is how two of them meet in one client frame.
+    const Bytes message = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, id, 0, 3, 1, 0, id, 0, 0, 4, 0, 'k', 'e', 'p', 't', id, 0, 3, 2, 0};
+    setup.client->GetReliableData(message, 11, nullptr);
     ASSERT_TRUE(setup.room.FramesUntil([&] { return !copy->moves.empty(); }));
     setup.room.Frames(5);
     EXPECT_EQ(copy->moves, (std::vector<std::int16_t>{2}));
@@ -124,6 +128,15 @@ TEST(ClientSession, DisconnectCodesReachTheOwnerOnTheMainThread) {
         EXPECT_EQ(setup.room.disconnects[0].type2, c.type2);
         EXPECT_EQ(heardOn, main);
     }
+}
+
+TEST(ClientSession, TheClientSocketListensOnEveryInterfaceSoOtherMachinesAreReachable) {
+    OneClient setup;
+    ASSERT_TRUE(setup.connected);
+    const auto connection = setup.room.server->GetConnection(setup.client->id);
+    ASSERT_TRUE(connection);
+    // Seen from the server, the client speaks from its own port; that port is bound to the any-address.
+    EXPECT_EQ(testing::LocalUdpAddressOfPort(connection->Address().port), "00000000");
 }
 
 TEST(ClientSession, DisconnectBeforeTheHandShakeOnlyTurnsOff) {

@@ -114,6 +114,23 @@ TEST(Server, TwentyClientsGetObjectsCallsOfEveryPermissionAndValues) {
     }));
 }
 
+// A client keeps only the newest of the replacing calls that wait in its queue, so the server
+// sends them one at a time: both moves arrive, in order, and the call between them too.
+TEST(Server, ReplacingCallsOfOneFrameReachTheClientOneByOne) {
+    Room room;
+    auto client = room.AddClient();
+    ASSERT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == 1 && client->id != 99; }));
+    auto* probe = dynamic_cast<Probe*>(room.server->Instantiate(0, nullptr, 0));
+    ASSERT_TRUE(room.FramesUntil([&] { return client->Find(probe->id) != nullptr; }));
+    probe->SendFunction(3, SendFunctionType::Send, {std::int16_t{1}});
+    probe->SendFunction(0, SendFunctionType::Send, {std::string("kept")});
+    probe->SendFunction(3, SendFunctionType::Send, {std::int16_t{2}});
+    auto* copy = Room::ProbeOf(*client, probe->id);
+    ASSERT_TRUE(room.FramesUntil([&] { return copy->moves.size() == 2; }));
+    EXPECT_EQ(copy->moves, (std::vector<std::int16_t>{1, 2}));
+    EXPECT_EQ(copy->said, (std::vector<std::string>{"kept"}));
+}
+
 TEST(Server, ALateJoinerGetsTheFullState) {
     Room room;
     const Ids ids = ConnectAndPopulate(room, 3);

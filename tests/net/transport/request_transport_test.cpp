@@ -157,6 +157,62 @@ TEST(RequestTransport, ATargetThatNeverAnswersGetsTenSendsThenTheError) {
     EXPECT_EQ(complite.load(), 0);
 }
 
+/// The acknowledgement [10][id] of a whole message.
+Bytes AcknowledgementOf(std::int32_t id) {
+    platform::ByteWriter writer;
+    writer.U8(10);
+    writer.I32(id);
+    return writer.Take();
+}
+
+/// The id of a sealed message as it went out.
+std::int32_t MessageId(Bytes packet) {
+    if (!UnsealRequestPacket(packet, 4)) return 0;
+    platform::ByteReader reader(packet);
+    reader.Skip(1);
+    return reader.I32();
+}
+
+TEST(RequestTransport, OnlyTheTargetCanAcknowledgeAMessageAndOnlyOnceItWasSent) {
+    ManualNetClock clock;
+    Peer target, stranger;
+    ReliableUdpClient client({false, 0, std::nullopt, &clock});
+    client.Start();
+    std::atomic<int> complite{0};
+    client.SendReliableDataWithoutConnect_new(MyIPEndPoint(target.Address()), Pattern(8), false, {}, [&] { ++complite; });
+    clock.Advance(500);
+    const auto first = target.Next();
+    ASSERT_TRUE(first);
+    const std::int32_t id = MessageId(*first);
+    const platform::UdpAddress clientAddress = platform::UdpAddress::Loopback(client.Port());
+
+    // Another endpoint acknowledges it, and the target acknowledges the next message in advance.
+    stranger.socket.Send(clientAddress, AcknowledgementOf(id));
+    target.socket.Send(clientAddress, AcknowledgementOf(id + 1));
+    stranger.UntilPingAnswer(clientAddress);
+    clock.Advance(500);
+    ASSERT_TRUE(target.Next()) << "the message is sent again: the stranger's word does not count";
+    EXPECT_EQ(complite.load(), 0);
+
+    // The next message goes out although its id was "acknowledged" before it existed.
+    client.SendReliableDataWithoutConnect_new(MyIPEndPoint(target.Address()), Pattern(9), false, {}, [&] { ++complite; });
+    bool sawSecond = false;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const Bytes& packet : target.Drain()) sawSecond = sawSecond || MessageId(packet) == id + 1;
+        if (sawSecond) return true;
+        clock.Advance(500);
+        return false;
+    }));
+    EXPECT_EQ(complite.load(), 0);
+
+    // The target's own acknowledgements complete both.
+    target.socket.Send(clientAddress, AcknowledgementOf(id));
+    target.socket.Send(clientAddress, AcknowledgementOf(id + 1));
+    target.UntilPingAnswer(clientAddress);
+    clock.Advance(500);
+    EXPECT_TRUE(WaitFor([&] { return complite.load() == 2; }));
+}
+
 TEST(RequestTransport, CopiesAreAcknowledgedEachTimeAndDeliveredOnce) {
     Receiver server(true);
     server.transport.Start();

@@ -46,6 +46,16 @@ TEST(PingSeries, ASilentAddressReportsNoAnswerAndTheResultGoesThroughThePost) {
     EXPECT_EQ(result.load(), PingSeries::kNoAnswer);
 }
 
+TEST(PingSeries, PingsLeaveFromEveryInterfaceSoOtherMachinesCanAnswer) {
+    auto listener = *platform::UdpSocket::Open(0);
+    auto series = PingSeries::Start("127.0.0.1", listener.Port(), [](std::uint32_t) {});
+    std::array<std::uint8_t, 16> buffer{};
+    const auto got = listener.Receive(buffer, 5000);
+    ASSERT_EQ(got.status, platform::UdpSocket::ReceiveStatus::Datagram);
+    // A socket bound to 127.0.0.1 could send to no other machine.
+    EXPECT_EQ(testing::LocalUdpAddressOfPort(got.sender.port), "00000000");
+}
+
 TEST(PingSeries, AnUnparsableAddressThrowsToTheCaller) {
     EXPECT_THROW(PingSeries::Start("not an address", 20021, {}), std::invalid_argument);
 }

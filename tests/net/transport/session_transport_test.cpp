@@ -4,6 +4,8 @@
 
 #include <dirent.h>
 
+#include <set>
+
 #include "net/transport/transport_test_support.h"
 
 namespace MyFramework::Network {
@@ -238,7 +240,43 @@ TEST(SessionTransport, ARepeatedRequestIsAnsweredWithTheSameId) {
     EXPECT_EQ(first->first, second->first);
     EXPECT_EQ(first->first[0], 7);
     EXPECT_EQ(first->first[3], 1);
-    EXPECT_EQ(server.ConnectionCount(), 1u);
+    // The connection is made once the requester echoes the answer, which a forged sender never sees;
+    // anything else brings the answer again.
+    EXPECT_EQ(server.ConnectionCount(), 0u);
+    peer.socket.Send(server.Address(), Bytes{3, 1});
+    auto third = peer.NextNotPing();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->first, first->first);
+    EXPECT_EQ(server.ConnectionCount(), 0u);
+    peer.socket.Send(server.Address(), Bytes{2, 1, 0});
+    ASSERT_TRUE(WaitFor([&] { return server.ConnectionCount() == 1; }));
+    EXPECT_EQ(server.Connection()->ConnectionId(), 1);
+}
+
+TEST(SessionTransport, UnansweredHandShakesAreCappedAndLapse) {
+    ManualNetClock clock;
+    RecordingEndpoint server(true, &clock);
+    const Bytes request = {6, 21, 0, 0, 0, 1};
+    auto requestFrom = [&](FakePeer& peer) {
+        peer.socket.Send(server.Address(), request);
+        return peer.Next(300);
+    };
+    std::vector<FakePeer> flood(40);
+    std::set<std::int16_t> ids;
+    for (FakePeer& peer : flood) {
+        if (auto answer = requestFrom(peer)) ids.insert(static_cast<std::int16_t>(answer->first[1] | (answer->first[2] << 8)));
+    }
+    // All come from one address: only so many hand-shakes are held for it, and none is a connection.
+    EXPECT_EQ(ids.size(), 16u);
+    EXPECT_EQ(server.ConnectionCount(), 0u);
+
+    // Once they lapse, the address may start hand-shakes again.
+    clock.Advance(10001);
+    FakePeer late;
+    std::optional<std::pair<Bytes, platform::UdpAddress>> answer;
+    ASSERT_TRUE(WaitFor([&] { return (answer = requestFrom(late)).has_value(); }));
+    late.socket.Send(server.Address(), Bytes{2, answer->first[1], answer->first[2]});
+    EXPECT_TRUE(WaitFor([&] { return server.ConnectionCount() == 1; }));
 }
 
 TEST(SessionTransport, MalformedDatagramsAreDroppedOrEndOnlyTheirConnection) {
@@ -248,7 +286,10 @@ TEST(SessionTransport, MalformedDatagramsAreDroppedOrEndOnlyTheirConnection) {
         peer.socket.Send(server.Address(), junk);
     }
     peer.socket.Send(server.Address(), Bytes{6, 21, 0, 0, 0});
-    ASSERT_TRUE(peer.Next());
+    const auto answer = peer.Next();
+    ASSERT_TRUE(answer);
+    peer.socket.Send(server.Address(), Bytes{2, answer->first[1], answer->first[2]});
+    ASSERT_TRUE(WaitFor([&] { return server.ConnectionCount() == 1; }));
     peer.socket.Send(server.Address(), Bytes{1, 0});  // a reliable packet cut short
     ASSERT_TRUE(server.WaitForDisconnect());
     EXPECT_EQ(server.Disconnects()[0].type1, 0);

@@ -7,11 +7,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -234,5 +237,21 @@ private:
     std::atomic<bool> blackhole_{false};
     std::thread thread_;
 };
+
+/// The local address (as the kernel lists it, hex: "0100007F" for 127.0.0.1, "00000000" for any)
+/// of this machine's IPv4 UDP socket on `port`, from /proc/net/udp; empty when there is none.
+inline std::string LocalUdpAddressOfPort(std::uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);  // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local;
+        fields >> slot >> local;
+        const auto colon = local.find(':');
+        if (colon != std::string::npos && std::stoul(local.substr(colon + 1), nullptr, 16) == port) return local.substr(0, colon);
+    }
+    return {};
+}
 
 }  // namespace MyFramework::Network::testing

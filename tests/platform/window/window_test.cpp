@@ -60,3 +60,22 @@ TEST(Window, WithNoUsableVideoDriverOpenSaysSoInOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_FALSE(platform::HasGraphicsContext());
 }
+
+TEST(Window, WithoutADisplayItOpensNothingUnlessTheOffscreenDriverIsAskedFor) {
+    // Unasked, SDL would fall back on its offscreen driver and the game would run unseen.
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string asked = saved ? saved : "";
+    ASSERT_EQ(unsetenv("SDL_VIDEODRIVER"), 0);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) ASSERT_EQ(unsetenv(variable), 0);
+    std::string error;
+    EXPECT_EQ(platform::Window::Open({}, error), nullptr);
+    EXPECT_EQ(error, "window: no display to open a window on (SDL_VIDEODRIVER=offscreen runs without one)");
+    EXPECT_FALSE(platform::HasGraphicsContext());
+
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "offscreen", 1), 0);
+    error.clear();
+    auto window = platform::Window::Open({}, error);
+    EXPECT_NE(window, nullptr) << error;
+    window.reset();
+    if (!asked.empty()) setenv("SDL_VIDEODRIVER", asked.c_str(), 1);
+}

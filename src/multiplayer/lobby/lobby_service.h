@@ -1,0 +1,29 @@
+#pragma once
+/// `LobbyService`: what the lobby server does when a client's call reaches the lobby object or the
+/// lobby chat. The server's process sets one (`LobbyManager::service`); a game client has none,
+/// and there these calls never run (the server alone receives them). Main thread.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel::multiplayer {
+
+class LobbyManager;
+class NetworkChat;
+
+class LobbyService {
+public:
+    virtual ~LobbyService() = default;
+    /// A room request of the asker's level band and map filter.
+    virtual void NeedRoom(LobbyManager& asker, std::uint8_t levelCreature, std::int16_t mapFilter) = 0;
+    /// The client's ledger at the start of its lobby visit; the server answers from its own record.
+    virtual void PlayerData(LobbyManager& sender, const std::vector<std::uint8_t>& data) = 0;
+    /// The room-list package for a client that enters the lobby.
+    virtual std::vector<std::uint8_t> RoomList() = 0;
+    /// A line a lobby client typed, for everyone in the lobby.
+    virtual void ChatLine(NetworkChat& from, const std::string& nickName, const std::string& chatMessage,
+                          const std::vector<float>& colors) = 0;
+};
+
+}  // namespace vantrel::multiplayer

@@ -1,0 +1,101 @@
+#include "server/lobby/server_host.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/scene/object.h"
+#include "framework/core/my_time.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/session_templates.h"
+#include "platform/log/log_sink.h"
+
+namespace vantrel::server {
+
+std::uint32_t FrameworkNetClock::RealtimeMilliseconds() const { return MyFramework::MyTime::MillisecondsNow(); }
+
+ServerHost::ServerHost(engine::World& world, const Options& options) {
+    if (options.lobby) {
+        engine::Object& object = world.CreateObject("Lobby");
+        auto& pool = object.AddComponent<RoomPool>();
+        RoomPool::Options poolOptions;
+        poolOptions.firstPort = options.firstRoomPort;
+        poolOptions.lastPort = options.lastRoomPort;
+        poolOptions.bindAddress = options.bindAddress;
+        poolOptions.clock = options.clock;
+        pool.Configure(poolOptions);
+        pool.active = options.rooms;
+        pool_ = engine::Ref<RoomPool>(&pool);
+
+        auto& lobby = object.AddComponent<LobbySession>();
+        lobby.networkObjects = multiplayer::LobbySessionTemplates(world);
+        lobby.SetBindAddress(options.bindAddress);
+        lobby.SetClock(options.clock);
+        lobby.SetStore(options.store);
+        lobby.SetRoomPool(&pool);
+        lobby.SetMaxConnectionsPerAddress(options.maxConnectionsPerAddress);
+        lobby_ = engine::Ref<LobbySession>(&lobby);
+        pool.SetAnnounce([this](const multiplayer::Room& room) {
+            if (auto* session = lobby_.TryGet()) session->Announce(room);
+        });
+        multiplayer::LobbyManager::service = &lobby;
+        lobby.StartConnect(options.lobbyPort);
+        if (!lobby.IsConnect()) throw std::runtime_error("port " + std::to_string(options.lobbyPort) + " cannot be bound");
+
+        if (!options.dataDir.empty()) {
+            auto& counts = object.AddComponent<PlayerCountLog>();
+            counts.Configure(
+                options.dataDir,
+                [this] {
+                    PlayerCountLog::Counts now;
+                    auto* session = lobby_.TryGet();
+                    auto* rooms = pool_.TryGet();
+                    now.lobbyClients = session ? static_cast<int>(session->LobbyClients()) : 0;
+                    if (rooms) {
+                        std::lock_guard guard(rooms->objectToLock);
+                        now.rooms = static_cast<int>(rooms->rooms.size());
+                    }
+                    now.players = rooms ? rooms->PlayerCount() : 0;
+                    return now;
+                },
+                options.clock);
+        }
+    }
+    if (options.cloud) {
+        MyFramework::Network::ReliableUdpClient::Options cloudOptions;
+        cloudOptions.isServer = true;
+        cloudOptions.port = options.cloudPort;
+        cloudOptions.bindAddress = options.bindAddress;
+        cloudOptions.clock = options.clock;
+        try {
+            cloud_ = std::make_unique<MyFramework::Network::ReliableUdpClient>(cloudOptions);
+        } catch (const std::exception&) {
+            throw std::runtime_error("port " + std::to_string(options.cloudPort) + " cannot be bound");
+        }
+        // The cloud records are served once the cloud saves come; until then a request is
+        // received, acknowledged by the transport and dropped with one line.
+        cloud_->SetGetWithoutConnectionReliableDataCallback([](std::span<const std::uint8_t> payload,
+                                                               const MyFramework::Network::ReliableUdpClient::Address& sender,
+                                                               const MyFramework::Network::ReliableUdpClient::ConnectionPtr&) {
+            platform::LogInfo("cloud", "request of " + std::to_string(payload.size()) + " bytes from " +
+                                           sender.address.ToString() + " not served");
+        });
+        cloud_->Start();
+    }
+}
+
+ServerHost::~ServerHost() {
+    if (cloud_) cloud_->Close();
+    if (auto* lobby = lobby_.TryGet()) {
+        if (multiplayer::LobbyManager::service == lobby) multiplayer::LobbyManager::service = nullptr;
+        lobby->TurnOffNetwork();
+    }
+}
+
+std::uint16_t ServerHost::LobbyPort() const {
+    auto* lobby = lobby_.TryGet();
+    return lobby ? lobby->Port() : 0;
+}
+
+std::uint16_t ServerHost::CloudPort() const { return cloud_ ? cloud_->Port() : 0; }
+
+}  // namespace vantrel::server

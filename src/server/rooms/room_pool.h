@@ -1,0 +1,110 @@
+#pragma once
+/// `RoomPool`: the lobby server's rooms. It keeps each kind of room available (one pass of the
+/// pool controller a frame), opens room requests of a level band, shuts idle surplus rooms down,
+/// and tells the lobby clients of every room change: open, player count, state, end.
+///
+/// Rooms run as room server sessions in this process (`AddLocalServer`), on ports from a range,
+/// all in the one world of the process, each at its own centre (`Server::GetGameCenter`), so
+/// nothing of one room reaches another. The room list and every room record are read and
+/// written under `objectToLock` (re-entrant). Main thread, apart from readers that take the lock.
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "multiplayer/lobby/room.h"
+#include "net/objects/network_object_container.h"
+#include "net/transport/net_clock.h"
+#include "platform/net/udp_address.h"
+
+namespace MyFramework::Network {
+class Server;
+}
+
+namespace vantrel::server {
+
+class RoomPool : public engine::Component {
+public:
+    using Room = multiplayer::Room;
+    using RoomData = multiplayer::NetworkConstants::RoomData;
+
+    /// Rooms the pool itself opens at most.
+    static constexpr std::size_t kMaxPoolRooms = 50;
+    /// An empty room idle this long may be shut down, in milliseconds.
+    static constexpr std::uint32_t kIdleMilliseconds = 300000;
+    /// A room supplies its template while it holds fewer than this share of its capacity.
+    static constexpr float kSupplyShare = 0.75f;
+
+    struct Options {
+        std::uint16_t firstPort = 20100;  ///< the range room servers bind in
+        std::uint16_t lastPort = 20199;
+        std::optional<platform::UdpAddress> bindAddress;  ///< loopback when absent
+        const MyFramework::Network::NetClock* clock = nullptr;
+        /// The room session's templates, in wire order.
+        std::vector<MyFramework::Network::NetworkObjectContainer> roomTemplates;
+    };
+
+    std::recursive_mutex objectToLock;
+    std::vector<Room> rooms;
+    /// The next room number; numbers still in use are skipped when it wraps.
+    std::uint8_t idRoom = 1;
+    /// A party room may be opened, under `partyName`.
+    bool needCreatePartyRoom = false;
+    std::string partyName;
+    /// Whether the controller runs (the pool and its statistics stop when cleared).
+    bool active = true;
+
+    void Configure(Options options);
+    /// Told of every room change (open, count, state, end), on the main thread.
+    void SetAnnounce(std::function<void(const Room&)> announce) { announce_ = std::move(announce); }
+    /// How a room is opened and shut down; the pool's own sessions unless replaced.
+    void SetRoomHost(std::function<bool(const RoomData&)> open, std::function<void(Room&)> close) {
+        open_ = std::move(open);
+        close_ = std::move(close);
+    }
+
+    /// Opens a room with the next free number.
+    bool NewRoom(RoomData roomData);
+    /// Starts a room server session in this process on the first free port of the range.
+    MyFramework::Network::Server* AddLocalServer(const RoomData& roomData);
+    /// One pass of the pool controller; true when it opened a room.
+    bool CreateNewRoomController();
+    /// A room request: opens a room of the asker's band unless a fitting one has room.
+    void NeedRoom(std::uint8_t levelCreature, std::int16_t mapFilter);
+    /// Ends a room: state `GameDestroy`, told to the lobby clients, out of the list.
+    void DeleteRoomData(std::uint16_t port);
+    /// Sets a room's player count or state and tells the lobby clients.
+    void SetCount(std::uint16_t port, std::uint8_t count);
+    void SetState(std::uint16_t port, Room::RoomState state);
+
+    /// The room-list package for a new lobby client, and the rooms past the package's 255.
+    std::vector<std::uint8_t> RoomList();
+    std::vector<Room> RoomsPastList();
+    /// Players in all rooms.
+    int PlayerCount();
+
+    void OnFrame() override;
+
+private:
+    std::uint32_t Now() const;
+    Room* FindRoom(std::uint16_t port);
+    void Announce(const Room& room);
+    void Close(Room& room);
+    /// The first template `room` matches, or -1.
+    static int TemplateOf(const Room& room);
+
+    Options options_;
+    std::function<void(const Room&)> announce_;
+    std::function<bool(const RoomData&)> open_;
+    std::function<void(Room&)> close_;
+    std::vector<engine::Ref<MyFramework::Network::Server>> servers_;
+    std::uint32_t startTime_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace vantrel::server
