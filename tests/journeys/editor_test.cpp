@@ -160,6 +160,26 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     EXPECT_TRUE(player.VisiblePoint("MirrorPart")) << "the mirror toggle shows in the panel";
     EXPECT_EQ(MainParts().size(), before) << "a preview is no part yet";
 
+    // Pressed, the preview becomes the spike, dragged onto the right flank: its twin appears.
+    const glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
+    const glm::vec2 to = ScreenOfWorld({0.55f, 0.1f, 0.0f});
+    player.PointerDown(from, finger);
+    player.Frames(2);
+    constexpr int kSteps = 24;
+    for (int i = 1; i <= kSteps; ++i) {
+        player.PointerMove(from + (to - from) * (float(i) / float(kSteps)), finger);
+        player.Frames(1);
+    }
+    player.Frames(4);
+    player.PointerUp(to, finger);
+    player.Seconds(0.5);
+    player.Screenshot("journey-editor-" + way + "-2b-spike-placed-1280x720");
+    std::vector<EditorCube*> parts = MainParts();
+    ASSERT_EQ(parts.size(), before + 1) << "the spike stays on the body";
+    EXPECT_EQ(parts.back()->typeDetal, vantrel::TypeDetal::Шип);
+    EXPECT_TRUE(parts.back()->buying) << "bought with the creature's DNA";
+    ASSERT_TRUE(parts.back()->childCube) << "its twin on the other flank";
+
     // The body: a tap on it brings the body sliders in; the length slider dragged to the right.
     const glm::vec2 body = ScreenOfWorld({0.0f, -0.25f, 0.0f});
     player.PointerDown(body, finger);
@@ -174,7 +194,7 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     ASSERT_TRUE(player.Tap("SaveButton"));
     player.Seconds(0.5);
     const vantrel::Creature stored = vantrel::SavesManager::LoadCreature(kPlanet, true);
-    EXPECT_EQ(stored.chast.size(), before) << "the store holds the creature with its parts";
+    EXPECT_EQ(stored.chast.size(), before + 1) << "the store holds the creature with its parts and the spike";
     EXPECT_GT(stored.telo.dlina, vantrel::TeloParameters::Default().dlina + 0.05f) << "and its longer body";
 }
 

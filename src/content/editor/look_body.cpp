@@ -120,7 +120,8 @@ BodyShaperParts BuildBodyShaper(engine::Object& monstr0, engine::Object& body) {
         // The handle a tap picks (its ring, on a box the pointer pick can hit) and the marker
         // the body shaper parks far away to hide it.
         engine::Object& handle = world.CreateObject("Segment" + std::to_string(i), &monstr0);
-        AddSprite(handle, "ring", {1, 1, 1, 0.5f}, kHandleSize);
+        // Seen only while the body is being shaped, with the skeleton; it takes taps always.
+        shaper.skelets.push_back(engine::Ref<engine::RendererComponent>(AddSprite(handle, "ring", {1, 1, 1, 0.5f}, kHandleSize)));
         handle.AddComponent<engine::Collider>(
             engine::physics3d::BoxShape{{0, 0, 0}, {kHandleSize.x, kHandleSize.y + 0.2f, 0.4f}});
         engine::Object& marker = world.CreateObject("Marker" + std::to_string(i), &markers);

@@ -152,6 +152,9 @@ PartPanelWidgets BuildPartPanel(engine::Object& canvas, engine::Object& camera) 
     auto frame = Panel(holder, "PreviewFrame").Colour(theme::kPanelRaised).Size(kFrameSize, kFrameSize);
     frame.Anchor({0.0f, 0.5f}).Pivot({1.0f, 0.5f}).At(500.0f, -115.0f);
     auto backdrop = Panel(frame, "PreviewBackdrop").Fill(6.0f).Colour(theme::kTrack);
+    // The preview model in the frame takes the press (it becomes the part), not the frame.
+    frame.Image().raycastTarget = false;
+    backdrop.Image().raycastTarget = false;
     auto panelObject = Panel(holder, "PanelChar").Colour(theme::kPanel).Fill();
     auto& panel = panelObject.Object().AddComponent<Svoictva>();
     made.panel = engine::Ref<Svoictva>(&panel);

@@ -7,6 +7,7 @@
 #include "creature/scene/creature_assembly.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "editor/body/body_shaper.h"
 #include "editor/parts/placed_part.h"
 #include "editor/parts/relaxed_mode.h"
 #include "editor/scene/part_registry.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/norm.hpp>
 
 namespace vantrel::content {
 namespace {
@@ -126,6 +128,69 @@ TEST_F(EditorRules, TheMultiplayerEditorRelaxesOnlyForOverlapsOrLevelsAboveTheCr
         Frames(1);
         MyFramework::MyPlayerPrefs::Close();
         std::filesystem::remove_all(folder);
+    }
+}
+
+/// The record keeps a part's x in 255 steps across 1.7 units; the midline falls between two of
+/// them, so a part the editor centres comes back half a step aside.
+constexpr float kHalfStepAcross = 0.5f * 1.7f / 255.0f + 1e-5f;
+
+/// A part's place and turn in its creature's own space.
+struct Pose {
+    glm::vec3 at;
+    glm::quat turn;
+};
+
+Pose PoseIn(const engine::Object& root, const engine::Object& part) {
+    return {root.transform.InverseTransformPoint(part.transform.Position()),
+            glm::inverse(root.transform.Rotation()) * part.transform.Rotation()};
+}
+
+float DegreesBetween(glm::quat a, glm::quat b) {
+    const float dot = std::min(1.0f, std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))));
+    return glm::degrees(2.0f * std::acos(dot));
+}
+
+// The game builds a designed creature with every part where the editor showed it: left, right,
+// mirrored with its twin, saved without its twin (code 3), on the face, turned past 180.
+TEST_F(EditorRules, TheGameAssemblesEveryPartWhereTheEditorShowsIt) {
+    Prepare(SavesManager::SingleGameSave);
+    Store(CreatureOf({PartOf(TypeDetal::Шип, {-0.6f, 0.3f, -0.85f}, {20, 90, 0}, Mirror::Left),
+                      PartOf(TypeDetal::Шип, {0.6f, -0.3f, -0.85f}, {-30, 90, 0}, Mirror::Rigth),
+                      PartOf(TypeDetal::Шип, {-0.55f, -0.1f, -0.85f}, {10, 90, 0}, Mirror::Mirror),
+                      PartOf(TypeDetal::Хвост, {0, -0.9f, -0.85f}, {90, 90, 0}, Mirror::Mirror_tempOff),
+                      PartOf(TypeDetal::Глаз, {0.25f, 0.5f, -1.7f}, {200, 90, 0}, Mirror::Mirror)},
+                     3));
+    Open();
+    Frames(10);
+    ASSERT_TRUE(AllObjects::allObjects->SaveCreature(kPlanet, true));
+    Creature saved = SavesManager::LoadCreature(kPlanet, true);
+
+    engine::Object& editorRoot = *world().Find(vantrel::editor::MonstrChange::kObjectName);
+    std::vector<EditorCube*> editorParts;
+    for (const auto& part : AllObjects::objects)
+        if (EditorCube* cube = part.TryGet(); cube && cube->glav) editorParts.push_back(cube);
+    ASSERT_EQ(editorParts.size(), saved.chast.size());
+
+    engine::Object* built = AssembleCreature(world(), saved, {3, 2, 0});
+    ASSERT_NE(built, nullptr);
+    CreateCreature& creature = *built->GetComponent<CreateCreature>();
+    for (std::size_t i = 0; i < saved.chast.size(); ++i) {
+        SCOPED_TRACE("part " + std::to_string(i));
+        std::vector<const engine::Object*> shown{&editorParts[i]->GetObject()};
+        if (editorParts[i]->childCube) shown.push_back(&editorParts[i]->childCube->GetObject());
+        const std::vector<std::int32_t>& inGame = saved.chast[i].idInGame;
+        ASSERT_EQ(inGame.size(), shown.size()) << "as many instances as the editor shows";
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const Pose editor = PoseIn(editorRoot, *shown[k]);
+            const Pose game = PoseIn(creature.GetObject(), creature.allParts[std::size_t(inGame[k])]->GetObject());
+            // The depth in front of the body is each scene's own drawing order; what is seen is
+            // the place on the body's plane and the turn.
+            const bool onTheMidline = std::fabs(editor.at.x) < 1e-4f;
+            EXPECT_NEAR(game.at.x, editor.at.x, onTheMidline ? kHalfStepAcross : 1e-3f) << "instance " << k;
+            EXPECT_NEAR(game.at.y, editor.at.y, 1e-3f) << "instance " << k;
+            EXPECT_LT(DegreesBetween(editor.turn, game.turn), 0.5f) << "instance " << k;
+        }
     }
 }
 
