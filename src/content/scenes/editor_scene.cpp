@@ -190,8 +190,8 @@ void BuildEditorScene(engine::World& world) {
     pause.camera = camera.GetComponent<engine::Camera>();
     pause.editor = true;
     pause.still = false;
-    pause.buttonRight = true;  // the top-left corner holds the back button and the creature's values
-    pause.buttonX = theme::kSpacing * 2.0f;
+    // Between the back button and the tabs: the top-right corner holds the part panel.
+    pause.buttonX = 232.0f;
     BuildPauseMenu(world, pause);
 }
 
