@@ -112,6 +112,7 @@ TEST_F(OnlineJourney, TheOnlineEntryReachesTheLobbyOfTheServer) {
 
     ASSERT_TRUE(player.Tap("LobbyBack"));
     EXPECT_TRUE(Until([] { return MyFramework::Scenes::SceneNow() == Scene::MainMenu; }));
+    player.Seconds(1.0);
 }
 
 TEST_F(OnlineJourney, WithoutAServerThePlayerIsToldAndMayGoBack) {

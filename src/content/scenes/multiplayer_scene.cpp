@@ -27,7 +27,10 @@ void BuildMultiplayerScene(engine::World& world) {
     BuildWaterStage(world, PondWater(), 11u);
     auto canvas = ScreenCanvas(world);
     auto lobby = Panel(canvas, "LobbyPanel").Size(560.0f, 300.0f);
-    Label(lobby, MyFramework::LocalizedText("Лобби"), "LobbyTitle").Style(theme::kTitle).Top(theme::kSpacing * 3.0f);
+    Label(lobby, MyFramework::LocalizedText("Лобби"), "LobbyTitle")
+        .Style(theme::kTitle)
+        .Align(engine::TextAlignment::Centre)
+        .Top(theme::kSpacing * 3.0f);
     TextButton(lobby, MyFramework::LocalizedText("Назад"), "LobbyBack")
         .Bottom(theme::kSpacing * 3.0f)
         .OnPress(engine::Callback<>(&BackToMenu));
