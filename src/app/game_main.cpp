@@ -7,6 +7,7 @@
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/multiplayer_scene.h"
 #include "content/scenes/planet_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/prototype_scene.h"
@@ -17,6 +18,7 @@
 #include "engine/time/clock.h"
 #include "framework/core/my_debug.h"
 #include "framework/scenes/scenes.h"
+#include "multiplayer/connection/network_game_controller.h"
 #include "ui/menus/main_menu.h"
 
 #include <exception>
@@ -54,6 +56,10 @@ void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildEditorScene(world);
     });
+    runtime.RegisterScene(static_cast<int>(Scene::Multiplayer), "Multiplayer", [](engine::World& world) {
+        app::AddFrameworkManager(world);
+        vantrel::content::BuildMultiplayerScene(world);
+    });
     runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildPrototypeScene(world);
@@ -75,8 +81,14 @@ int Run(int argc, char** argv) {
     std::optional<std::int32_t> planet;
     cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
         ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
+    std::string lobby = "127.0.0.1";
+    cli.add_option("--server", lobby, "The online game's lobby server, HOST[:PORT] (default the local one)")
+        ->check([](const std::string& text) {
+            return vantrel::multiplayer::NetworkGameController::SetLobby(text) ? std::string() : "not HOST[:PORT]: " + text;
+        });
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
     vantrel::menus::MainMenu::applicationVersion = VANTREL_VERSION;
+    vantrel::multiplayer::NetworkGameController::SetLobby(lobby);
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     try {
         options.dataDir = app::ResolveDataDir(options);

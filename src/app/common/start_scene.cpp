@@ -14,7 +14,7 @@ const std::vector<StartScene>& StartScenes() {
         {"menu", Index(MyFramework::Scene::MainMenu)},     {"universe", Index(MyFramework::Scene::Universe)},
         {"planet", Index(MyFramework::Scene::SingleGame)}, {"pond", Index(MyFramework::Scene::SingleGame)},
         {"editor", Index(MyFramework::Scene::Redactor)},   {"prototype", vantrel::content::kPrototypeScene},
-        {"welcome", vantrel::content::kWelcomeScene},
+        {"welcome", vantrel::content::kWelcomeScene},      {"online", Index(MyFramework::Scene::Multiplayer)},
     };
     return scenes;
 }

@@ -7,12 +7,15 @@
 
 #include <charconv>
 #include <mutex>
+#include <random>
 
 namespace MyFramework {
 namespace {
 
 constexpr const char* kLocalKey = "user_id";
 constexpr const char* kSumKey = "user_id_sum";
+constexpr const char* kSecretKey = "user_secret";
+constexpr std::size_t kSecretSize = 32;
 constexpr const char* kMaterialKey1 = "UserId64_1";
 constexpr const char* kMaterialKey2 = "UserId64_2";
 constexpr std::size_t kMaterialSize = 8;
@@ -22,6 +25,7 @@ struct Cache {
     std::mutex lock;  // the key material is read by the writer threads
     std::optional<UserID::Bytes> local;
     std::optional<UserID::Bytes> cloud;
+    std::optional<UserID::Bytes> secret;
     std::int32_t sum = 0;
     std::optional<std::pair<platform::DesKey, platform::DesKey>> material;
     std::function<std::optional<std::string>()> signedInPlayer;
@@ -80,6 +84,26 @@ UserID::Bytes UserID::GetUserIDLocal() {
     std::lock_guard guard(cache.lock);
     cache.local = local;
     return local;
+}
+
+UserID::Bytes UserID::GetUserSecret() {
+    auto& cache = TheCache();
+    {
+        std::lock_guard guard(cache.lock);
+        if (cache.secret) return *cache.secret;
+    }
+    Bytes secret = MyPlayerPrefs::GetBytes(kSecretKey);
+    if (secret.size() != kSecretSize) {
+        // Made once per install; a damaged one is made anew (the servers then refuse the old id).
+        std::random_device source;
+        secret.resize(kSecretSize);
+        for (auto& byte : secret) byte = static_cast<std::uint8_t>(source());
+        MyPlayerPrefs::SetBytes(kSecretKey, secret);
+        MyPlayerPrefs::ForceSave(0);
+    }
+    std::lock_guard guard(cache.lock);
+    cache.secret = secret;
+    return secret;
 }
 
 std::optional<UserID::Bytes> UserID::GetUserIDCloud() {
@@ -165,6 +189,7 @@ void UserID::ForgetCachedIds() {
     std::lock_guard guard(cache.lock);
     cache.local.reset();
     cache.cloud.reset();
+    cache.secret.reset();
     cache.sum = 0;
     cache.material.reset();
 }

@@ -28,6 +28,9 @@ public:
     /// Empty while the player is not signed in; once set it stays for the process.
     static std::optional<Bytes> GetUserIDCloud();
     static Bytes GetUserId();
+    /// The install's secret, 32 random bytes kept beside the local id in document 0: made on first
+    /// use and sent with the id when connecting, so that the servers know the id is ours.
+    static Bytes GetUserSecret();
     static std::int32_t GetUserIDSum();
     static std::string GetUserIDToAds();
     static std::string UserIDToString(const Bytes& id);

@@ -101,3 +101,23 @@ TEST_F(UserIds, AnEmptyDeviceIdIsReplacedByOneRandomIdStoredOnce) {
     UserID::ForgetCachedIds();
     EXPECT_EQ(UserID::GetUserIDLocal(), id);
 }
+
+TEST_F(UserIds, TheSecretIsMadeOnceAndKeptBesideTheId) {
+    Open("300");
+    const auto secret = UserID::GetUserSecret();
+    ASSERT_EQ(secret.size(), 32u);
+    EXPECT_NE(secret, std::vector<std::uint8_t>(32, 0));
+    EXPECT_EQ(UserID::GetUserSecret(), secret);
+
+    MyPlayerPrefs::Close();
+    MyPlayerPrefs::Configure(storage_test::FastSettings(folder, "300"));
+    MyPlayerPrefs::Load();
+    EXPECT_EQ(UserID::GetUserSecret(), secret) << "a second run connects with the same secret";
+
+    // A damaged secret is replaced by a whole new one.
+    MyPlayerPrefs::SetBytes("user_secret", std::vector<std::uint8_t>(5, 1));
+    UserID::ForgetCachedIds();
+    const auto fresh = UserID::GetUserSecret();
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_NE(fresh, secret);
+}
