@@ -229,7 +229,7 @@ TEST_F(StoreWindow, AFailedVideoKeepsTheWindowAndTheWaitingTime) {
     Entry()->BuyItem();
     Frames(1);
     ads->FromWorker(ads->events.rewardedVideoClosed);  // closed before the reward
-    ASSERT_TRUE(FramesUntil([this] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; }));
+    ASSERT_TRUE(FramesUntil([] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; }));
     auto message = MyFramework::ScreenMessage::obj->GetComponent<MyFramework::ScreenMessage>();
     EXPECT_EQ(message->text->GetText(), "Something went wrong");
     ASSERT_NE(Store(), nullptr);
