@@ -103,6 +103,10 @@ std::vector<std::string> DayOptions() { return {"0", "1", "2", "3", "4", "5"}; }
 
 }  // namespace
 
+LobbyScreens::~LobbyScreens() { Unhook(); }
+
+void LobbyScreens::OnCreated() { screens = this; }
+
 void LobbyScreens::OnStart() {
     screens = this;
     LobbyManager::localUserId = MyFramework::UserID::GetUserId();
@@ -148,7 +152,9 @@ void LobbyScreens::OnStart() {
     BuildCreatureButtons();
 }
 
-void LobbyScreens::OnDestroyed() {
+void LobbyScreens::OnDestroyed() { Unhook(); }
+
+void LobbyScreens::Unhook() {
     if (screens != this) return;
     screens = nullptr;
     LobbyManager::onRoomsChanged = {};
