@@ -148,6 +148,14 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
     player.Seconds(1.0);
     auto shoot = [&](const std::string& tag) {
+        // The server of this journey has no record of the player yet: the totals the game claims
+        // are more than it holds, and the player is told so once.
+        player.Seconds(1.0);
+        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+            player.Screenshot("journey-lobby-message-" + tag);
+            player.Tap("ScreenMessage/Box/Button1");
+            player.Seconds(0.8);
+        }
         ExpectTextsFit("Canvas/LobbyPanels/CreatureScreen");
         ExpectTextsFit("Canvas/LobbyPanels/LobbyChat");
         EXPECT_TRUE(player.VisiblePoint("PlayButton")) << tag;
@@ -166,7 +174,8 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
         SCOPED_TRACE(language);
         player.SetLanguage(language);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+        ASSERT_TRUE(Until(
+            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
         player.Seconds(0.5);
         shoot(std::string(language) + "-1280x720");
     }
@@ -174,7 +183,8 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+        ASSERT_TRUE(Until(
+            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
         player.Seconds(0.5);
         shoot("de-" + Tag(size));
     }

@@ -103,6 +103,10 @@ std::vector<std::string> DayOptions() { return {"0", "1", "2", "3", "4", "5"}; }
 
 }  // namespace
 
+LobbyScreens::~LobbyScreens() { Unhook(); }
+
+void LobbyScreens::OnCreated() { screens = this; }
+
 void LobbyScreens::OnStart() {
     screens = this;
     LobbyManager::localUserId = MyFramework::UserID::GetUserId();
@@ -148,7 +152,9 @@ void LobbyScreens::OnStart() {
     BuildCreatureButtons();
 }
 
-void LobbyScreens::OnDestroyed() {
+void LobbyScreens::OnDestroyed() { Unhook(); }
+
+void LobbyScreens::Unhook() {
     if (screens != this) return;
     screens = nullptr;
     LobbyManager::onRoomsChanged = {};
@@ -343,7 +349,7 @@ void LobbyScreens::RebuildRooms() {
         button.AddListener(engine::Callback<>(engine::Ref<RoomJoinButton>(join), &RoomJoinButton::Press));
         // Names come from players: plain text, never markup.
         Label(row, texts.id.empty() ? "+" : "#" + texts.id, "RoomId").Style(theme::kTitle).Bold().Size(70.0f, 60.0f).Left(12.0f);
-        Label(row, texts.name, "RoomName").Style(theme::kBody).Bold().Size(250.0f, 70.0f).Left(86.0f).Rich(false);
+        Label(row, texts.name, "RoomName").Style(theme::kBody).Bold().Size(290.0f, 70.0f).Left(86.0f).Rich(false);
         Label(row, texts.level, "RoomLevel").Style(theme::kCaption).Colour(theme::kTextMuted).Size(110.0f, 60.0f).Right(120.0f);
         Label(row, texts.count, "RoomCount")
             .Style(theme::kBody)
@@ -543,7 +549,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
         .OnPress(self, &LobbyScreens::Play);
 
     // The room list, in the same place once Play was pressed.
-    auto rooms = Panel(panels, "RoomScreen").Size(640.0f, 610.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
+    auto rooms = Panel(panels, "RoomScreen").Size(680.0f, 610.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
     s.roomScreen = rooms.Object().SelfRef();
     Label(rooms, LocalizedText("Комнаты"), "RoomsTitle")
         .Style(theme::kTitle)
@@ -570,7 +576,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                       .At(-20.0f, -20.0f)
                       .OnChange(self, &LobbyScreens::SetMapFilter);
     s.filter = engine::Ref<engine::ui::Dropdown>(filter.Dropdown());
-    auto roomList = ScrollList(rooms, "RoomList").Size(600.0f, 400.0f).Top(96.0f);
+    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 400.0f).Top(96.0f);
     s.roomList = engine::Ref<engine::ui::ScrollView>(roomList.Scroll());
     auto empty = Label(rooms, LocalizedText("Нет комнат"), "NoRooms")
                      .Style(theme::kBody)
@@ -581,20 +587,22 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     s.emptyRooms = engine::Ref<engine::ui::Text>(empty.Text());
     empty.Object().SetActive(false);
     IconButton(rooms, "play", LocalizedText("Быстрая игра"), "QuickJoin")
-        .Size(230.0f, 60.0f)
+        .Size(260.0f, 60.0f)
         .Anchor({0, 0})
         .Pivot({0, 0})
-        .At(20.0f, 24.0f)
+        .At(16.0f, 24.0f)
         .OnPress(self, &LobbyScreens::QuickJoin);
     TextButton(rooms, LocalizedText("Все уровни"), "QuickJoinAllLevel")
-        .Size(190.0f, 60.0f)
-        .Bottom(24.0f)
+        .Size(218.0f, 60.0f)
+        .Anchor({0, 0})
+        .Pivot({0, 0})
+        .At(288.0f, 24.0f)
         .OnPress(self, &LobbyScreens::QuickJoinAllLevel);
     TextButton(rooms, LocalizedText("Назад"), "RoomsBack")
         .Size(150.0f, 60.0f)
         .Anchor({1, 0})
         .Pivot({1, 0})
-        .At(-20.0f, 24.0f)
+        .At(-16.0f, 24.0f)
         .Cancel()
         .OnPress(self, &LobbyScreens::BackToCreatures);
     rooms.Object().SetActive(false);
@@ -620,14 +628,14 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     s.chatRows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
     auto input = InputField(chat, LocalizedText("Написать в чат"), "ChatInput")
                      .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))
-                     .Size(330.0f, 52.0f)
+                     .Size(300.0f, 52.0f)
                      .Anchor({0, 0})
                      .Pivot({0, 0})
                      .At(14.0f, 12.0f);
     input.Field().AddSubmitListener(engine::Callback<std::string>(self, &LobbyScreens::SubmitChat));
     s.chatInput = engine::Ref<engine::ui::InputField>(input.Field());
     TextButton(chat, LocalizedText("Отправить"), "ChatSend")
-        .Size(130.0f, 52.0f)
+        .Size(160.0f, 52.0f)
         .Anchor({1, 0})
         .Pivot({1, 0})
         .At(-14.0f, 12.0f)
@@ -635,7 +643,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
 
     // Back to the menu, top left.
     TextButton(panels, LocalizedText("Назад"), "LobbyBack")
-        .Size(150.0f, 52.0f)
+        .Size(160.0f, 52.0f)
         .Anchor({0, 1})
         .Pivot({0, 1})
         .At(24.0f, -12.0f)

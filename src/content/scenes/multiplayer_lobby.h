@@ -48,6 +48,8 @@ public:
     /// The lobby chat's rows.
     multiplayer::Chat chat;
 
+    ~LobbyScreens() override;
+    void OnCreated() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroyed() override;
@@ -84,6 +86,8 @@ public:
     void AskBanData(const std::vector<std::uint8_t>& user, const std::string& nick);
 
 private:
+    /// Leaves the lobby's and the chat's hooks (when they are this screen's).
+    void Unhook();
     void BuildCreatureButtons();
     void RebuildRooms();
     void RedrawChat();

@@ -38,9 +38,10 @@ std::string Folded(const std::string& c) {
     if (c.size() == 2) {
         const unsigned code = ((static_cast<unsigned char>(c[0]) & 0x1Fu) << 6) | (static_cast<unsigned char>(c[1]) & 0x3Fu);
         unsigned lower = code;
-        if (code >= 0x410 && code <= 0x42F) lower = code + 0x20;                     // А..Я
-        else if (code >= 0x400 && code <= 0x40F) lower = code + 0x50;                // Ѐ..Џ, Ё among them
-        else if (code >= 0xC0 && code <= 0xDE && code != 0xD7) lower = code + 0x20;  // À..Þ
+        const bool cyrillic = code >= 0x410 && code <= 0x42F;             // А..Я
+        const bool latin = code >= 0xC0 && code <= 0xDE && code != 0xD7;  // À..Þ
+        if (cyrillic || latin) lower = code + 0x20;
+        else if (code >= 0x400 && code <= 0x40F) lower = code + 0x50;  // Ѐ..Џ, Ё among them
         if (lower != code) {
             std::string out(2, '\0');
             out[0] = static_cast<char>(0xC0 | (lower >> 6));

@@ -34,7 +34,9 @@ bool MapEnterToFilter(const NetworkConstants::RoomData& roomData, std::int16_t m
     }
 }
 
-std::int16_t RequestFilter(bool viewTeam, std::int16_t mapFilter) { return viewTeam && mapFilter == 0 ? 2 : mapFilter; }
+std::int16_t RequestFilter(bool viewTeam, std::int16_t mapFilter) {
+    return viewTeam && mapFilter == 0 ? std::int16_t{2} : mapFilter;
+}
 
 std::vector<const Room*> SortButtons(std::span<const Room> rooms, std::uint8_t level, std::int16_t mapFilter) {
     std::vector<const Room*> out;
