@@ -182,6 +182,12 @@ public:
     /// server/store/ledger_merge.h), stores the result and returns it; empty on a block that does
     /// not read as a ledger or on failure.
     virtual std::optional<LedgerMergeResult> MergeLedger(ByteView userId, ByteView clientBlock) = 0;
+    /// `MergeLedger`, then every grant waiting for the player booked into the merged block by the
+    /// game's rules for its type (see server/store/ledger_merge.h) and marked delivered, all in
+    /// one transaction; `delivered` receives the grants booked. A grant is thus in the block the
+    /// client adopts, or still waiting, never lost and never booked twice.
+    virtual std::optional<LedgerMergeResult> MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                                   std::vector<Grant>& delivered) = 0;
     /// Books `amount` (a credit when positive, a debit when negative) under a key unique for the
     /// player. Concurrent debits, also from other processes, never take the balance below 0.
     virtual BookResult Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) = 0;

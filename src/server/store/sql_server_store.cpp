@@ -134,12 +134,27 @@ std::optional<LedgerState> SqlServerStore::GetLedger(ByteView userId) {
 }
 
 std::optional<LedgerMergeResult> SqlServerStore::MergeLedger(ByteView userId, ByteView clientBlock) {
+    std::vector<Grant> none;
+    return Merge(userId, clientBlock, false, none);
+}
+
+std::optional<LedgerMergeResult> SqlServerStore::MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                                       std::vector<Grant>& delivered) {
+    return Merge(userId, clientBlock, true, delivered);
+}
+
+std::optional<LedgerMergeResult> SqlServerStore::Merge(ByteView userId, ByteView clientBlock, bool withGrants,
+                                                       std::vector<Grant>& delivered) {
+    delivered.clear();
     const auto client = ReadLedgerBlock(clientBlock);
     if (!client || !ValidUserId(userId)) {
         platform::LogWarning("store", "a ledger of " + std::to_string(clientBlock.size()) + " bytes is no ledger; not merged");
         return std::nullopt;
     }
-    return Guarded<std::optional<LedgerMergeResult>>("merging a ledger", std::nullopt, [&]() -> std::optional<LedgerMergeResult> {
+    std::vector<Grant> booked;
+    auto result = Guarded<
+        std::optional<LedgerMergeResult>>("merging a ledger", std::nullopt, [&]() -> std::optional<LedgerMergeResult> {
+        booked.clear();
         SqlConnection& db = *connection_;
         SqlTransaction transaction(db, true);
         EnsureLedgerRow(db, userId);
@@ -151,12 +166,30 @@ std::optional<LedgerMergeResult> SqlServerStore::MergeLedger(ByteView userId, By
             record = ReadLedgerBlock(storedBlock);
             if (!record) throw SqlError("the stored ledger does not read as one");
         }
-        const LedgerMerge merge = server::MergeLedger(record, *client);
-        LedgerMergeResult result{merge.merged.ToBytes(), merge.excess};
-        db.Run("UPDATE ledgers SET block = $2, revision = revision + 1 WHERE user_id = $1", {Blob(userId), Blob(result.block)});
+        LedgerMerge merge = server::MergeLedger(record, *client);
+        if (withGrants) {
+            for (const SqlRow& row : db.Run("SELECT id, user_id, data_type, data, adv_data, created FROM grants"
+                                            " WHERE user_id = $1 AND delivered = 0 ORDER BY id",
+                                            {Blob(userId)})
+                                         .rows) {
+                Grant grant{row.Int(0),
+                            row.Blob(1),
+                            static_cast<std::int32_t>(row.Int(2)),
+                            static_cast<std::int32_t>(row.Int(3)),
+                            static_cast<std::int32_t>(row.Int(4)),
+                            row.Int(5)};
+                server::ApplyGrant(merge.merged, grant.dataType, grant.data, grant.advData);
+                db.Run("UPDATE grants SET delivered = 1 WHERE id = $1 AND delivered = 0", {Int(grant.id)});
+                booked.push_back(std::move(grant));
+            }
+        }
+        LedgerMergeResult merged{merge.merged.ToBytes(), merge.excess};
+        db.Run("UPDATE ledgers SET block = $2, revision = revision + 1 WHERE user_id = $1", {Blob(userId), Blob(merged.block)});
         transaction.Commit();
-        return result;
+        return merged;
     });
+    if (result) delivered = std::move(booked);
+    return result;
 }
 
 BookResult SqlServerStore::Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) {

@@ -24,6 +24,8 @@ public:
     bool SetFlags(ByteView userId, std::uint32_t flags) override;
     std::optional<LedgerState> GetLedger(ByteView userId) override;
     std::optional<LedgerMergeResult> MergeLedger(ByteView userId, ByteView clientBlock) override;
+    std::optional<LedgerMergeResult> MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                           std::vector<Grant>& delivered) override;
     BookResult Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) override;
     std::vector<LedgerEntry> LedgerEntries(ByteView userId) override;
     std::optional<std::int64_t> AddGrant(ByteView userId, std::int32_t dataType, std::int32_t data, std::int32_t advData,
@@ -53,6 +55,8 @@ private:
     /// `failed`.
     template <typename T>
     T Guarded(const char* what, T failed, const std::function<T()>& work);
+    /// The ledger merge, with the waiting grants booked into it when `withGrants`.
+    std::optional<LedgerMergeResult> Merge(ByteView userId, ByteView clientBlock, bool withGrants, std::vector<Grant>& delivered);
 
     std::mutex lock_;
     std::unique_ptr<SqlConnection> connection_;
