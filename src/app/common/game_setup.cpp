@@ -83,7 +83,7 @@ void SetUpCloud(const CommonOptions& common, const StorageOptions& storage) {
     const std::filesystem::path account = storage.gamesAccount.empty() ? common.dataDir / "games-account"
                                                                        : std::filesystem::path(storage.gamesAccount);
     auto service = std::make_shared<platform::LocalGamesService>(true, account);
-    service->SetSignInBox([](std::function<void(bool)> answer) {
+    service->SetSignInBox([](const std::function<void(bool)>& answer) {
         MyFramework::MyCorutine::AddActionInMainThread(
             [answer] {
                 MyFramework::ScreenMessage::Message(

@@ -159,7 +159,7 @@ bool Cloud::NeedWaitCloudSave() { return State().status == CloudSaveStatus::Wait
 std::string Cloud::GetCreatureType(bool isSingle) { return isSingle ? "Creature.Singleplayer." : "Creature.Multiplayer."; }
 
 std::shared_ptr<Cloud::SaveData0> Cloud::GetSaveData(const std::string& name, TypeGet typeGet,
-                                                     std::function<void(SaveData0&)> callback) {
+                                                     const std::function<void(SaveData0&)>& callback) {
     SyncState& state = State();
     std::shared_ptr<SaveData0> entry;
     {
@@ -191,7 +191,7 @@ std::shared_ptr<Cloud::SaveData0> Cloud::GetSaveData(const std::string& name, Ty
         case TypeGet::Read:
             try {
                 CloudSave::GetFromCloud(Cloud::PlayerId(), name,
-                                        [entry, callback](CloudSave::CloudSaveStatus status, std::optional<Bytes> bytes) {
+                                        [entry, callback](CloudSave::CloudSaveStatus status, const std::optional<Bytes>& bytes) {
                                             if (status == CloudSave::CloudSaveStatus::Correct) {
                                                 // A reply that does not inflate is a failed read.
                                                 if (auto content = Inflate(bytes.value_or(Bytes{}))) {
@@ -320,7 +320,7 @@ void Cloud::CloudSaveProcess() {
 
 // ---- Switching and start-up
 
-void Cloud::CloudSaveTurn(bool en, bool useManualAu, const MainData* ledger, StartCallback callback) {
+void Cloud::CloudSaveTurn(bool en, bool useManualAu, const MainData* ledger, const StartCallback& callback) {
     SyncState& state = State();
     if (en && state.oldVersion) {
         state.status = CloudSaveStatus::Disable;
@@ -330,10 +330,10 @@ void Cloud::CloudSaveTurn(bool en, bool useManualAu, const MainData* ledger, Sta
     state.status = en ? CloudSaveStatus::Wait : CloudSaveStatus::Disable;
     if (!en) return;
     state.needStartInit = true;
-    if (ledger) StartCloudSave(*ledger, std::move(callback), useManualAu);
+    if (ledger) StartCloudSave(*ledger, callback, useManualAu);
 }
 
-void Cloud::StartCloudSave(const MainData& ledger, StartCallback callback, bool useManualAu) {
+void Cloud::StartCloudSave(const MainData& ledger, const StartCallback& callback, bool useManualAu) {
     SyncState& state = State();
     if (state.status == CloudSaveStatus::Disable) {
         if (callback) callback(AutentificationResult::Disable, ledger);
@@ -360,7 +360,8 @@ void Cloud::StartCloudSave(const MainData& ledger, StartCallback callback, bool 
         useManualAu);
 }
 
-void Cloud::RestoreSaveFromCloud(const MainData& ledger, std::function<void()> waitAction, RestoreCallback callback) {
+void Cloud::RestoreSaveFromCloud(const MainData& ledger, const std::function<void()>& waitAction,
+                                 const RestoreCallback& callback) {
     SyncState& state = State();
     auto post = [callback, ledger](RestoreSaveResult result) {
         if (callback) OnMainThread([callback, ledger, result] { callback(result, ledger); });

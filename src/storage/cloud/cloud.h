@@ -73,10 +73,11 @@ public:
     static bool NeedWaitCloudSave();
     /// Switches sync on (then runs the start-up when a ledger is given) or off. After a cloud
     /// ledger of a newer format, switching on answers `OldVersion` at once and stays off.
-    static void CloudSaveTurn(bool en, bool useManualAu, const MainData* ledger, StartCallback callback);
-    static void StartCloudSave(const MainData& ledger, StartCallback callback, bool useManualAu);
+    static void CloudSaveTurn(bool en, bool useManualAu, const MainData* ledger, const StartCallback& callback);
+    static void StartCloudSave(const MainData& ledger, const StartCallback& callback, bool useManualAu);
     /// Replaces the mirror and the cache with every record the cloud holds for the player.
-    static void RestoreSaveFromCloud(const MainData& ledger, std::function<void()> waitAction, RestoreCallback callback);
+    static void RestoreSaveFromCloud(const MainData& ledger, const std::function<void()>& waitAction,
+                                     const RestoreCallback& callback);
 
     // ---- Records
     static void SaveCreature(std::span<const std::uint8_t> record, std::int32_t planet, bool isSingle);
@@ -88,7 +89,7 @@ public:
     static std::vector<Creature> GetAllCreatures(bool isSingle);
     static std::string GetCreatureType(bool isSingle);
     static std::shared_ptr<SaveData0> GetSaveData(const std::string& name, TypeGet typeGet,
-                                                  std::function<void(SaveData0&)> callback);
+                                                  const std::function<void(SaveData0&)>& callback);
     /// Queues an upload of `content` under `name` (one queued upload per name, newest content).
     static void Save(const std::string& name, const Bytes& content);
     static void SaveInnerAction(const std::string& name, const Bytes& content);
@@ -111,7 +112,7 @@ public:
     /// The cloud player id of the signed-in player; "" until a sign-in succeeds.
     static std::string PlayerId();
     static void ForgetSignIn();
-    static void StartAutentification(std::function<void(AutentificationMainResult)> callback, bool useManual);
+    static void StartAutentification(const std::function<void(AutentificationMainResult)>& callback, bool useManual);
     /// State of the sign-in in this process: `Wait` until an attempt ends.
     static inline std::atomic<AutentificationMainResult> autentificationMainResult{AutentificationMainResult::Wait};
     /// Counts leaderboard statistic `i` (0 to 4) in the ledger and reports every tenth value.

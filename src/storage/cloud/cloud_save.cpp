@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "framework/core/my_corutine.h"
 #include "net/transport/request_transport.h"
@@ -143,9 +144,7 @@ std::optional<PendingAll> TakeAll(std::optional<std::int32_t> id) {
     std::lock_guard guard(State().lock);
     auto& slot = State().actionAllData;
     if (!slot || (id && slot->id != *id)) return std::nullopt;
-    std::optional<PendingAll> taken = std::move(slot);
-    slot.reset();
-    return taken;
+    return std::exchange(slot, std::nullopt);
 }
 
 }  // namespace
@@ -366,8 +365,7 @@ void CloudSave::ExpireUnanswered() {
         }
         auto& all = State().actionAllData;
         if (all && all->acknowledgedAt && Elapsed(now, *all->acknowledgedAt) > kAnswerMs) {
-            expiredAll = std::move(all);
-            all.reset();
+            expiredAll = std::exchange(all, std::nullopt);
         }
     }
     if (!expired.empty() || expiredAll)

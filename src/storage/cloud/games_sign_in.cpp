@@ -96,7 +96,7 @@ std::string Cloud::CleanPlayerId(std::string_view serviceId) {
     return id;
 }
 
-void Cloud::StartAutentification(std::function<void(AutentificationMainResult)> callback, bool useManual) {
+void Cloud::StartAutentification(const std::function<void(AutentificationMainResult)>& callback, bool useManual) {
     if (!IsNeedAuthentication()) {
         Deliver(callback, AutentificationMainResult::Already);
         return;

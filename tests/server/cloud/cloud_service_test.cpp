@@ -162,3 +162,48 @@ TEST_F(CloudRole, RepliesCountOnlyFromTheConfiguredServers) {
 
 }  // namespace
 }  // namespace vantrel::server
+
+namespace vantrel::server {
+namespace {
+
+TEST(CloudSaveAgainstAScriptedPeer, AGetAcknowledgedButNeverAnsweredFailsAfterTenSeconds) {
+    // The peer acknowledges every message (the transport does) and answers none.
+    ReliableUdpClient peer({true, 0, std::nullopt, nullptr});
+    peer.SetGetWithoutConnectionReliableDataCallback(
+        [](std::span<const std::uint8_t>, const ReliableUdpClient::Address&, const ReliableUdpClient::ConnectionPtr&) {});
+    peer.Start();
+    MyFramework::MyCorutine::Init();
+    MyFramework::Network::ManualNetClock clock;
+    CloudSave::SetClock(&clock);
+    CloudSave::SetServers({platform::UdpAddress::Loopback(peer.Port())});
+    ASSERT_TRUE(CloudSave::StartClient());
+    std::optional<CloudSave::CloudSaveStatus> outcome;
+    std::mutex lock;
+    CloudSave::GetFromCloud("gpg_x", "MainData", [&](CloudSave::CloudSaveStatus status, std::optional<Bytes>) {
+        std::lock_guard guard(lock);
+        outcome = status;
+    });
+    auto settled = [&] {
+        std::lock_guard guard(lock);
+        return outcome.has_value();
+    };
+    // Sent on a tick of the transport and found acknowledged on the next; nine seconds on, still
+    // waiting.
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.Advance(600);
+        PumpUntil([] { return false; }, 60);
+    }
+    clock.Advance(9000);
+    CloudSave::ExpireUnanswered();
+    EXPECT_FALSE(settled());
+    clock.Advance(2000);
+    CloudSave::ExpireUnanswered();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*outcome, CloudSave::CloudSaveStatus::Error);
+    CloudSave::Close();
+    CloudSave::SetClock(nullptr);
+    peer.Close();
+}
+
+}  // namespace
+}  // namespace vantrel::server
