@@ -169,7 +169,7 @@ protected:
     EditorByPointer() { openAtOnce = false; }
 };
 
-TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved) {
+TEST_P(EditorByPointer, ASpikeAndAnEyeAreDraggedOnTheBodyColouredShapedUpgradedAndSaved) {
     const bool finger = GetParam();
     const std::string way = finger ? "finger" : "mouse";
     OpenOnALevelTwoCreature();
@@ -198,7 +198,7 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     EXPECT_EQ(MainParts().size(), before) << "a preview is no part yet";
 
     // Pressed, the preview becomes the spike, dragged onto the right flank: its twin appears.
-    DragPreviewTo({0.55f, -0.15f, 0.0f}, finger);
+    DragPreviewTo({0.55f, -0.6f, 0.0f}, finger);
     player.Screenshot("journey-editor-" + way + "-2b-spike-placed-1280x720");
     std::vector<EditorCube*> parts = MainParts();
     ASSERT_EQ(parts.size(), before + 1) << "the spike stays on the body";
@@ -206,6 +206,32 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     EXPECT_EQ(spike.typeDetal, vantrel::TypeDetal::Шип);
     EXPECT_TRUE(spike.buying) << "bought with the creature's DNA";
     ASSERT_TRUE(spike.childCube) << "its twin on the other flank";
+
+    // An eye from the eye ring, dragged onto the face.
+    ASSERT_TRUE(player.Tap("ButtonEyes"));
+    player.Seconds(0.4);
+    PreviewFromTheRing(vantrel::TypeDetal::Глаз, finger);
+    DragPreviewTo({0.0f, 0.02f, 0.0f}, finger);
+    player.Screenshot("journey-editor-" + way + "-2d-eye-placed-1280x720");
+    parts = MainParts();
+    ASSERT_EQ(parts.size(), before + 2) << "the eye stays on the body";
+    EXPECT_EQ(parts.back()->typeDetal, vantrel::TypeDetal::Глаз);
+    EXPECT_TRUE(parts.back()->buying);
+
+    // A body colour from the body's colour picker.
+    const vantrel::Colour colourBefore = vantrel::editor::MonstrChange::Color1;
+    ASSERT_TRUE(player.Tap("TabButton2"));
+    player.Seconds(0.4);
+    ASSERT_TRUE(player.Tap("ButtonBodyColours"));
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Drag("ColourPickerBody/Hue", {140.0f, 0.0f}, finger));
+    player.Seconds(0.3);
+    player.Screenshot("journey-editor-" + way + "-2e-colour-1280x720");
+    const vantrel::Colour colourPicked = vantrel::editor::MonstrChange::Color1;
+    EXPECT_FALSE(vantrel::MaterialCollectionKeyEqualityComparer::ColoursClose(colourPicked, colourBefore))
+        << "the body took another colour";
+    ASSERT_TRUE(player.Tap("ColourPickerBody/Close"));
+    player.Seconds(0.8);
 
     // The body: a tap on it brings the body sliders in; the length slider dragged to the right.
     const glm::vec2 body = ScreenOfWorld({0.0f, -0.25f, 0.0f});
@@ -242,7 +268,7 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     ASSERT_TRUE(player.Tap("SaveButton"));
     player.Seconds(0.5);
     const vantrel::Creature stored = vantrel::SavesManager::LoadCreature(kPlanet, true);
-    ASSERT_EQ(stored.chast.size(), before + 1) << "the store holds the creature with its parts and the spike";
+    ASSERT_EQ(stored.chast.size(), before + 2) << "the store holds the creature with its parts, the spike and the eye";
     const auto kindOf = [](const vantrel::ChastParameters& part) {
         return vantrel::ChastiTela::Current().objCube[std::size_t(part.id) - 1].typeDetal;
     };
@@ -251,7 +277,10 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
         stored.chast, [&](const vantrel::ChastParameters& part) { return kindOf(part) == vantrel::TypeDetal::Челюсть; });
     ASSERT_NE(storedJaw, stored.chast.end());
     EXPECT_EQ(storedJaw->level, 2) << "the upgraded jaw";
+    EXPECT_EQ(kindOf(stored.chast[before + 1]), vantrel::TypeDetal::Глаз);
     EXPECT_LT(stored.statistic.dnk, kDna) << "what was bought is paid for";
+    EXPECT_TRUE(vantrel::MaterialCollectionKeyEqualityComparer::ColoursClose(stored.telo.material.mainColor, colourPicked))
+        << "the picked colour";
     EXPECT_GT(stored.telo.dlina, vantrel::TeloParameters::Default().dlina + 0.05f) << "and its longer body";
 }
 
