@@ -320,6 +320,21 @@ TEST_F(EditorPicks, ATapOnASmallEyePicksTheEye) {
     }
 }
 
+TEST_F(EditorPicks, TheLevelAndDnaShowAgainWhenTheEditorOpensASecondTime) {
+    OpenOnALevelTwoCreature();
+    ASSERT_TRUE(player.Tap("NewPart/Panel/Close"));
+    player.Seconds(0.6);
+    EXPECT_EQ(player.Text("Level"), std::to_string(kLevel));
+    ASSERT_TRUE(player.Tap("SaveButton"));
+    player.Seconds(2.0);
+    ASSERT_TRUE(player.Find("Game")) << "Play went on into the game";
+    MyFramework::Scenes::LoadSceneAsync(Scene::Redactor, false);
+    player.Seconds(2.0);
+    player.Screenshot("journey-editor-second-opening-1280x720");
+    EXPECT_EQ(player.Text("Level"), std::to_string(kLevel)) << "the level shows on the second opening too";
+    EXPECT_EQ(player.Text("DNK"), std::to_string(vantrel::SavesManager::GetDNKStatistic(kPlanet)));
+}
+
 /// The same editor played by the keyboard alone: Tab walks the controls, Enter presses them, the
 /// arrows move the part taken from a ring.
 class EditorByKeys : public EditorJourney {

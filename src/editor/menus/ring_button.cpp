@@ -17,6 +17,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody3d.h"
+#include "engine/render/bounds.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/runtime/runtime.h"
@@ -27,7 +28,8 @@
 #include "platform/log/log_sink.h"
 
 #include <algorithm>
-#include <limits>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace vantrel::editor {
 
@@ -40,27 +42,25 @@ constexpr float kStillPose = 0.5f;
 /// flank a little above the middle, from where the arrows move it on.
 constexpr glm::vec3 kKeysLanding{0.55f, 0.1f, 0.0f};
 
-/// The share of its disc the longest part model may take.
-constexpr float kDiscFill = 0.85f;
+/// The share of its disc a part model may take at rest (its clip opens jaws and fans wider).
+constexpr float kDiscFill = 0.6f;
 
-/// The longest side of the box round a model's meshes, in the model's own units; 0 without any.
-float ModelExtent(engine::Object& model) {
+/// The box round a model's meshes, in the model's own units; empty without any.
+std::optional<engine::Bounds> ModelBox(engine::Object& model) {
     const glm::mat4 toModel = model.transform.WorldToLocal();
-    glm::vec3 low(std::numeric_limits<float>::max());
-    glm::vec3 high(-std::numeric_limits<float>::max());
+    std::optional<engine::Bounds> box;
     const auto add = [&](const engine::Object& at, const engine::Mesh* mesh) {
         if (mesh == nullptr || mesh->Vertices().empty()) return;
         const engine::Bounds bounds = mesh->LocalBounds().Transformed(toModel * at.transform.LocalToWorld());
-        low = glm::min(low, bounds.min);
-        high = glm::max(high, bounds.max);
+        if (!box) box = bounds;
+        box->min = glm::min(box->min, bounds.min);
+        box->max = glm::max(box->max, bounds.max);
     };
     for (const auto& renderer : model.GetComponentsInChildren<engine::MeshRenderer>())
         add(renderer->GetObject(), renderer->mesh.get());
     for (const auto& renderer : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>())
         add(renderer->GetObject(), renderer->sharedMesh.get());
-    if (low.x > high.x) return 0.0f;
-    const glm::vec3 size = high - low;
-    return std::max({size.x, size.y, size.z});
+    return box;
 }
 
 /// Whether `button`'s press this frame came from Enter or Space on its keyboard focus.
@@ -112,7 +112,9 @@ void ButtonObj::StartPartButton() {
     auto& place = model.AddComponent<WidgetModel>();
     float scale = sc.x * (entry ? entry->iconScale : 1.0f) * MyFramework::MyScaleCanvas::scaleCanvas;
     // A long part (a tail, a trunk) shrinks to stay within its disc.
-    const float extent = ModelExtent(model);
+    const std::optional<engine::Bounds> box = ModelBox(model);
+    const glm::vec3 size = box ? box->max - box->min : glm::vec3(0.0f);
+    const float extent = std::max({size.x, size.y, size.z});
     if (rect && extent > 0.0f)
         scale = std::min(scale, kDiscFill * rect->sizeDelta.x * MyFramework::MyScaleCanvas::scaleCanvas / extent);
     if (scale != 0) place.unitSize = scale;
@@ -147,6 +149,11 @@ void ButtonObj::StartPartButton() {
     }
     place.euler = {decal < 0 ? 0.0f : 90.0f, 90, 0};
     place.offset = unical ? d : glm::vec3(0, entry ? entry->iconSdvig : 0.0f, 0);
+    // The middle of the model, not its root, sits on the middle of the disc.
+    if (!unical && box) {
+        const glm::vec3 middle = glm::mat3_cast(engine::EulerToRotation(place.euler)) * box->Centre();
+        place.offset = {-middle.x * place.unitSize, -middle.y * place.unitSize, 0.0f};
+    }
     place.Place();
     kept.Restore();
 }
