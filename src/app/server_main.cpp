@@ -174,7 +174,7 @@ int Run(int argc, char** argv) {
 
     // The players' record: identity, flags, ledgers, bans and mutes live there and only there.
     std::unique_ptr<::server::ServerStore> store;
-    if (host.lobby) {
+    if (host.lobby || host.cloud) {
         std::string storeError;
         store = ::server::OpenServerStore(database.empty() ? (options.dataDir / "server.db").string() : database, storeError);
         if (!store) {

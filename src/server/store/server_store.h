@@ -137,6 +137,18 @@ struct CloudRecord {
     std::int64_t updated = 0;
 };
 
+/// One named cloud record of a player, as listed for a restore.
+struct NamedCloudRecord {
+    std::string name;
+    Bytes data;
+};
+
+enum class CloudPutResult : std::uint8_t {
+    Stored,
+    Full,  // a new name past the player's record cap; nothing changed
+    Failed,
+};
+
 /// One line of the player-count statistics.
 struct PlayerCountSample {
     std::int64_t time = 0;
@@ -220,6 +232,14 @@ public:
     /// Stores (or replaces) the player's record of that name.
     virtual bool PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) = 0;
     virtual std::optional<CloudRecord> GetCloudRecord(ByteView userId, std::string_view name) = 0;
+    /// Stores (or replaces) a record durably, refusing a new name once the player holds
+    /// `maxRecords`; the count and the write are one transaction.
+    virtual CloudPutResult StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                            std::size_t maxRecords) = 0;
+    /// Removes the record when there is one; false only on failure.
+    virtual bool DeleteCloudRecord(ByteView userId, std::string_view name) = 0;
+    /// Every record of the player, by name; empty when none (or on failure, then `ok` is false).
+    virtual std::vector<NamedCloudRecord> CloudRecords(ByteView userId, bool* ok = nullptr) = 0;
 
     // Player-count statistics.
 

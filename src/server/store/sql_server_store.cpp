@@ -407,6 +407,52 @@ std::optional<CloudRecord> SqlServerStore::GetCloudRecord(ByteView userId, std::
     });
 }
 
+CloudPutResult SqlServerStore::StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                                std::size_t maxRecords) {
+    if (!ValidUserId(userId)) return CloudPutResult::Failed;
+    return Guarded<CloudPutResult>("storing a cloud record", CloudPutResult::Failed, [&] {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        const auto known = db.Run("SELECT 1 FROM cloud_records WHERE user_id = $1 AND name = $2", {Blob(userId), Text(name)});
+        if (known.rows.empty()) {
+            const auto count = db.Run("SELECT COUNT(*) FROM cloud_records WHERE user_id = $1", {Blob(userId)});
+            if (static_cast<std::size_t>(count.rows.at(0).Int(0)) >= maxRecords) return CloudPutResult::Full;
+        }
+        db.Run(
+            "INSERT INTO cloud_records (user_id, name, data, updated) VALUES ($1, $2, $3, $4)"
+            " ON CONFLICT (user_id, name) DO UPDATE SET data = excluded.data, updated = excluded.updated",
+            {Blob(userId), Text(name), Blob(data), Int(now)});
+        transaction.Commit();
+        return CloudPutResult::Stored;
+    });
+}
+
+bool SqlServerStore::DeleteCloudRecord(ByteView userId, std::string_view name) {
+    if (!ValidUserId(userId)) return false;
+    return Guarded<bool>("deleting a cloud record", false, [&] {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        db.Run("DELETE FROM cloud_records WHERE user_id = $1 AND name = $2", {Blob(userId), Text(name)});
+        transaction.Commit();
+        return true;
+    });
+}
+
+std::vector<NamedCloudRecord> SqlServerStore::CloudRecords(ByteView userId, bool* ok) {
+    if (ok) *ok = true;
+    std::vector<NamedCloudRecord> failed;
+    return Guarded<std::vector<NamedCloudRecord>>("listing cloud records", failed, [&] {
+        std::vector<NamedCloudRecord> records;
+        if (ok) *ok = false;
+        for (const SqlRow& row :
+             connection_->Run("SELECT name, data FROM cloud_records WHERE user_id = $1 ORDER BY name", {Blob(userId)}).rows) {
+            records.push_back(NamedCloudRecord{row.Text(0), row.Blob(1)});
+        }
+        if (ok) *ok = true;
+        return records;
+    });
+}
+
 // Player-count statistics.
 
 bool SqlServerStore::RecordPlayerCount(const PlayerCountSample& sample) {

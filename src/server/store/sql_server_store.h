@@ -43,6 +43,10 @@ public:
     std::optional<PartyVotes> VotesOf(std::int32_t partyId) override;
     bool PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) override;
     std::optional<CloudRecord> GetCloudRecord(ByteView userId, std::string_view name) override;
+    CloudPutResult StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                    std::size_t maxRecords) override;
+    bool DeleteCloudRecord(ByteView userId, std::string_view name) override;
+    std::vector<NamedCloudRecord> CloudRecords(ByteView userId, bool* ok = nullptr) override;
     bool RecordPlayerCount(const PlayerCountSample& sample) override;
     std::vector<PlayerCountSample> PlayerCounts(std::int64_t from, std::int64_t to) override;
 
