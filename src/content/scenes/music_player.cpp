@@ -17,6 +17,7 @@ struct Tracks {
     std::shared_ptr<const engine::AudioClip> click = ClickSound();
     Tracks() {
         std::vector<std::future<std::shared_ptr<engine::AudioClip>>> jobs;
+        jobs.reserve(std::size_t(kMenuTracks));
         for (int track = 0; track < kMenuTracks; ++track) jobs.push_back(std::async(std::launch::async, MenuMusicTrack, track));
         halloween = HalloweenMusicLoop();
         for (auto& job : jobs) calm.push_back(job.get());
