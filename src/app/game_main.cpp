@@ -3,6 +3,7 @@
 #include "app/common/game_setup.h"
 #include "app/common/options.h"
 #include "app/common/start_scene.h"
+#include "app/common/start_up_preparation.h"
 #include "app/common/stop_signals.h"
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr double kHeadlessFramesPerSecond = 60.0;
+/// The first frame of the scenes other than the menu: the deep water of the game's panels.
+constexpr glm::vec4 kDarkStartColour{0.02f, 0.07f, 0.1f, 1.0f};
 using MyFramework::Scene;
 
 /// The game's scenes by build index. `pond` puts the plain test pond in the single game's place.
@@ -90,9 +93,10 @@ int Run(int argc, char** argv) {
     vantrel::menus::MainMenu::applicationVersion = VANTREL_VERSION;
     vantrel::multiplayer::NetworkGameController::SetLobby(lobby);
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
+    const app::StartUpPreparation preparation;  // the skins and the music, while the window opens
     try {
         options.dataDir = app::ResolveDataDir(options);
-        app::SetUpGame(options, storage);
+        app::SetUpGameServices(options, storage);
     } catch (const std::exception& error) {
         std::cerr << "vantrel: " << error.what() << "\n";
         return 1;
@@ -117,7 +121,12 @@ int Run(int argc, char** argv) {
     const bool pond = sceneName == "pond";
     RegisterGameScenes(runtime, pond);
     if (planet) vantrel::content::PlayPlanet(*planet);
-    runtime.LoadScene(app::FindStartScene(sceneName).value_or(static_cast<int>(Scene::MainMenu)));
+    // The window shows the game at once; the first scene is built behind that frame.
+    const int startScene = app::FindStartScene(sceneName).value_or(static_cast<int>(Scene::MainMenu));
+    host->ShowStartFrame(startScene == static_cast<int>(Scene::MainMenu) ? vantrel::content::MainMenuStartColour()
+                                                                         : kDarkStartColour);
+    app::InstallGameLooks();
+    runtime.LoadScene(startScene);
     using Level = MyFramework::MyDebug::LogViewType;
     MyFramework::MyDebug::Log("Vantrel started; data folder " + options.dataDir.string(), Level::Mini);
     const int code = host->Run(runtime, app::StopSignals::Flag());

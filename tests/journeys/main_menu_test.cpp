@@ -4,6 +4,8 @@
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
+#include "content/scenes/planet_scene.h"
+#include "content/templates/control_choice.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
 #include "framework/input/joy.h"
@@ -79,6 +81,41 @@ TEST_F(MenuJourney, PlayThenTheSingleGameOpensTheUniverseForANewPlayer) {
 
     ASSERT_TRUE(TapBubble("SingleGame"));
     ASSERT_TRUE(Until([&] { return player.Find("UniverseScene") != nullptr; })) << "no universe";
+}
+
+TEST_F(MenuJourney, ThePlayersPlanetThroughTheEditorOpensWithTheSteeringChooser) {
+    // A player with a creature on a planet who has never chosen how to steer.
+    constexpr std::int32_t kPlanet = 12;
+    vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::SingleGameSave);
+    vantrel::SavesManager::SetPlanet0101(kPlanet);
+    vantrel::SavesManager::SaveCreatue(vantrel::SavesManager::LoadCreature(kPlanet, false), kPlanet);
+    MyFramework::MyPlayerPrefs::DeleteKeyFromFile(0, "Control");
+    player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
+    player.Start(int(Scene::MainMenu));
+    player.Seconds(1.0);
+
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("SingleGame"));
+    Settle();
+    EXPECT_TRUE(Shown("Universe"));
+    ASSERT_TRUE(TapBubble("LastGame")) << "the editor of the planet's creature";
+    ASSERT_TRUE(Until([] { return MyFramework::Scenes::SceneNow() == Scene::Redactor; })) << "no editor";
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Tap("SaveButton"));
+    // A creature without a mouth is asked about first; it goes on all the same.
+    player.Seconds(0.5);
+    if (MyFramework::ScreenMessage::obj) {
+        ASSERT_TRUE(player.Tap("ScreenMessage/Box/Button1"));
+    }
+    ASSERT_TRUE(Until([] { return MyFramework::Scenes::SceneNow() == Scene::SingleGame; })) << "no planet";
+    player.Seconds(1.0);
+    ASSERT_NE(player.Find(vantrel::content::kControlTypeName), nullptr) << "the steering chooser comes first";
+    player.Screenshot("journey-menu-to-chooser-1280x720");
+    ASSERT_TRUE(player.Tap("Alternative"));
+    player.Seconds(1.0);
+    EXPECT_EQ(player.Find(vantrel::content::kControlTypeName), nullptr);
+    EXPECT_TRUE(Until([] { return bool(MyFramework::ScreenMessage::obj); })) << "then the tutorial's first slide";
 }
 
 TEST_F(MenuJourney, OnlineWithoutACreatureOpensTheEditorAndTheMatchSaysItIsNotHere) {

@@ -15,6 +15,7 @@
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "storage/saves/creature_store.h"
+#include "ui/screens/pause.h"
 #include "world/camera/game_camera.h"
 #include "world/universe/orbiting_planet.h"
 #include "world/universe/planet_look.h"
@@ -231,6 +232,33 @@ TEST_F(UniverseJourney, AStarTappedTwiceOpensItsSystemAndTheHomePlanetLeadsIntoT
     EXPECT_TRUE(MyFramework::Scenes::Loading());
     ASSERT_TRUE(Until([&] { return MyFramework::Scenes::SceneNow() == Scene::Redactor; }, 10.0)) << "the editor opens";
     EXPECT_EQ(vantrel::SavesManager::GetPlanet(), home);
+}
+
+TEST_F(UniverseJourney, EscapeStepsBackToTheMapAndThereOpensThePause) {
+    ToPlanet& to = Controller();
+    player.Seconds(1);
+    engine::Ref<vantrel::Planet> star;
+    for (auto& candidate : to.allPlanets)
+        if (SeenAt(candidate->GetObject())) star = candidate;
+    ASSERT_TRUE(star);
+    TapAt(VisibleAt(star->GetObject()));
+    ASSERT_TRUE(Until([&] { return to.faza1 && !to.go; })) << "the star view";
+    player.PressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([&] { return to.AtMap(); })) << "Escape goes back to the map";
+    ASSERT_TRUE(vantrel::screens::Pause::pause);
+    EXPECT_FALSE(vantrel::screens::Pause::pause->menu->ActiveSelf()) << "one step back, no pause";
+
+    // On the map itself Escape is the pause's: the game stays in the universe.
+    player.Frames(2);
+    player.PressKey(SDLK_ESCAPE);
+    player.Seconds(0.5);
+    EXPECT_TRUE(vantrel::screens::Pause::pause->menu->ActiveSelf()) << "the pause opens";
+    EXPECT_FALSE(MyFramework::Scenes::Loading());
+    EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::Universe);
+    player.Screenshot("universe-pause-1280x720");
+    player.PressKey(SDLK_ESCAPE);
+    player.Seconds(0.5);
+    EXPECT_FALSE(vantrel::screens::Pause::pause->menu->ActiveSelf()) << "and closes again";
 }
 
 TEST_F(UniverseJourney, EachKindOfPlanetUpClose) {

@@ -5,6 +5,8 @@
 
 #include "engine/runtime/runtime.h"
 
+#include <glm/vec4.hpp>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -17,6 +19,9 @@ public:
     /// Runs frames until the game quits or `stop` is set, then ends the run (OnQuit, objects
     /// destroyed). Returns the process's exit code.
     virtual int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) = 0;
+    /// Shows a first frame of one colour at once, before the first scene is built, so that the
+    /// player sees the game open instead of waiting on nothing. Nothing to show without a window.
+    virtual void ShowStartFrame(glm::vec4 /*colour*/) {}
 };
 
 /// Runs frames with no window, at most `framesPerSecond` a second.

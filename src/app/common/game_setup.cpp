@@ -22,6 +22,7 @@
 #include "framework/input/joy.h"
 #include "framework/input/scene_pointer_picker.h"
 #include "framework/scenes/scenes.h"
+#include "framework/text/font_load_runner.h"
 #include "framework/text/string_loader.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
@@ -105,6 +106,11 @@ void SetUpCloud(const CommonOptions& common, const StorageOptions& storage) {
 }  // namespace
 
 void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
+    SetUpGameServices(common, storage);
+    InstallGameLooks();
+}
+
+void SetUpGameServices(const CommonOptions& common, const StorageOptions& storage) {
     platform::SetDataFolder(common.dataDir);
 
     MyFramework::PrefsSettings prefs;
@@ -163,7 +169,6 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     // The log's on-screen console, shown whenever logging is on.
     vantrel::content::InstallConsole();
     vantrel::content::InstallKeyboardFocusLook();
-    vantrel::content::InstallCreatureLook(true);
     vantrel::content::InstallControlChoice();
     // The game camera draws the palette of the planet being played.
     vantrel::CamContrl::SetServices({[] { return vantrel::SavesManager::GetPlanet(); }});
@@ -172,8 +177,13 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     vantrel::Settings::Apply(vantrel::Settings());
 }
 
+void InstallGameLooks() { vantrel::content::InstallCreatureLook(true); }
+
 void AddFrameworkManager(engine::World& world) {
     world.CreateObject("MyFrameworksManager").AddComponent<MyFramework::MyFrameworksManager>();
+    // From the first scene on, the system's fonts join the main font's fallbacks (once a run);
+    // monospaced families would look out of place in running text.
+    world.CreateObject("FontLoad").AddComponent<MyFramework::FontLoadRunner>().loader.blackList = {"Mono"};
 }
 
 }  // namespace app

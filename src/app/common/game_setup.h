@@ -31,11 +31,18 @@ struct StorageOptions {
 /// Registers --app-id, --prefs-key, --prefs-iv, --games-account and --cloud-server.
 void AddStorageOptions(CLI::App& app, StorageOptions& options);
 
-/// Sets up the data folder, the preference store, the log level and the framework services.
+/// Sets up the data folder, the preference store, the log level and the framework services,
+/// then installs the looks: `SetUpGameServices` and `InstallGameLooks` in one.
 /// Throws std::runtime_error with one line when an option cannot be used.
 void SetUpGame(const CommonOptions& common, const StorageOptions& storage);
+/// The first half: everything but the looks (quick; the window's stored shape is known after it).
+void SetUpGameServices(const CommonOptions& common, const StorageOptions& storage);
+/// The second half: what creatures are built and drawn with (their skins take a moment, so the
+/// game shows its window first).
+void InstallGameLooks();
 
-/// Adds the framework manager object, which every scene carries, to a scene being built.
+/// Adds the framework manager object, which every scene carries, to a scene being built, and the
+/// font loader, which runs in whichever scene comes first.
 void AddFrameworkManager(engine::World& world);
 
 }  // namespace app

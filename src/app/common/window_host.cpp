@@ -66,6 +66,12 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
+    void ShowStartFrame(glm::vec4 colour) override {
+        engine::Renderer::ClearSurface(colour, window_->Width(), window_->Height());
+        window_->Present();
+        startup_.FramePresented();
+    }
+
     int Run(engine::Runtime& runtime, const std::atomic<bool>& stop) override {
         // Vsync or not, frames are capped: by the display's rate, or less with energy saving.
         vantrel::Settings::refreshRate = window_->RefreshRate();
@@ -73,7 +79,6 @@ public:
         {
             engine::Renderer renderer;  // lives inside the context; gone before the window is
             engine::InputSystem input;
-            StartupReport startup;
             // Creature pictures are drawn by this window's renderer, and only while it lives.
             vantrel::InstallPictureShooter([&renderer, &runtime](int width, int height, bool) {
                 return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
@@ -90,7 +95,7 @@ public:
                 runtime.RunFrame();
                 engine::RenderSystem::RenderFrame(renderer, window_->Width(), window_->Height(), float(runtime.Time().Time()));
                 window_->Present();
-                startup.FramePresented();
+                startup_.FramePresented();
             }
             runtime.Quit();  // objects and their GPU copies go while the context is current
             vantrel::InstallPictureShooter(nullptr);
@@ -121,6 +126,7 @@ private:
     }
 
     std::unique_ptr<platform::Window> window_;
+    StartupReport startup_;
     int lastWidth_ = 0;
     int lastHeight_ = 0;
 };

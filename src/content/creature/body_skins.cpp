@@ -7,6 +7,8 @@
 #include "creature/scene/display_creature.h"
 
 #include <array>
+#include <future>
+#include <span>
 
 namespace vantrel::content {
 namespace {
@@ -36,28 +38,43 @@ std::shared_ptr<engine::Texture> ThreeChannelSkin(const std::array<ChannelPatter
 
 using S = SkinPattern;
 
+/// The skins of `recipes`, each made on a thread of its own: they are independent, and the
+/// first scene waits for all of them.
+std::vector<std::shared_ptr<engine::Texture>> MakeSkins(std::span<const std::array<ChannelPattern, 3>> recipes) {
+    std::vector<std::future<std::shared_ptr<engine::Texture>>> jobs;
+    jobs.reserve(recipes.size());
+    for (const auto& recipe : recipes)
+        jobs.push_back(std::async(std::launch::async, [&recipe] { return ThreeChannelSkin(recipe); }));
+    std::vector<std::shared_ptr<engine::Texture>> skins;
+    skins.reserve(jobs.size());
+    for (auto& job : jobs) skins.push_back(job.get());
+    return skins;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Texture>> CreatureSkinTextures() {
-    static const std::vector<std::shared_ptr<engine::Texture>> textures = {
-        ThreeChannelSkin({{{S::Spots, 11}, {S::Stripes, 12}, {S::Net, 13}}}),
-        ThreeChannelSkin({{{S::Speckles, 21}, {S::Spots, 22}, {S::Stripes, 23}}}),
-        ThreeChannelSkin({{{S::Net, 31}, {S::Speckles, 32}, {S::Spots, 33}}}),
-        ThreeChannelSkin({{{S::Stripes, 41}, {S::Net, 42}, {S::Speckles, 43}}}),
-        ThreeChannelSkin({{{S::Spots, 51}, {S::Speckles, 52}, {S::Net, 53}}}),
-    };
+    static constexpr std::array<std::array<ChannelPattern, 3>, 5> kRecipes{{
+        {{{S::Spots, 11}, {S::Stripes, 12}, {S::Net, 13}}},
+        {{{S::Speckles, 21}, {S::Spots, 22}, {S::Stripes, 23}}},
+        {{{S::Net, 31}, {S::Speckles, 32}, {S::Spots, 33}}},
+        {{{S::Stripes, 41}, {S::Net, 42}, {S::Speckles, 43}}},
+        {{{S::Spots, 51}, {S::Speckles, 52}, {S::Net, 53}}},
+    }};
+    static const std::vector<std::shared_ptr<engine::Texture>> textures = MakeSkins(kRecipes);
     return textures;
 }
 
 std::vector<std::shared_ptr<engine::Texture>> ProceduralSkinTextures() {
-    static const std::vector<std::shared_ptr<engine::Texture>> textures = {
-        ThreeChannelSkin({{{S::Spots, 101}, {S::Net, 102}, {S::Stripes, 103}}}),
-        ThreeChannelSkin({{{S::Speckles, 111}, {S::Stripes, 112}, {S::Spots, 113}}}),
-        ThreeChannelSkin({{{S::Net, 121}, {S::Spots, 122}, {S::Speckles, 123}}}),
-        ThreeChannelSkin({{{S::Stripes, 131}, {S::Speckles, 132}, {S::Net, 133}}}),
-        ThreeChannelSkin({{{S::Spots, 141}, {S::Spots, 142}, {S::Stripes, 143}}}),
-        ThreeChannelSkin({{{S::Net, 151}, {S::Stripes, 152}, {S::Speckles, 153}}}),
-    };
+    static constexpr std::array<std::array<ChannelPattern, 3>, 6> kRecipes{{
+        {{{S::Spots, 101}, {S::Net, 102}, {S::Stripes, 103}}},
+        {{{S::Speckles, 111}, {S::Stripes, 112}, {S::Spots, 113}}},
+        {{{S::Net, 121}, {S::Spots, 122}, {S::Speckles, 123}}},
+        {{{S::Stripes, 131}, {S::Speckles, 132}, {S::Net, 133}}},
+        {{{S::Spots, 141}, {S::Spots, 142}, {S::Stripes, 143}}},
+        {{{S::Net, 151}, {S::Stripes, 152}, {S::Speckles, 153}}},
+    }};
+    static const std::vector<std::shared_ptr<engine::Texture>> textures = MakeSkins(kRecipes);
     return textures;
 }
 

@@ -2,7 +2,9 @@
 /// The creature skins: the textures whose red, green and blue channels each hold one mark pattern
 /// (so every texture gives three looks), the procedural texture case that game scenes use, and the
 /// body's normal mask (red: how wet the skin shines, green: soft shade in the folds).
-/// Generated once per process; deterministic. Main thread.
+/// Made once per process, each skin on a thread of its own; deterministic. Any thread may ask
+/// (the start-up has them made on a worker while the window opens); a second asker waits for
+/// the first one's textures. The textures reach the GPU when first drawn, on the main thread.
 
 #include "creature/materials/creature_materials.h"
 #include "engine/render/texture.h"

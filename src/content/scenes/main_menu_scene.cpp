@@ -409,6 +409,11 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
 
 }  // namespace
 
+glm::vec4 MainMenuStartColour() {
+    const WaterPalette water = MenuWater();
+    return (water.shallow + water.deep) * 0.5f;
+}
+
 void BuildMainMenuScene(engine::World& world) {
     AddGamePartCatalogue(world);  // the demo creatures swim as in a game
     // The water alone, with no floor under it: a second full-screen layer would double the

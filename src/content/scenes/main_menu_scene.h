@@ -9,8 +9,14 @@
 
 #include "engine/scene/world.h"
 
+#include <glm/vec4.hpp>
+
 namespace vantrel::content {
 
 void BuildMainMenuScene(engine::World& world);
+
+/// The menu water's middle tone: what the window shows while the menu is being built, so that
+/// the menu fades in from its own colour.
+glm::vec4 MainMenuStartColour();
 
 }  // namespace vantrel::content

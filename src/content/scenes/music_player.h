@@ -10,4 +10,8 @@ namespace vantrel::content {
 
 void AddMusic(engine::World& world);
 
+/// Makes the run's tracks now if they are not made yet (they take a while to synthesise): the
+/// start-up calls it on a worker thread so that the menu finds them made. Any thread.
+void PrepareMusic();
+
 }  // namespace vantrel::content

@@ -216,13 +216,16 @@ SavesUi AddSavesPanel(engine::Object& canvas) {
 void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& savesUi) {
     engine::Ref<ToPlanet> to(controller);
     auto map = Widget(canvas, "Buttons").Fill();
-    IconButton(map, "back", LocalizedText("Назад"), "BackButton")
-        .Cancel()
-        .Size(200.0f, theme::kControlHeight)
-        .Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
-        .At(theme::kSpacing * 2, theme::kSpacing * 2)
-        .OnPress(to, &ToPlanet::Back2);
+    // Escape steps back through the close-up and the system view (the controller marks both back
+    // buttons for it there); on the map itself it opens the pause, as in every game scene, whose
+    // menu also leads to the main menu.
+    auto mapBack = IconButton(map, "back", LocalizedText("Назад"), "BackButton")
+                       .Size(200.0f, theme::kControlHeight)
+                       .Anchor({0.0f, 0.0f})
+                       .Pivot({0.0f, 0.0f})
+                       .At(theme::kSpacing * 2, theme::kSpacing * 2)
+                       .OnPress(to, &ToPlanet::Back2);
+    controller.backButtons.emplace_back(mapBack.Button());
     IconButton(map, "globe", LocalizedText("Мои планеты"), "SavesButton")
         .Size(240.0f, theme::kControlHeight)
         .Anchor({0.0f, 1.0f})
@@ -238,13 +241,13 @@ void AddButtons(engine::Object& canvas, ToPlanet& controller, const SavesUi& sav
                   .Pivot({1.0f, 0.0f})
                   .At(-theme::kSpacing * 2, theme::kSpacing * 2)
                   .OnPress(to, &ToPlanet::Go);
-    IconButton(closeUp, "back", LocalizedText("Назад"), "CloseUpBack")
-        .Cancel()
-        .Size(200.0f, theme::kControlHeight)
-        .Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
-        .At(theme::kSpacing * 2, theme::kSpacing * 2)
-        .OnPress(to, &ToPlanet::Back2);
+    auto closeUpBack = IconButton(closeUp, "back", LocalizedText("Назад"), "CloseUpBack")
+                           .Size(200.0f, theme::kControlHeight)
+                           .Anchor({0.0f, 0.0f})
+                           .Pivot({0.0f, 0.0f})
+                           .At(theme::kSpacing * 2, theme::kSpacing * 2)
+                           .OnPress(to, &ToPlanet::Back2);
+    controller.backButtons.emplace_back(closeUpBack.Button());
     auto remove = IconButton(closeUp, "close", LocalizedText("Удалить"), "DeleteButton")
                       .Size(200.0f, theme::kControlHeight)
                       .Colour(theme::kDanger)

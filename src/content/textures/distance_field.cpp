@@ -85,36 +85,65 @@ glm::vec4 Over(glm::vec4 top, glm::vec4 bottom) {
 
 }  // namespace
 
+namespace {
+
+/// The colour of one pixel of a styled shape at point `p`, whose signed distance is `d`: glow,
+/// body and outline laid over each other.
+glm::vec4 StyledPixel(float d, glm::vec2 p, float pixel, const ShapeStyle& style) {
+    glm::vec4 colour(glm::vec3(style.fill), 0.0f);
+    if (style.glow > 0.0f && d > 0.0f) {
+        float halo = std::exp(-d / style.glow * 3.0f) * 0.6f;
+        colour = glm::vec4(glm::vec3(style.fill), halo * style.fill.a);
+    }
+    glm::vec4 body = style.fill;
+    if (style.shine > 0.0f) {
+        // Light from the top left, strongest just inside the edge.
+        float highlight = std::clamp((p.y - p.x) * 0.35f + 0.25f, 0.0f, 1.0f) * style.shine;
+        body = glm::vec4(glm::mix(glm::vec3(body), glm::vec3(1.0f), highlight * 0.5f), body.a);
+    }
+    body.a *= Coverage(d, pixel);
+    colour = Over(body, colour);
+    if (style.outlineWidth > 0.0f) {
+        float band = std::abs(d + style.outlineWidth * 0.5f) - style.outlineWidth * 0.5f;
+        glm::vec4 outline = style.outline;
+        outline.a *= Coverage(band, pixel);
+        colour = Over(outline, colour);
+    }
+    return colour;
+}
+
+}  // namespace
+
 platform::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style) {
     platform::Image image(size, size);
     const float pixel = 2.0f / float(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             glm::vec2 p((float(x) + 0.5f) * pixel - 1.0f, 1.0f - (float(y) + 0.5f) * pixel);
-            float d = shape(p);
-            glm::vec4 colour(glm::vec3(style.fill), 0.0f);
-            if (style.glow > 0.0f && d > 0.0f) {
-                float halo = std::exp(-d / style.glow * 3.0f) * 0.6f;
-                colour = glm::vec4(glm::vec3(style.fill), halo * style.fill.a);
-            }
-            glm::vec4 body = style.fill;
-            if (style.shine > 0.0f) {
-                // Light from the top left, strongest just inside the edge.
-                float highlight = std::clamp((p.y - p.x) * 0.35f + 0.25f, 0.0f, 1.0f) * style.shine;
-                body = glm::vec4(glm::mix(glm::vec3(body), glm::vec3(1.0f), highlight * 0.5f), body.a);
-            }
-            body.a *= Coverage(d, pixel);
-            colour = Over(body, colour);
-            if (style.outlineWidth > 0.0f) {
-                float band = std::abs(d + style.outlineWidth * 0.5f) - style.outlineWidth * 0.5f;
-                glm::vec4 outline = style.outline;
-                outline.a *= Coverage(band, pixel);
-                colour = Over(outline, colour);
-            }
-            image.Set(x, y, colour);
+            image.Set(x, y, StyledPixel(shape(p), p, pixel, style));
         }
     }
     return image;
+}
+
+void PaintShape(platform::Image& target, const DistanceField& shape, const ShapeStyle& style, glm::vec2 low, glm::vec2 high) {
+    if (target.width <= 0 || target.height <= 0) return;
+    const float pixel = 2.0f / float(target.height);
+    const float aspect = float(target.width) / float(target.height);
+    // The box in pixels, one pixel wider on each side for the soft edge, clipped to the picture.
+    const auto column = [&](float x) { return (x + aspect) / pixel; };
+    const auto row = [&](float y) { return (1.0f - y) / pixel; };
+    const int x0 = std::max(0, int(std::floor(std::max(column(low.x), -1.0f))) - 1);
+    const int x1 = std::min(target.width, int(std::ceil(std::min(column(high.x), float(target.width)))) + 1);
+    const int y0 = std::max(0, int(std::floor(std::max(row(high.y), -1.0f))) - 1);
+    const int y1 = std::min(target.height, int(std::ceil(std::min(row(low.y), float(target.height)))) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            glm::vec2 p((float(x) + 0.5f) * pixel - aspect, 1.0f - (float(y) + 0.5f) * pixel);
+            const glm::vec4 layer = StyledPixel(shape(p), p, pixel, style);
+            if (layer.a > 0.0f) target.Set(x, y, Over(layer, target.Get(x, y)));
+        }
+    }
 }
 
 }  // namespace vantrel::content

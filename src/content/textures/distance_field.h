@@ -38,4 +38,11 @@ struct ShapeStyle {
 /// Draws the shape into a square picture of `size` pixels (straight alpha, transparent outside).
 platform::Image DrawShape(const DistanceField& shape, int size, const ShapeStyle& style);
 
+/// Paints the shape over what `target` already holds, for pictures composed of many shapes. The
+/// picture spans [-aspect, aspect] x [-1, 1] in shape units (aspect = width / height), so shapes
+/// keep their proportions on a wide picture. Only the pixels inside the box from `low` to `high`
+/// (shape units) are visited: pass the shape's reach to keep a busy picture quick to paint.
+void PaintShape(platform::Image& target, const DistanceField& shape, const ShapeStyle& style, glm::vec2 low = glm::vec2(-1e6f),
+                glm::vec2 high = glm::vec2(1e6f));
+
 }  // namespace vantrel::content

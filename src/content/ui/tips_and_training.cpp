@@ -1,5 +1,6 @@
 #include "content/ui/tips_and_training.h"
 
+#include "content/ui/slide_picture.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "framework/text/localization.h"
@@ -34,6 +35,9 @@ engine::Object& AddPlanetTraining(engine::Object& hud) {
     fade.volume = engine::Ref<MyFramework::SetColorAlpha>(faded);
     training.startTraining.emplace_back(engine::Ref<MyFramework::AlphaControll>(fade), &MyFramework::AlphaControll::Off);
     training.endTraining.emplace_back(engine::Ref<MyFramework::AlphaControll>(fade), &MyFramework::AlphaControll::On);
+    // Each slide shows a picture of what it teaches.
+    auto& pictures = object.AddComponent<SlidePictures>();
+    training.slideShown.emplace_back(engine::Ref<SlidePictures>(pictures), &SlidePictures::Show);
     button.OnPress(training, &Training::Show);
     return object;
 }

@@ -11,7 +11,7 @@ inline constexpr const char* kPlanetTraining = "Планета";
 inline constexpr const char* kPlanetTrainingSave = "TrainingPlanet";
 
 /// Puts the planet's tutorial on the HUD canvas `hud`: it offers the steering chooser to a new
-/// player, then shows its slides once; a button under the editor button ("TrainingButton")
+/// player, then shows its slides once, each with a picture of what it teaches; a button under the editor button ("TrainingButton")
 /// replays them and fades away while they run. Returns the tutorial's object ("Training").
 engine::Object& AddPlanetTraining(engine::Object& hud);
 

@@ -94,6 +94,15 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &quadIndices);
 }
 
+void Renderer::ClearSurface(glm::vec4 colour, int surfaceWidth, int surfaceHeight) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, surfaceWidth, surfaceHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void Renderer::Render(const CameraView& camera, const DrawList& list, const RenderTexture* target, int surfaceWidth, int surfaceHeight,
                       DrawRange range) {
     BindTarget(target, surfaceWidth, surfaceHeight);

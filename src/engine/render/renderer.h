@@ -33,6 +33,8 @@
 #include "engine/render/render_texture.h"
 #include "platform/picture/image.h"
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 
 /// What one `Render` call draws of a list. A camera's frame may be drawn in two calls: the first
@@ -64,6 +66,10 @@ public:
     /// Draws `material` over the whole target (or surface) with a full-screen triangle: for
     /// post passes such as the blur. The shader reads the triangle's uv from the vertex.
     void Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight);
+
+    /// Fills the window's surface of `surfaceWidth` x `surfaceHeight` pixels with one colour and
+    /// draws nothing else: what a window shows while its first scene is still being built.
+    static void ClearSurface(glm::vec4 colour, int surfaceWidth, int surfaceHeight);
 
     /// The seconds given to shaders as _Time.
     void SetTime(float seconds) { time = seconds; }

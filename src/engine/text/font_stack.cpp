@@ -21,6 +21,10 @@ void FontStack::AddFallback(std::shared_ptr<Font> font) {
     ++revision;
 }
 
+void FontStack::AddFallbackQuietly(std::shared_ptr<Font> font) {
+    if (font) fallbacks.push_back(std::move(font));
+}
+
 void FontStack::RemoveEmptyFallbacks() {
     std::erase(fallbacks, nullptr);
     ++revision;

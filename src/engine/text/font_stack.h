@@ -24,6 +24,10 @@ public:
     const std::vector<std::shared_ptr<Font>>& Fallbacks() const { return fallbacks; }
     void SetFallbacks(std::vector<std::shared_ptr<Font>> list) { fallbacks = std::move(list); ++revision; }
     void AddFallback(std::shared_ptr<Font> font);
+    /// Adds a fallback without telling the texts, for a loader that adds many in a row and then
+    /// calls `Touch` once: every text then lays itself out again with all of them.
+    void AddFallbackQuietly(std::shared_ptr<Font> font);
+    void Touch() { ++revision; }
     /// Drops the empty entries of the fallback list.
     void RemoveEmptyFallbacks();
     /// Whether a font of the fallback list has this family name.

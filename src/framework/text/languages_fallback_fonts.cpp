@@ -34,11 +34,13 @@ void FontLoad::ReadInstalled() {
 }
 
 void FontLoad::Add(std::shared_ptr<engine::Font> font) {
-    main->AddFallback(font);
+    // The texts on screen are laid out again only at the refreshes, not after every font.
+    main->AddFallbackQuietly(font);
     loadedFontAssets.push_back(std::move(font));
 }
 
 void FontLoad::Refresh() const {
+    main->Touch();
     if (updateTextData) updateTextData();
 }
 

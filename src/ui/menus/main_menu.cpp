@@ -107,6 +107,8 @@ void MainMenu::Ramki() {
     }
 }
 
+void MainMenu::OnDestroyed() { Settings::Eko(); }
+
 void MainMenu::Out() { engine::Runtime::Current().RequestQuit(); }
 
 void MainMenu::SingleGame() {
@@ -145,6 +147,9 @@ void MainMenu::BackGame() {
 }
 
 void MainMenu::OnFrame() {
+    // The settings may have set their cap (the energy-saving choice) since the last frame.
+    engine::FrameTime& time = engine::Runtime::Current().Time();
+    if (time.FrameCap() <= 0.0 || time.FrameCap() > kFrameRate) time.SetFrameCap(kFrameRate);
     Ramki();  // the corner pieces keep to the screen's corners as it is laid out and resized
     if (const engine::InputSystem* input = engine::InputSystem::Current();
         input && input->State().KeyDown(engine::KeyFromName("escape")))

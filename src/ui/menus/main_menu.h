@@ -39,6 +39,9 @@ public:
     static constexpr float kExitHeight = 20.0f;
     /// The depth at which walking creatures are drawn.
     static constexpr float kWalkDepth = 2.7f;
+    /// The menu's frames a second, whatever the display's rate: it drifts slowly, and without a
+    /// GPU each frame of its water and bubbles costs a rasteriser's worth of cores.
+    static constexpr double kFrameRate = 30.0;
     static constexpr glm::vec4 mainColor0{0.5f, 0.5f, 1.0f, 1.0f};
 
     /// The menu's demo creatures (the generator fills the list); the panels freeze them.
@@ -76,6 +79,8 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+    /// The next scene starts from the settings' frame cap again.
+    void OnDestroyed() override;
 
     // ---- What the bubbles call
     void Out();

@@ -60,6 +60,7 @@ void Training::NextButton() {
     MyFramework::ScreenMessage::MessageWithPause(slide, kNextKey, [self = engine::Ref<Training>(this)] {
         if (Training* training = self.TryGet()) training->NextButton();
     });
+    for (const engine::Callback<int>& listener : slideShown) listener(i);
     i = i + 1;
 }
 

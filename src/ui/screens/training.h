@@ -31,6 +31,8 @@ public:
     /// Run when the tutorial starts, and when it ends or is passed over because it is done.
     std::vector<engine::Callback<>> startTraining;
     std::vector<engine::Callback<>> endTraining;
+    /// Run with a slide's index once its box is open (the scene hangs the slide's picture in it).
+    std::vector<engine::Callback<int>> slideShown;
     /// The next slide to show.
     int i = 0;
 

@@ -139,6 +139,8 @@ void ToPlanet::OnStart() {
 
 void ToPlanet::OnFrame() {
     if (stopped) return;
+    for (const auto& back : backButtons)
+        if (engine::ui::Button* button = back.TryGet()) button->cancel = !AtMap();
     frameTime = static_cast<float>(engine::Runtime::Current().Time().DeltaTime());
     if (!go && !back) PlanetTaps();
     if (back && !(go && faza2)) {
@@ -432,7 +434,7 @@ void ToPlanet::Back2() {
     MyFramework::GameConstants::PlayPressButtonSound();
     if (stopped) return;
     // Whether this is the map itself is read before the return is set under way.
-    const bool atMap = !faza1 && !faza2 && !faza3 && !faza4 && !back && !backf1 && !backf2;
+    const bool atMap = AtMap();
     ClearRowChoice();
     if (faza1 && !faza2) HideNames();
     if (pl && SphereOf(*pl)) {

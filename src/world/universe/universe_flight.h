@@ -14,6 +14,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/scene_light.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/input/cameras_universe.h"
@@ -85,6 +86,9 @@ public:
     engine::Ref<UniversCam> universCam;
     engine::Ref<engine::Camera> mainCam;
     engine::Ref<MyFramework::ScrollViewLayout> scrollView;
+    /// The back buttons of the map and of the close-up: Escape presses them on the way back to
+    /// the map; on the map itself Escape is the pause's, as in every game scene.
+    std::vector<engine::Ref<engine::ui::Button>> backButtons;
 
     void OnStart() override;
     void OnFrame() override;
@@ -120,6 +124,8 @@ public:
     static glm::vec3 PanTarget(glm::vec3 pos2, float dx, float dy, float yawDegrees, float screenHeight);
     /// The camera is in front of a planet.
     bool InCloseUp() const;
+    /// The map itself: no phase under way and none returning (`Back2` then leaves for the menu).
+    bool AtMap() const { return !faza1 && !faza2 && !faza3 && !faza4 && !back && !backf1 && !backf2; }
 
 private:
     engine::Object& Root() const;

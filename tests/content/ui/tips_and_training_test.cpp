@@ -4,7 +4,9 @@
 // their own; the shipped tables are checked to hold every tip and slide in all nine languages.
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
+#include "content/ui/slide_picture.h"
 #include "content/ui/tips_and_training.h"
+#include "content/ui/training_pictures.h"
 #include "content/ui/widget_builders.h"
 #include "engine/ui/ui_fixture.h"
 #include "framework/core/platform_random.h"
@@ -209,6 +211,46 @@ TEST_F(TipsAndTraining, ThePlanetsTutorialHidesItsReplayButtonWhileItRunsAndEver
     EXPECT_TRUE(button->ActiveSelf());
     EXPECT_FLOAT_EQ(button->GetComponent<engine::ui::Image>()->colour.a, 1.0f);
     EXPECT_TRUE(MyFramework::MyPlayerPrefs::GetBool(kPlanetTrainingSave));
+}
+
+TEST_F(TipsAndTraining, EachSlideShowsItsPictureAboveItsTextAndAnotherMessageInTheBoxDropsIt) {
+    XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+    UseLanguage("en");
+    auto hud = ScreenCanvas(world());
+    AddPlanetTraining(hud);
+    Frames(60);
+    auto pictures = [] { return ScreenMessage::obj->GetComponentsInChildren<SlidePicture>(); };
+    std::shared_ptr<engine::Texture> previous;
+    for (int slide = 0; slide < 3; ++slide) {
+        SCOPED_TRACE(slide);
+        ASSERT_TRUE(ScreenMessage::obj);
+        ScreenMessage::obj->GetComponent<engine::ui::Canvas>()->Refresh();
+        auto message = ScreenMessage::obj->GetComponent<ScreenMessage>();
+        ASSERT_EQ(pictures().size(), 1u);
+        auto image = pictures()[0]->image;
+        ASSERT_TRUE(image && image->texture);
+        EXPECT_NE(image->texture, previous) << "each slide its own picture";
+        previous = image->texture;
+        EXPECT_EQ(image->texture->Width(), kTrainingPictureWidth);
+        EXPECT_FLOAT_EQ(image->colour.a, message->text->colour.a) << "it fades with the box";
+        const engine::ui::UiRect picture = image->GetObject().GetComponent<engine::ui::RectTransform>()->CanvasRect();
+        const engine::ui::UiRect text = message->text->GetObject().GetComponent<engine::ui::RectTransform>()->CanvasRect();
+        const engine::ui::UiRect box = message->rect->CanvasRect();
+        EXPECT_GE(picture.min.y, text.Max().y) << "above the text";
+        EXPECT_LE(picture.Max().y, box.Max().y) << "inside the box";
+        EXPECT_GT(text.size.y, 60.0f) << "the text keeps room of its own";
+        if (slide < 2) ClickNext();
+    }
+
+    // Another message in the same open box: the picture goes and the box has its own size again.
+    auto message = ScreenMessage::obj->GetComponent<ScreenMessage>();
+    const float plainHeight = message->rect->sizeDelta.y - pictures()[0]->grownBy;
+    ScreenMessage::readString = false;
+    ScreenMessage::Message("Something else", Training::kNextKey, {});
+    Frames(2);
+    EXPECT_EQ(ScreenMessage::obj->GetComponent<ScreenMessage>(), message) << "the box was reused";
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FLOAT_EQ(message->rect->sizeDelta.y, plainHeight);
 }
 
 }  // namespace

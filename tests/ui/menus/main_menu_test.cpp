@@ -44,7 +44,8 @@ protected:
         MyFramework::MyPlayerPrefs::Close();
         std::filesystem::remove_all(folder);
     }
-    void Seconds(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
+    /// The menu keeps to its own frame rate, so a second is that many frames of the clock.
+    void Seconds(double seconds) { Frames(int(seconds * MainMenu::kFrameRate + 0.5)); }
 
     std::filesystem::path folder;
     MainMenu* menu = nullptr;
