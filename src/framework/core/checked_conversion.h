@@ -15,14 +15,4 @@ constexpr std::int32_t TruncateToInt32(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-/// The 16-bit wire code of a match value (positions, unit values, scales already multiplied out):
-/// held at +-32767, NaN 0, then truncated toward zero. -32768 never comes out, so a code read
-/// back and sent again keeps its sign's range.
-constexpr std::int16_t TruncateToInt16(float value) {
-    if (value != value) return 0;  // NaN
-    if (value >= 32767.0f) return 32767;
-    if (value <= -32767.0f) return -32767;
-    return static_cast<std::int16_t>(value);
-}
-
 }  // namespace MyFramework

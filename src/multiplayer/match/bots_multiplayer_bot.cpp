@@ -17,6 +17,7 @@
 #include "framework/input/joy.h"
 #include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/food_field.h"
+#include "multiplayer/match/wire_code.h"
 #include "net/session/server.h"
 #include "platform/log/log_sink.h"
 #include "world/mobs/bot_move.h"
@@ -167,7 +168,7 @@ void MultiplayerBot::GetFromServer(bool lastData) {
         eulerAngles.Reset();
     }
     const auto& v = serverToClient;
-    position.NextValue({float(v[0]) * MatchCodes::kPositionIn, float(v[1]) * MatchCodes::kPositionIn});
+    position.NextValue({float(v[0]) * kPositionStep, float(v[1]) * kPositionStep});
     eulerAngles.NextValue(glm::quat(float(v[2]) / 32767.0f, 0.0f, 0.0f, float(v[3]) / 32767.0f));
 
     const bool inPlay = v[6] > 0;
@@ -188,7 +189,7 @@ void MultiplayerBot::GetFromServer(bool lastData) {
         if (MoveBase* locomotion = statistics->move.TryGet()) {
             locomotion->uglSpeed = v[4];
             locomotion->moveForvard = v[4] == 0;
-            locomotion->speedKoef = float(v[5]) * MatchCodes::kUnitIn;
+            locomotion->speedKoef = float(v[5]) * kUnitStep;
         }
     }
 }
@@ -282,12 +283,12 @@ void MultiplayerBot::SendToClient() {
     const glm::quat turn = object.transform.Rotation();
     const MoveBase* locomotion = spec ? spec->move.TryGet() : nullptr;
     serverToClient.assign(kValueCount, 0);
-    serverToClient[0] = MatchCodes::Position(at.x - network->centrGame[0]);
-    serverToClient[1] = MatchCodes::Position(at.y - network->centrGame[1]);
-    serverToClient[2] = MatchCodes::Unit(turn.w);
-    serverToClient[3] = MatchCodes::Unit(turn.z);
+    serverToClient[0] = PositionCode(at.x - network->centrGame[0]);
+    serverToClient[1] = PositionCode(at.y - network->centrGame[1]);
+    serverToClient[2] = UnitCode(turn.w);
+    serverToClient[3] = UnitCode(turn.z);
     serverToClient[4] = locomotion ? locomotion->uglSpeed : std::int16_t{0};
-    serverToClient[5] = locomotion ? MatchCodes::Unit(locomotion->speedKoef) : std::int16_t{0};
+    serverToClient[5] = locomotion ? UnitCode(locomotion->speedKoef) : std::int16_t{0};
     serverToClient[6] = active ? 1 : 0;
 }
 

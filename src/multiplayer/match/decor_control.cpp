@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/platform_random.h"
 #include "multiplayer/match/decor_draws.h"
+#include "multiplayer/match/wire_code.h"
 #include "net/session/net.h"
 #include "platform/log/log_sink.h"
 
@@ -38,12 +39,12 @@ void WriteDecorValues(std::vector<std::int16_t>& values, const engine::Object& o
     const glm::vec3 at = object.transform.Position();
     const glm::quat turn = object.transform.Rotation();
     values.assign(DecorControl::kValueCount, 0);
-    values[0] = MatchCodes::Position(at.x - centre.x);
-    values[1] = MatchCodes::Position(at.y - centre.y);
-    values[2] = MatchCodes::Unit(turn.w);
-    values[3] = MatchCodes::Unit(turn.x);
-    values[4] = MatchCodes::Unit(turn.y);
-    values[5] = MatchCodes::Unit(turn.z);
+    values[0] = PositionCode(at.x - centre.x);
+    values[1] = PositionCode(at.y - centre.y);
+    values[2] = UnitCode(turn.w);
+    values[3] = UnitCode(turn.x);
+    values[4] = UnitCode(turn.y);
+    values[5] = UnitCode(turn.z);
 }
 
 void ReadDecorValues(const std::vector<std::int16_t>& values, bool lastData, MyFramework::Network::ExtrapolationVector2& position,
@@ -53,8 +54,8 @@ void ReadDecorValues(const std::vector<std::int16_t>& values, bool lastData, MyF
         position.Reset();
         rotation.Reset();
     }
-    position.NextValue({float(values[0]) * MatchCodes::kPositionIn, float(values[1]) * MatchCodes::kPositionIn});
-    const float k = MatchCodes::kUnitIn;
+    position.NextValue({float(values[0]) * kPositionStep, float(values[1]) * kPositionStep});
+    const float k = kUnitStep;
     rotation.NextValue(glm::quat(float(values[2]) * k, float(values[3]) * k, float(values[4]) * k, float(values[5]) * k));
 }
 

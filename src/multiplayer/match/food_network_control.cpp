@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/platform_random.h"
 #include "framework/input/joy.h"
+#include "multiplayer/match/wire_code.h"
 #include "net/objects/method_serialization.h"
 #include "net/session/net.h"
 #include "world/food/food.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr std::array<std::uint8_t, 3> kStateCalls{NewObjectNetworkControl::kTravaRsp, NewObjectNetworkControl::kMyasoRsp,
                                                   NewObjectNetworkControl::kDeleteMulti};
 }  // namespace
+
+std::int16_t ScaleCode(float scale) { return ToWireCode(scale * kScaleCode); }
 
 const MethodTable& NewObjectNetworkControl::Table() {
     static const MethodTable table =
@@ -68,9 +71,9 @@ void NewObjectNetworkControl::SendToClient() {
     }
     const auto& centre = network->centrGame;
     if (serverToClient.size() != kValueCount) serverToClient.assign(kValueCount, 0);
-    serverToClient[0] = MatchCodes::Position(at.x - centre[0]);
-    serverToClient[1] = MatchCodes::Position(at.y - centre[1]);
-    serverToClient[2] = MatchCodes::Scale(scaleBuffer);
+    serverToClient[0] = PositionCode(at.x - centre[0]);
+    serverToClient[1] = PositionCode(at.y - centre[1]);
+    serverToClient[2] = ScaleCode(scaleBuffer);
 }
 
 void NewObjectNetworkControl::GetFromServer(bool lastData) {
@@ -79,8 +82,8 @@ void NewObjectNetworkControl::GetFromServer(bool lastData) {
         position.Reset();
         scale.Reset();
     }
-    position.NextValue({float(serverToClient[0]) * MatchCodes::kPositionIn, float(serverToClient[1]) * MatchCodes::kPositionIn});
-    scale.NextValue(float(serverToClient[2]) * MatchCodes::kScaleIn);
+    position.NextValue({float(serverToClient[0]) * kPositionStep, float(serverToClient[1]) * kPositionStep});
+    scale.NextValue(float(serverToClient[2]) * kScaleStep);
 }
 
 void NewObjectNetworkControl::OnFrame() {

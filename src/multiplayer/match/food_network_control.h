@@ -7,7 +7,7 @@
 /// the server respawns it, so a client never makes or pools food while the room lives.
 ///
 /// Values from the server: x and y as offsets from the room centre and the scale, 16-bit codes
-/// (food_room_field.h), smoothed on the client and applied each frame. The three calls (respawn
+/// (wire_code.h), smoothed on the client and applied each frame. The three calls (respawn
 /// as grass, respawn as meat, eaten) replace older queued ones. A late joiner gets only the
 /// newest of them: the server forgets the older ones it remembered. Main thread.
 
@@ -26,6 +26,9 @@ class Eda;
 
 namespace vantrel::multiplayer {
 
+/// A scale as its wire code.
+std::int16_t ScaleCode(float scale);
+
 class NewObjectNetworkControl : public MyFramework::Network::NetworkObject {
 public:
     enum Call : std::uint8_t { kTravaRsp = 0, kMyasoRsp = 1, kDeleteMulti = 2 };
@@ -33,6 +36,8 @@ public:
     static constexpr std::size_t kValueCount = 3;
     /// Dropped meat lasts this long on the server, in real-time milliseconds.
     static constexpr std::uint32_t kMeatLifetimeMs = 30000;
+    /// One step of the scale's wire code (scales travel x 3276.7).
+    static constexpr float kScaleStep = 0.0003051851f;
     /// A respawned grass grows from this scale until the server's scale takes over.
     static constexpr float kSproutScale = 0.01f;
 

@@ -3,14 +3,9 @@
 #include <cmath>
 
 #include "engine/physics2d/physics2d_world.h"
-#include "framework/core/checked_conversion.h"
 #include "framework/core/platform_random.h"
 
 namespace vantrel::multiplayer {
-
-std::int16_t MatchCodes::Position(float offset) { return MyFramework::TruncateToInt16(offset * kPositionOut); }
-std::int16_t MatchCodes::Unit(float value) { return MyFramework::TruncateToInt16(value * kUnitOut); }
-std::int16_t MatchCodes::Scale(float scale) { return MyFramework::TruncateToInt16(scale * kScaleOut); }
 
 bool RoomField::Outside(glm::vec2 point) const {
     const float limit = roomSize + kMargin;

@@ -6,6 +6,7 @@
 
 #include "creature/combat/specifications.h"
 #include "multiplayer/match/match_room_support.h"
+#include "multiplayer/match/wire_code.h"
 
 namespace vantrel::multiplayer {
 namespace {
@@ -29,8 +30,8 @@ TEST(MatchBots, TheFirstPackageHidesAnIdleBotAndALaterOneShowsIt) {
     }));
     EXPECT_FALSE(copy->en);
     EXPECT_FALSE(BodyShown(*copy));
-    EXPECT_EQ(copy->serverToClient[0], MatchCodes::Position(10));
-    EXPECT_EQ(copy->serverToClient[1], MatchCodes::Position(-4));
+    EXPECT_EQ(copy->serverToClient[0], PositionCode(10));
+    EXPECT_EQ(copy->serverToClient[1], PositionCode(-4));
 
     bot->SetActive(true);
     ASSERT_TRUE(room.FramesUntil([&] { return copy->en; }));

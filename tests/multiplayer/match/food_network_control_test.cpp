@@ -1,5 +1,7 @@
 #include "multiplayer/match/food_network_control.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "multiplayer/match/food_field.h"
@@ -14,6 +16,14 @@ float Alpha(const NewObjectNetworkControl& food) {
     auto renderer = food.GetObject().GetComponent<engine::MeshRenderer>();
     if (!renderer->Enabled()) return 0;
     return renderer->material->GetVector("_Color").value_or(glm::vec4(1)).a;
+}
+
+TEST(NetworkedFood, ScalesTravelAsCodesHeldAtTheirEnds) {
+    EXPECT_EQ(ScaleCode(1.0001f), 3277);
+    EXPECT_NEAR(3277 * NewObjectNetworkControl::kScaleStep, 1.0001f, 0.00005f);
+    EXPECT_EQ(ScaleCode(11.0f), 32767) << "a scale of 10 is the most that travels";
+    EXPECT_EQ(ScaleCode(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(ScaleCode(-1.0f), -3276);
 }
 
 TEST(NetworkedFood, PositionsAndScalesArriveAndTheFoodCyclesEatenAndRegrown) {

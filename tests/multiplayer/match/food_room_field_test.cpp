@@ -14,27 +14,6 @@
 namespace vantrel::multiplayer {
 namespace {
 
-TEST(MatchCodes, PositionsAreHeldAtTheEndsTruncatedAndNaNIsZero) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        float offset;
-        std::int16_t code;
-    };
-    for (const Case& c :
-         {Case{0, 0}, Case{165, 32767}, Case{-165, -32767}, Case{200, 32767}, Case{-200, -32767}, Case{nan, 0},
-          Case{1e30f, 32767}, Case{-1e30f, -32767}, Case{0.004f, 0}, Case{-0.004f, 0}, Case{1, 198}, Case{-1, -198}}) {
-        EXPECT_EQ(MatchCodes::Position(c.offset), c.code) << c.offset;
-    }
-    // The largest code reads back as the field's edge.
-    EXPECT_NEAR(32767 * MatchCodes::kPositionIn, 165.0f, 0.001f);
-    EXPECT_EQ(MatchCodes::Unit(1.0f), 32767);
-    EXPECT_EQ(MatchCodes::Unit(-1.5f), -32767);
-    EXPECT_EQ(MatchCodes::Unit(0.99999f), 32766);
-    EXPECT_EQ(MatchCodes::Scale(nan), 0);
-    EXPECT_EQ(MatchCodes::Scale(11.0f), 32767);
-    EXPECT_NEAR(3277 * MatchCodes::kScaleIn, 1.0001f, 0.00005f);
-}
-
 class RoomFieldTest : public engine_test::RuntimeFixture {
 protected:
     engine::Physics2DWorld physics{runtime};
