@@ -21,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/layer_masks.h"
 #include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/bots_multiplayer_bot.h"
 #include "multiplayer/match/decor_control.h"
 #include "multiplayer/match/decor_draws.h"
@@ -224,6 +225,20 @@ multiplayer::MapSprites& BuildMapSprites(engine::World& world, engine::Object* p
     map.sprites.push_back(FrameSet("speck", 10, 8, [tau](float t) { return 0.5f + 0.35f * std::abs(std::sin(tau * t)); }));
     map.sprites.push_back(FrameSet("spot", 6, 4, [tau](float t) { return 2.2f + 0.3f * std::cos(tau * t); }));
     return map;
+}
+
+void InstallMatchWorld() {
+    multiplayer::RoomWorldTemplates::build = [](engine::World& world,
+                                                std::vector<MyFramework::Network::NetworkObjectContainer>& list) {
+        const MatchWorldTemplates made = BuildMatchWorldTemplates(world, nullptr);
+        PlaceMatchWorldTemplates(list, made);
+        multiplayer::RoomWorldTemplates::grassMaterial = made.grassMaterial;
+        multiplayer::RoomWorldTemplates::rockMaterial = made.rockMaterial;
+        multiplayer::RoomWorldTemplates::virusMaterial = made.virusMaterial;
+        multiplayer::RoomWorldTemplates::cristallMaterial = made.cristallMaterial;
+        // The bots' creatures come from the generator of the world the templates live in.
+        MatchMobGenerator(world);
+    };
 }
 
 world::GenerationMobs& MatchMobGenerator(engine::World& world) {

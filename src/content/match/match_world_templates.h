@@ -54,6 +54,11 @@ void PlaceMatchWorldTemplates(std::vector<MyFramework::Network::NetworkObjectCon
 /// The frame sets of the pictures on "MapSprites" under `parent` (the clients' scene).
 multiplayer::MapSprites& BuildMapSprites(engine::World& world, engine::Object* parent);
 
+/// Installs the templates' builder for every room session list (`RoomWorldTemplates::build`):
+/// call once at start, before the first room session's templates are made, on the game and on
+/// the server alike.
+void InstallMatchWorld();
+
 /// The mob generator "GenerationMobs" that match bots are generated with, made once a world.
 world::GenerationMobs& MatchMobGenerator(engine::World& world);
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,25 @@
 #include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/decor_field.h"
 #include "multiplayer/match/food_field.h"
+#include "net/objects/network_object_container.h"
+
+namespace engine {
+class Material;
+class World;
+}  // namespace engine
 
 namespace vantrel::multiplayer {
+
+/// How a room session's list gets the templates of bots, food and decor (places 2, 4, 5, 6, 7
+/// and 9): the game's content installs `build` at start (content::InstallMatchWorld), and the
+/// list's maker calls it once the other places are made. The room materials the content made
+/// for them stay here for the room object to colour at its start (shared by every room of a
+/// process; only clients colour them).
+struct RoomWorldTemplates {
+    static inline std::function<void(engine::World&, std::vector<MyFramework::Network::NetworkObjectContainer>&)> build;
+    static inline std::shared_ptr<engine::Material> grassMaterial, rockMaterial, virusMaterial;
+    static inline std::vector<std::shared_ptr<engine::Material>> cristallMaterial;
+};
 
 /// What the room tells its world.
 struct RoomWorldSetup {

@@ -15,6 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/bots_multiplayer_bot.h"
 #include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/decor_control.h"
@@ -98,6 +99,20 @@ TEST_F(MatchWorldContent, EveryKindTakesItsPlaceAndLooksLikeItself) {
         for (const auto& frame : set.sprites) sizes.insert(frame.size.x);
         EXPECT_GT(sizes.size(), 2u) << "the frames move";
     }
+}
+
+TEST_F(MatchWorldContent, TheInstalledBuilderFillsARoomListAndLeavesTheRoomsMaterials) {
+    InstallMatchWorld();
+    std::vector<MyFramework::Network::NetworkObjectContainer> list(10);
+    ASSERT_TRUE(multiplayer::RoomWorldTemplates::build);
+    multiplayer::RoomWorldTemplates::build(world(), list);
+    for (RoomTemplate kind : {RoomTemplate::MultiplayerBot, RoomTemplate::Grass, RoomTemplate::Meat, RoomTemplate::DecorControl,
+                              RoomTemplate::SpriteControlll, RoomTemplate::Virus}) {
+        EXPECT_TRUE(list[std::size_t(kind)].objectPrefab) << int(kind);
+    }
+    EXPECT_TRUE(multiplayer::RoomWorldTemplates::grassMaterial);
+    EXPECT_EQ(multiplayer::RoomWorldTemplates::cristallMaterial.size(), 3u);
+    EXPECT_TRUE(world().Find(multiplayer::MultiplayerBot::kGeneratorName));
 }
 
 TEST_F(MatchWorldContent, DISABLED_ABotGeneratedOnTheServerIsBuiltAlikeOnAClient) {
