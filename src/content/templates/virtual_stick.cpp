@@ -87,6 +87,13 @@ std::optional<glm::vec3> VirtualStick::TargetPosition(TargetId target) const {
     return ref->transform.Position();
 }
 
+std::optional<VirtualStick::TargetId> VirtualStick::TargetOf(const engine::Object& object) const {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].TryGet() == &object) return static_cast<TargetId>(i + 1);
+    }
+    return std::nullopt;
+}
+
 void VirtualStick::Place(const engine::Ref<engine::ui::RectTransform>& image, glm::vec3 screen) {
     if (!image) return;
     auto canvas = image->GetObject().GetComponentInParent<engine::ui::Canvas>();

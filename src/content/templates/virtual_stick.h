@@ -62,6 +62,7 @@ public:
     float TimeScale() const override;
     int ScreenHeight() const override;
     void After(float seconds, std::function<void()> action) override;
+    std::optional<TargetId> TargetOf(const engine::Object& object) const override;
 
 private:
     void Place(const engine::Ref<engine::ui::RectTransform>& image, glm::vec3 screen);

@@ -33,34 +33,6 @@ constexpr float kFoodAngularDrag = 2.0f;
 /// The food's catchable radius in its own units (the spawner scales the object).
 constexpr float kFoodRadius = 0.5f;
 
-/// Five blades fanning up from a common root, each with a bud at its tip: a plant in a glance.
-MeshPtr GrassMesh() {
-    std::vector<MeshPtr> pieces;
-    const int blades = 5;
-    for (int i = 0; i < blades; ++i) {
-        const float a = glm::pi<float>() * (0.2f + 0.6f * float(i) / float(blades - 1));
-        const float length = 0.42f + 0.08f * float(i % 2);
-        glm::vec3 direction{std::cos(a), std::sin(a) * 0.9f + 0.3f, 0.0f};
-        glm::vec3 base{0.0f, -0.3f, 0.0f};
-        pieces.push_back(parts::Horn(base, direction, length, 0.07f, 0.08f * std::cos(a), kGrassGreen));
-        glm::vec3 tip = base + glm::normalize(direction) * length;
-        pieces.push_back(parts::Ellipsoid(tip, glm::vec3(0.075f), kGrassBud, 10));
-    }
-    return parts::Flattened(parts::Merged(pieces), 0.5f);
-}
-
-/// A rounded lump of three fleshy lobes with paler marbling on top.
-MeshPtr MeatMesh() {
-    std::vector<MeshPtr> pieces{
-        parts::Ellipsoid({0.0f, 0.0f, 0.0f}, {0.36f, 0.3f, 0.22f}, kMeatRed),
-        parts::Ellipsoid({0.2f, 0.14f, -0.02f}, {0.22f, 0.18f, 0.16f}, kMeatRed),
-        parts::Ellipsoid({-0.18f, 0.12f, -0.04f}, {0.18f, 0.16f, 0.14f}, kMeatRed),
-        parts::Ellipsoid({0.06f, 0.05f, -0.18f}, {0.16f, 0.05f, 0.05f}, kMeatFat, 10),
-        parts::Ellipsoid({-0.1f, -0.08f, -0.16f}, {0.1f, 0.04f, 0.04f}, kMeatFat, 10),
-    };
-    return parts::Merged(pieces);
-}
-
 template <class Food>
 engine::Object& BuildFood(engine::World& world, engine::Object* parent, const char* name, int layer, MeshPtr mesh,
                           std::int32_t score, bool meat) {
@@ -98,6 +70,34 @@ PullObjects& BuildPool(engine::World& world, engine::Object* parent, const char*
 }
 
 }  // namespace
+
+/// Five blades fanning up from a common root, each with a bud at its tip: a plant in a glance.
+MeshPtr GrassMesh() {
+    std::vector<MeshPtr> pieces;
+    const int blades = 5;
+    for (int i = 0; i < blades; ++i) {
+        const float a = glm::pi<float>() * (0.2f + 0.6f * float(i) / float(blades - 1));
+        const float length = 0.42f + 0.08f * float(i % 2);
+        glm::vec3 direction{std::cos(a), std::sin(a) * 0.9f + 0.3f, 0.0f};
+        glm::vec3 base{0.0f, -0.3f, 0.0f};
+        pieces.push_back(parts::Horn(base, direction, length, 0.07f, 0.08f * std::cos(a), kGrassGreen));
+        glm::vec3 tip = base + glm::normalize(direction) * length;
+        pieces.push_back(parts::Ellipsoid(tip, glm::vec3(0.075f), kGrassBud, 10));
+    }
+    return parts::Flattened(parts::Merged(pieces), 0.5f);
+}
+
+/// A rounded lump of three fleshy lobes with paler marbling on top.
+MeshPtr MeatMesh() {
+    std::vector<MeshPtr> pieces{
+        parts::Ellipsoid({0.0f, 0.0f, 0.0f}, {0.36f, 0.3f, 0.22f}, kMeatRed),
+        parts::Ellipsoid({0.2f, 0.14f, -0.02f}, {0.22f, 0.18f, 0.16f}, kMeatRed),
+        parts::Ellipsoid({-0.18f, 0.12f, -0.04f}, {0.18f, 0.16f, 0.14f}, kMeatRed),
+        parts::Ellipsoid({0.06f, 0.05f, -0.18f}, {0.16f, 0.05f, 0.05f}, kMeatFat, 10),
+        parts::Ellipsoid({-0.1f, -0.08f, -0.16f}, {0.1f, 0.04f, 0.04f}, kMeatFat, 10),
+    };
+    return parts::Merged(pieces);
+}
 
 engine::Object& BuildGrassTemplate(engine::World& world, engine::Object* parent) {
     return BuildFood<Trava>(world, parent, "Grass", MyFramework::LayerMasks::kGrass, GrassMesh(), kGrassScore, false);

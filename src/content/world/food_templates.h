@@ -9,8 +9,10 @@
 /// `Respaun::myasoPull` for the death sequence. Main thread.
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
+class Mesh;
 class Object;
 class World;
 }  // namespace engine
@@ -24,6 +26,11 @@ namespace vantrel::content {
 /// How much experience a food gives before the eater's factors.
 inline constexpr std::int32_t kGrassScore = 1;
 inline constexpr std::int32_t kMeatScore = 2;
+
+/// The looks of grass (a cluster of green blades and buds) and meat (a warm red lump), one unit
+/// across, coloured in their vertices.
+std::shared_ptr<engine::Mesh> GrassMesh();
+std::shared_ptr<engine::Mesh> MeatMesh();
 
 /// An inactive grass template under `parent`.
 engine::Object& BuildGrassTemplate(engine::World& world, engine::Object* parent);

@@ -87,6 +87,18 @@ engine::Rigidbody2D& FloatingBody(engine::Object& object, float drag) {
     return body;
 }
 
+/// The pond's grass, grown for a planet: the spawner sizes planet grass at about a third.
+engine::Object& PlanetGrass(engine::World& world, engine::Object* parent) {
+    engine::Object& grass = BuildGrassTemplate(world, parent);
+    auto renderer = grass.GetComponent<engine::MeshRenderer>();
+    renderer->mesh = parts::Transformed(renderer->mesh, glm::scale(glm::mat4(1.0f), glm::vec3(kPlanetGrass)));
+    auto circle = grass.GetComponent<engine::CircleCollider2D>();
+    circle->SetRadius(circle->Radius() * kPlanetGrass);
+    return grass;
+}
+
+}  // namespace
+
 // --- Meshes ------------------------------------------------------------------------------------------
 
 /// A soft round body with eight spikes in the plane, each tipped with a knob.
@@ -140,18 +152,6 @@ MeshPtr CrystalMesh(int points) {
     }
     return parts::Merged(pieces);
 }
-
-/// The pond's grass, grown for a planet: the spawner sizes planet grass at about a third.
-engine::Object& PlanetGrass(engine::World& world, engine::Object* parent) {
-    engine::Object& grass = BuildGrassTemplate(world, parent);
-    auto renderer = grass.GetComponent<engine::MeshRenderer>();
-    renderer->mesh = parts::Transformed(renderer->mesh, glm::scale(glm::mat4(1.0f), glm::vec3(kPlanetGrass)));
-    auto circle = grass.GetComponent<engine::CircleCollider2D>();
-    circle->SetRadius(circle->Radius() * kPlanetGrass);
-    return grass;
-}
-
-}  // namespace
 
 // --- Templates ---------------------------------------------------------------------------------------
 

@@ -12,8 +12,10 @@
 /// Sizes are at spawn scale 1 (the spawner multiplies by the player's scale). Main thread.
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
+class Mesh;
 class Object;
 class World;
 }  // namespace engine
@@ -36,6 +38,12 @@ struct PlanetMaxima {
     std::int32_t nets = 2;
     std::int32_t flows = 2;
 };
+
+/// The looks of the virus (a pink ball with eight knobbed spikes), a lumpy grey boulder and a
+/// glassy cluster of `points` crystal prisms; coloured in their vertices.
+std::shared_ptr<engine::Mesh> VirusMesh();
+std::shared_ptr<engine::Mesh> StoneMesh();
+std::shared_ptr<engine::Mesh> CrystalMesh(int points);
 
 engine::Object& BuildVirusTemplate(engine::World& world, engine::Object* parent);
 engine::Object& BuildNetTemplate(engine::World& world, engine::Object* parent);

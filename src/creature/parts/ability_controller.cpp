@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/my_time.h"
 #include "net/objects/network_object.h"
+#include "net/session/net.h"
 #include "platform/log/log_sink.h"
 
 #include <algorithm>
@@ -89,8 +90,9 @@ void AbilityController::On() {
     }
     Specifications* creature = spec.TryGet();
     if (!creature || creature->isDead()) return;
-    // A match creature fires whenever the server orders; the server keeps its reload.
-    const bool ordered = creature->multiplayer || creature->multiplayerBot;
+    // A match creature on a client fires whenever the server orders; the server keeps its reload.
+    const bool onServer = RunsOnServer();
+    const bool ordered = (creature->multiplayer || creature->multiplayerBot) && !onServer;
     if (!ordered && lastTimeActiv + timeReload >= Now()) return;
     lastTimeActiv = Now();
     if ((creature->isMonstr || creature->isLocalPlayer) && buttonImage) {
@@ -100,6 +102,15 @@ void AbilityController::On() {
     }
     if (audioClip && creature->audioManager) creature->audioManager->Play(audioClip);
     Action();
+    // A room server's bot shows its shot on every client.
+    if (onServer && creature->multiplayerBot) Send(onBotFromServer, false);
+}
+
+bool AbilityController::RunsOnServer() const {
+    const Specifications* creature = spec.TryGet();
+    if (!creature) return false;
+    auto network = creature->GetObject().GetComponent<MyFramework::Network::NetworkObject>();
+    return network && network->network != nullptr && network->network->ServerRole();
 }
 
 void AbilityController::StartFill() {

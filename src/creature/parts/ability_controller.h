@@ -60,6 +60,8 @@ public:
     void On();
     /// The creature lives and the reload is over.
     bool IsActivaliable() const;
+    /// The creature belongs to a room server's session.
+    bool RunsOnServer() const;
     /// The match client's request; true when it went out.
     bool ActiveToServerSend();
     /// The server's answer to a request.

@@ -77,6 +77,10 @@ public:
     /// Like `ResetAll`, only when the cursor follows `target` (a creature or food item that died,
     /// was eaten or is gone).
     void Reset(std::optional<TargetId> target, bool repeat);
+    /// The same for a scene object the cursor may follow (nothing when it never locked onto it).
+    void Reset(const engine::Object& target, bool repeat) {
+        if (auto id = view.TargetOf(target)) Reset(id, repeat);
+    }
 
     /// The command that steers from `pos` towards `target`: full strength unless within 1.1 x
     /// `scaleKoef` on both axes. Also steers the mobs.

@@ -11,6 +11,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Object;
+}
+
 namespace MyFramework {
 
 class JoyView {
@@ -37,6 +41,8 @@ public:
     virtual std::optional<TargetId> CreatureOrFoodAt(glm::vec2 centre, float radius) const = 0;
     /// The target's position, nullopt once it is gone.
     virtual std::optional<glm::vec3> TargetPosition(TargetId target) const = 0;
+    /// The id under which the cursor knows `object` (a food item that a match respawns), if any.
+    virtual std::optional<TargetId> TargetOf(const engine::Object& /*object*/) const { return std::nullopt; }
 
     /// The stick's knob and base images (screen points), and the alpha they both show the knob's
     /// colour with.

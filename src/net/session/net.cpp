@@ -154,6 +154,14 @@ void Net::QueueToSend(std::shared_ptr<MethodSerialization> record, bool remember
     methodsToSend_.push_back(std::move(record));
 }
 
+void Net::ForgetRemembered(const NetworkObject& object, std::span<const std::uint8_t> methods, const MethodSerialization* keep) {
+    std::erase_if(rememberMethodsToSend_, [&](const std::shared_ptr<MethodSerialization>& record) {
+        if (record.get() == keep || record->obj.TryGet() != &object) return false;
+        const auto* call = dynamic_cast<const SimpleMethodSerialization*>(record.get());
+        return call != nullptr && std::find(methods.begin(), methods.end(), call->method.id) != methods.end();
+    });
+}
+
 // --- the transport's side ---
 
 ReliableUdpClient_OLD::Callbacks Net::TransportCallbacks() {

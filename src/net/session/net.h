@@ -116,6 +116,9 @@ public:
 
     /// Queues an outgoing record for the next sender cycle (and, when remembered, for later joiners).
     void QueueToSend(std::shared_ptr<MethodSerialization> record, bool remember);
+    /// Forgets the calls of `object` with one of `methods` (table positions) remembered for later
+    /// joiners, keeping `keep`: for state calls of which only the newest matters.
+    void ForgetRemembered(const NetworkObject& object, std::span<const std::uint8_t> methods, const MethodSerialization* keep);
     void Register(NetworkObject& object);
     void Unregister(NetworkObject& object);
     std::uint32_t RealtimeMilliseconds() const { return Clock().RealtimeMilliseconds(); }

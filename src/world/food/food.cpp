@@ -66,7 +66,10 @@ void Eda::Visible() {
 
 void Eda::Delete() {
     // Match food belongs to the server, which removes it for every player at once.
-    if (multiplayer) return;
+    if (multiplayer) {
+        EatenInMatch();
+        return;
+    }
     DeleteEdaActionPrivate();
 }
 

@@ -47,6 +47,8 @@ public:
     void DeleteEdaActionPrivate();
     /// Puts the object back into its pool.
     virtual void DeleteEda();
+    /// A mouth ate match food: the room server's food hears of it here (nothing on a client).
+    virtual void EatenInMatch() {}
     /// Coming into view wakes the body, unless a mouth holds the food.
     void Visible() override;
     void OnDestroyed() override;
