@@ -1,6 +1,7 @@
 #include "content/scenes/multiplayer_scene.h"
 
 #include "content/look/palette.h"
+#include "content/scenes/match_scene.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
 #include "content/ui/widget_builders.h"
@@ -24,7 +25,8 @@ public:
 }  // namespace
 
 void BuildMultiplayerScene(engine::World& world) {
-    BuildWaterStage(world, PondWater(), 11u);
+    WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
+    AddMatch(world, *stage.camera);
     auto canvas = ScreenCanvas(world);
     auto lobby = Panel(canvas, "LobbyPanel").Size(560.0f, 300.0f);
     Label(lobby, MyFramework::LocalizedText("Лобби"), "LobbyTitle")
@@ -41,10 +43,22 @@ void BuildMultiplayerScene(engine::World& world) {
     auto& controller = object.AddComponent<NetworkGameController>();
     engine::Ref<engine::Object> shown(panel);
     controller.onLobby = [shown] {
-        if (engine::Object* p = shown.TryGet()) p->SetActive(true);
+        if (engine::Object* p = shown.TryGet()) {
+            p->SetActive(true);
+            ShowMatch(p->GetWorld(), false);
+        }
+    };
+    controller.onRoom = [shown] {
+        if (engine::Object* p = shown.TryGet()) {
+            p->SetActive(false);
+            ShowMatch(p->GetWorld(), true);
+        }
     };
     controller.onMessage = [shown](const multiplayer::DisconnectMessage&) {
-        if (engine::Object* p = shown.TryGet()) p->SetActive(false);
+        if (engine::Object* p = shown.TryGet()) {
+            p->SetActive(false);
+            ShowMatch(p->GetWorld(), false);
+        }
     };
     controller.onLeave = &BackToMenu;
     object.AddComponent<LobbyOnStart>();

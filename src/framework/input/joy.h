@@ -61,6 +61,8 @@ public:
 
     /// `view` must outlive this stick (it is the stick's own scene object).
     explicit Joy(JoyView& view, bool isNoGame = false);
+    /// The scene side of this stick (targets under the cursor).
+    JoyView& View() const { return view; }
     ~Joy();
     Joy(const Joy&) = delete;
     Joy& operator=(const Joy&) = delete;

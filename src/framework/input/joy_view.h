@@ -11,6 +11,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Object;
+}
+
 namespace MyFramework {
 
 class JoyView {
@@ -37,6 +41,8 @@ public:
     virtual std::optional<TargetId> CreatureOrFoodAt(glm::vec2 centre, float radius) const = 0;
     /// The target's position, nullopt once it is gone.
     virtual std::optional<glm::vec3> TargetPosition(TargetId target) const = 0;
+    /// The target's object, null once it is gone (a match sends its network id).
+    virtual engine::Object* TargetObject(TargetId /*target*/) const { return nullptr; }
 
     /// The stick's knob and base images (screen points), and the alpha they both show the knob's
     /// colour with.
