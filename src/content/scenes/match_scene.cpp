@@ -112,7 +112,7 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
     steering.cursor = cursor.SelfRef();
     engine::Object& stickObject = BuildVirtualStick(world, steering);
     engine::Ref<VirtualStick> stick = stickObject.GetComponentInChildren<VirtualStick>();
-    MoveNet::giveStickCreature = [stick](engine::Ref<engine::Object> creature) {
+    MoveNet::giveStickCreature = [stick](const engine::Ref<engine::Object>& creature) {
         if (VirtualStick* s = stick.TryGet()) s->monstr = creature;
     };
 

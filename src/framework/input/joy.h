@@ -35,6 +35,8 @@ public:
     /// Tap mode: the creature or food item that the cursor follows.
     static inline std::optional<TargetId> cellJoy;
     static inline JoyParameters joyParam;
+    /// A command given in place of the player's input (the game playing itself); none in play.
+    static inline std::optional<JoyParameters> scriptedCommand;
     /// The last stick that started; cleared when it is destroyed.
     static inline Joy* joy0 = nullptr;
     static inline bool fristAdd = false;  ///< the after-update hook is installed

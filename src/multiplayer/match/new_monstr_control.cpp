@@ -298,6 +298,7 @@ void NewMonstrControl::Assemble() {
             bar->multiplayer = true;
             if (HealthBarLabel* label = bar->nameText.TryGet()) label->SetText(creature.name());
         }
+        s->level = creature.statistic.level[0];
         CreatureTeloData data;
         builder->SpaunNet(creature, data);
         s->level = creature.statistic.level[0];
@@ -306,7 +307,11 @@ void NewMonstrControl::Assemble() {
         if (engine::Rigidbody2D* body = s->rig.TryGet(); body != nullptr && network != nullptr && !network->ServerRole())
             body->SetBodyType(engine::BodyType2D::Kinematic);  // the server moves it
         if (NetworkPregraga* room = Room()) room->AddPlayer(*this);
-        if (IsOwnerClient() && onLocalCreature) onLocalCreature(*this);
+        if (IsOwnerClient()) {
+            // The stick steers this creature (its locomotion may have started before it was the player's).
+            if (MoveNet::giveStickCreature) MoveNet::giveStickCreature(engine::Ref<engine::Object>(&GetObject()));
+            if (onLocalCreature) onLocalCreature(*this);
+        }
         damageCheck_ = StartTask(DamageCheck());
     } catch (const std::exception& error) {
         wasInit = false;

@@ -42,8 +42,6 @@ constexpr std::array<std::array<float, 4>, 8> kTeamColours{{{0.2f, 0.9f, 0.2f, 0
                                                             {0.2f, 0.2f, 0.2f, 0.4f},
                                                             {0.9f, 0.2f, 0.2f, 0.4f}}};
 
-/// A request asking the server to pick a team.
-constexpr std::int16_t kAskForTeam = 0x7FFF;
 /// Awards of a kill of another player.
 constexpr std::int32_t kKillExperience = 10;
 
@@ -247,7 +245,7 @@ void NewMonstrControl::StepOnServer() {
     // The anti-bot rule: awards of the last 20 minutes against the time of the last answer.
     if (useAntibot && !antibotAsked) {
         const std::uint32_t window = static_cast<std::uint32_t>(minutes) * 60000u;
-        std::erase_if(scoreControll, [now, window](std::uint32_t stamp) { return now - stamp > window; });
+        std::erase_if(scoreControll, [now](std::uint32_t stamp) { return now - stamp > window; });
         if (scoreControll.size() > maxScore && now - lastTimeActive > antibotTime && connection) {
             antibotAsked = true;
             antibotAskedAt = now;

@@ -124,6 +124,11 @@ TEST(RoomSession, AJoinedPlayerIsBuiltOnBothEndsFromTheServersCheckedRecord) {
     EXPECT_EQ(onClient->creature.statistic.level, onServer->creature.statistic.level);
     EXPECT_EQ(onServer->userIDNow, (std::vector<std::uint8_t>{'p', 1})) << "the identity is the connection's";
 
+    // The server's health reaches the client.
+    EXPECT_GT(onServer->spec->maxHp, 1.0f);
+    ASSERT_TRUE(room.FramesUntil([&] { return onClient->spec->maxHp == onServer->spec->maxHp; }));
+    EXPECT_EQ(onClient->spec->hp, onServer->spec->hp);
+
     // The room object is the session's main object on both ends.
     auto* serverRoom = dynamic_cast<NetworkPregraga*>(room.session->mainGameObject);
     ASSERT_NE(serverRoom, nullptr);
