@@ -16,6 +16,7 @@
 #include "framework/input/joy.h"
 #include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/room_list.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/network_object.h"
@@ -82,7 +83,7 @@ void MatchBot::Join() {
     if (lobby == nullptr) return;
     for (const auto& room : lobby->rooms) {
         if (room.IsReadyToDestroy() || room.count >= room.roomData.maxPlayers) continue;
-        NetworkPregraga::roomToJoin = room.roomData;
+        vantrel::multiplayer::RoomNameData::roomData = room.roomData;
         joined_ = true;
         NetworkGameController::ConnectClientToGame(room.port);
         return;

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/platform_random.h"
 #include "framework/core/random_generate.h"
+#include "multiplayer/lobby/room_list.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/session/net.h"
 #include "net/session/server.h"
@@ -44,7 +45,7 @@ void NetworkPregraga::Initialize(MyFramework::Network::Net& session, std::int16_
     session.mainGameObject = this;
     if (session.ServerRole()) return;
     networkPregraga = engine::Ref<NetworkPregraga>(this);
-    roomData = roomToJoin;
+    roomData = RoomNameData::roomData;
     PaintWorld();
 }
 
