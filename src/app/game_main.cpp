@@ -1,6 +1,7 @@
 // The game: options, then the engine's frame loop in the game's window (or headless).
 #include "app/common/game_host.h"
 #include "app/common/game_setup.h"
+#include "app/common/match_bot.h"
 #include "app/common/options.h"
 #include "app/common/start_scene.h"
 #include "app/common/start_up_preparation.h"
@@ -36,6 +37,9 @@ constexpr double kHeadlessFramesPerSecond = 60.0;
 constexpr glm::vec4 kDarkStartColour{0.02f, 0.07f, 0.1f, 1.0f};
 using MyFramework::Scene;
 
+/// The script of the game playing itself online (`--bot`); empty in play.
+std::string botScript;
+
 /// The game's scenes by build index. `pond` puts the plain test pond in the single game's place.
 void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
     runtime.RegisterScene(static_cast<int>(Scene::MainMenu), "MainMenu", [](engine::World& world) {
@@ -62,6 +66,13 @@ void RegisterGameScenes(engine::Runtime& runtime, bool pond) {
     runtime.RegisterScene(static_cast<int>(Scene::Multiplayer), "Multiplayer", [](engine::World& world) {
         app::AddFrameworkManager(world);
         vantrel::content::BuildMultiplayerScene(world);
+        if (!botScript.empty()) {
+            std::string error;
+            if (!app::AddMatchBot(world, botScript, error)) {
+                std::cerr << "vantrel: " << error << "\n";
+                engine::Runtime::Current().RequestQuit();
+            }
+        }
     });
     runtime.RegisterScene(vantrel::content::kPrototypeScene, "Prototype", [](engine::World& world) {
         app::AddFrameworkManager(world);
@@ -89,7 +100,14 @@ int Run(int argc, char** argv) {
         ->check([](const std::string& text) {
             return vantrel::multiplayer::NetworkGameController::SetLobby(text) ? std::string() : "not HOST[:PORT]: " + text;
         });
+    cli.add_option("--bot", botScript,
+                   "Play online by itself from a SCRIPT (headless): join a room, act, log what it sees as JSON lines")
+        ->check(CLI::ExistingFile);
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
+    if (!botScript.empty()) {
+        headless = true;
+        sceneName = "online";
+    }
     vantrel::menus::MainMenu::applicationVersion = VANTREL_VERSION;
     vantrel::multiplayer::NetworkGameController::SetLobby(lobby);
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too

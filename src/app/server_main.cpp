@@ -1,8 +1,12 @@
 // The server: lobby, rooms and cloud saves in one process without a window. The engine's
 // frame loop runs at the physics rate, one physics step a frame.
+#include "app/common/game_setup.h"
 #include "app/common/options.h"
 #include "app/common/stop_signals.h"
 #include "app/common/udp_port.h"
+#include "content/scenes/game_layers.h"
+#include "content/scenes/match_scene.h"
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "framework/core/my_time.h"
@@ -193,6 +197,13 @@ int Run(int argc, char** argv) {
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);
     runtime.Time().SetFrameCap(1.0 / runtime.Time().FixedStep());
+    // The rooms run the creatures headless in the process's one world, each room at its centre.
+    engine::Physics2DWorld physics(runtime);
+    vantrel::content::ApplyGameLayers(physics);
+    if (host.rooms) {
+        app::AddFrameworkManager(runtime.GetWorld());
+        vantrel::content::SetUpMatchServerWorld(runtime.GetWorld());
+    }
     try {
         vantrel::server::ServerHost server(runtime.GetWorld(), host);
         if (host.lobby) std::cout << "vantrel-server: listening on " << bind << ":" << server.LobbyPort() << std::endl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/look/palette.h"
+#include "content/scenes/match_scene.h"
 #include "content/scenes/multiplayer_lobby.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
@@ -36,7 +37,8 @@ void AddStoredAddresses() {
 }  // namespace
 
 void BuildMultiplayerScene(engine::World& world) {
-    BuildWaterStage(world, PondWater(), 11u);
+    WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
+    AddMatch(world, *stage.camera);
     AddStoredAddresses();
     auto canvas = ScreenCanvas(world);
     LobbyScreens& screens = BuildLobbyScreens(world, canvas);
@@ -45,10 +47,22 @@ void BuildMultiplayerScene(engine::World& world) {
     auto& controller = object.AddComponent<NetworkGameController>();
     engine::Ref<LobbyScreens> shown(screens);
     controller.onLobby = [shown] {
-        if (LobbyScreens* s = shown.TryGet()) s->ShowLobby();
+        if (LobbyScreens* s = shown.TryGet()) {
+            s->ShowLobby();
+            ShowMatch(s->GetWorld(), false);
+        }
+    };
+    controller.onRoom = [shown] {
+        if (LobbyScreens* s = shown.TryGet()) {
+            s->HideLobby();
+            ShowMatch(s->GetWorld(), true);
+        }
     };
     controller.onMessage = [shown](const multiplayer::DisconnectMessage&) {
-        if (LobbyScreens* s = shown.TryGet()) s->HideLobby();
+        if (LobbyScreens* s = shown.TryGet()) {
+            s->HideLobby();
+            ShowMatch(s->GetWorld(), false);
+        }
     };
     controller.onLeave = &BackToMenu;
     object.AddComponent<LobbyOnStart>();

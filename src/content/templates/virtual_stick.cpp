@@ -94,6 +94,13 @@ std::optional<VirtualStick::TargetId> VirtualStick::TargetOf(const engine::Objec
     return std::nullopt;
 }
 
+engine::Object* VirtualStick::TargetObject(TargetId target) const {
+    if (target == 0 || target > targets.size()) return nullptr;
+    engine::Object* object = targets[target - 1].TryGet();
+    if (object == nullptr || object->BeingDestroyed()) return nullptr;
+    return object;
+}
+
 void VirtualStick::Place(const engine::Ref<engine::ui::RectTransform>& image, glm::vec3 screen) {
     if (!image) return;
     auto canvas = image->GetObject().GetComponentInParent<engine::ui::Canvas>();

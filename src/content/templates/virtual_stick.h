@@ -54,6 +54,7 @@ public:
     float CursorMarkerScaleX() const override;
     std::optional<TargetId> CreatureOrFoodAt(glm::vec2 centre, float radius) const override;
     std::optional<glm::vec3> TargetPosition(TargetId target) const override;
+    engine::Object* TargetObject(TargetId target) const override;
     void MoveKnob(glm::vec3 screen) override;
     void MoveBase(glm::vec3 screen) override;
     void SetStickAlpha(float alpha) override;

@@ -64,7 +64,11 @@ float Specifications::HealthCurve(std::int32_t lvl) {
 
 // --- The single-game gain --------------------------------------------------------------------
 
-void Specifications::Exper(std::int32_t exp0, EdaType) {
+void Specifications::Exper(std::int32_t exp0, EdaType edaType) {
+    if (awardOnServer) {
+        awardOnServer(exp0, edaType);
+        return;
+    }
     if (multiplayer || multiplayerBot || !isMonstr) return;
     std::int32_t gain = 2 * exp0;
     dnk += gain;

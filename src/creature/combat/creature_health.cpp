@@ -91,7 +91,7 @@ void Specifications::Damage(float damage, const engine::Ref<Specifications>& fro
     if (source && source->team == team && team != -1) return;
     if (MoveBase* locomotion = move.TryGet(); needDecreaseSpeed && locomotion)
         locomotion->timeLastDecreaseSpeed = MyFramework::MyTime::milliseconds;
-    if (isDead() || multiplayer) return;
+    if (isDead() || (multiplayer && !onRoomServer)) return;
     if (!(MyFramework::MyTime::time > timeDead + kProtection) && !forceDestroy) return;
     forceDestroy = false;
     // Only a living attacker is credited with the hit.

@@ -202,7 +202,8 @@ void Specifications::LoadPlayerStatistics() {
 
 void Specifications::ApplyCurves() {
     const ChastiTela& curves = ChastiTela::Current();
-    if (!multiplayer) {
+    // A match creature's health is the room server's: it alone works it out.
+    if (!multiplayer || onRoomServer) {
         maxHp = maxHp + (curves.hp0 + (-1.0f));
         maxHp = maxHp + HealthCurve(level);
         maxHpStart = maxHp;

@@ -93,6 +93,10 @@ public:
     glm::vec4 colorTeam{1, 1, 1, 1};
     bool cheatRoomPlay = false;
     std::string nameNet;
+    /// This creature lives on a room server: its damage, death and awards are decided here.
+    bool onRoomServer = false;
+    /// On a room server: where a player's creature's meals go (its networked control books them).
+    std::function<void(std::int32_t exp, EdaType edaType)> awardOnServer;
     /// The health change that the creature's networked controller holds but has not applied
     /// yet; the life test of a match creature adds it.
     float controllerChangeHp = 0;

@@ -29,6 +29,8 @@ void AbilityInput::OnFrame() {
     FindCreature();
     if (creature != bound) Bind();
     ShowEnabled();
+    // In a match the player's creature reads the keys itself and asks the server.
+    if (const Specifications* player = creature.TryGet(); player != nullptr && player->multiplayer) return;
     using MyFramework::Joy;
     if (Joy::A) Fire(Dart);
     if (Joy::X) Fire(Discharge);
@@ -79,7 +81,14 @@ void AbilityInput::ShowEnabled() {
 
 void AbilityInput::Fire(Kind kind) {
     FindCreature();
-    if (AbilityController* controller = ControllerOf(kind)) controller->On();
+    AbilityController* controller = ControllerOf(kind);
+    if (controller == nullptr) return;
+    // A match's ability only asks the server; it fires when the server's order comes back.
+    if (controller->spec && controller->spec->multiplayer) {
+        controller->ActiveToServerSend();
+        return;
+    }
+    controller->On();
 }
 
 }  // namespace vantrel

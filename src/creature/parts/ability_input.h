@@ -1,10 +1,11 @@
 #pragma once
-/// AbilityInput: fires the abilities of the player's creature in the single game, from the pad
+/// AbilityInput: fires the abilities of the player's creature, from the pad
 /// or keys (A dart, X discharge, B spike, Y poison) and from the four ability buttons of the
 /// HUD. It also hands each button's fill image to the creature's controller of that kind, so the
 /// button shows the reload, and keeps the buttons of kinds the creature lacks hidden until a part
-/// of the kind enables its controller. It sits on the HUD; the creature is the scene's "Monstr"
-/// unless set. Main thread only.
+/// of the kind enables its controller. In a match the buttons only ask the server (the creature
+/// reads the keys itself). It sits on the HUD; the creature is the scene's "Monstr" unless set.
+/// Main thread only.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

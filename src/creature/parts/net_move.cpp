@@ -5,6 +5,8 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "framework/input/joy.h"
 
+#include <glm/geometric.hpp>
+
 namespace vantrel {
 
 void MoveNet::OnEnable() {
@@ -34,8 +36,35 @@ void MoveNet::OnFrame() {
 }
 
 void MoveNet::OnPhysicsStep() {
+    if (serverSide) {
+        SwimOnServer();
+        return;
+    }
     if (!spec || !spec->isLocalPlayer || !OwnerAlive() || !MyFramework::Joy::joyParam.move) return;
     Statistic::Plavec0(MyFramework::Joy::joyParam.koef, PhysicsStepSeconds());
+}
+
+void MoveNet::SwimOnServer() {
+    if (!OwnerAlive()) return;
+    MyFramework::JoyParameters command = joyPar;
+    if (touchControl) {
+        // The tapped object wins over the tapped point while it exists.
+        glm::vec2 target = posCursor;
+        if (engine::Object* followed = cellTransfrom.TryGet()) target = glm::vec2(followed->transform.Position());
+        const glm::vec2 from{GetObject().transform.Position()};
+        const glm::vec2 way = target - from;
+        const float length = glm::length(way);
+        command.distance = length * length;
+        if (length > 1e-4f) {
+            command.cos = way.x / length;
+            command.sin = way.y / length;
+        }
+        command.move = cashMove;
+    } else {
+        command.move = joyPar.move && cashMove;
+    }
+    MoveControll(command);
+    Swim();
 }
 
 void MoveNet::BecomeLocalPlayer() {

@@ -39,6 +39,8 @@ public:
     engine::Ref<Specifications> targetCreatureOnServer;
     /// The tapped target's network control, if food.
     engine::Ref<engine::Component> targetEdaOnServer;
+    /// The creature swims here, on a room server, from the input fields above.
+    bool serverSide = false;
 
     void OnEnable() override;
     void OnStart() override;
@@ -47,6 +49,10 @@ public:
 
     /// This creature became the local player's: it heads up again.
     void BecomeLocalPlayer();
+
+private:
+    /// A room server's physics step: the command from the input fields, then the swim.
+    void SwimOnServer();
 };
 
 }  // namespace vantrel

@@ -100,6 +100,10 @@ void NewSpawnNet::SpaunNet(Creature& creature, CreatureTeloData& data) {
     CreateNewCreature(creature, false, data, false, false, nullptr);
 }
 
+NewSpawnNet* NetCreatureTemplate(engine::World& world, const std::string& name) {
+    return CopyWithBuilder<NewSpawnNet>(world, name.c_str(), glm::vec3(0));
+}
+
 NewSpawn* SpawnPlayerCreature(engine::World& world, std::optional<Creature> record, glm::vec3 position) {
     NewSpawn* spawn = CopyWithBuilder<NewSpawn>(world, NewSpawn::kObjectName, position);
     if (!spawn) return nullptr;

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 
 #include <optional>
+#include <string>
 
 namespace vantrel {
 
@@ -79,5 +80,9 @@ NewSpawn* SpawnPlayerCreature(engine::World& world, std::optional<Creature> reco
 BotSpawn* SpawnBot(engine::World& world, Creature& record, glm::vec3 position, bool decorBot = false);
 /// A creature of a match built at once from `record`; null (logged) without a creature template.
 NewSpawnNet* SpawnNetCreature(engine::World& world, Creature& record, glm::vec3 position);
+/// An inactive, unbuilt copy of the creature template with the match's builder, named `name`:
+/// the template of a networked creature, built when its record arrives. Null (logged) without a
+/// creature template.
+NewSpawnNet* NetCreatureTemplate(engine::World& world, const std::string& name);
 
 }  // namespace vantrel

@@ -200,6 +200,11 @@ void Joy::Update() {
         return;
     }
     if (isNoGame || view.TimeScale() < 0.1f) return;
+    if (scriptedCommand) {
+        joyParam = *scriptedCommand;
+        ControlSettings::useRealJoy = true;
+        return;
+    }
     RealJoysticControll();
     if (ControlSettings::useRealJoy) return;  // the gamepad has priority while deflected
     if (ControlSettings::JoyContrl) {

@@ -35,6 +35,8 @@ public:
     /// Tap mode: the creature or food item that the cursor follows.
     static inline std::optional<TargetId> cellJoy;
     static inline JoyParameters joyParam;
+    /// A command given in place of the player's input (the game playing itself); none in play.
+    static inline std::optional<JoyParameters> scriptedCommand;
     /// The last stick that started; cleared when it is destroyed.
     static inline Joy* joy0 = nullptr;
     static inline bool fristAdd = false;  ///< the after-update hook is installed
@@ -61,6 +63,8 @@ public:
 
     /// `view` must outlive this stick (it is the stick's own scene object).
     explicit Joy(JoyView& view, bool isNoGame = false);
+    /// The scene side of this stick (targets under the cursor).
+    JoyView& View() const { return view; }
     ~Joy();
     Joy(const Joy&) = delete;
     Joy& operator=(const Joy&) = delete;

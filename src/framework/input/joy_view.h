@@ -43,6 +43,8 @@ public:
     virtual std::optional<glm::vec3> TargetPosition(TargetId target) const = 0;
     /// The id under which the cursor knows `object` (a food item that a match respawns), if any.
     virtual std::optional<TargetId> TargetOf(const engine::Object& /*object*/) const { return std::nullopt; }
+    /// The target's object, null once it is gone (a match sends its network id).
+    virtual engine::Object* TargetObject(TargetId /*target*/) const { return nullptr; }
 
     /// The stick's knob and base images (screen points), and the alpha they both show the knob's
     /// colour with.

@@ -110,6 +110,7 @@ void NetworkGameController::ConnectClientToGame(std::uint16_t port) {
     auto& client = controller->OpenSession("Room client", [] {
         if (NetworkGameController* c = networkGameController; c && c->onRoom) c->onRoom();
     });
+    client.networkObjects = RoomSessionTemplates(controller->GetWorld());
     controller->gameClient = &client;
     // Room servers run on the lobby's host, one port a room.
     client.StartConnect(LobbyAddress(), port);

@@ -74,12 +74,8 @@ public:
     static inline engine::Ref<NetworkPregraga> networkPregraga;
     /// The room is drawn in black and white (party rooms named so).
     static inline bool isBlackAndWhite = false;
-    /// Client: the record of the room being joined; the room screen sets it before joining, and
-    /// the room object takes it when it is made.
-    static inline NetworkConstants::RoomData roomToJoin;
-
     /// The room's record: field size, team play, levels, kind. The server session sets it; a
-    /// client takes `roomToJoin`.
+    /// client takes the room being joined (`RoomNameData::roomData`).
     NetworkConstants::RoomData roomData;
     /// The player creatures of the room, in order of arrival.
     std::vector<engine::Ref<NewMonstrControl>> players;

@@ -104,6 +104,8 @@ public:
     static inline std::function<void(std::int32_t i, std::int32_t delta)> onLeader;
     static inline std::function<void(bool shown)> onResetOffer;
     static inline std::function<void()> onLeaveToEditor;
+    /// The local player's creature was built (the scene hands it its buttons and icons).
+    static inline std::function<void(NewMonstrControl& own)> onLocalCreature;
     /// Stat levels of a record are kept within 1..this.
     static constexpr std::int32_t kMaxStatLevel = 25;
 
@@ -118,7 +120,7 @@ public:
     MyFramework::Network::ExtrapolationQuaternion eulerAngles;
     bool init3 = false;
     /// The record of call 0, as clamped and checked.
-    Creature creature;
+    Creature creature{false};
     std::int32_t total = 0;
     std::int32_t totalCreature = 0;
     std::int32_t planet = 0;

@@ -40,7 +40,9 @@ std::shared_ptr<MethodRPC> MethodRPC::GetMethodRPC(Net& net, platform::ByteReade
         return creation;
     }
     const auto templateIndex = net.TemplateOf(objectId);
-    if (!templateIndex) throw platform::ByteReadError("call for an object without a table");
+    if (!templateIndex)
+        throw platform::ByteReadError("call " + std::to_string(index) + " for object " + std::to_string(objectId) +
+                                      " without a table");
     const MethodTable* table = net.networkObjects[*templateIndex].methods;
     const MethodNetworkObject* method = table ? table->At(index) : nullptr;
     if (method == nullptr) throw platform::ByteReadError("method index beyond its table");

@@ -53,9 +53,10 @@ void Net::StartConnect(std::uint16_t port) {
             allNetInProcess.push_back(this);
         }
         ConfigNetworkObjects();
+        // Before the start objects: they take the first ids, and later objects must not reuse them.
+        getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
         InitObjects();
         myMonitor = std::make_unique<MyMonitor>();
-        getObjectId = std::make_unique<IdObject>(0x7FFF, Clock());
         errorCount = 0;
         ConnectTo(port);
         connectionState = ConnectionState::Connect;

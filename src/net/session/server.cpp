@@ -299,7 +299,15 @@ void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& new
         CreateObjectMethodSerialization(*object).ToBytes(writer);
         object->GetPackageToNewClientAfterCreateObject(writer);
     }
+    // An object made this frame reaches the client with the running traffic, after this package:
+    // its last package would arrive before its creation, so it is left out (it is new anyway).
+    std::vector<const NetworkObject*> madeThisFrame;
+    for (const auto& record : methodsToSend_) {
+        if (dynamic_cast<CreateObjectMethodSerialization*>(record.get()) == nullptr) continue;
+        if (auto* object = record->obj.TryGet()) madeThisFrame.push_back(object);
+    }
     for (auto* object : objects) {
+        if (std::ranges::find(madeThisFrame, object) != madeThisFrame.end()) continue;
         if (VisibleTo(*object, clientId)) object->GetPackageToSendToNewClientLast(writer);
     }
     if (writer.Size() == 0) return;

@@ -22,6 +22,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         poolOptions.lastPort = options.lastRoomPort;
         poolOptions.bindAddress = options.bindAddress;
         poolOptions.clock = options.clock;
+        poolOptions.store = options.store;
         pool.Configure(poolOptions);
         pool.active = options.rooms;
         pool_ = engine::Ref<RoomPool>(&pool);
@@ -69,6 +70,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         poolOptions.lastPort = options.lastRoomPort;
         poolOptions.bindAddress = options.bindAddress;
         poolOptions.clock = options.clock;
+        poolOptions.store = options.store;
         pool.Configure(poolOptions);
         pool.active = false;
         pool_ = engine::Ref<RoomPool>(&pool);

@@ -1,5 +1,8 @@
 #include "server/rooms/room_pool.h"
 
+#include "multiplayer/lobby/session_templates.h"
+#include "server/rooms/room_session.h"
+
 #include <algorithm>
 #include <array>
 
@@ -79,8 +82,11 @@ Server* RoomPool::AddLocalServer(const RoomData& roomData) {
         const auto candidate = static_cast<std::uint16_t>(port);
         if (FindRoom(candidate) != nullptr) continue;
         engine::Object& object = GetWorld().CreateObject("Room " + std::to_string(roomData.id));
-        auto& server = object.AddComponent<Server>();
-        server.networkObjects = options_.roomTemplates;
+        auto& server = object.AddComponent<RoomSession>();
+        server.networkObjects = options_.roomTemplates.empty() ? multiplayer::RoomSessionTemplates(GetWorld())
+                                                               : options_.roomTemplates;
+        server.SetRoomData(roomData);
+        server.SetStore(options_.store);
         server.maxPlayers = kRoomCapacity;
         server.SetBindAddress(options_.bindAddress);
         server.SetClock(options_.clock);

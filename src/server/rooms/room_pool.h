@@ -26,6 +26,10 @@ namespace MyFramework::Network {
 class Server;
 }
 
+namespace server {
+class ServerStore;
+}
+
 namespace vantrel::server {
 
 class RoomPool : public engine::Component {
@@ -45,8 +49,10 @@ public:
         std::uint16_t lastPort = 20199;
         std::optional<platform::UdpAddress> bindAddress;  ///< loopback when absent
         const MyFramework::Network::NetClock* clock = nullptr;
-        /// The room session's templates, in wire order.
+        /// The room session's templates, in wire order; the match's own when empty.
         std::vector<MyFramework::Network::NetworkObjectContainer> roomTemplates;
+        /// The players' record the rooms book awards and check rights in; none: nothing is booked.
+        ::server::ServerStore* store = nullptr;
     };
 
     std::recursive_mutex objectToLock;

@@ -1,7 +1,7 @@
 #pragma once
 /// `RoomSession`: the server session of one room on its port. It knows the room session's
 /// templates (`multiplayer::RoomSessionTemplates`), makes the room's main object
-/// (`NetworkPregraga`) as it starts, and for each client that connects checks who it is (the
+/// (`NetworkPregraga`) in its first frame, and for each client that connects checks who it is (the
 /// user id and secret of the connect data against the server's record, as the lobby does) and
 /// makes its player creature (`NewMonstrControl`) and its match chat. A banned player's creature
 /// is told so (call 23) and the connection is then ended by the server itself.
@@ -72,12 +72,14 @@ protected:
     void CompliteConnectionCallback(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection) override;
 
 private:
+    void StartRoom();
     void MakeClientObjects(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
     bool Rights(const MyFramework::Network::MethodRunRPC& call, MyFramework::Network::NetworkObject& target, std::string& reason);
 
     multiplayer::NetworkConstants::RoomData roomData_;
     ::server::ServerStore* store_ = nullptr;
     engine::Ref<multiplayer::NetworkPregraga> room_;
+    bool roomStarted_ = false;
     std::mutex bookingLock_;
     /// Awards gathered since the last write, by user id.
     std::map<std::vector<std::uint8_t>, std::int64_t> bookings_;

@@ -15,9 +15,10 @@ TEST(WireCode, PositionsClampAtTheEdgeOfTheRangeAndTruncateTowardZero) {
     };
     const Case cases[] = {
         {0.0f, 0},
-        {165.0f, 32766},  // 165 x 198.58788 = 32766.99: truncated, not rounded
-        {-165.0f, -32766},
-        {200.0f, 32767},  // beyond the range: its edge, never a wrap to the other side
+        {165.0f, 32767},  // the edge of the range
+        {-165.0f, -32767},
+        {164.99f, 32765},  // 32765.01: truncated, not rounded
+        {200.0f, 32767},   // beyond the range: its edge, never a wrap to the other side
         {-200.0f, -32767},
         {0.004f, 0},  // less than one step
         {-0.006f, -1},

@@ -1,0 +1,183 @@
+#include "app/common/match_bot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <glm/geometric.hpp>
+
+#include "creature/combat/specifications.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/input/control_settings.h"
+#include "framework/input/joy.h"
+#include "multiplayer/connection/network_game_controller.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/room_list.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "net/objects/network_object.h"
+
+namespace app {
+
+using MyFramework::Joy;
+using MyFramework::JoyParameters;
+using vantrel::multiplayer::LobbyManager;
+using vantrel::multiplayer::NetworkGameController;
+using vantrel::multiplayer::NetworkPregraga;
+using vantrel::multiplayer::NewMonstrControl;
+
+std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std::string& error) {
+    std::vector<Command> commands;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        Command command;
+        if (!(words >> command.verb)) continue;
+        auto numbers = [&](std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                float value = 0;
+                if (!(words >> value) || !std::isfinite(value)) return false;
+                command.values.push_back(value);
+            }
+            return true;
+        };
+        bool ok = false;
+        if (command.verb == "wait" || command.verb == "chase") ok = numbers(1) && command.values[0] >= 0;
+        else if (command.verb == "swim") ok = numbers(3) && command.values[0] >= 0;
+        else if (command.verb == "fire")
+            ok = (words >> command.word) && command.word.size() == 1 &&
+                 std::string("AXBY").find(command.word) != std::string::npos;
+        else if (command.verb == "respawn" || command.verb == "quit") ok = true;
+        if (!ok) {
+            error = "line " + std::to_string(number) + ": " + line;
+            return {};
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+void MatchBot::OnFrame() {
+    const float dt = float(GetWorld().Time().DeltaTime());
+    clock_ += dt;
+    if (!joined_) Join();
+    NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
+    if (own != nullptr && own->wasInit) Step(dt);
+    reportIn_ -= dt;
+    if (reportIn_ <= 0) {
+        reportIn_ = 1;
+        Report();
+    }
+}
+
+void MatchBot::Join() {
+    LobbyManager* lobby = LobbyManager::lobbyManager;
+    if (lobby == nullptr) return;
+    for (const auto& room : lobby->rooms) {
+        if (room.IsReadyToDestroy() || room.count >= room.roomData.maxPlayers) continue;
+        vantrel::multiplayer::RoomNameData::roomData = room.roomData;
+        joined_ = true;
+        NetworkGameController::ConnectClientToGame(room.port);
+        return;
+    }
+}
+
+void MatchBot::Step(float dt) {
+    Joy::A = Joy::B = Joy::X = Joy::Y = false;
+    if (left_ > 0) {
+        left_ -= dt;
+        const Command& running = script[next_ - 1];
+        if (running.verb == "chase") {
+            // Towards the nearest other player's creature.
+            NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
+            const glm::vec2 from{own->GetObject().transform.Position()};
+            glm::vec2 best{0};
+            float nearest = -1;
+            if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
+                for (const auto& player : room->players) {
+                    const NewMonstrControl* other = player.TryGet();
+                    if (other == nullptr || other == own) continue;
+                    const glm::vec2 way = glm::vec2(other->GetObject().transform.Position()) - from;
+                    if (nearest < 0 || glm::length(way) < nearest) {
+                        nearest = glm::length(way);
+                        best = way;
+                    }
+                }
+            }
+            if (nearest > 0.01f) Joy::scriptedCommand = JoyParameters(1.0f, best.y / nearest, best.x / nearest, true, 100.0f);
+            else Joy::scriptedCommand = JoyParameters::ResetValue();
+        }
+        if (left_ > 0) return;
+        Joy::scriptedCommand = JoyParameters::ResetValue();
+    }
+    if (next_ >= script.size()) return;
+    const Command& command = script[next_++];
+    MyFramework::ControlSettings::JoyContrl = true;
+    if (command.verb == "wait" || command.verb == "chase") {
+        left_ = command.values[0];
+    } else if (command.verb == "swim") {
+        left_ = command.values[0];
+        Joy::scriptedCommand = JoyParameters(1.0f, command.values[1], command.values[2], true, 100.0f);
+    } else if (command.verb == "fire") {
+        const char key = command.word[0];
+        Joy::A = key == 'A';
+        Joy::X = key == 'X';
+        Joy::B = key == 'B';
+        Joy::Y = key == 'Y';
+    } else if (command.verb == "respawn") {
+        if (NewMonstrControl* own = NewMonstrControl::localObj.TryGet())
+            own->SendFunction(NewMonstrControl::kResetMobFromClient, MyFramework::Network::SendFunctionType::Send, {});
+    } else if (command.verb == "quit") {
+        Joy::scriptedCommand.reset();
+        std::cout << "{\"t\":" << clock_ << ",\"quit\":true}" << std::endl;
+        engine::Runtime::Current().RequestQuit();
+    }
+}
+
+void MatchBot::Report() {
+    std::ostringstream line;
+    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"players\":[";
+    bool first = true;
+    if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
+        for (const auto& player : room->players) {
+            const NewMonstrControl* p = player.TryGet();
+            if (p == nullptr || !p->spec) continue;
+            const vantrel::Specifications& s = *p->spec;
+            const glm::vec3 at = p->GetObject().transform.Position();
+            if (!first) line << ",";
+            first = false;
+            char position[64];
+            std::snprintf(position, sizeof position, "%.3f,%.3f", double(at.x), double(at.y));
+            line << "{\"id\":" << p->id << ",\"own\":" << (p->isLocal ? "true" : "false") << ",\"pos\":[" << position
+                 << "],\"hp\":" << s.hp << ",\"maxHp\":" << s.maxHp << ",\"dna\":" << s.dnk << ",\"team\":" << s.team
+                 << ",\"dead\":" << (s.isDead() ? "true" : "false") << "}";
+        }
+    }
+    line << "]}";
+    std::cout << line.str() << std::endl;
+}
+
+bool AddMatchBot(engine::World& world, const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the script " + file.string();
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto script = MatchBot::ReadScript(text.str(), error);
+    if (!error.empty()) return false;
+    engine::Object& object = world.CreateObject("MatchBot");
+    object.AddComponent<MatchBot>().script = std::move(script);
+    return true;
+}
+
+}  // namespace app

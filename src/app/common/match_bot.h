@@ -1,0 +1,57 @@
+#pragma once
+/// `MatchBot`: the game playing itself for tests of the online match (`vantrel --bot SCRIPT`).
+/// It runs in the multiplayer scene, headless: it waits for the lobby, joins the first room of
+/// the list that has a free place (as a player's join does: the room record, then the room
+/// session), and plays only through the game's own input (the stick command and the ability
+/// flags the keys and buttons set). Each second it writes one JSON line to standard output with
+/// what the client sees: every player creature (id, own, position, health, DNA, team, dead).
+///
+/// The script is a text file of one command a line, run in order (`#` starts a comment):
+///   wait SECONDS              do nothing
+///   swim SECONDS SIN COS      stick towards (COS, SIN) at full strength
+///   chase SECONDS             swim towards the nearest other player's creature
+///   fire A|X|B|Y              press an ability button once (dart, discharge, spike, poison)
+///   respawn                   ask for the restart (as the death's wait does)
+///   quit                      leave the game
+/// The script starts once the player's creature is built. Main thread.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace app {
+
+class MatchBot : public engine::Component {
+public:
+    struct Command {
+        std::string verb;
+        std::vector<float> values;
+        std::string word;
+    };
+
+    /// Reads a script; a line that does not read is reported in `error` and nothing is kept.
+    static std::vector<Command> ReadScript(const std::string& text, std::string& error);
+
+    std::vector<Command> script;
+
+    void OnFrame() override;
+
+private:
+    void Join();
+    void Step(float dt);
+    void Report();
+
+    bool joined_ = false;
+    std::size_t next_ = 0;
+    float left_ = 0;
+    float reportIn_ = 0;
+    float clock_ = 0;
+};
+
+/// Adds the bot to the multiplayer scene of `world` with the script in `file`; false with `error`
+/// when the file cannot be read.
+bool AddMatchBot(engine::World& world, const std::filesystem::path& file, std::string& error);
+
+}  // namespace app

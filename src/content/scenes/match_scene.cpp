@@ -1,0 +1,181 @@
+#include "content/scenes/match_scene.h"
+
+#include <array>
+#include <string>
+
+#include "content/creature/body_skins.h"
+#include "content/scenes/pond_scene.h"
+#include "content/templates/tap_cursor.h"
+#include "content/templates/virtual_stick.h"
+#include "content/ui/theme.h"
+#include "content/ui/ui_sprites.h"
+#include "content/ui/widget_builders.h"
+#include "creature/combat/specifications.h"
+#include "creature/parts/ability_input.h"
+#include "creature/parts/net_move.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/ochered.h"
+#include "framework/text/localization.h"
+#include "multiplayer/match/local_gamer.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "world/camera/game_camera.h"
+
+namespace vantrel::content {
+namespace {
+
+using multiplayer::LocalGamer;
+using multiplayer::NewMonstrControl;
+using MyFramework::Network::SendFunctionType;
+
+constexpr const char* kHudName = "MatchHud";
+constexpr float kFactorButton = 52.0f;
+constexpr std::array<int, 4> kFactors{1, 2, 4, 8};
+
+/// One factor button of the selector: asks the server for its factor.
+class FactorButton : public engine::Component {
+public:
+    int factor = 1;
+    bool damage = true;
+    void Press() {
+        if (LocalGamer* selector = LocalGamer::localGamer.TryGet()) {
+            if (damage) {
+                selector->SetKoefDamage(factor);
+            } else {
+                selector->SetKoefResist(factor);
+            }
+        }
+    }
+};
+
+/// The button that brings a creature that left the field back in (shown while offered).
+class ResetButton : public engine::Component {
+public:
+    void Press() {
+        if (NewMonstrControl* own = LocalGamer::localGameObject.TryGet())
+            own->SendFunction(NewMonstrControl::kKick, SendFunctionType::Send, {std::vector<std::uint8_t>{}});
+    }
+};
+
+PanelBuilder HudPanel(engine::Object& parent, std::string name) {
+    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
+    Panel(frame, "Inside").Fill(4.0f).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
+    return frame;
+}
+
+/// A row of the four factor buttons with its marker, under `label`'s icon; answers the marker.
+engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::string& name, std::string_view icon, bool damage,
+                                        float y, std::array<engine::Ref<engine::ui::RectTransform>, 4>& buttons) {
+    auto row =
+        Widget(parent, name).Size(5.0f * (kFactorButton + theme::kSpacing), kFactorButton).Anchor({0.5f, 0.5f}).At(0.0f, y);
+    Icon(row, icon, kFactorButton * 0.7f).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(0.0f, 0.0f);
+    auto marker = Widget(row, "Marker").Size(kFactorButton + 8.0f, kFactorButton + 8.0f).Anchor({0.0f, 0.5f});
+    auto& ring = marker.Object().AddComponent<engine::ui::Image>();
+    ring.sprite = UiSprite("circle");
+    ring.colour = theme::kWarm;
+    ring.raycastTarget = false;
+    for (std::size_t i = 0; i < kFactors.size(); ++i) {
+        const float x = (float(i) + 1.0f) * (kFactorButton + theme::kSpacing) + kFactorButton * 0.5f;
+        auto button = TextButton(row, "x" + std::to_string(kFactors[i]), "x" + std::to_string(kFactors[i]))
+                          .Size(kFactorButton, kFactorButton)
+                          .Anchor({0.0f, 0.5f})
+                          .At(x, 0.0f);
+        engine::Object& object = button;
+        auto& press = object.AddComponent<FactorButton>();
+        press.factor = kFactors[i];
+        press.damage = damage;
+        button.OnPress(press, &FactorButton::Press);
+        buttons[i] = object.GetComponent<engine::ui::RectTransform>();
+        if (i == 0) marker.At(x, 0.0f);
+    }
+    return *marker.Object().GetComponent<engine::ui::RectTransform>();
+}
+
+}  // namespace
+
+engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
+    engine::Object& floor = AddGameFloor(world);
+    (void)floor;
+    AddGamePartCatalogue(world);
+    engine::Object& cursor = BuildTapCursor(world);
+    auto& follow = camera.AddComponent<CamContrl>();
+    follow.multi = true;
+    follow.SetEnabled(false);  // the local player's creature starts it
+    camera.AddComponent<MyFramework::Ochered>();
+
+    VirtualStickSetup steering;
+    steering.camera = camera.GetComponent<engine::Camera>();
+    steering.cursor = cursor.SelfRef();
+    engine::Object& stickObject = BuildVirtualStick(world, steering);
+    engine::Ref<VirtualStick> stick = stickObject.GetComponentInChildren<VirtualStick>();
+    MoveNet::giveStickCreature = [stick](const engine::Ref<engine::Object>& creature) {
+        if (VirtualStick* s = stick.TryGet()) s->monstr = creature;
+    };
+
+    engine::Object& hud = AddGameHud(world);
+    hud.SetName(kHudName);
+    engine::Ref<AbilityInput> abilities = hud.GetComponent<AbilityInput>();
+
+    // The factor selector, bottom left.
+    auto selector = HudPanel(hud, "Factors")
+                        .Size(5.0f * (kFactorButton + theme::kSpacing) + theme::kSpacing,
+                              2.0f * kFactorButton + 3.0f * theme::kSpacing)
+                        .Anchor({0.0f, 0.0f})
+                        .Pivot({0.0f, 0.0f})
+                        .At(theme::kSpacing, theme::kSpacing);
+    auto& gamer = selector.Object().AddComponent<LocalGamer>();
+    std::array<engine::Ref<engine::ui::RectTransform>, 4> damageButtons, resistButtons;
+    gamer.activeAmage1 = &AddFactorRow(selector, "Damage", "spike", true, (kFactorButton + theme::kSpacing) * 0.5f,
+                                       damageButtons);
+    gamer.activeAmage2 = &AddFactorRow(selector, "Resist", "heart", false, -(kFactorButton + theme::kSpacing) * 0.5f,
+                                       resistButtons);
+    gamer.d1 = damageButtons[0], gamer.d2 = damageButtons[1], gamer.d4 = damageButtons[2], gamer.d8 = damageButtons[3];
+    gamer.r1 = resistButtons[0], gamer.r2 = resistButtons[1], gamer.r4 = resistButtons[2], gamer.r8 = resistButtons[3];
+
+    // Team or solo play, under the status panel.
+    auto mode = Widget(hud, "PlayMode").Size(48.0f, 48.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -120.0f);
+    engine::Object& team = Icon(mode, "star", 44.0f).Name("TeamPlay").Active(false);
+    engine::Object& solo = Icon(mode, "heart", 44.0f).Name("SoloPlay").Active(false);
+    // The local player's creature takes the ability buttons and shows how the room plays.
+    NewMonstrControl::onLocalCreature = [abilities, teamRef = team.SelfRef(), soloRef = solo.SelfRef()](NewMonstrControl& own) {
+        if (AbilityInput* input = abilities.TryGet()) input->creature = own.spec;
+        const multiplayer::NetworkPregraga* room = own.Room();
+        const bool teams = room != nullptr && room->IsTeamPlay();
+        if (engine::Object* icon = teamRef.TryGet()) icon->SetActive(teams);
+        if (engine::Object* icon = soloRef.TryGet()) icon->SetActive(!teams);
+    };
+
+    auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);
+    engine::Object& resetObject = reset;
+    auto& press = resetObject.AddComponent<ResetButton>();
+    reset.OnPress(press, &ResetButton::Press);
+    resetObject.SetActive(false);
+    engine::Ref<engine::Object> resetRef(&resetObject);
+    NewMonstrControl::onResetOffer = [resetRef](bool shown) {
+        if (engine::Object* button = resetRef.TryGet()) button->SetActive(shown);
+    };
+    hud.SetActive(false);
+    return hud;
+}
+
+void SetUpMatchServerWorld(engine::World& world) {
+    InstallCreatureLook(true);
+    engine::Object& catalogueObject = world.CreateObject(ChastiTelaScene::kObjectName);
+    catalogueObject.SetActive(false);
+    auto& catalogue = catalogueObject.AddComponent<ChastiTelaScene>();
+    catalogue.game = true;
+    catalogue.materialSetUp = CreatureMaterialsSetUp(true);
+    catalogueObject.SetActive(true);
+}
+
+void ShowMatch(engine::World& world, bool shown) {
+    for (engine::Object* root : world.Roots()) {
+        if (root->Name() == kHudName) root->SetActive(shown);
+    }
+}
+
+}  // namespace vantrel::content

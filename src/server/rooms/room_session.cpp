@@ -1,0 +1,284 @@
+#include "server/rooms/room_session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "creature/combat/specifications.h"
+#include "creature/parts/ability_controller.h"
+#include "multiplayer/chat/network_chat.h"
+#include "multiplayer/lobby/connect_data.h"
+#include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "net/objects/method_rpc.h"
+#include "platform/log/log_sink.h"
+
+namespace vantrel::server {
+
+using multiplayer::NetworkConstants;
+using multiplayer::NetworkPregraga;
+using multiplayer::NewMonstrControl;
+using multiplayer::RoomTemplate;
+using MyFramework::Network::MethodRunRPC;
+using MyFramework::Network::NetworkObject;
+using MyFramework::Network::ReliableUdpClient_OLD;
+
+namespace {
+constexpr const char* kModule = "room";
+
+std::int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string Hex(std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (auto b : bytes) {
+        text += kDigits[b >> 4];
+        text += kDigits[b & 15];
+    }
+    return text;
+}
+
+std::uint8_t DaysLeft(std::int64_t until, std::int64_t now) {
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>((until - now + 86399) / 86400, 0, 255));
+}
+}  // namespace
+
+RoomSession::RoomSession() {
+    SetCallRights(
+        [this](const MethodRunRPC& call, NetworkObject& target, std::string& reason) { return Rights(call, target, reason); });
+}
+
+RoomSession::RoomSession(const RoomSession& other) : Server(other), roomData_(other.roomData_), store_(other.store_) {
+    SetCallRights(
+        [this](const MethodRunRPC& call, NetworkObject& target, std::string& reason) { return Rights(call, target, reason); });
+}
+
+NetworkPregraga* RoomSession::Room() const { return room_.TryGet(); }
+
+void RoomSession::InitObjects() {
+    if (networkObjects.empty()) networkObjects = multiplayer::RoomSessionTemplates(GetWorld());
+    // The table build ran before this; the templates are set again for a session given none.
+    ConfigNetworkObjects();
+    Server::InitObjects();
+}
+
+void RoomSession::StartRoom() {
+    // Once the port is bound: the room's centre and seed come from it.
+    roomStarted_ = true;
+    auto* room = dynamic_cast<NetworkPregraga*>(
+        Instantiate(static_cast<std::uint8_t>(RoomTemplate::NetworkPregraga), nullptr, 0));
+    if (room == nullptr) return;
+    room->roomData = roomData_;
+    room->service = this;
+    room_ = engine::Ref<NetworkPregraga>(room);
+    room->StartServerHalf();
+}
+
+void RoomSession::CompliteConnectionCallback(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!connection) return;
+    auto data = multiplayer::ConnectData::FromBytes(connection->UserId());
+    if (!data) {
+        platform::LogWarning(kModule,
+                             "refused " + connection->Address().ToString() + ": connect data without a user id and secret");
+        connection->Disconnect(NetworkConstants::kRefused, NetworkConstants::kRefusedConnectData);
+        return;
+    }
+    if (store_ != nullptr) {
+        // A room port is open to anyone: the same check as the lobby's, so no one plays as another.
+        const auto verdict = store_->CheckIdentity(data->userId, data->secret, UnixNow());
+        if (verdict == ::server::IdentityVerdict::Refused || verdict == ::server::IdentityVerdict::Failed) {
+            platform::LogWarning(kModule, "refused " + connection->Address().ToString() + ": user " + Hex(data->userId) +
+                                              " came without its secret");
+            connection->Disconnect(NetworkConstants::kRefused, NetworkConstants::kRefusedIdentity);
+            return;
+        }
+    }
+    ToMainThread([this, connection] { MakeClientObjects(connection); });
+    Server::CompliteConnectionCallback(connection);
+}
+
+void RoomSession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!connection->IsActive()) return;
+    Instantiate(static_cast<std::uint8_t>(RoomTemplate::NewMonstrControl), connection, 0);
+    InstantiateFor(static_cast<std::uint8_t>(RoomTemplate::NetworkChat), connection);
+}
+
+void RoomSession::OnFrame() {
+    if (!roomStarted_ && IsConnect()) StartRoom();
+    Server::OnFrame();
+    const std::uint32_t now = RealtimeMilliseconds();
+    if (now - lastBooking_ >= kBookingMilliseconds) {
+        lastBooking_ = now;
+        FlushBookings();
+    }
+}
+
+void RoomSession::OnPhysicsStep() {
+    if (NetworkPregraga* room = room_.TryGet()) room->ServerStep();
+}
+
+void RoomSession::OnDestroyed() {
+    FlushBookings();
+    Server::OnDestroyed();
+}
+
+// --- Rights ------------------------------------------------------------------------------------
+
+bool RoomSession::Rights(const MethodRunRPC& call, NetworkObject& target, std::string& reason) {
+    auto* creature = dynamic_cast<NewMonstrControl*>(&target);
+    if (creature == nullptr) return true;
+    const Specifications* spec = creature->spec.TryGet();
+    const bool alive = spec != nullptr && spec->isAlive();
+    auto moderatorOnRecord = [&] { return Player(UserIdOf(call.connection)).moderator; };
+    switch (call.idM) {
+        case NewMonstrControl::kSendMonstr:
+            if (creature->wasInit) {
+                reason = "a second creature for one player";
+                return false;
+            }
+            return true;
+        case NewMonstrControl::kResetMobFromClient:
+            if (!creature->wasInit || alive) {
+                reason = "a respawn while the creature lives";
+                return false;
+            }
+            return true;
+        case NewMonstrControl::kOnElectricalDischargeFromClient:
+        case NewMonstrControl::kOnShipFromClient:
+        case NewMonstrControl::kOnStrelaFromClient:
+        case NewMonstrControl::kOnPoisonFromClient: {
+            const AbilityController* controller = creature->Ability(call.idM);
+            if (!creature->wasInit || !alive || controller == nullptr || !controller->enable || !controller->IsActivaliable()) {
+                reason = "an ability the creature lacks, has not reloaded, or while dead";
+                return false;
+            }
+            return true;
+        }
+        case NewMonstrControl::kChangeTeam:
+            if (call.param.size() != 1 || std::get_if<std::int16_t>(&call.param[0]) == nullptr ||
+                std::get<std::int16_t>(call.param[0]) != 0x7FFF) {
+                reason = "a team of the client's own choosing";
+                return false;
+            }
+            return true;
+        case NewMonstrControl::kResetTotal: {
+            const auto* total = call.param.empty() ? nullptr : std::get_if<std::int32_t>(&call.param[0]);
+            if (total != nullptr && *total == -2) return true;  // the owner's ledger, asked for by a moderator
+            if (!moderatorOnRecord()) {
+                reason = "a total change from a player who is no moderator on record";
+                return false;
+            }
+            return true;
+        }
+        case NewMonstrControl::kModerationBan:
+            if (!moderatorOnRecord()) {
+                reason = "a ban or mute from a player who is no moderator on record";
+                return false;
+            }
+            return true;
+        case NewMonstrControl::kKick: {
+            const auto* user = call.param.empty() ? nullptr : std::get_if<std::vector<std::uint8_t>>(&call.param[0]);
+            if (user != nullptr && !user->empty() && !moderatorOnRecord()) {
+                reason = "a kick from a player who is no moderator on record";
+                return false;
+            }
+            return true;
+        }
+        default: return true;
+    }
+}
+
+// --- The players' records ------------------------------------------------------------------------
+
+std::vector<std::uint8_t> RoomSession::UserIdOf(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    if (!connection) return {};
+    auto data = multiplayer::ConnectData::FromBytes(connection->UserId());
+    return data ? data->userId : std::vector<std::uint8_t>{};
+}
+
+multiplayer::RoomService::PlayerOnRecord RoomSession::Player(const std::vector<std::uint8_t>& userId) {
+    PlayerOnRecord record;
+    if (store_ == nullptr || userId.empty()) return record;
+    const std::int64_t now = UnixNow();
+    if (auto player = store_->GetPlayer(userId)) {
+        record.moderator = player->Has(::server::kModerator);
+        record.creator = player->Has(::server::kPartyCreator);
+    }
+    if (auto mute = store_->ActiveSanction(userId, ::server::SanctionKind::Mute, now))
+        record.muteDays = DaysLeft(mute->until, now);
+    if (auto ban = store_->ActiveSanction(userId, ::server::SanctionKind::Ban, now))
+        record.banDays = std::max<std::uint8_t>(1, DaysLeft(ban->until, now));
+    if (auto ledger = store_->GetLedger(userId))
+        record.total = static_cast<std::int32_t>(std::clamp<std::int64_t>(ledger->balance, 0, INT32_MAX));
+    return record;
+}
+
+void RoomSession::BookAward(const std::vector<std::uint8_t>& userId, std::int32_t dna) {
+    if (store_ == nullptr || userId.empty() || dna <= 0) return;
+    std::lock_guard guard(bookingLock_);
+    bookings_[userId] += dna;
+}
+
+void RoomSession::FlushBookings() {
+    std::map<std::vector<std::uint8_t>, std::int64_t> due;
+    {
+        std::lock_guard guard(bookingLock_);
+        due.swap(bookings_);
+    }
+    if (store_ == nullptr || due.empty()) return;
+    const std::int64_t now = UnixNow();
+    ++bookingSerial_;
+    for (const auto& [user, amount] : due) {
+        // One booking per player and second, under a key no other write of this room repeats.
+        const std::string key = "room " + std::to_string(Port()) + " " + std::to_string(now) + " " +
+                                std::to_string(bookingSerial_);
+        const auto result = store_->Book(user, key, amount, now);
+        if (result == ::server::BookResult::Failed)
+            platform::LogError(kModule, "the award of " + std::to_string(amount) + " DNA to " + Hex(user) + " was not stored");
+    }
+}
+
+void RoomSession::Sanction(const std::vector<std::uint8_t>& moderator, const std::vector<std::uint8_t>& target, std::uint8_t kind,
+                           std::int32_t days, const std::string& nick) {
+    if (store_ == nullptr) return;
+    ::server::Sanction sanction;
+    sanction.userId = target;
+    sanction.kind = kind == static_cast<std::uint8_t>(::server::SanctionKind::Mute) ? ::server::SanctionKind::Mute
+                                                                                    : ::server::SanctionKind::Ban;
+    sanction.until = UnixNow() + std::int64_t{std::clamp(days, 0, 3650)} * 86400;
+    sanction.nick = nick;
+    sanction.byModerator = moderator;
+    if (!store_->SetSanction(sanction)) platform::LogError(kModule, "the sanction of " + Hex(target) + " was not stored");
+    platform::LogInfo(kModule,
+                      "moderator " + Hex(moderator) + " set a sanction of kind " + std::to_string(kind) + " on " + Hex(target));
+}
+
+void RoomSession::SetTotal(const std::vector<std::uint8_t>& target, std::int32_t total) {
+    if (store_ == nullptr) return;
+    auto ledger = store_->GetLedger(target);
+    if (!ledger) return;
+    const std::int64_t change = std::int64_t{total} - ledger->balance;
+    if (change == 0) return;
+    const std::int64_t now = UnixNow();
+    store_->Book(target, "moderation " + std::to_string(now) + " " + std::to_string(++bookingSerial_), change, now);
+}
+
+void RoomSession::KeepLedger(const std::vector<std::uint8_t>& userId, const std::vector<std::uint8_t>& ledger) {
+    if (store_ == nullptr || userId.empty()) return;
+    if (!store_->MergeLedger(userId, ledger))
+        platform::LogWarning(kModule, "a ledger answer of " + Hex(userId) + " does not read as a ledger");
+}
+
+void RoomSession::Kick(const std::vector<std::uint8_t>& target) {
+    for (NetworkObject* object : Objects()) {
+        auto* creature = dynamic_cast<NewMonstrControl*>(object);
+        if (creature == nullptr || creature->userIDNow != target || !creature->connection) continue;
+        platform::LogInfo(kModule, "user " + Hex(target) + " kicked");
+        creature->connection->Disconnect(7, 0);
+    }
+}
+
+}  // namespace vantrel::server

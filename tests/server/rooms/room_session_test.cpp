@@ -1,0 +1,249 @@
+// A room server session and the game's own client sessions in one world on loopback: the join,
+// the state on both ends, and the calls a modified client sends refused with nothing changed.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/scenes/game_layers.h"
+#include "content/scenes/match_scene.h"
+#include "creature/combat/specifications.h"
+#include "creature/parts/net_move.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "framework/input/control_settings.h"
+#include "framework/input/joy.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
+#include "multiplayer/lobby/connect_data.h"
+#include "multiplayer/lobby/room_records.h"
+#include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/local_gamer.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "net/session/client.h"
+#include "platform/log/log_sink.h"
+#include "server/rooms/room_session.h"
+#include "storage/prefs/player_prefs.h"
+#include "storage/scratch_store.h"
+
+namespace vantrel::multiplayer {
+namespace {
+
+using MyFramework::Network::Client;
+using MyFramework::Network::SendFunctionType;
+
+class Room {
+public:
+    Room() {
+        runtime.Time().SetFrameCap(60.0);
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(storage_test::ScratchFolder("match")));
+        MyFramework::MyPlayerPrefs::Load();
+        content::ApplyGameLayers(physics);
+        content::SetUpMatchServerWorld(world());
+        auto& object = world().CreateObject("Room");
+        session = &object.AddComponent<server::RoomSession>();
+        session->SetRoomData(NetworkConstants::RoomData(1, 50, NetworkConstants::RoomData::RoomType::Simple, false, false));
+        session->StartConnect(0);
+    }
+    ~Room() {
+        platform::SetLogSink({});
+        world().DestroyAll();
+    }
+
+    engine::World& world() { return runtime.GetWorld(); }
+
+    Client* Connect(std::uint8_t who) {
+        auto& object = world().CreateObject("Client");
+        auto* client = &object.AddComponent<Client>();
+        client->networkObjects = RoomSessionTemplates(world());
+        ConnectData data;
+        data.userId = {'p', who};
+        data.secret.fill(who);
+        const auto bytes = data.ToBytes();
+        client->SetConnectDataSource([bytes] { return bytes; });
+        client->StartConnect("127.0.0.1", session->Port());
+        return client;
+    }
+
+    bool FramesUntil(const std::function<bool()>& done, int limit = 4000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            runtime.RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            runtime.RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+
+    /// The creature of connection `owner` as the server or a client holds it.
+    NewMonstrControl* Creature(MyFramework::Network::Net& side, std::int16_t owner) {
+        for (auto* object : side.Objects()) {
+            auto* creature = dynamic_cast<NewMonstrControl*>(object);
+            if (creature != nullptr && creature->userId == owner) return creature;
+        }
+        return nullptr;
+    }
+
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock};
+    engine::Physics2DWorld physics{runtime};
+    server::RoomSession* session = nullptr;
+};
+
+TEST(RoomSession, AJoinedPlayerIsBuiltOnBothEndsFromTheServersCheckedRecord) {
+    Room room;
+    Client* client = room.Connect(1);
+    NewMonstrControl* onServer = nullptr;
+    NewMonstrControl* onClient = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        onServer = room.Creature(*room.session, client->id);
+        onClient = room.Creature(*client, client->id);
+        return onServer && onClient && onServer->wasInit && onClient->wasInit;
+    }));
+    EXPECT_TRUE(onClient->isLocal);
+    EXPECT_EQ(LocalGamer::localGameObject.TryGet(), onClient);
+    ASSERT_TRUE(onServer->spec && onClient->spec);
+    EXPECT_TRUE(onServer->spec->onRoomServer);
+    EXPECT_FALSE(onClient->spec->onRoomServer);
+    EXPECT_EQ(onClient->creature.name(), onServer->creature.name());
+    EXPECT_EQ(onClient->creature.statistic.level, onServer->creature.statistic.level);
+    EXPECT_EQ(onServer->userIDNow, (std::vector<std::uint8_t>{'p', 1})) << "the identity is the connection's";
+
+    // The server's health reaches the client.
+    EXPECT_GT(onServer->spec->maxHp, 1.0f);
+    ASSERT_TRUE(room.FramesUntil([&] { return onClient->spec->maxHp == onServer->spec->maxHp; }));
+    EXPECT_EQ(onClient->spec->hp, onServer->spec->hp);
+
+    // The room object is the session's main object on both ends.
+    auto* serverRoom = dynamic_cast<NetworkPregraga*>(room.session->mainGameObject);
+    ASSERT_NE(serverRoom, nullptr);
+    EXPECT_EQ(serverRoom->PlayerCount(), 1u);
+    EXPECT_EQ(NetworkPregraga::networkPregraga.TryGet(), client->mainGameObject);
+    ASSERT_TRUE(room.FramesUntil([&] { return serverRoom->objs0[3] && NetworkPregraga::networkPregraga->objs0[3]; }))
+        << "the obstacles reach the client";
+
+    // The client shows the server's place of the creature, relative to the room's centre.
+    ASSERT_TRUE(room.FramesUntil([&] {
+        const glm::vec3 server = onServer->GetObject().transform.Position() - serverRoom->Centre();
+        const glm::vec3 shown = onClient->GetObject().transform.Position();
+        return glm::length(glm::vec2(server - shown)) < 0.05f;
+    }));
+}
+
+TEST(RoomSession, TheStickGoesUpAndTheServersCreatureSwims) {
+    Room room;
+    Client* client = room.Connect(2);
+    NewMonstrControl* onServer = nullptr;
+    NewMonstrControl* onClient = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        onServer = room.Creature(*room.session, client->id);
+        onClient = room.Creature(*client, client->id);
+        return onServer && onClient && onServer->wasInit && onClient->wasInit;
+    }));
+    const glm::vec3 start = onServer->GetObject().transform.Position();
+    MyFramework::ControlSettings::JoyContrl = true;
+    MyFramework::Joy::joyParam = MyFramework::JoyParameters(1.0f, 1.0f, 0.0f, true, 100.0f);
+    const bool swam = room.FramesUntil(
+        [&] { return glm::length(glm::vec2(onServer->GetObject().transform.Position() - start)) > 0.5f; });
+    MyFramework::Joy::joyParam = MyFramework::JoyParameters::ResetValue();
+    MyFramework::ControlSettings::JoyContrl = false;
+    EXPECT_TRUE(swam) << "the server moves the creature by the client's stick";
+}
+
+TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
+    Room room;
+    Client* first = room.Connect(3);
+    Client* second = room.Connect(4);
+    NewMonstrControl* mine = nullptr;
+    NewMonstrControl* theirs = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        mine = room.Creature(*first, first->id);
+        theirs = room.Creature(*first, second->id);
+        NewMonstrControl* a = room.Creature(*room.session, first->id);
+        NewMonstrControl* b = room.Creature(*room.session, second->id);
+        return mine && theirs && a && b && a->wasInit && b->wasInit && mine->wasInit && theirs->wasInit;
+    }));
+    NewMonstrControl* mineOnServer = room.Creature(*room.session, first->id);
+    std::vector<std::string> refusals;
+    platform::SetLogSink([&refusals](platform::LogLevel, std::string_view, std::string_view message) {
+        if (message.find("refused") != std::string_view::npos) refusals.emplace_back(message);
+    });
+    const glm::vec3 before = mineOnServer->GetObject().transform.Position();
+    const float hp = mineOnServer->spec->hp;
+
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"a respawn while alive", [&] { mine->SendFunction(NewMonstrControl::kResetMobFromClient, SendFunctionType::Send, {}); }},
+        {"an ability it lacks", [&] { mine->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {}); }},
+        {"a kick without rights",
+         [&] {
+             mine->SendFunction(NewMonstrControl::kKick, SendFunctionType::Send, {std::vector<std::uint8_t>{'p', 4}});
+         }},
+        {"a ban without rights",
+         [&] {
+             mine->SendFunction(NewMonstrControl::kModerationBan, SendFunctionType::Send,
+                                {std::uint8_t{2}, std::int32_t{30}, std::vector<std::uint8_t>{'p', 4}, std::string("x")});
+         }},
+        {"a total without rights",
+         [&] {
+             mine->SendFunction(NewMonstrControl::kResetTotal, SendFunctionType::Send,
+                                {std::int32_t{5000}, std::vector<std::uint8_t>{'p', 4}});
+         }},
+        {"a team of its own choosing",
+         [&] { mine->SendFunction(NewMonstrControl::kChangeTeam, SendFunctionType::Send, {std::int16_t{3}}); }},
+        {"a respawn of another's creature",
+         [&] { theirs->SendFunction(NewMonstrControl::kResetMobFromClient, SendFunctionType::Send, {}); }},
+        {"a second creature",
+         [&] {
+             mine->SendFunction(NewMonstrControl::kSendMonstr, SendFunctionType::Send,
+                                {std::vector<std::uint8_t>{1, 2}, std::vector<std::uint8_t>{}, true, true, std::vector<float>{}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t seen = refusals.size();
+        c.send();
+        EXPECT_TRUE(room.FramesUntil([&] { return refusals.size() > seen; }, 600));
+    }
+    room.Frames(30);
+    EXPECT_EQ(mineOnServer->spec->hp, hp);
+    EXPECT_TRUE(mineOnServer->spec->isAlive());
+    EXPECT_EQ(mineOnServer->spec->team, -1);
+    EXPECT_LT(glm::length(mineOnServer->GetObject().transform.Position() - before), 0.01f) << "no respawn happened";
+    EXPECT_TRUE(room.Creature(*room.session, second->id) != nullptr) << "no one was kicked";
+}
+
+TEST(RoomSession, ARecordIsClampedToItsBounds) {
+    struct Case {
+        std::int32_t level, stat;
+        std::int32_t builtLevel, builtStat;
+    };
+    for (const Case c : {Case{0, 30, 1, 25}, Case{99, 0, 50, 1}, Case{17, 12, 17, 12}}) {
+        vantrel::Creature record(false);
+        record.statistic.level = {c.level, c.stat, c.stat, c.stat, c.stat};
+        NewMonstrControl::ClampRecord(record);
+        EXPECT_EQ(record.statistic.level[0], c.builtLevel);
+        for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(record.statistic.level[i], c.builtStat);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::multiplayer
