@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "framework/core/my_time.h"
+#include "net/session/framework_clock.h"
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_address.h"
 #include "server/lobby/server_host.h"
@@ -143,8 +144,7 @@ int Run(int argc, char** argv) {
     }
 
     MyFramework::MyTime::Init();
-    vantrel::server::FrameworkNetClock netClock;
-    host.clock = &netClock;
+    host.clock = &MyFramework::Network::FrameworkClock();
 
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);

@@ -59,10 +59,4 @@ private:
     std::unique_ptr<MyFramework::Network::ReliableUdpClient> cloud_;
 };
 
-/// The framework's millisecond clock as the network's clock.
-class FrameworkNetClock final : public MyFramework::Network::NetClock {
-public:
-    std::uint32_t RealtimeMilliseconds() const override;
-};
-
 }  // namespace vantrel::server

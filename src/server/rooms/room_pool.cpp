@@ -82,6 +82,8 @@ Server* RoomPool::AddLocalServer(const RoomData& roomData) {
         auto& server = object.AddComponent<Server>();
         server.networkObjects = options_.roomTemplates;
         server.maxPlayers = kRoomCapacity;
+        server.roomSize = roomData.roomSize;
+        server.playerLimit = roomData.maxPlayers;
         server.SetBindAddress(options_.bindAddress);
         server.SetClock(options_.clock);
         server.StartConnect(candidate);
