@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <list>
 #include <optional>
 #include <string>
@@ -21,7 +22,10 @@
 #include "platform/database/sql_connection.h"
 #include "server/store/ledger_merge.h"
 #include "server/store/server_store.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/account_ledger.h"
+#include "storage/saves/creature_store.h"
+#include "storage/scratch_store.h"
 #include "support/child_process.h"
 
 namespace vantrel::server {
@@ -43,6 +47,9 @@ protected:
         const std::string url(base);
         url_ = url + (url.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema_;
         runtime.Time().SetFrameCap(60.0);
+        folder_ = storage_test::ScratchFolder("two-hosts");
+        MyFramework::MyPlayerPrefs::Configure(storage_test::FastSettings(folder_));
+        MyFramework::MyPlayerPrefs::Load();
         player.userId = {'t', 'w', 'o'};
         player.secret.fill(5);
         LobbyManager::localUserId = player.userId;
@@ -51,6 +58,10 @@ protected:
         runtime.GetWorld().DestroyAll();
         hosts_.clear();
         if (admin_) admin_->Run("DROP SCHEMA IF EXISTS " + schema_ + " CASCADE");
+        if (!folder_.empty()) {
+            MyFramework::MyPlayerPrefs::Close();
+            std::filesystem::remove_all(folder_);
+        }
     }
 
     /// Starts a lobby host on the shared database; returns its port.
@@ -79,18 +90,21 @@ protected:
                LobbyManager::lobbyManager != nullptr;
     }
 
-    /// Hands the host the client's ledger and waits for its answer (the flags it sends back).
-    bool SendLedger(const MainData& ledger, bool expectModerator) {
-        LobbyManager::moderatorOnLocal = !expectModerator;
-        LobbyManager::lobbyManager->SendFunction(LobbyManager::kPlayerData, MyFramework::Network::SendFunctionType::Send,
-                                                 {ledger.ToBytes(), std::int32_t{0}, false, false, player.userId});
-        return FramesUntil([&] { return LobbyManager::moderatorOnLocal == expectModerator; });
+    /// Visits the host as the game does: the lobby object hands the host the stored ledger, and
+    /// the game adopts the host's answer (seen by the flag it carries, set here to the opposite).
+    bool VisitAndMerge(std::uint16_t port, bool moderatorOnRecord) {
+        LobbyManager::moderatorOnLocal = !moderatorOnRecord;
+        return Visit(port, player) && FramesUntil([&] { return LobbyManager::moderatorOnLocal == moderatorOnRecord; });
     }
-
-    MainData StoredLedger() {
+    std::unique_ptr<::server::ServerStore> Store() {
         std::string error;
         auto store = ::server::OpenServerStore(url_, error);
         EXPECT_TRUE(store) << error;
+        return store;
+    }
+
+    MainData StoredLedger() {
+        auto store = Store();
         const auto state = store->GetLedger(player.userId);
         EXPECT_TRUE(state);
         const auto ledger = state ? ::server::ReadLedgerBlock(state->block) : std::nullopt;
@@ -114,52 +128,47 @@ protected:
 
 private:
     std::string schema_;
+    std::filesystem::path folder_;
     std::unique_ptr<platform::SqlConnection> admin_;
     std::list<test_support::ScratchDir> folders_;
     std::list<test_support::ChildProcess> hosts_;
 };
 
-TEST_F(SharedStore, OnePlayersLedgerIsOneRecordOnBothHosts) {
+TEST_F(SharedStore, OnePlayersLedgerAndGrantsAreOneRecordOnBothHosts) {
     const std::uint16_t first = StartHost();
     const std::uint16_t second = StartHost();
 
-    MainData claimed;
-    claimed.bd = 120;
-    claimed.totalMaxDNKMulti = 900;  // only the servers raise this one
-    claimed.totalFromAdmin = 50;
-    ASSERT_TRUE(Visit(first, player));
-    ASSERT_TRUE(SendLedger(claimed, false));
-    MainData held = StoredLedger();
-    EXPECT_EQ(held.bd, 120);
-    EXPECT_EQ(held.totalMaxDNKMulti, 0) << "a first contact starts the server's totals at zero";
-    EXPECT_EQ(held.totalFromAdmin, 0);
+    MainData& ledger = SavesManager::mainData();
+    ledger.bd = 120;
+    ledger.totalMaxDNKMulti = 900;  // only the servers raise this one
+    ledger.FullSave();
+    ASSERT_TRUE(VisitAndMerge(first, false));
+    EXPECT_EQ(SavesManager::mainData().bd, 120);
+    EXPECT_EQ(SavesManager::mainData().totalMaxDNKMulti, 0) << "a first contact starts the server's totals at zero";
+    EXPECT_EQ(StoredLedger().bd, 120);
 
-    // Made a moderator on the shared record (by whatever host): the other host answers so.
+    // A grant of 30 DNA waits in the shared store, and the player is made a moderator there.
     {
-        std::string error;
-        auto store = ::server::OpenServerStore(url_, error);
-        ASSERT_TRUE(store) << error;
+        auto store = Store();
+        ASSERT_TRUE(store->AddGrant(player.userId, 0, 30, 0, 2));
         ASSERT_TRUE(store->SetFlags(player.userId, ::server::kModerator));
     }
-    claimed.bd = 150;
-    ASSERT_TRUE(Visit(second, player)) << "the second host knows the id and its secret";
-    ASSERT_TRUE(SendLedger(claimed, true));
-    held = StoredLedger();
-    EXPECT_EQ(held.bd, 150) << "the client's own fields come from its latest copy";
-    EXPECT_EQ(held.totalMaxDNKMulti, 0) << "the claim did not grow the held total on the second host either";
-    EXPECT_EQ(held.totalFromAdmin, 0);
+    ASSERT_TRUE(VisitAndMerge(second, true)) << "the second host knows the id, its secret and its flags";
+    EXPECT_EQ(SavesManager::mainData().bd, 150) << "the grant came with the second host's answer";
+    EXPECT_EQ(StoredLedger().bd, 150);
+    EXPECT_TRUE(Store()->PendingGrants(player.userId).empty());
 
-    // Back on the first host nothing of the second visit is lost.
-    claimed.bd = 151;
-    ASSERT_TRUE(Visit(first, player));
-    ASSERT_TRUE(SendLedger(claimed, true));
-    EXPECT_EQ(StoredLedger().bd, 151);
+    // Back on the first host: nothing lost, nothing paid twice.
+    ASSERT_TRUE(VisitAndMerge(first, true));
+    EXPECT_EQ(SavesManager::mainData().bd, 150);
+    EXPECT_EQ(StoredLedger().bd, 150);
+    EXPECT_EQ(SavesManager::mainData().totalMaxDNKMulti, 0);
 
     multiplayer::ConnectData impostor = player;
     impostor.secret.fill(6);
     EXPECT_FALSE(Visit(second, impostor));
     ASSERT_TRUE(ended);
-    EXPECT_EQ(*ended, (std::pair<std::uint8_t, std::uint8_t>{6, 1})) << "the id was registered on the first host";
+    EXPECT_EQ(*ended, (std::pair<std::uint8_t, std::uint8_t>{6, 1})) << "the id is registered with the other secret";
 }
 
 }  // namespace
