@@ -95,10 +95,18 @@ int Run(int argc, char** argv) {
     std::optional<std::int32_t> planet;
     cli.add_option("--planet", planet, "The planet to play (a planet id above 0), with --scene planet")
         ->check(CLI::Range(1, std::numeric_limits<std::int32_t>::max()));
-    std::string lobby = "127.0.0.1";
-    cli.add_option("--server", lobby, "The online game's lobby server, HOST[:PORT] (default the local one)")
+    using vantrel::multiplayer::NetworkGameController;
+    cli.add_option_function<std::string>(
+           "--server", [](const std::string& text) { NetworkGameController::SetLobby(text); },
+           "The online game's lobby server, HOST[:PORT]; no choice by ping then")
         ->check([](const std::string& text) {
-            return vantrel::multiplayer::NetworkGameController::SetLobby(text) ? std::string() : "not HOST[:PORT]: " + text;
+            return NetworkGameController::ParseHostAndPort(text) ? std::string() : "not HOST[:PORT]: " + text;
+        });
+    cli.add_option_function<std::vector<std::string>>(
+           "--lobby-servers", [](const std::vector<std::string>& list) { NetworkGameController::SetLobbyServers(list); },
+           "Lobby servers the online game chooses from by ping, HOST[:PORT] each (default the local one)")
+        ->check([](const std::string& text) {
+            return NetworkGameController::ParseHostAndPort(text) ? std::string() : "not HOST[:PORT]: " + text;
         });
     cli.add_option("--bot", botScript,
                    "Play online by itself from a SCRIPT (headless): join a room, act, log what it sees as JSON lines")
@@ -109,7 +117,6 @@ int Run(int argc, char** argv) {
         sceneName = "online";
     }
     vantrel::menus::MainMenu::applicationVersion = VANTREL_VERSION;
-    vantrel::multiplayer::NetworkGameController::SetLobby(lobby);
     app::StopSignals signals;  // first, so that a stop during start-up is a clean stop too
     const app::StartUpPreparation preparation;  // the skins and the music, while the window opens
     try {

@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "framework/core/my_time.h"
 #include "framework/text/byte_converter.h"
+#include "net/session/framework_clock.h"
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_address.h"
 #include "server/lobby/server_host.h"
@@ -191,8 +192,7 @@ int Run(int argc, char** argv) {
     if (!marks.empty() || !unmarks.empty()) return store && MarkPlayers(*store, marks, unmarks) ? 0 : 1;
 
     MyFramework::MyTime::Init();
-    vantrel::server::FrameworkNetClock netClock;
-    host.clock = &netClock;
+    host.clock = &MyFramework::Network::FrameworkClock();
 
     engine::SteadyClock clock;
     engine::Runtime runtime(clock);

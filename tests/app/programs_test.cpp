@@ -117,6 +117,36 @@ std::string ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The config file's lobby servers: the game pings them and joins the one that answers.
+TEST(Game, JoinsTheLobbyOfItsConfigsServersThatAnswers) {
+    test_support::ScratchDir serverData;
+    const std::string port = std::to_string(test_support::FreeUdpPort());
+    ChildProcess server(Server(), {"--data-dir", serverData.Path(), "--port", port, "--role", "lobby"});
+    ASSERT_TRUE(server.ReadLine(kStartTimeout));
+
+    test_support::ScratchDir data;
+    const std::string config = data.Path() + "/vantrel.toml";
+    std::ofstream(config) << "lobby-servers = [\"127.0.0.1:" << test_support::FreeUdpPort() << "\", \"127.0.0.1:" << port
+                          << "\"]\n";
+    ChildProcess game(Game(), {"--headless", "--scene", "online", "--data-dir", data.Path(), "--config", config});
+    const auto log = std::filesystem::path(serverData.Path()) / "vantrel-server.log";
+    bool joined = false;
+    for (int i = 0; i < 600 && !joined; ++i) {
+        std::this_thread::sleep_for(100ms);
+        joined = ReadAll(log).find("registered") != std::string::npos;
+    }
+    EXPECT_TRUE(joined) << "the lobby on port " << port << " saw no player:\n" << ReadAll(log);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(kStopTimeout), 0);
+
+    std::ofstream(config) << "lobby-servers = [\"127.0.0.1\", \"lobby.example\"]\n";
+    ChildProcess refused(Game(), {"--headless", "--data-dir", data.Path(), "--config", config});
+    EXPECT_EQ(refused.Wait(kStopTimeout), 2);
+    const std::string errors = refused.Errors();
+    EXPECT_EQ(LineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find("lobby.example"), std::string::npos) << errors;
+}
+
 TEST(Game, TheInstalledTreeHasItsMenuEntryAndRunsOnItsOwnAssets) {
     test_support::ScratchDir prefix;
     ChildProcess install(CMakeProgram(), {"--install", test_support::BuildDir(), "--prefix", prefix.Path()});

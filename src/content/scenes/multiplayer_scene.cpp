@@ -20,10 +20,10 @@ using multiplayer::NetworkGameController;
 
 void BackToMenu() { MyFramework::Scenes::LoadSceneAsync(MyFramework::Scene::MainMenu, false); }
 
-/// Connects to the lobby once the scene runs (the controller then shows the connecting box).
+/// Finds the lobby and connects once the scene runs (the controller shows the connecting box).
 class LobbyOnStart : public engine::Component {
 public:
-    void OnStart() override { NetworkGameController::ConnectClientToLobby(false); }
+    void OnStart() override { NetworkGameController::Reconnect(); }
 };
 
 /// The extra lobby addresses stored from earlier tuning packages join the ping list.

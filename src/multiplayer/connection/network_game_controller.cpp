@@ -6,6 +6,7 @@
 #include "framework/ui-effects/message_box.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/session_templates.h"
+#include "net/session/framework_clock.h"
 #include "net/session/ping_to_servers.h"
 #include "platform/net/udp_socket.h"
 #include "storage/prefs/user_id.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* kConnecting = "Соединение с сервером";
 constexpr const char* kCancel = "Отмена";
 constexpr std::uint8_t kResetPasswordPacket = 11;
+/// The time-out code, also shown when no lobby server answered the ping.
+constexpr std::uint8_t kTimeOut = 3;
 
 std::vector<std::uint8_t> ConnectBytes() {
     ConnectData data;
@@ -34,31 +37,49 @@ std::vector<std::uint8_t> ConnectBytes() {
 void NetworkGameController::OnCreated() { networkGameController = this; }
 
 void NetworkGameController::OnDestroyed() {
+    StopSearch();
     DisconnectClientFromAllNetworks();
     if (networkGameController == this) networkGameController = nullptr;
 }
 
-bool NetworkGameController::SetLobby(const std::string& hostAndPort) {
-    std::string host = hostAndPort;
-    std::uint16_t port = MyFramework::Network::kLobbyPort;
-    const auto colon = hostAndPort.rfind(':');
-    const bool bracketed = !hostAndPort.empty() && hostAndPort.front() == '[';
-    if (colon != std::string::npos && (bracketed || hostAndPort.find(':') == colon)) {
-        const std::string digits = hostAndPort.substr(colon + 1);
+std::optional<NetworkGameController::HostAndPort> NetworkGameController::ParseHostAndPort(const std::string& text) {
+    HostAndPort result{text, MyFramework::Network::kLobbyPort};
+    const auto colon = text.rfind(':');
+    const bool bracketed = !text.empty() && text.front() == '[';
+    if (colon != std::string::npos && (bracketed || text.find(':') == colon)) {
+        const std::string digits = text.substr(colon + 1);
         unsigned value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value == 0 || value > 65535)
-            return false;
-        port = static_cast<std::uint16_t>(value);
-        host = hostAndPort.substr(0, colon);
+            return std::nullopt;
+        result.port = static_cast<std::uint16_t>(value);
+        result.host = text.substr(0, colon);
     }
-    if (!host.empty() && host.front() == '[') {
-        if (host.size() < 2 || host.back() != ']') return false;
-        host = host.substr(1, host.size() - 2);
+    if (!result.host.empty() && result.host.front() == '[') {
+        if (result.host.size() < 2 || result.host.back() != ']') return std::nullopt;
+        result.host = result.host.substr(1, result.host.size() - 2);
     }
-    if (!platform::UdpAddress::Parse(host, port)) return false;
-    lobbyAddress = host;
-    lobbyPort = port;
+    if (!platform::UdpAddress::Parse(result.host, result.port)) return std::nullopt;
+    return result;
+}
+
+bool NetworkGameController::SetLobby(const std::string& hostAndPort) {
+    const auto parsed = ParseHostAndPort(hostAndPort);
+    if (!parsed) return false;
+    lobbyAddress = parsed->host;
+    lobbyPort = parsed->port;
+    return true;
+}
+
+bool NetworkGameController::SetLobbyServers(const std::vector<std::string>& entries) {
+    std::vector<MyFramework::Network::PingToServers::Server> servers;
+    for (const std::string& entry : entries) {
+        const auto parsed = ParseHostAndPort(entry);
+        if (!parsed) return false;
+        servers.push_back({entry, parsed->host, 0, true, parsed->port});
+    }
+    if (servers.empty()) return false;
+    lobbyServers = std::move(servers);
     return true;
 }
 
@@ -66,12 +87,22 @@ std::string NetworkGameController::LobbyAddress() {
     return lobbyAddress.empty() ? MyFramework::Network::PingToServers::ip : lobbyAddress;
 }
 
+std::uint16_t NetworkGameController::LobbyPort() {
+    if (!lobbyAddress.empty()) return lobbyPort;
+    const NetworkGameController* controller = networkGameController;
+    return controller ? controller->chosenPort_ : MyFramework::Network::kLobbyPort;
+}
+
 MyFramework::Network::Client& NetworkGameController::OpenSession(const char* name, std::function<void()> complete) {
     using MyFramework::Network::Client;
     engine::Object& object = GetWorld().CreateObject(name);
     Client& client = object.AddComponent<Client>();
+    client.netVersion = protocolVersion;
     bytesToConnect = ConnectBytes();
     client.SetConnectDataSource([] { return bytesToConnect; });
+    // Transport callbacks reach the game through the framework's dispatcher, timed by its clock.
+    client.SetMainThreadPost(MyFramework::Network::DispatcherPost());
+    client.SetClock(&MyFramework::Network::FrameworkClock());
     engine::Ref<NetworkGameController> self(this);
     client.SetDisconnectCallback([self](std::uint8_t type1, std::uint8_t type2) {
         if (NetworkGameController* controller = self.TryGet()) controller->ConnectionErrorStandartDisconnect(type1, type2);
@@ -83,22 +114,66 @@ MyFramework::Network::Client& NetworkGameController::OpenSession(const char* nam
     return client;
 }
 
-void NetworkGameController::ConnectClientToLobby(bool /*silentConnect*/) {
-    NetworkGameController* controller = networkGameController;
-    if (!controller) return;
-    controller->DisconnectClientFromAllNetworks();
+void NetworkGameController::ShowConnecting() {
     MyFramework::ScreenMessage::Message(kConnecting, kCancel, [] {
         if (NetworkGameController* c = networkGameController) {
+            c->StopSearch();
             c->DisconnectClientFromAllNetworks();
             if (c->onLeave) c->onLeave();
         }
     });
+}
+
+void NetworkGameController::Reconnect() {
+    NetworkGameController* controller = networkGameController;
+    if (!controller) return;
+    if (!lobbyAddress.empty()) {
+        ConnectClientToLobby(false);
+        return;
+    }
+    controller->FindLobby();
+}
+
+void NetworkGameController::StopSearch() {
+    search_.reset();
+    ping.reset();
+}
+
+void NetworkGameController::FindLobby() {
+    StopSearch();
+    DisconnectClientFromAllNetworks();
+    ShowConnecting();
+    search_ = std::make_shared<bool>(true);
+    ping = std::make_unique<MyFramework::Network::PingToServers>();
+    ping->servers = lobbyServers;
+    ping->clock = &MyFramework::Network::FrameworkClock();
+    ping->post = [search = std::weak_ptr<bool>(search_)](MyFramework::Network::MainThreadAction action) {
+        MyFramework::Network::DispatcherPost()([search, action = std::move(action)] {
+            if (search.lock()) action();
+        });
+    };
+    ping->Ping(
+        [this] {
+            if (const auto chosen = ping->MainServer()) chosenPort_ = ping->PortOf(ping->servers[*chosen]);
+            ConnectClientToLobby(false);
+        },
+        [this] {
+            MyFramework::ScreenMessage::Delete();
+            ConnectionErrorStandartDisconnect(kTimeOut, 0);
+        });
+}
+
+void NetworkGameController::ConnectClientToLobby(bool /*silentConnect*/) {
+    NetworkGameController* controller = networkGameController;
+    if (!controller) return;
+    controller->DisconnectClientFromAllNetworks();
+    ShowConnecting();
     auto& client = controller->OpenSession("Lobby client", [] {
         if (NetworkGameController* c = networkGameController; c && c->onLobby) c->onLobby();
     });
     client.networkObjects = LobbySessionTemplates(controller->GetWorld());
     controller->lobbyClient = &client;
-    client.StartConnect(LobbyAddress(), lobbyPort);
+    client.StartConnect(LobbyAddress(), LobbyPort());
 }
 
 void NetworkGameController::ConnectClientToGame(std::uint16_t port) {
@@ -144,7 +219,7 @@ void NetworkGameController::ConnectionErrorStandartDisconnect(std::uint8_t type1
 
 void NetworkGameController::React(DisconnectAction action) {
     switch (action) {
-        case DisconnectAction::Reconnect: ConnectClientToLobby(false); break;
+        case DisconnectAction::Reconnect: Reconnect(); break;
         case DisconnectAction::Update: Links::Open(Links::kStore); [[fallthrough]];
         case DisconnectAction::Back:
             DisconnectClientFromAllNetworks();
@@ -165,7 +240,7 @@ std::vector<std::uint8_t> NetworkGameController::ResetPasswordDatagram(const std
     return datagram;
 }
 
-bool NetworkGameController::NeedCodeToResetPassword(const std::string& mail) {
+bool NetworkGameController::NeedCodeToResetPassword() {
     const auto target = platform::UdpAddress::Parse(LobbyAddress(), lobbyPort);
     if (!target) {
         MyFramework::MyDebug::Log("net: no lobby address for the password reset", MyFramework::MyDebug::LogViewType::Full);
@@ -173,7 +248,7 @@ bool NetworkGameController::NeedCodeToResetPassword(const std::string& mail) {
     }
     const auto bind = platform::UdpAddress::Parse(target->IsV6() ? "::" : "0.0.0.0", 0);
     auto socket = platform::UdpSocket::Open(0, bind);
-    return socket && socket->Send(*target, ResetPasswordDatagram(mail));
+    return socket && socket->Send(*target, ResetPasswordDatagram(MyFramework::Network::Client::mail));
 }
 
 }  // namespace vantrel::multiplayer

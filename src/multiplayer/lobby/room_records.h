@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/bytes/byte_reader.h"
+
+namespace MyFramework::Network {
+class Net;
+}
 
 namespace vantrel::multiplayer {
 
@@ -75,6 +81,24 @@ struct NetworkConstants {
     static constexpr std::uint8_t kRefusedIdentity = 1;     ///< the user id is registered with another secret
     static constexpr std::uint8_t kRefusedTooMany = 2;      ///< too many connections from one address
     static constexpr std::uint8_t kRefusedConnectData = 3;  ///< the connect data is not an id and a secret
+
+    // Spawn points in the room of a room-server session: its field is the square of half side
+    // `roomSize` around `centrGame` (multiplayer/connection/spawn_points.cpp). Main thread.
+
+    /// Tries at most this many places before taking the last one, free or not.
+    static constexpr int kSpawnTries = 10;
+    /// The radius kept free around a spawn point by `GetPosition`, in world units.
+    static constexpr float kSpawnRadius = 2.0f;
+    /// Spawn points fall in this middle share of the field's side.
+    static constexpr float kSpawnShare = 0.85f;
+
+    /// A uniformly random point of the middle 85 % of the field.
+    static glm::vec3 GetSimplePosition(const MyFramework::Network::Net& network);
+    /// The first of up to ten random points with no collider within `radius`; the tenth even
+    /// when occupied.
+    static glm::vec3 FindPosition(MyFramework::Network::Net& network, float radius);
+    /// `FindPosition` with the usual radius of 2.
+    static glm::vec3 GetPosition(MyFramework::Network::Net& network);
 };
 
 }  // namespace vantrel::multiplayer

@@ -19,7 +19,7 @@ void Client::InitObjects() {
 void Client::ConnectTo(std::uint16_t port) {
     ReliableUdpClient_OLD::Options options;
     options.isServer = false;
-    options.netVersion = kNetVersion;
+    options.netVersion = netVersion;
     options.useUserId = true;
     options.clock = &Clock();
     auto target = platform::UdpAddress::Parse(serverIP, port);

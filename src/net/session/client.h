@@ -9,6 +9,7 @@
 /// step. The client's own close reports (4, 0). Main thread, apart from the transport entry points.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "net/session/net.h"
@@ -18,7 +19,7 @@ namespace MyFramework::Network {
 class Client : public Net {
 public:
     Client() = default;
-    Client(const Client& other) : Net(other), connectDataSource_(other.connectDataSource_) {}
+    Client(const Client& other) : Net(other), netVersion(other.netVersion), connectDataSource_(other.connectDataSource_) {}
 
     /// The transport connection to the server once the hand-shake is done.
     ReliableUdpClient_OLD::ConnectionPtr clientConnection;
@@ -26,6 +27,10 @@ public:
     bool testReconnect = false;
     /// Handed to the transport's connect as its registration flag, then cleared.
     static bool registration;
+    /// The account e-mail the password-reset request carries; empty until an account names one.
+    static inline std::string mail;
+    /// The protocol version this client speaks (the current one; an older game speaks less).
+    std::int32_t netVersion = kNetVersion;
 
     /// Where the connect data comes from: the player's user id bytes. This is also the place where
     /// a credential issued by the servers joins them once the servers define its form.

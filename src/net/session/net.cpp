@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/physics2d/physics2d_world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/my_frameworks_manager.h"
 #include "platform/log/log_sink.h"
 #include "platform/threads/named_thread.h"
 
@@ -26,6 +28,7 @@ Net::Net(const Net& other)
       serverIP(other.serverIP),
       portServer(other.portServer),
       maxPlayers(other.maxPlayers),
+      roomSize(other.roomSize),
       clock_(other.clock_),
       post_(other.post_) {}
 
@@ -76,6 +79,22 @@ void Net::CriticalError() {
     } catch (...) {
         platform::LogError(kModule, "turning the network off after a critical error failed");
     }
+}
+
+bool Net::Okrest(glm::vec3 position, float radius) {
+    engine::Physics2DWorld* physics = engine::Physics2DWorld::Of(GetWorld());
+    return physics != nullptr && physics->OverlapCircle({position.x, position.y}, radius).Alive();
+}
+
+void Net::ReopenProcess() {
+    if (!processRun) return;
+    try {
+        TurnOffNetwork();
+    } catch (const std::exception& error) {
+        platform::LogError(kModule, std::string("turning the network off before reopening failed: ") + error.what());
+    }
+    MyFramework::MyFrameworksManager::CloseProcess(MyFramework::MyFrameworksManager::CloseType::ReopenProcess, false);
+    processRun = false;
 }
 
 void Net::ConfigNetworkObjects() {

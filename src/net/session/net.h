@@ -13,18 +13,21 @@
 /// Callbacks to the owner always run on the main thread. Objects are touched only on the main
 /// thread; the transport and sender threads see bytes and locked queues.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
-#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -69,6 +72,11 @@ public:
     std::uint16_t portServer = kLobbyPort;
     std::array<float, 3> centrGame{};
     std::int16_t maxPlayers = 200;
+    /// Server role: half the side of the room's square playing field around `centrGame`, in world
+    /// units (the room data's field size); 0 on a client.
+    float roomSize = 0;
+    /// True until `ReopenProcess` has run.
+    bool processRun = true;
 
     std::int16_t id = 99;  ///< the session's own connection id once the transport reports it
     /// Written on the main thread, read by the sender thread.
@@ -94,6 +102,12 @@ public:
     bool IsConnect() const { return connectionState == ConnectionState::Connect; }
     void TurnOffNetwork();
     void CriticalError();
+    /// Whether any 2D collider of this session's world overlaps the circle of `radius` around the
+    /// point (x, y); a world without 2D physics counts as empty.
+    bool Okrest(glm::vec3 position, float radius);
+    /// Once: turns the network off and asks the framework to close the process so that it starts
+    /// again (a room process whose lobby went away).
+    void ReopenProcess();
 
     /// Registered objects, by id or owner; main thread.
     NetworkObject* Find(std::int16_t idObject) const;
@@ -108,6 +122,19 @@ public:
             if (object && object->userId == owner) {
                 if (auto* typed = dynamic_cast<T*>(object)) return typed;
             }
+        }
+        return nullptr;
+    }
+    /// The first registered `T` whose owner's transport connection carries these user id bytes.
+    /// A client's objects carry no connection, so on a client this finds nothing.
+    template <class T>
+    T* FindByUserId(std::span<const std::uint8_t> userIdBytes) const {
+        for (const auto& ref : safeObjects_) {
+            auto* object = ref.TryGet();
+            if (!object || !object->connection) continue;
+            const auto owner = object->connection->UserId();
+            if (!std::equal(owner.begin(), owner.end(), userIdBytes.begin(), userIdBytes.end())) continue;
+            if (auto* typed = dynamic_cast<T*>(object)) return typed;
         }
         return nullptr;
     }

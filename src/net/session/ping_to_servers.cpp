@@ -32,7 +32,8 @@ void PingToServers::Ping(std::function<void()> complite, std::function<void()> n
     for (std::size_t i = 0; i < servers.size(); ++i) {
         if (!servers[i].enable) continue;
         try {
-            series_.push_back(PingSeries::Start(servers[i].ip, port, [this, i](std::uint32_t ping) { GetPing(i, ping); }, post, clock));
+            series_.push_back(PingSeries::Start(
+                servers[i].ip, PortOf(servers[i]), [this, i](std::uint32_t ping) { GetPing(i, ping); }, post, clock));
         } catch (const std::exception& error) {
             platform::LogWarning("net", "ping of " + servers[i].ip + " not started: " + error.what());
             --activeCount_;

@@ -1,7 +1,8 @@
 #pragma once
 /// `PingToServers`: picks the lobby server. It pings every enabled lobby address (a ping series
 /// each, on the lobby port) and the one with the lowest average answer time becomes the
-/// process-wide address `PingToServers::ip` that the lobby and room sessions connect to. The
+/// process-wide address `PingToServers::ip` that the lobby and room sessions connect to (each
+/// address is pinged on its own lobby port, `port` unless the list names another). The
 /// results come back on the main thread through the post function; `complite` or `noFound` is
 /// then handed to the main thread the same way. A search in which no ping could even start ends at
 /// once with `noFound`. Main thread; owns its ping series and joins them when destroyed.
@@ -28,6 +29,7 @@ public:
         std::string ip;
         std::uint32_t ping = 0;
         bool enable = true;
+        std::uint16_t port = 0;  ///< the lobby port of this address; 0: the search's `port`
     };
 
     /// The chosen lobby address; empty at start and after a search without an answer.
@@ -38,7 +40,10 @@ public:
     static std::vector<MyIPEndPoint> activeProxy;
 
     std::vector<Server> servers;
+    /// The lobby port of the addresses that name none.
     std::uint16_t port = kLobbyPort;
+    /// The lobby port of a server of the list.
+    std::uint16_t PortOf(const Server& server) const { return server.port != 0 ? server.port : port; }
     /// Drops the open client sessions before a search (the multiplayer controller fills it).
     std::function<void()> dropSessions;
     /// Hands work to the main thread; results and actions go through it.

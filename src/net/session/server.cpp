@@ -223,6 +223,18 @@ std::size_t Server::ClientCount() const {
 }
 
 void Server::CompliteConnectionCallback(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
+    bool full = false;
+    {
+        std::lock_guard guard(clientsLock_);
+        full = playerLimit > 0 && connection && clients_.size() >= playerLimit;
+    }
+    if (full) {
+        // Outside the lock: the disconnect reports back through DisconnectCallback at once.
+        platform::LogInfo(
+            "net", "room on port " + std::to_string(Port()) + " is full; " + connection->Address().ToString() + " turned away");
+        connection->Disconnect(kRoomFull, 0);
+        return;
+    }
     Net::CompliteConnectionCallback(connection);
     std::lock_guard guard(clientsLock_);
     clients_.push_back({true, Connection::Status::New, connection});

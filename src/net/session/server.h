@@ -18,6 +18,9 @@
 /// an object and method at most once per `kPaceMilliseconds` (longer than any client frame); the
 /// rest wait, in order, for the next frames.
 ///
+/// A room holds at most `playerLimit` clients; a client that comes when it is full is turned away
+/// with code 13 before it is listed.
+///
 /// Objects made for one client (`InstantiateFor`, such as a lobby client's own lobby object) are
 /// known to that client alone: their creation, calls and packages go to it only.
 
@@ -47,9 +50,14 @@ public:
 
     /// Milliseconds between two replacing calls of one object and method to one client.
     static constexpr std::uint32_t kPaceMilliseconds = 100;
+    /// The disconnect code of a client turned away from a full room.
+    static constexpr std::uint8_t kRoomFull = 13;
+
+    /// Clients the room holds at once; one more is turned away with (13, 0). 0: no limit.
+    std::size_t playerLimit = 0;
 
     Server() = default;
-    Server(const Server& other) : Net(other), bindAddress_(other.bindAddress_) {}
+    Server(const Server& other) : Net(other), playerLimit(other.playerLimit), bindAddress_(other.bindAddress_) {}
 
     /// The room's centre in the world, from its port: 165 units between neighbouring ports.
     static std::array<float, 3> GetGameCenter(std::uint16_t port);

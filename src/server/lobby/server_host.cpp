@@ -4,14 +4,11 @@
 #include <stdexcept>
 
 #include "engine/scene/object.h"
-#include "framework/core/my_time.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/session_templates.h"
 #include "platform/log/log_sink.h"
 
 namespace vantrel::server {
-
-std::uint32_t FrameworkNetClock::RealtimeMilliseconds() const { return MyFramework::MyTime::MillisecondsNow(); }
 
 ServerHost::ServerHost(engine::World& world, const Options& options) {
     if (options.lobby) {

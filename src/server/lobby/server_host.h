@@ -61,10 +61,4 @@ private:
     std::unique_ptr<CloudService> cloudService_;  // outlives nothing: dropped after the transport closes
 };
 
-/// The framework's millisecond clock as the network's clock.
-class FrameworkNetClock final : public MyFramework::Network::NetClock {
-public:
-    std::uint32_t RealtimeMilliseconds() const override;
-};
-
 }  // namespace vantrel::server

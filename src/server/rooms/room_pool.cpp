@@ -88,6 +88,8 @@ Server* RoomPool::AddLocalServer(const RoomData& roomData) {
         server.SetRoomData(roomData);
         server.SetStore(options_.store);
         server.maxPlayers = kRoomCapacity;
+        server.roomSize = roomData.roomSize;
+        server.playerLimit = roomData.maxPlayers;
         server.SetBindAddress(options_.bindAddress);
         server.SetClock(options_.clock);
         server.StartConnect(candidate);

@@ -192,9 +192,17 @@ void RoomProcessLink::OnFrame() {
             if (auto data = multiplayer::NetworkConstants::RoomData::FromBytes(*message, offset)) pool_->AddLocalServer(*data);
         }
     }
-    // Without its lobby a room process has nothing to do: it stops as on a signal.
+    // Without its lobby a room process has nothing to do: its rooms close and it stops as on a
+    // signal.
     if (closed) {
         channel_.reset();
+        std::vector<MyFramework::Network::Server*> servers;
+        {
+            std::lock_guard guard(pool_->objectToLock);
+            for (const auto& room : pool_->rooms)
+                if (room.server != nullptr) servers.push_back(room.server);
+        }
+        for (auto* server : servers) server->ReopenProcess();
         std::raise(SIGTERM);
     }
 }

@@ -6,8 +6,15 @@
 #include <filesystem>
 #include <thread>
 
+#include "content/templates/screen_templates.h"
+#include "framework/core/my_frameworks_manager.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
+#include "framework/ui-effects/screen_templates.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "net/session/server.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/prefs/user_id.h"
 #include "storage/scratch_store.h"
@@ -94,12 +101,39 @@ TEST(NetworkGameController, TheLobbyIsGivenAsHostAndPort) {
     NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
 }
 
+TEST(NetworkGameController, TheLobbyServersToPingAreAListOfHostsAndPorts) {
+    const auto before = NetworkGameController::lobbyServers;
+    ASSERT_EQ(before.size(), 1u) << "the local server unless configured";
+    EXPECT_EQ(before[0].ip, "127.0.0.1");
+    EXPECT_EQ(before[0].port, MyFramework::Network::kLobbyPort);
+
+    EXPECT_FALSE(NetworkGameController::SetLobbyServers({}));
+    EXPECT_FALSE(NetworkGameController::SetLobbyServers({"10.0.0.2", "lobby.example"})) << "one bad entry refuses all";
+    EXPECT_EQ(NetworkGameController::lobbyServers.size(), 1u);
+
+    ASSERT_TRUE(NetworkGameController::SetLobbyServers({"10.0.0.2", "[::1]:3000", "192.0.2.7:20022"}));
+    const auto& servers = NetworkGameController::lobbyServers;
+    ASSERT_EQ(servers.size(), 3u);
+    EXPECT_EQ(servers[0].ip, "10.0.0.2");
+    EXPECT_EQ(servers[0].port, 20021);
+    EXPECT_EQ(servers[1].ip, "::1");
+    EXPECT_EQ(servers[1].port, 3000);
+    EXPECT_EQ(servers[2].name, "192.0.2.7:20022");
+    EXPECT_TRUE(servers[2].enable);
+    NetworkGameController::lobbyServers = before;
+}
+
 // The controller against the real lobby server as a process on loopback.
 class OnlineFlow : public engine_test::RuntimeFixture {
 protected:
     OnlineFlow() : folder(storage_test::ScratchFolder("online")) {
         MyPlayerPrefs::Configure(storage_test::FastSettings(folder, "4242"));
         MyPlayerPrefs::Load();
+        // As in every scene of the game: the dispatcher carries the sessions' callbacks, and
+        // messages come in the game's box.
+        world().CreateObject("MyFrameworksManager").AddComponent<MyFramework::MyFrameworksManager>();
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::ScreenTemplates::Register("ScreenMessage", content::BuildScreenMessage);
         auto& object = world().CreateObject("NetworkGameController");
         controller = &object.AddComponent<NetworkGameController>();
         controller->onLobby = [this] { ++lobbies; };
@@ -111,6 +145,7 @@ protected:
         std::filesystem::remove_all(folder);
         NetworkGameController::lobbyAddress.clear();
         NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
+        NetworkGameController::lobbyServers = {{"127.0.0.1", "127.0.0.1", 0, true, MyFramework::Network::kLobbyPort}};
     }
     std::uint16_t StartServer() {
         const auto port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
@@ -159,6 +194,63 @@ TEST_F(OnlineFlow, TheInstallReachesTheLobbyWithItsIdAndSecret) {
     NetworkGameController::ConnectClientToLobby(false);
     ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].tail, "\n\nError code: 6_1");
+}
+
+TEST_F(OnlineFlow, TheLobbyIsTheServerOfTheListThatAnswersThePing) {
+    const std::string silent = "127.0.0.1:" + std::to_string(test_support::FreeUdpPort());
+    const std::string lobby = "127.0.0.1:" + std::to_string(StartServer());
+    ASSERT_TRUE(NetworkGameController::SetLobbyServers({silent, lobby}));
+    NetworkGameController::Reconnect();
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "the connecting box stands while the servers are pinged";
+    ASSERT_TRUE(FramesUntil([&] { return lobbies == 1 || !messages.empty(); }, 60000));
+    EXPECT_EQ(lobbies, 1);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(controller->ping);
+    EXPECT_EQ(controller->ping->servers[0].ping, MyFramework::Network::PingSeries::kNoAnswer);
+    EXPECT_LT(controller->ping->servers[1].ping, MyFramework::Network::PingSeries::kNoAnswer);
+}
+
+TEST_F(OnlineFlow, CancellingTheSearchLeavesThePlayerOutOfTheLobby) {
+    ASSERT_TRUE(NetworkGameController::SetLobbyServers({"127.0.0.1:" + std::to_string(StartServer())}));
+    int left = 0;
+    controller->onLeave = [&left] { ++left; };
+    NetworkGameController::Reconnect();
+    engine::Object* box = MyFramework::ScreenMessage::obj.TryGet();
+    ASSERT_NE(box, nullptr);
+    box->GetComponent<MyFramework::ScreenMessage>()->Action1();  // "Отмена"
+    EXPECT_EQ(left, 1);
+    // Long past the ping and the connection of the uncancelled search (see the test above).
+    FramesUntil([&] { return lobbies > 0 || !messages.empty(); }, 4000);
+    EXPECT_EQ(lobbies, 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(controller->lobbyClient.Alive());
+}
+
+TEST_F(OnlineFlow, WhenNoServerOfTheListAnswersThePlayerIsToldOfATimeOut) {
+    ASSERT_TRUE(NetworkGameController::SetLobbyServers({"127.0.0.1:" + std::to_string(test_support::FreeUdpPort())}));
+    NetworkGameController::Reconnect();
+    ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }, 60000));
+    EXPECT_EQ(lobbies, 0);
+    EXPECT_EQ(messages[0].keys, (std::vector<std::string>{"Время истекло", "Соединение с сервером потеряно"}));
+    EXPECT_FALSE(controller->lobbyClient.Alive()) << "no session was opened";
+}
+
+TEST_F(OnlineFlow, AFullRoomTurnsThePlayerBackToTheLobby) {
+    auto& room = world().CreateObject("Room").AddComponent<MyFramework::Network::Server>();
+    room.playerLimit = 1;
+    room.StartConnect(0);
+    auto& first = world().CreateObject("First").AddComponent<MyFramework::Network::Client>();
+    first.SetConnectDataSource([] { return std::vector<std::uint8_t>{1, 'x'}; });
+    first.StartConnect("127.0.0.1", room.Port());
+    ASSERT_TRUE(FramesUntil([&] { return room.ClientCount() == 1; }));
+
+    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(test_support::FreeUdpPort())));
+    NetworkGameController::ConnectClientToGame(room.Port());
+    ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages[0].keys, std::vector<std::string>{"Комната заполнена"});
+    EXPECT_EQ(messages[0].button1, "Назад");
+    EXPECT_EQ(messages[0].action1, DisconnectAction::Reconnect) << "its one button goes back into the lobby";
+    EXPECT_EQ(room.ClientCount(), 1u);
 }
 
 TEST_F(OnlineFlow, NoServerEndsInTheMessageOfItsCode) {

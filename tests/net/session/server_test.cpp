@@ -156,5 +156,25 @@ TEST(Server, ALateJoinerGetsTheFullState) {
     EXPECT_EQ(late->Find(ids.own[2]), nullptr);
 }
 
+TEST(Server, AFullRoomTurnsTheNextClientAwayWithThirteen) {
+    Room room;
+    room.server->playerLimit = 2;
+    room.AddClient();
+    room.AddClient();
+    ASSERT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == 2; }));
+    room.AddClient();
+    ASSERT_TRUE(room.FramesUntil([&] { return !room.disconnects.empty(); }));
+    EXPECT_EQ(room.disconnects[0].client, 2);
+    EXPECT_EQ(room.disconnects[0].type1, Server::kRoomFull);
+    EXPECT_EQ(room.disconnects[0].type2, 0);
+    EXPECT_EQ(room.server->ClientCount(), 2u);
+
+    // A place that comes free takes the next one in.
+    room.clients[0]->DisconnectClient(4, 0);
+    ASSERT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == 1; }));
+    room.AddClient();
+    EXPECT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == 2; }));
+}
+
 }  // namespace
 }  // namespace MyFramework::Network
