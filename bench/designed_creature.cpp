@@ -30,8 +30,8 @@ vantrel::Creature MakeDesignedCreature(std::int32_t planet, const DesignedCreatu
         const std::int32_t id = FirstOfKind(kind);
         if (id == 0) return;
         const float z = vantrel::PartTemplates()[std::size_t(id - 1)].onBody ? -0.5f : 0.0f;
-        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, design.scale, 0, mirror, 1,
-                           std::vector<vantrel::MaterialCollectionKey>{skin, skin});
+        parts.emplace_back(id, glm::vec3{x, y, z}, glm::vec3{degrees, 90, 0}, design.scale / vantrel::kPartModelScale, 0, mirror,
+                           1, std::vector<vantrel::MaterialCollectionKey>{skin, skin});
         made += mirror == Mirror::Mirror ? 2 : 1;
     };
     add(TypeDetal::Всеядная, 0.0f, 1.05f, -90.0f, Mirror::Left);

@@ -11,7 +11,7 @@ namespace bench {
 
 struct DesignedCreature {
     int parts = 20;                 ///< part instances, each twin counted
-    float scale = 0.85f;            ///< every part's size
+    float scale = 0.85f;            ///< every part's size, in the part model's own units
     float firstRow = 0.8f;          ///< height of the front flank pair on the body
     float rowStep = 0.19f;          ///< how much lower each next pair sits
     bool dischargeOnFlanks = true;  ///< the discharge as a flank pair, else one on the midline

@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "framework/core/my_time.h"
+#include "framework/text/byte_converter.h"
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_address.h"
 #include "server/lobby/server_host.h"
@@ -48,6 +49,41 @@ bool ParseRange(const std::string& text, std::uint16_t& first, std::uint16_t& la
     return true;
 }
 
+/// The administrator's marks: ROLE:ID for each, ID in the base-62 form players see.
+bool MarkPlayers(::server::ServerStore& store, const std::vector<std::string>& marks, const std::vector<std::string>& unmarks) {
+    bool ok = true;
+    auto apply = [&](const std::string& mark, bool set) {
+        const auto colon = mark.find(':');
+        const std::string role = mark.substr(0, colon);
+        std::uint32_t flag = 0;
+        if (role == "moderator") flag = ::server::kModerator;
+        if (role == "premium") flag = ::server::kPremium;
+        if (role == "creator") flag = ::server::kPartyCreator;
+        if (colon == std::string::npos || flag == 0 || colon + 1 == mark.size()) {
+            std::cerr << "vantrel-server: --mark takes ROLE:ID with ROLE moderator, premium or creator, not " << mark << "\n";
+            ok = false;
+            return;
+        }
+        const auto userId = MyFramework::MyBitConverter::StringToBytes(mark.substr(colon + 1));
+        const auto player = store.GetPlayer(userId);
+        if (!player) {
+            std::cerr << "vantrel-server: no player " << mark.substr(colon + 1)
+                      << " on record (they must have played online once)\n";
+            ok = false;
+            return;
+        }
+        const std::uint32_t flags = set ? (player->flags | flag) : (player->flags & ~flag);
+        if (!store.SetFlags(userId, flags)) {
+            ok = false;
+            return;
+        }
+        std::cout << "vantrel-server: " << mark.substr(colon + 1) << (set ? " is now " : " is no longer ") << role << std::endl;
+    };
+    for (const auto& mark : marks) apply(mark, true);
+    for (const auto& mark : unmarks) apply(mark, false);
+    return ok;
+}
+
 int Run(int argc, char** argv) {
     CLI::App cli{kDescription, "vantrel-server"};
     app::CommonOptions options;
@@ -69,6 +105,12 @@ int Run(int argc, char** argv) {
                    "also run rooms in this many child processes, each on a share of --room-ports")
         ->check(CLI::Range(0, 64));
     cli.add_option("--room-channel", roomChannel, "(used by the lobby for its room processes)")->group("");
+    std::vector<std::string> marks;
+    std::vector<std::string> unmarks;
+    cli.add_option(
+        "--mark", marks,
+        "ROLE:ID marks a player on record (moderator, premium or creator; ID as the game's \"-id\" shows it), then exits");
+    cli.add_option("--unmark", unmarks, "ROLE:ID takes the role back, then exits");
     cli.add_option("--database", database,
                    "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
@@ -132,7 +174,7 @@ int Run(int argc, char** argv) {
 
     // The players' record: identity, flags, ledgers, bans and mutes live there and only there.
     std::unique_ptr<::server::ServerStore> store;
-    if (host.lobby) {
+    if (host.lobby || host.cloud) {
         std::string storeError;
         store = ::server::OpenServerStore(database.empty() ? (options.dataDir / "server.db").string() : database, storeError);
         if (!store) {
@@ -141,6 +183,8 @@ int Run(int argc, char** argv) {
         }
         host.store = store.get();
     }
+
+    if (!marks.empty() || !unmarks.empty()) return store && MarkPlayers(*store, marks, unmarks) ? 0 : 1;
 
     MyFramework::MyTime::Init();
     vantrel::server::FrameworkNetClock netClock;

@@ -2,16 +2,22 @@
 
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "editor/body/body_shaper.h"
 #include "editor/menus/menu_category.h"
 #include "editor/menus/ring_button.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/parts/catalogue_preview.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/part_registry.h"
+#include "editor/scene/pointer_pick.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/keyboard_focus.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "storage/saves/creature_store.h"
+
+#include <algorithm>
 
 namespace journeys {
 namespace {
@@ -22,6 +28,18 @@ using EditorCube = vantrel::editor::Cube;
 constexpr std::int32_t kPlanet = 14;
 constexpr std::int32_t kLevel = 2;
 constexpr std::int32_t kDna = 300;
+
+/// The middle of what a part shows, in the world (its root may stand at the model's edge).
+glm::vec3 ModelMiddle(engine::Object& part) {
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (auto& renderer : part.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const engine::Bounds bounds = renderer->mesh->LocalBounds().Transformed(renderer->GetObject().transform.LocalToWorld());
+        low = glm::min(low, bounds.min);
+        high = glm::max(high, bounds.max);
+    }
+    return low.x <= high.x ? (low + high) * 0.5f : part.transform.Position();
+}
 
 /// The editor opened on a level-2 creature of planet 14, as the universe's Go opens it.
 class EditorJourney : public testing::Test {
@@ -47,7 +65,7 @@ protected:
             std::int32_t id = 0;
             for (const vantrel::Cube& entry : catalogue.objCube)
                 if (entry.typeDetal == kind && id == 0) id = entry.id;
-            return vantrel::ChastParameters(id, pos, turn, 0.4f, 0, code, 1, {});
+            return vantrel::ChastParameters(id, pos, turn, kind == vantrel::TypeDetal::Глаз ? 0.25f : 0.4f, 0, code, 1, {});
         };
         vantrel::StatisticsCreature statistic;
         statistic.dnk = kDna;
@@ -114,6 +132,25 @@ protected:
         player.Seconds(0.6);  // the panel slides out and back with the preview
     }
 
+    /// Presses the part panel's preview and drags it onto the body at `world`, in frames as a hand
+    /// would.
+    void DragPreviewTo(glm::vec3 world, bool finger) {
+        vantrel::editor::Svoictva* panel = vantrel::editor::Svoictva::sv.TryGet();
+        ASSERT_TRUE(panel && panel->objChast0) << "the part panel shows a preview";
+        const glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
+        const glm::vec2 to = ScreenOfWorld(world);
+        player.PointerDown(from, finger);
+        player.Frames(2);
+        constexpr int kSteps = 24;
+        for (int i = 1; i <= kSteps; ++i) {
+            player.PointerMove(from + (to - from) * (float(i) / float(kSteps)), finger);
+            player.Frames(1);
+        }
+        player.Frames(4);
+        player.PointerUp(to, finger);
+        player.Seconds(0.5);
+    }
+
     Player player;
     bool openAtOnce = true;
 };
@@ -132,7 +169,7 @@ protected:
     EditorByPointer() { openAtOnce = false; }
 };
 
-TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved) {
+TEST_P(EditorByPointer, ASpikeAndAnEyeAreDraggedOnTheBodyColouredShapedUpgradedAndSaved) {
     const bool finger = GetParam();
     const std::string way = finger ? "finger" : "mouse";
     OpenOnALevelTwoCreature();
@@ -161,24 +198,40 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     EXPECT_EQ(MainParts().size(), before) << "a preview is no part yet";
 
     // Pressed, the preview becomes the spike, dragged onto the right flank: its twin appears.
-    const glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
-    const glm::vec2 to = ScreenOfWorld({0.55f, 0.1f, 0.0f});
-    player.PointerDown(from, finger);
-    player.Frames(2);
-    constexpr int kSteps = 24;
-    for (int i = 1; i <= kSteps; ++i) {
-        player.PointerMove(from + (to - from) * (float(i) / float(kSteps)), finger);
-        player.Frames(1);
-    }
-    player.Frames(4);
-    player.PointerUp(to, finger);
-    player.Seconds(0.5);
+    DragPreviewTo({0.55f, -0.6f, 0.0f}, finger);
     player.Screenshot("journey-editor-" + way + "-2b-spike-placed-1280x720");
     std::vector<EditorCube*> parts = MainParts();
     ASSERT_EQ(parts.size(), before + 1) << "the spike stays on the body";
-    EXPECT_EQ(parts.back()->typeDetal, vantrel::TypeDetal::Шип);
-    EXPECT_TRUE(parts.back()->buying) << "bought with the creature's DNA";
-    ASSERT_TRUE(parts.back()->childCube) << "its twin on the other flank";
+    EditorCube& spike = *parts.back();
+    EXPECT_EQ(spike.typeDetal, vantrel::TypeDetal::Шип);
+    EXPECT_TRUE(spike.buying) << "bought with the creature's DNA";
+    ASSERT_TRUE(spike.childCube) << "its twin on the other flank";
+
+    // An eye from the eye ring, dragged onto the face.
+    ASSERT_TRUE(player.Tap("ButtonEyes"));
+    player.Seconds(0.4);
+    PreviewFromTheRing(vantrel::TypeDetal::Глаз, finger);
+    DragPreviewTo({0.0f, 0.02f, 0.0f}, finger);
+    player.Screenshot("journey-editor-" + way + "-2d-eye-placed-1280x720");
+    parts = MainParts();
+    ASSERT_EQ(parts.size(), before + 2) << "the eye stays on the body";
+    EXPECT_EQ(parts.back()->typeDetal, vantrel::TypeDetal::Глаз);
+    EXPECT_TRUE(parts.back()->buying);
+
+    // A body colour from the body's colour picker.
+    const vantrel::Colour colourBefore = vantrel::editor::MonstrChange::Color1;
+    ASSERT_TRUE(player.Tap("TabButton2"));
+    player.Seconds(0.4);
+    ASSERT_TRUE(player.Tap("ButtonBodyColours"));
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Drag("ColourPickerBody/Hue", {140.0f, 0.0f}, finger));
+    player.Seconds(0.3);
+    player.Screenshot("journey-editor-" + way + "-2e-colour-1280x720");
+    const vantrel::Colour colourPicked = vantrel::editor::MonstrChange::Color1;
+    EXPECT_FALSE(vantrel::MaterialCollectionKeyEqualityComparer::ColoursClose(colourPicked, colourBefore))
+        << "the body took another colour";
+    ASSERT_TRUE(player.Tap("ColourPickerBody/Close"));
+    player.Seconds(0.8);
 
     // The body: a tap on it brings the body sliders in; the length slider dragged to the right.
     const glm::vec2 body = ScreenOfWorld({0.0f, -0.25f, 0.0f});
@@ -191,15 +244,180 @@ TEST_P(EditorByPointer, TheSpikeIsPreviewedTheBodyLengthenedAndTheCreatureSaved)
     player.Seconds(0.5);
     player.Screenshot("journey-editor-" + way + "-4-longer-1280x720");
 
+    // The jaw, tapped on the body, opens its panel: its upgrade is bought with DNA through the
+    // upgrade dialog (a level-2 creature may raise a first-level part once).
+    EditorCube* jaw = nullptr;
+    for (EditorCube* part : parts)
+        if (part->typeDetal == vantrel::TypeDetal::Челюсть) jaw = part;
+    ASSERT_NE(jaw, nullptr);
+    const glm::vec2 onJaw = ScreenOfWorld(ModelMiddle(jaw->GetObject()));
+    player.PointerDown(onJaw, finger);
+    player.Frames(2);
+    player.PointerUp(onJaw, finger);
+    player.Seconds(0.6);
+    const int dnaBeforeUpgrade = std::stoi(player.Text("DNK"));
+    ASSERT_TRUE(player.Tap("Updt")) << "the jaw's panel offers its upgrade";
+    player.Seconds(0.4);
+    player.Screenshot("journey-editor-" + way + "-2c-upgrade-1280x720");
+    ASSERT_TRUE(player.Tap("UpgradeDialog/Panel/Confirm"));
+    player.Seconds(1.2);  // the dialog fades away
+    player.Screenshot("journey-editor-" + way + "-2c-upgraded-1280x720");
+    EXPECT_EQ(jaw->level, 2) << "one level up";
+    EXPECT_LT(std::stoi(player.Text("DNK")), dnaBeforeUpgrade) << "paid in DNA";
+
     ASSERT_TRUE(player.Tap("SaveButton"));
     player.Seconds(0.5);
     const vantrel::Creature stored = vantrel::SavesManager::LoadCreature(kPlanet, true);
-    EXPECT_EQ(stored.chast.size(), before + 1) << "the store holds the creature with its parts and the spike";
+    ASSERT_EQ(stored.chast.size(), before + 2) << "the store holds the creature with its parts, the spike and the eye";
+    const auto kindOf = [](const vantrel::ChastParameters& part) {
+        return vantrel::ChastiTela::Current().objCube[std::size_t(part.id) - 1].typeDetal;
+    };
+    EXPECT_EQ(kindOf(stored.chast[before]), vantrel::TypeDetal::Шип);
+    const auto storedJaw = std::ranges::find_if(
+        stored.chast, [&](const vantrel::ChastParameters& part) { return kindOf(part) == vantrel::TypeDetal::Челюсть; });
+    ASSERT_NE(storedJaw, stored.chast.end());
+    EXPECT_EQ(storedJaw->level, 2) << "the upgraded jaw";
+    EXPECT_EQ(kindOf(stored.chast[before + 1]), vantrel::TypeDetal::Глаз);
+    EXPECT_LT(stored.statistic.dnk, kDna) << "what was bought is paid for";
+    EXPECT_TRUE(vantrel::MaterialCollectionKeyEqualityComparer::ColoursClose(stored.telo.material.mainColor, colourPicked))
+        << "the picked colour";
     EXPECT_GT(stored.telo.dlina, vantrel::TeloParameters::Default().dlina + 0.05f) << "and its longer body";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EditorByPointer, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Finger" : "Mouse"; });
+
+class EditorPicks : public EditorJourney {
+protected:
+    EditorPicks() { openAtOnce = false; }
+};
+
+TEST_F(EditorPicks, ATapOnASmallEyePicksTheEye) {
+    OpenOnALevelTwoCreature();
+    ASSERT_TRUE(player.Tap("NewPart/Panel/Close"));
+    player.Seconds(0.6);
+    EditorCube* eye = nullptr;
+    for (EditorCube* part : MainParts())
+        if (part->typeDetal == vantrel::TypeDetal::Глаз) eye = part;
+    ASSERT_NE(eye, nullptr);
+    for (engine::Object* tapped : {&eye->GetObject(), eye->childCube ? &eye->childCube->GetObject() : nullptr}) {
+        if (tapped == nullptr) continue;
+        SCOPED_TRACE(tapped->Name());
+        // Out on the water first, so the tap starts a fresh pick.
+        const glm::vec2 water{60.0f, 60.0f};
+        player.PointerDown(water, false);
+        player.Frames(1);
+        player.PointerUp(water, false);
+        player.Frames(2);
+        const glm::vec2 at = ScreenOfWorld(ModelMiddle(*tapped));
+        player.PointerDown(at, false);
+        player.Frames(1);
+        EXPECT_EQ(vantrel::editor::MouseButton::obj.TryGet(), tapped)
+            << "picked "
+            << (vantrel::editor::MouseButton::obj ? vantrel::editor::MouseButton::obj->Path() : std::string("nothing"));
+        player.PointerUp(at, false);
+        player.Frames(2);
+    }
+}
+
+TEST_F(EditorPicks, TheLevelAndDnaShowAgainWhenTheEditorOpensASecondTime) {
+    OpenOnALevelTwoCreature();
+    ASSERT_TRUE(player.Tap("NewPart/Panel/Close"));
+    player.Seconds(0.6);
+    EXPECT_EQ(player.Text("Level"), std::to_string(kLevel));
+    ASSERT_TRUE(player.Tap("SaveButton"));
+    player.Seconds(2.0);
+    ASSERT_TRUE(player.Find("Game")) << "Play went on into the game";
+    MyFramework::Scenes::LoadSceneAsync(Scene::Redactor, false);
+    player.Seconds(2.0);
+    player.Screenshot("journey-editor-second-opening-1280x720");
+    EXPECT_EQ(player.Text("Level"), std::to_string(kLevel)) << "the level shows on the second opening too";
+    EXPECT_EQ(player.Text("DNK"), std::to_string(vantrel::SavesManager::GetDNKStatistic(kPlanet)));
+}
+
+/// The same editor played by the keyboard alone: Tab walks the controls, Enter presses them, the
+/// arrows move the part taken from a ring.
+class EditorByKeys : public EditorJourney {
+protected:
+    EditorByKeys() { openAtOnce = false; }
+
+    /// Presses Tab until `widget` has the keyboard focus; false when a round of the screen
+    /// never reaches it.
+    bool TabTo(const engine::Object& widget) {
+        for (int i = 0; i < kMostTabs; ++i) {
+            if (Focused() == &widget) return true;
+            player.PressKey(SDLK_TAB);
+        }
+        return Focused() == &widget;
+    }
+    bool TabTo(std::string_view name) {
+        engine::Object* widget = player.Find(name);
+        return widget != nullptr && TabTo(*widget);
+    }
+    static const engine::Object* Focused() {
+        const auto focused = engine::ui::KeyboardFocus::Focused();
+        return focused ? &focused->GetObject() : nullptr;
+    }
+
+    static constexpr int kMostTabs = 80;
+};
+
+TEST_F(EditorByKeys, ASpikeTakenFromTheRingIsMovedOnTheBodyAndTheCreatureSaved) {
+    OpenOnALevelTwoCreature();
+    ASSERT_TRUE(TabTo("NewPart/Panel/Close")) << "the notice of new parts takes the keys first";
+    player.PressKey(SDLK_RETURN);
+    player.Seconds(0.6);
+    const std::size_t before = MainParts().size();
+
+    ASSERT_TRUE(TabTo("ButtonWeapons"));
+    player.PressKey(SDLK_RETURN);
+    player.Seconds(0.4);
+    engine::Object* spikeButton = RingButtonOf(vantrel::TypeDetal::Шип);
+    ASSERT_NE(spikeButton, nullptr);
+    ASSERT_TRUE(TabTo(*spikeButton)) << "Tab reaches the ring's buttons";
+    player.Screenshot("journey-editor-keys-1-ring-focus-1280x720");
+    player.PressKey(SDLK_RETURN);
+    player.Seconds(0.6);
+    player.Screenshot("journey-editor-keys-1b-spike-shown-1280x720");
+    vantrel::editor::Svoictva* panel = vantrel::editor::Svoictva::sv.TryGet();
+    ASSERT_TRUE(panel && panel->objChast0 && panel->objChast0->GetComponentInChildren<vantrel::editor::Spawn>())
+        << "the first Enter shows the spike's preview in the part panel";
+    EXPECT_EQ(MainParts().size(), before);
+
+    player.PressKey(SDLK_RETURN);
+    player.Seconds(0.3);
+    std::vector<EditorCube*> parts = MainParts();
+    ASSERT_EQ(parts.size(), before + 1) << "the second Enter takes the spike onto the body";
+    EditorCube& spike = *parts.back();
+    EXPECT_EQ(spike.typeDetal, vantrel::TypeDetal::Шип);
+    EXPECT_TRUE(spike.installed);
+    EXPECT_TRUE(spike.buying) << "dropped on the flank, it is bought";
+    EXPECT_TRUE(spike.childCube) << "with its twin on the other flank";
+    player.Screenshot("journey-editor-keys-2-spike-taken-1280x720");
+
+    // The arrows move it down the flank; letting go leaves it there.
+    const float startY = spike.GetObject().transform.Position().y;
+    player.SteerKeys({0, -1});
+    player.Seconds(0.8);
+    player.SteerKeys({0, 0});
+    player.Seconds(0.3);
+    ASSERT_EQ(MainParts().size(), before + 1);
+    EXPECT_LT(spike.GetObject().transform.Position().y, startY - 0.1f) << "the spike went down the flank";
+    EXPECT_TRUE(spike.installed && !spike.nagatie) << "and stays on the body";
+    player.Screenshot("journey-editor-keys-3-spike-moved-1280x720");
+    const float placedY = spike.GetObject().transform.LocalPosition().y;
+
+    ASSERT_TRUE(TabTo("SaveButton"));
+    player.PressKey(SDLK_RETURN);
+    player.Seconds(0.5);
+    const vantrel::Creature stored = vantrel::SavesManager::LoadCreature(kPlanet, true);
+    ASSERT_EQ(stored.chast.size(), before + 1) << "the store holds the creature with the spike";
+    const vantrel::ChastParameters& saved = stored.chast.back();
+    EXPECT_EQ(vantrel::ChastiTela::Current().objCube[std::size_t(saved.id) - 1].typeDetal, vantrel::TypeDetal::Шип);
+    EXPECT_EQ(saved.hasMirror, vantrel::ChastParameters::Mirror::Mirror);
+    EXPECT_NEAR(saved.pos.y, placedY, 0.02f) << "where the arrows left it";
+    EXPECT_TRUE(player.Find("Game")) << "Play went on into the game";
+}
 
 struct Look {
     const char* language;

@@ -9,6 +9,7 @@
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
+#include "menu_rings.h"
 #include "platform/services/open_url.h"
 #include "player.h"
 #include "storage/prefs/player_prefs.h"
@@ -48,49 +49,14 @@ protected:
         vantrel::FonMusic::Reset();
     }
 
-    /// Where a bubble is on the screen (pixels, y up); none when it is hidden or off screen.
-    std::optional<glm::vec2> OnScreen(std::string_view name) {
-        engine::Object* bubble = player.Find(name);
-        if (!bubble || !bubble->ActiveInHierarchy()) return std::nullopt;
-        const auto size = player.Size();
-        const glm::vec3 at = engine::Camera::Main()->WorldToScreen(bubble->transform.Position(),
-                                                                   {float(size.width), float(size.height)});
-        if (at.x < 0.0f || at.y < 0.0f || at.x > float(size.width) || at.y > float(size.height)) return std::nullopt;
-        return glm::vec2(at);
-    }
-    /// Taps a bubble as a player does: the mouse goes down on it and up again at once.
-    bool TapBubble(std::string_view name) {
-        auto at = OnScreen(name);
-        if (!at) {
-            ADD_FAILURE() << name << " is not on the screen";
-            return false;
-        }
-        player.PointerMove(*at, false);
-        player.PointerDown(*at, false);
-        player.Frames(1);
-        player.PointerUp(*at, false);
-        player.Frames(1);
-        return true;
-    }
-    /// Lets the ring's transition (and the camera's zoom) run to its end.
-    void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            const auto* driver = vantrel::menus::ButtonsControl::buttonsControl.TryGet();
-            if (driver && !driver->Enabled() && !vantrel::menus::MainMenuObject::block) break;
-            player.Frames(1);
-        }
-        player.Frames(2);
-    }
-    bool Until(const std::function<bool()>& done, double seconds = 6.0) {
-        for (int i = 0; i < int(seconds * Player::kFramesPerSecond); ++i) {
-            if (done()) return true;
-            player.Frames(1);
-        }
-        return done();
-    }
+    std::optional<glm::vec2> OnScreen(std::string_view name) { return rings.OnScreen(name); }
+    bool TapBubble(std::string_view name) { return rings.TapBubble(name); }
+    void Settle() { rings.Settle(); }
+    bool Until(const std::function<bool()>& done, double seconds = 6.0) { return player.Until(done, seconds); }
     bool Shown(std::string_view name) { return OnScreen(name).has_value(); }
 
     Player player;
+    MenuRings rings{player};
     engine::Physics2DWorld physics{player.Runtime()};
     std::vector<std::string> opened;
 };

@@ -146,6 +146,15 @@ public:
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * kFramesPerSecond + 0.5)); }
 
+    /// Plays frames until `done` holds or `seconds` of game time have passed; answers `done`.
+    bool Until(const std::function<bool()>& done, double seconds = 8.0) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
     /// The live object of that name (or path), or a failure.
     engine::Object* Find(std::string_view name) {
         for (engine::Object* root : World().Roots()) {

@@ -345,7 +345,10 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
     // A second after its death it leaves the pond, and its meat lies where it died: the pieces
     // are gathered as they appear, since the jaw beside them may take one at once.
     std::vector<engine::Ref<vantrel::Myaso>> meat;
+    // The spawner may send the same mob out again from its pool later: leaving once is enough.
+    bool left = false;
     for (int frame = 0; frame < 3 * 60; ++frame) {
+        left = left || !prey->GetObject().ActiveInHierarchy();
         const std::size_t seen = meat.size();
         for (const engine::Ref<vantrel::Myaso>& piece : MeatNear(diedAt, 3.0f))
             if (piece->level == preyLevel && std::ranges::find(meatBefore, piece) == meatBefore.end() &&
@@ -354,7 +357,7 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
         if (seen == 0 && !meat.empty()) ScreenshotEverywhere("journey-pond-prey-left-meat");
         player.Frames(1);
     }
-    EXPECT_FALSE(prey->GetObject().ActiveInHierarchy()) << "the dead mob left the pond";
+    EXPECT_TRUE(left) << "the dead mob left the pond";
     ASSERT_EQ(meat.size(), 3u) << "three pieces of its meat lie where it died";
 
     // And the meat is the player's to eat: the jaw beside it may take it at once, or the keys

@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
 #include "framework/scenes/scenes.h"
+#include "menu_rings.h"
 #include "player.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/settings_record.h"
@@ -41,36 +42,9 @@ protected:
         vantrel::FonMusic::Reset();
     }
 
-    std::optional<glm::vec2> OnScreen(std::string_view name) {
-        engine::Object* bubble = player.Find(name);
-        if (!bubble || !bubble->ActiveInHierarchy()) return std::nullopt;
-        const auto size = player.Size();
-        const glm::vec3 at = engine::Camera::Main()->WorldToScreen(bubble->transform.Position(),
-                                                                   {float(size.width), float(size.height)});
-        if (at.x < 0.0f || at.y < 0.0f || at.x > float(size.width) || at.y > float(size.height)) return std::nullopt;
-        return glm::vec2(at);
-    }
-    bool TapBubble(std::string_view name) {
-        auto at = OnScreen(name);
-        if (!at) {
-            ADD_FAILURE() << name << " is not on the screen";
-            return false;
-        }
-        player.PointerMove(*at, false);
-        player.PointerDown(*at, false);
-        player.Frames(1);
-        player.PointerUp(*at, false);
-        player.Frames(1);
-        return true;
-    }
-    void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            const auto* driver = vantrel::menus::ButtonsControl::buttonsControl.TryGet();
-            if (driver && !driver->Enabled() && !vantrel::menus::MainMenuObject::block) break;
-            player.Frames(1);
-        }
-        player.Frames(2);
-    }
+    std::optional<glm::vec2> OnScreen(std::string_view name) { return rings.OnScreen(name); }
+    bool TapBubble(std::string_view name) { return rings.TapBubble(name); }
+    void Settle() { rings.Settle(); }
     /// Taps through the rings named, letting each transition end.
     void Through(std::initializer_list<const char*> bubbles) {
         for (const char* bubble : bubbles) {
@@ -78,13 +52,7 @@ protected:
             Settle();
         }
     }
-    bool Until(const std::function<bool()>& done, double seconds = 8.0) {
-        for (int i = 0; i < int(seconds * Player::kFramesPerSecond); ++i) {
-            if (done()) return true;
-            player.Frames(1);
-        }
-        return done();
-    }
+    bool Until(const std::function<bool()>& done, double seconds = 8.0) { return player.Until(done, seconds); }
     bool Marked(std::string_view bubble) {
         engine::Object* object = player.Find(bubble);
         auto button = object ? object->GetComponent<vantrel::menus::ButtonGex>() : engine::Ref<vantrel::menus::ButtonGex>{};
@@ -99,6 +67,7 @@ protected:
     double TimeScale() { return player.Runtime().Time().TimeScale(); }
 
     Player player;
+    MenuRings rings{player};
     engine::Physics2DWorld physics{player.Runtime()};
 };
 

@@ -58,13 +58,7 @@ protected:
 
     ToPlanet& Controller() { return *engine::Camera::Main()->GetObject().GetComponent<ToPlanet>(); }
 
-    bool Until(const std::function<bool()>& done, double seconds = 8.0) {
-        for (int i = 0; i < int(seconds * Player::kFramesPerSecond); ++i) {
-            if (done()) return true;
-            player.Frames(1);
-        }
-        return done();
-    }
+    bool Until(const std::function<bool()>& done, double seconds = 8.0) { return player.Until(done, seconds); }
 
     /// Where an object is on the screen (pixels, y up).
     glm::vec2 OnScreen(const engine::Object& object) {

@@ -1,5 +1,10 @@
 #include "app/common/game_setup.h"
 
+#include "framework/core/my_corutine.h"
+#include "framework/ui-effects/message_box.h"
+#include "storage/cloud/cloud.h"
+#include "storage/cloud/cloud_save.h"
+
 #include "content/creature/body_skins.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
@@ -65,7 +70,39 @@ void AddStorageOptions(CLI::App& app, StorageOptions& options) {
     app.add_option("--app-id", options.applicationId, "Application id that names the preference files");
     app.add_option("--prefs-key", options.prefsKey, "Key of the settings document, 16 hex digits");
     app.add_option("--prefs-iv", options.prefsIv, "Initialisation vector of the settings document, 16 hex digits");
+    app.add_option(
+        "--games-account", options.gamesAccount,
+        "Folder of the games-service account (default: games-account in the data folder); installs on one are one player");
+    app.add_option("--cloud-server", options.cloudServers, "A cloud-save server, a numeric IP on port 42992 (twice for two)");
 }
+
+namespace {
+
+/// The games service's account and sign-in box, and the cloud-save servers.
+void SetUpCloud(const CommonOptions& common, const StorageOptions& storage) {
+    const std::filesystem::path account = storage.gamesAccount.empty() ? common.dataDir / "games-account"
+                                                                       : std::filesystem::path(storage.gamesAccount);
+    auto service = std::make_shared<platform::LocalGamesService>(true, account);
+    service->SetSignInBox([](const std::function<void(bool)>& answer) {
+        MyFramework::MyCorutine::AddActionInMainThread(
+            [answer] {
+                MyFramework::ScreenMessage::Message(
+                    "Войти в игровой сервис?", "Войти", [answer] { answer(true); }, "Отмена", [answer] { answer(false); });
+            },
+            MyFramework::MyCorutine::Type::All);
+    });
+    vantrel::Cloud::SetService(std::move(service));
+    if (storage.cloudServers.empty()) return;
+    std::vector<platform::UdpAddress> servers;
+    for (const std::string& text : storage.cloudServers) {
+        const auto address = platform::UdpAddress::Parse(text, MyFramework::Network::CloudSave::kPort);
+        if (!address) throw std::runtime_error("--cloud-server takes a numeric IP address, not " + text);
+        servers.push_back(*address);
+    }
+    MyFramework::Network::CloudSave::SetServers(std::move(servers));
+}
+
+}  // namespace
 
 void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     platform::SetDataFolder(common.dataDir);
@@ -107,6 +144,7 @@ void SetUpGame(const CommonOptions& common, const StorageOptions& storage) {
     MyFramework::MyDebug::ReadStoredLevel();
     if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);
 
+    SetUpCloud(common, storage);
     MyFramework::MyFrameworksManager::Services services;
     vantrel::AddStorageServices(services);
     services.setShaderGlobal = [](const char* name, float value) { engine::ShaderGlobals::SetFloat(name, value); };

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -21,9 +22,13 @@ struct StorageOptions {
     std::string applicationId = "org.vantrel.game";
     std::string prefsKey;  ///< 16 hex digits; empty: the key every existing save was written with
     std::string prefsIv;   ///< 16 hex digits; empty: the built-in initialisation vector
+    /// The games-service account's folder; empty: "games-account" in the data folder.
+    std::string gamesAccount;
+    /// The cloud-save servers, numeric IPs (port 42992) in fall-over order; empty: the defaults.
+    std::vector<std::string> cloudServers;
 };
 
-/// Registers --app-id, --prefs-key and --prefs-iv.
+/// Registers --app-id, --prefs-key, --prefs-iv, --games-account and --cloud-server.
 void AddStorageOptions(CLI::App& app, StorageOptions& options);
 
 /// Sets up the data folder, the preference store, the log level and the framework services.

@@ -4,6 +4,7 @@
 #include "content/creature/body_template.h"
 
 #include "creature/materials/renderers.h"
+#include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_assembly_part_models.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/object.h"
@@ -43,6 +44,8 @@ public:
         engine::World& world = part.GetWorld();
         engine::Object& holder = world.CreateObject("Model", &part);
         holder.transform.SetLocalRotation(FamilyToPartFrame(request.kind));
+        // The families are modelled at the size a record's part scale shows them.
+        holder.transform.SetLocalScale(glm::vec3(kPartModelScale));
         engine::Object& spawned = SpawnPartModel(world, model, &holder, DefaultPieceMaterial());
         AddPartAnimation(spawned, model);
         AddMouthZones(part, spawned, model);

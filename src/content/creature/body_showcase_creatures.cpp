@@ -14,10 +14,11 @@ MaterialCollectionKey Key(int texture, Colour main, Colour marks, Colour second,
     return MaterialCollectionKey(texture, main, marks, second, scale, false, rim, 1, rimColour, alpha, inverse);
 }
 
-/// A part pointing at `degrees` (0 = out to the right, -90 = up, 90 = down).
-ChastParameters Placed(std::int32_t id, float x, float y, float degrees, float scale, Mirror mirror, MaterialCollectionKey key,
+/// A part pointing at `degrees` (0 = out to the right, -90 = up, 90 = down). `size` is in the
+/// part model's own units; the record holds it as a part scale.
+ChastParameters Placed(std::int32_t id, float x, float y, float degrees, float size, Mirror mirror, MaterialCollectionKey key,
                        float z = 0) {
-    ChastParameters part(id, {x, y, z}, {degrees, 90, 0}, scale, 0, mirror, 1, {key, key});
+    ChastParameters part(id, {x, y, z}, {degrees, 90, 0}, size / kPartModelScale, 0, mirror, 1, {key, key});
     return part;
 }
 

@@ -28,7 +28,7 @@ struct KitPart {
     TypeDetal kind;
     glm::vec3 at;   ///< on the body: x across, y along (front is +y), z out of its back (-z)
     float degrees;  ///< turned out from the body
-    float scale;
+    float scale;    ///< as a record holds it: 0.2 to 0.6 of the part's icon scale
     Mirror mirror;
 };
 
@@ -37,15 +37,15 @@ struct KitPart {
 // of three spikes down each flank, a pair of discharge organs on the shoulders, the poison gland
 // on the back, and a long tail.
 constexpr KitPart kKit[] = {
-    {TypeDetal::Всеядная, {0.0f, 0.92f, 0.0f}, -90.0f, 1.6f, Mirror::Left},
-    {TypeDetal::Глаз, {0.34f, 0.74f, -0.15f}, -62.0f, 1.4f, Mirror::Mirror},
-    {TypeDetal::Шип, {0.72f, 0.4f, 0.0f}, -24.0f, 1.25f, Mirror::Mirror},
-    {TypeDetal::Шип, {0.82f, 0.0f, 0.0f}, 0.0f, 1.45f, Mirror::Mirror},
-    {TypeDetal::Шип, {0.74f, -0.4f, 0.0f}, 24.0f, 1.25f, Mirror::Mirror},
-    {TypeDetal::Хвост, {0.0f, -1.1f, 0.0f}, 90.0f, 1.8f, Mirror::Left},
-    {TypeDetal::Стрела, {0.56f, 0.7f, 0.0f}, -45.0f, 1.2f, Mirror::Mirror},
-    {TypeDetal::Разряд, {0.42f, 0.2f, -0.5f}, 0.0f, 1.15f, Mirror::Mirror},
-    {TypeDetal::Яд, {0.0f, -0.42f, -0.55f}, 0.0f, 1.25f, Mirror::Left},
+    {TypeDetal::Всеядная, {0.0f, 0.92f, 0.0f}, -90.0f, 0.53f, Mirror::Left},
+    {TypeDetal::Глаз, {0.34f, 0.74f, -0.15f}, -62.0f, 0.47f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.72f, 0.4f, 0.0f}, -24.0f, 0.42f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.82f, 0.0f, 0.0f}, 0.0f, 0.48f, Mirror::Mirror},
+    {TypeDetal::Шип, {0.74f, -0.4f, 0.0f}, 24.0f, 0.42f, Mirror::Mirror},
+    {TypeDetal::Хвост, {0.0f, -1.1f, 0.0f}, 90.0f, 0.6f, Mirror::Left},
+    {TypeDetal::Стрела, {0.56f, 0.7f, 0.0f}, -45.0f, 0.4f, Mirror::Mirror},
+    {TypeDetal::Разряд, {0.42f, 0.2f, -0.5f}, 0.0f, 0.38f, Mirror::Mirror},
+    {TypeDetal::Яд, {0.0f, -0.42f, -0.55f}, 0.0f, 0.42f, Mirror::Left},
 };
 }  // namespace
 

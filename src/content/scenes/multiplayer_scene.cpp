@@ -1,12 +1,16 @@
 #include "content/scenes/multiplayer_scene.h"
 
+#include <algorithm>
+
 #include "content/look/palette.h"
+#include "content/scenes/multiplayer_lobby.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
 #include "content/ui/widget_builders.h"
 #include "framework/scenes/scenes.h"
-#include "framework/text/localization.h"
 #include "multiplayer/connection/network_game_controller.h"
+#include "net/session/ping_to_servers.h"
+#include "storage/saves/settings_record.h"
 
 namespace vantrel::content {
 namespace {
@@ -21,30 +25,30 @@ public:
     void OnStart() override { NetworkGameController::ConnectClientToLobby(false); }
 };
 
+/// The extra lobby addresses stored from earlier tuning packages join the ping list.
+void AddStoredAddresses() {
+    auto& known = MyFramework::Network::PingToServers::advIp;
+    for (const auto& address : Settings().tuned().advIp) {
+        if (std::ranges::find(known, address) == known.end()) known.push_back(address);
+    }
+}
+
 }  // namespace
 
 void BuildMultiplayerScene(engine::World& world) {
     BuildWaterStage(world, PondWater(), 11u);
+    AddStoredAddresses();
     auto canvas = ScreenCanvas(world);
-    auto lobby = Panel(canvas, "LobbyPanel").Size(560.0f, 300.0f);
-    Label(lobby, MyFramework::LocalizedText("Лобби"), "LobbyTitle")
-        .Style(theme::kTitle)
-        .Align(engine::TextAlignment::Centre)
-        .Top(theme::kSpacing * 3.0f);
-    TextButton(lobby, MyFramework::LocalizedText("Назад"), "LobbyBack")
-        .Bottom(theme::kSpacing * 3.0f)
-        .OnPress(engine::Callback<>(&BackToMenu));
-    engine::Object& panel = lobby;
-    panel.SetActive(false);
+    LobbyScreens& screens = BuildLobbyScreens(world, canvas);
 
     engine::Object& object = world.CreateObject("NetworkGameController");
     auto& controller = object.AddComponent<NetworkGameController>();
-    engine::Ref<engine::Object> shown(panel);
+    engine::Ref<LobbyScreens> shown(screens);
     controller.onLobby = [shown] {
-        if (engine::Object* p = shown.TryGet()) p->SetActive(true);
+        if (LobbyScreens* s = shown.TryGet()) s->ShowLobby();
     };
     controller.onMessage = [shown](const multiplayer::DisconnectMessage&) {
-        if (engine::Object* p = shown.TryGet()) p->SetActive(false);
+        if (LobbyScreens* s = shown.TryGet()) s->HideLobby();
     };
     controller.onLeave = &BackToMenu;
     object.AddComponent<LobbyOnStart>();

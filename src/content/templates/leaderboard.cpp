@@ -4,7 +4,7 @@
 #include "content/ui/widget_builders.h"
 #include "framework/core/game_constants.h"
 #include "framework/text/xml_io.h"
-#include "storage/saves/games_sign_in.h"
+#include "storage/cloud/cloud.h"
 
 namespace vantrel::content {
 namespace {

@@ -80,7 +80,10 @@ private:
         const ChangeMaterial& record = *catalogue_.Record(part.id);
         float scale = 0;
         const glm::mat4 local = CheckCorrectionCreature::ProxyTransform(part, record.iconScale, record.onBody, advPart, scale);
-        Proxy proxy{partIndex, {}, std::nullopt, scale, checker_ * local, BoxShape{cube.box.center, cube.box.size}};
+        // The boxes are in the part models' units; the check judges them at the record's own part
+        // size, as it always has, so no stored creature changes its verdict with the models' size.
+        const BoxShape shape{cube.box.center / kPartModelScale, cube.box.size / kPartModelScale};
+        Proxy proxy{partIndex, {}, std::nullopt, scale, checker_ * local, shape};
         ColliderDesc desc{proxy.shape, proxy.world};
         desc.userData = proxies_.size() + 1;  // 0 is no proxy
         proxy.box = world_.Add(desc);

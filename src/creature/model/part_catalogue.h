@@ -22,6 +22,11 @@
 
 namespace vantrel {
 
+/// How many times a record's part scale the part models are built: a record holds a part at 0.2 to
+/// 0.6 of its icon scale, and the model under the part's own scale is this much larger, so a part of
+/// 0.5 x its icon scale reads at its full size on a body. The part boxes are in the same units.
+inline constexpr float kPartModelScale = 3.0f;
+
 /// The 3D box of a part template (centre and size, part-local units).
 struct PartBox {
     glm::vec3 center{0, 0, 0};

@@ -14,7 +14,12 @@ namespace {
 
 using T = TypeDetal;
 
-constexpr PartBox Box(float cx, float cy, float cz, float sx, float sy, float sz) { return {{cx, cy, cz}, {sx, sy, sz}}; }
+/// A box given in the model's own units, as the part holds it (the model stands kPartModelScale
+/// larger than the part).
+constexpr PartBox Box(float cx, float cy, float cz, float sx, float sy, float sz) {
+    constexpr float k = kPartModelScale;
+    return {{k * cx, k * cy, k * cz}, {k * sx, k * sy, k * sz}};
+}
 
 // Mouths are long along y, eyes round, tails and accelerators long behind the body, spikes thin.
 const PartBox kTrunkBox = Box(0, 0.45f, 0, 0.3f, 0.9f, 0.3f);

@@ -74,7 +74,10 @@ void ChastiTelaScene::OnEnable() {
 
 void ChastiTelaScene::OnStart() {
     firstCreate = false;
-    if (PartCatalogueStore* store = ConfiguredStore()) store->LoadLedger();
+    if (PartCatalogueStore* store = ConfiguredStore()) {
+        store->LoadLedger();
+        CloudStartUp();
+    }
     if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::MainMenu) firstOpenScene = false;
     // At the start, not when the catalogue is built: the scene builds the notice after it.
     if (!game) ShowNewParts();

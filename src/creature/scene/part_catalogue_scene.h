@@ -62,6 +62,10 @@ public:
     static void SetStore(PartCatalogueStore* store);
     /// The leaderboard is available (the whole run): the buttons that carry it stay visible.
     static inline bool USE_DACHBOARD = true;
+    /// Cloud saves are available (the whole run).
+    static inline bool USE_CLOUD_SAVE = true;
+    /// The start stamp of this process is still to be made.
+    static inline bool needSetNewTime = true;
 
     // ---- Set up with the scene
     /// True where creatures play: the catalogue then also switches to the in-game templates and
@@ -135,6 +139,19 @@ public:
     /// interactive sign-in allowed), then shows the leaderboard screen; a failed sign-in shows
     /// nothing (part_catalogue_services.cpp).
     void ViewRating();
+
+    // Cloud saves: the start-up of the first main-menu visit and the boxes that switch them on or
+    // off, answer a conflict and restore (part_catalogue_cloud.cpp). Main thread.
+    /// Runs the cloud start-up when this is the process's first main-menu visit.
+    void CloudStartUp();
+    /// Closes any box and offers cloud saves.
+    static void EnableCloudSave();
+    static void EnableCloudSaveWait();
+    static void ViewCloudSaveTurnOnMessage();
+    static void DisableCloudSave();
+    static void ErrorCloudSave();
+    /// Stamps the process start into the ledger (in memory), once per process.
+    static void SendNewTime();
     /// Tells the ads service when the application goes to the background and comes back.
     void OnPause(bool paused) override;
 

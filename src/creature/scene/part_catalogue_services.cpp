@@ -6,7 +6,7 @@
 #include "framework/core/game_constants.h"
 #include "framework/ui-effects/screen_templates.h"
 #include "platform/log/log_sink.h"
-#include "storage/saves/games_sign_in.h"
+#include "storage/cloud/cloud.h"
 
 namespace vantrel {
 namespace {

@@ -9,16 +9,27 @@
 #include "editor/menus/shown_model.h"
 #include "editor/menus/widget_place.h"
 #include "editor/panels/part_properties_panel.h"
+#include "editor/parts/catalogue_preview.h"
+#include "editor/parts/editor_links.h"
 #include "editor/parts/placed_part.h"
+#include "engine/input/input_system.h"
+#include "engine/input/key_codes.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody3d.h"
+#include "engine/render/bounds.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
+#include "engine/ui/keyboard_focus.h"
 #include "framework/core/game_constants.h"
 #include "framework/ui-effects/canvas_scaling.h"
 #include "platform/log/log_sink.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace vantrel::editor {
 
@@ -27,6 +38,40 @@ namespace {
 constexpr Colour kModelGrey{0.9f, 0.9f, 0.9f, 1};
 constexpr float kModelAnimationSpeed = 0.5f;
 constexpr float kStillPose = 0.5f;
+/// Where a part taken from a ring by the keys lands first, in the body's own space: on its right
+/// flank a little above the middle, from where the arrows move it on.
+constexpr glm::vec3 kKeysLanding{0.55f, 0.1f, 0.0f};
+
+/// The share of its disc a part model may take at rest (its clip opens jaws and fans wider).
+constexpr float kDiscFill = 0.6f;
+
+/// The box round a model's meshes, in the model's own units; empty without any.
+std::optional<engine::Bounds> ModelBox(engine::Object& model) {
+    const glm::mat4 toModel = model.transform.WorldToLocal();
+    std::optional<engine::Bounds> box;
+    const auto add = [&](const engine::Object& at, const engine::Mesh* mesh) {
+        if (mesh == nullptr || mesh->Vertices().empty()) return;
+        const engine::Bounds bounds = mesh->LocalBounds().Transformed(toModel * at.transform.LocalToWorld());
+        if (!box) box = bounds;
+        box->min = glm::min(box->min, bounds.min);
+        box->max = glm::max(box->max, bounds.max);
+    };
+    for (const auto& renderer : model.GetComponentsInChildren<engine::MeshRenderer>())
+        add(renderer->GetObject(), renderer->mesh.get());
+    for (const auto& renderer : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        add(renderer->GetObject(), renderer->sharedMesh.get());
+    return box;
+}
+
+/// Whether `button`'s press this frame came from Enter or Space on its keyboard focus.
+bool SubmittedByKeys(const engine::Object& button) {
+    const engine::Ref<engine::ui::Selectable> focused = engine::ui::KeyboardFocus::Focused();
+    const engine::InputSystem* system = engine::InputSystem::Current();
+    if (!focused || &focused->GetObject() != &button || system == nullptr) return false;
+    const engine::InputState& input = system->State();
+    return input.KeyDown(engine::KeyFromName("return")) || input.KeyDown(engine::KeyFromName("keypadenter")) ||
+           input.KeyDown(engine::KeyFromName("space"));
+}
 
 }  // namespace
 
@@ -66,6 +111,12 @@ void ButtonObj::StartPartButton() {
 
     auto& place = model.AddComponent<WidgetModel>();
     float scale = sc.x * (entry ? entry->iconScale : 1.0f) * MyFramework::MyScaleCanvas::scaleCanvas;
+    // A long part (a tail, a trunk) shrinks to stay within its disc.
+    const std::optional<engine::Bounds> box = ModelBox(model);
+    const glm::vec3 size = box ? box->max - box->min : glm::vec3(0.0f);
+    const float extent = std::max({size.x, size.y, size.z});
+    if (rect && extent > 0.0f)
+        scale = std::min(scale, kDiscFill * rect->sizeDelta.x * MyFramework::MyScaleCanvas::scaleCanvas / extent);
     if (scale != 0) place.unitSize = scale;
 
     Renderers* groups = model.GetComponentInChildren<Renderers>(true).TryGet();
@@ -98,6 +149,11 @@ void ButtonObj::StartPartButton() {
     }
     place.euler = {decal < 0 ? 0.0f : 90.0f, 90, 0};
     place.offset = unical ? d : glm::vec3(0, entry ? entry->iconSdvig : 0.0f, 0);
+    // The middle of the model, not its root, sits on the middle of the disc.
+    if (!unical && box) {
+        const glm::vec3 middle = glm::mat3_cast(engine::EulerToRotation(place.euler)) * box->Centre();
+        place.offset = {-middle.x * place.unitSize, -middle.y * place.unitSize, 0.0f};
+    }
     place.Place();
     kept.Restore();
 }
@@ -154,6 +210,8 @@ void ButtonObj::FrameToThis() {
 }
 
 void ButtonObj::Button() {
+    // The keyboard has no preview to press: a second Enter on the button takes its part.
+    if (SubmittedByKeys(GetObject()) && TakeShownPart()) return;
     MyFramework::GameConstants::PlayPressButtonSound();
     if (MonstrChange* shaper = MonstrChange::monstrChange.TryGet()) shaper->Button(num);
     FrameToThis();
@@ -173,6 +231,29 @@ void ButtonObj::CvetButton() {
     if (!panel) panel = GetWorld().Find("PanelChar").TryGet();
     if (!panel) return;
     if (auto properties = panel->GetComponent<Svoictva>()) properties->SmenaMater0(num);
+}
+
+bool ButtonObj::TakeShownPart() {
+    Svoictva* panel = Svoictva::sv.TryGet();
+    ChastiTelaScene* catalogue = chasti.TryGet();
+    if (panel == nullptr || catalogue == nullptr || num < 0 || static_cast<std::size_t>(num) >= catalogue->obj.size())
+        return false;
+    engine::Object* preview = panel->objChast0.TryGet();
+    Spawn* spawn = preview ? preview->GetComponent<Spawn>().TryGet() : nullptr;
+    if (spawn == nullptr || spawn->obj != catalogue->obj[static_cast<std::size_t>(num)]) return false;
+    Cube* part = spawn->Press();
+    if (part == nullptr) return true;
+    // No finger holds it: it lands on the flank as if dropped there, and the arrows move it on.
+    part->nagatie = false;
+    engine::Object* body = EditorLinks::PartsParent(GetWorld());
+    const glm::vec3 landing = body ? body->transform.TransformPoint(kKeysLanding) : kKeysLanding;
+    part->GetObject().transform.SetPosition(landing);
+    // The arrows are the part's from now on (and a drop that misses the body reopens the preview
+    // as a tap would).
+    engine::ui::KeyboardFocus::Clear();
+    part->Nudge({0, 0});
+    part->EndNudge();
+    return true;
 }
 
 }  // namespace vantrel::editor

@@ -67,7 +67,8 @@ public:
     glm::vec3 pos{0, 0, 0};
     glm::vec3 rot{0, 0, 0};
 
-    /// Part button tap.
+    /// Part button tap. By the keys, a second press on the button whose part the panel
+    /// previews takes that part onto the body (see TakeShownPart).
     void Button();
     /// Body texture swatch tap.
     void MonstrButt();
@@ -84,6 +85,9 @@ public:
 private:
     void StartPartButton();
     void StartSwatch();
+    /// Makes the part the panel previews, when it is this button's, and drops it on the body's
+    /// flank, selected for the arrow keys; false when the panel shows another part or none.
+    bool TakeShownPart();
     void FrameToThis();
     bool turning = true;
 };

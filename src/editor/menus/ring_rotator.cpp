@@ -1,6 +1,7 @@
 #include "editor/menus/ring_rotator.h"
 
 #include "editor/menus/widget_place.h"
+#include "engine/input/input_system.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "framework/input/input_manager.h"
@@ -108,14 +109,23 @@ void RotetionC::OnMoveKey(glm::ivec2 step) {
     TurnBy(static_cast<float>(step.x + step.y) * kKeyStep * keyTurn);
 }
 
+bool RotetionC::InTouchArea(glm::vec2 pointer) const {
+    const glm::vec2 corner = CornerOnScreen();
+    const bool onSide = cy > 0 ? pointer.x > corner.x : pointer.x < corner.x;
+    return onSide && pointer.y < corner.y;
+}
+
+bool RotetionC::MouseRestsOnRing() const {
+    const engine::InputSystem* system = engine::InputSystem::Current();
+    if (system == nullptr || !system->State().MousePresent()) return false;
+    return InTouchArea(system->State().MousePosition());
+}
+
 void RotetionC::OnFrame() {
     if (!rod.Alive()) return;
     if (InputManager::IsTouchDown()) {
         const int id = InputManager::GetTouchDownId(true);
-        const glm::vec2 pointer = InputManager::GetTouchPosition(id);
-        const glm::vec2 corner = CornerOnScreen();
-        const bool onSide = cy > 0 ? pointer.x > corner.x : pointer.x < corner.x;
-        if (onSide && pointer.y < corner.y) {
+        if (InTouchArea(InputManager::GetTouchPosition(id))) {
             ButtOn();
         } else {
             dvig = false;
@@ -127,7 +137,8 @@ void RotetionC::OnFrame() {
         Drag(InputManager::GetTouchPosition());
         return;
     }
-    if (!dvig && maxRot - minRot > 1.0f) Drift();
+    // The drift waits while the mouse rests over the ring: the button aimed at stays under it.
+    if (!dvig && maxRot - minRot > 1.0f && !MouseRestsOnRing()) Drift();
 }
 
 void RingDragArea::OnBeginDrag(const engine::ui::PointerEvent& /*event*/) {

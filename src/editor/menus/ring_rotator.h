@@ -1,6 +1,7 @@
 #pragma once
 /// RotetionC ("rotation control"): turns an open ring (`rod`) by dragging around its centre, and
-/// lets it drift slowly (2 degrees a second) between its limits while nobody drags it. A drag
+/// lets it drift slowly (2 degrees a second) between its limits while nobody drags it and no mouse
+/// pointer rests over it (so the button aimed at stays under the pointer). A drag
 /// counts only when it starts on the ring's side of the touch-area corner `tr`: right of it when
 /// `cy` > 0, else left of it, and below it. Angles are the ring object's local euler z, degrees.
 /// The arrow keys turn the focused ring too. Main thread only.
@@ -69,6 +70,9 @@ public:
 
 private:
     float Reduce(float z) const;
+    /// Whether a screen point is in the ring's touch area (see `tr` and `cy`).
+    bool InTouchArea(glm::vec2 pointer) const;
+    bool MouseRestsOnRing() const;
     glm::vec2 RingCentreOnScreen() const;
     glm::vec2 CornerOnScreen() const;
     void Drag(glm::vec2 pointer);

@@ -2,6 +2,7 @@
 
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "framework/core/layer_masks.h"
 #include "framework/core/my_screen.h"
 #include "framework/input/input_manager.h"
 
@@ -47,6 +48,12 @@ void MouseButton::Press() {
         // Nearest first: a second press on the same spot goes one object deeper.
         for (const engine::RaycastHit3D& hit : engine::Physics3D::RaycastAll(camera->GetObject().GetWorld(), ray))
             if (engine::Collider* collider = hit.collider.TryGet()) hits.emplace_back(&collider->GetObject());
+        // A part sits on the body, partly sunk in it and among the body's handles: where the ray
+        // meets them all, the part is what the player sees and means, so the parts come first
+        // (a second press still reaches what lies under them).
+        std::stable_partition(hits.begin(), hits.end(), [](const engine::Ref<engine::Object>& hit) {
+            return hit && hit->Layer() == MyFramework::LayerMasks::kPartCreature;
+        });
     }
     if (hits.empty()) {
         lastObj.Reset();

@@ -2,7 +2,9 @@
 /// `MouseButton`: the editor's pick of the 3D object under a new touch. In the frame a touch or a
 /// mouse button goes down outside the UI, it casts a ray from the main camera through the pointer
 /// and records the object hit; the placed parts, the catalogue preview and the body shaper read
-/// the result from the statics instead of casting rays of their own. Pressing again on the same
+/// the result from the statics instead of casting rays of their own. The hits go nearest first,
+/// the placed parts before everything else (a part half sunk in the body or among its handles is
+/// still the one tapped). Pressing again on the same
 /// spot walks through the objects stacked under the pointer, nearest first, so a part hidden
 /// behind another can be picked by pressing again. One pointer is tracked at a time: others that
 /// go down meanwhile are ignored until it is released. Main thread only.

@@ -35,6 +35,8 @@ public:
     /// The lobby's address (the game's --server); the chosen lobby address when empty.
     static inline std::string lobbyAddress;
     static inline std::uint16_t lobbyPort = MyFramework::Network::kLobbyPort;
+    /// The room list's map filter: 0 all rooms, 1 without team play, 2 team rooms.
+    static inline std::int16_t mapFilter = 0;
     /// Reads "HOST" or "HOST:PORT" ("[V6]:PORT" for an IPv6 host) into the two above; false,
     /// changing nothing, for anything else.
     static bool SetLobby(const std::string& hostAndPort);

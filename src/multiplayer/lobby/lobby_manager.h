@@ -3,17 +3,22 @@
 /// that enters the lobby, known to that client alone; the client reaches it through `lobbyManager`.
 /// Through it the client hands the server its ledger and hears the server's verdict, learns the
 /// rooms (the room-list package after the object's creation, then one room call per change) and
-/// asks for rooms. Every call of its table replaces an older queued one of the same kind.
+/// asks for rooms, carries the moderators' bans, mutes and look-ups, and receives grants, party
+/// prizes and the tuning values. In a client's queue a newer call replaces an older one of the
+/// same kind except for the per-item calls (rooms, grants, vote blocks, prizes), which are all
+/// kept; the server sends those paced.
 ///
-/// The table fixes the wire: its fourteen calls come in this order on both sides. The party,
-/// vote, moderation, grant and prize calls (3 to 12) belong to the lobby's screens; here they
-/// are declared for the wire and not acted on yet. Main thread.
+/// The table fixes the wire: its fourteen calls come in this order on both sides. Answers that
+/// name a user id act only on the client of that id. The screens hear of changes through the
+/// `on...` hooks. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "multiplayer/lobby/room.h"
+#include "multiplayer/lobby/room_records.h"
 #include "net/objects/network_object.h"
 
 namespace vantrel::multiplayer {
@@ -51,6 +56,28 @@ public:
     static std::vector<std::uint8_t> localUserId;
     /// The lobby server's side of the calls; null in the game.
     static LobbyService* service;
+    /// Drawn at each lobby start: the new-room button offers team play (and a quick join asks for
+    /// it while the map filter is 0).
+    static inline bool viewTeam = false;
+    /// Name and level of the creature chosen for play (the chat nickname and the level band).
+    static inline std::string nameCreature;
+    static inline std::uint8_t levelCreature = 0;
+    /// A room request is pending: the next listed room that fits is joined at once.
+    static inline bool needConnectToRoomLevel = false;
+    /// Level data of the room joined last.
+    static inline std::int32_t roomLevelWasConnect = 0;
+    static inline bool roomLevelWasConnectToAllLevel = false;
+
+    /// Hooks of the lobby's screens (set by the multiplayer scene; any may be empty).
+    static inline std::function<void()> onRoomsChanged;
+    /// The server found the client claiming more than its record: the excess.
+    static inline std::function<void(std::int32_t)> onExcessPoints;
+    /// The ban list answer: nicks and user ids (base-62 texts), of equal length.
+    static inline std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> onBanList;
+    /// One user's ban data: days of ban and mute left, nick, user id.
+    static inline std::function<void(std::uint8_t, std::uint8_t, const std::string&, const std::vector<std::uint8_t>&)> onBanData;
+    /// A party prize for this player.
+    static inline std::function<void(const NetworkConstants::PartyReward&)> onReward;
 
     /// The client's list of rooms, keyed by port.
     std::vector<Room> rooms;
@@ -60,7 +87,12 @@ public:
 
     void Initialize(MyFramework::Network::Net& session, std::int16_t objectId, std::int16_t ownerId,
                     std::uint8_t templateIndex) override;
+    /// Client: hands the server the ledger and draws the team mode.
+    void OnStart() override;
     void OnDestroyed() override;
+    /// Client: the tuning package. Server: writes it.
+    void LaunchAtNewClientsAfterCreateObject(const std::vector<float>& data) override;
+    std::vector<float> SendToNewClientAfterCreateObject_float() override;
     /// Client: the room-list package. Server: writes it.
     void LaunchAtNewClientsLast(const std::vector<std::uint8_t>& data) override;
     std::vector<std::uint8_t> SendToNewClientLast_byte() override;
@@ -84,6 +116,16 @@ public:
     void SendNewVote(const std::vector<std::uint8_t>& data);
     void Reward(const std::vector<std::uint8_t>& data);
     void RewardComplite();
+
+    /// Client: asks the server to open a room of the creature's band (quick join found none).
+    void RequestRoom(std::int16_t mapFilter);
+    /// Client: asks for the ban list, or for one user's ban data (moderators; others are refused
+    /// by the server).
+    void AskBanList();
+    void AskBanData(const std::vector<std::uint8_t>& user, const std::string& nick);
+    /// Client: a moderator's ban or mute of `days` (0 lifts it).
+    void Moderate(NetworkConstants::BanType type, std::int32_t days, const std::vector<std::uint8_t>& user,
+                  const std::string& nick);
 
 private:
     bool Server() const;

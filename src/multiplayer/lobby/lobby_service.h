@@ -24,6 +24,16 @@ public:
     /// A line a lobby client typed, for everyone in the lobby.
     virtual void ChatLine(NetworkChat& from, const std::string& nickName, const std::string& chatMessage,
                           const std::vector<float>& colors) = 0;
+    /// The tuning package for a client that enters the lobby.
+    virtual std::vector<float> TuningPackage() = 0;
+    /// A moderator's ban or mute (the rights check has passed).
+    virtual void ModerationBan(LobbyManager& sender, std::uint8_t banType, std::int32_t day,
+                               const std::vector<std::uint8_t>& user, const std::string& nick) = 0;
+    /// A moderator asks for the ban list, or for one user's ban data.
+    virtual void GetAllBanData(LobbyManager& sender) = 0;
+    virtual void GetBanData(LobbyManager& sender, const std::vector<std::uint8_t>& user, const std::string& nick) = 0;
+    /// The chat history package for a client that enters the lobby.
+    virtual std::vector<std::uint8_t> ChatHistory(NetworkChat& chat) = 0;
 };
 
 }  // namespace vantrel::multiplayer

@@ -6,8 +6,7 @@
 /// Lobby session: 0 `LobbyManager`, 1 `NetworkChat`.
 /// Room session: 0 `NetworkPregraga`, 1 `NewMonstrControl`, 2 `MultiplayerBot`,
 /// 3 `SterlaPositionControl`, 4 grass, 5 meat (both `NewObjectNetworkControl`), 6 `DecorControl`,
-/// 7 `SpriteControlll`, 8 `NetworkChat`, 9 virus (`NewObjectNetworkControl`). The match brings
-/// these classes; until then a room session knows none of them.
+/// 7 `SpriteControlll`, 8 `NetworkChat`, 9 virus (`NewObjectNetworkControl`).
 
 #include <cstdint>
 #include <vector>
@@ -35,5 +34,11 @@ enum class RoomTemplate : std::uint8_t {
 /// Makes the lobby session's templates in `world` (inactive objects named after their class) and
 /// answers their entries in wire order, for a client or a server session alike.
 std::vector<MyFramework::Network::NetworkObjectContainer> LobbySessionTemplates(engine::World& world);
+
+/// Makes the room session's templates in `world` and answers them in `RoomTemplate` order, for a
+/// client or a server session alike. The player creature's template is a copy of the creature
+/// template with the networked control and locomotion; the others are objects named after
+/// their class. Made once per world: a second call answers the same templates.
+std::vector<MyFramework::Network::NetworkObjectContainer> RoomSessionTemplates(engine::World& world);
 
 }  // namespace vantrel::multiplayer

@@ -224,8 +224,11 @@ struct RequestCore {
     void HandleDatagram(std::span<std::uint8_t> datagram, const ReliableUdpClient::Address& from, bool relayed);
     void GetMessage(std::span<std::uint8_t> packet, const ReliableUdpClient::Address& from, const ConnectionPtr& connection);
     void GetMessageFragment(std::span<std::uint8_t> packet, const ReliableUdpClient::Address& from, const ConnectionPtr& connection);
-    void Deliver(std::int32_t id, std::span<const std::uint8_t> stream, const ReliableUdpClient::Address& from,
+    /// Hands a whole message to its callback once; false when the callback refused it (threw).
+    bool Deliver(std::int32_t id, std::span<const std::uint8_t> stream, const ReliableUdpClient::Address& from,
                  const ConnectionPtr& connection);
+    /// After a refused fragmented message: holds its fragments again, all but `missing`.
+    void HoldAgainWithout(const PeerKey& key, std::vector<Bytes> parts, std::size_t missing);
     void GetAcknowledgement(std::span<const std::uint8_t> packet, const platform::UdpAddress& sender, bool fragment);
     /// Whether a queued message to `sender` with this id (and fragment index, or -1) is unacknowledged.
     bool AwaitsAcknowledgement(const platform::UdpAddress& sender, std::int32_t id, std::int32_t index);

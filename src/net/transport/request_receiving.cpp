@@ -17,32 +17,43 @@ void RequestCore::GetMessage(std::span<std::uint8_t> packet, const ReliableUdpCl
     reader.Skip(kChecksumSize);
     if (reader.AtEnd()) return;  // no data type
     const std::array<std::uint8_t, 5> ack = {kMessageAcknowledgement, packet[1], packet[2], packet[3], packet[4]};
-    Answer(from, ack);
-    Deliver(id, packet.subspan(reader.Offset()), from, connection);
+    // Acknowledged means handled: the sender hears of it only once the callback has returned.
+    if (Deliver(id, packet.subspan(reader.Offset()), from, connection)) Answer(from, ack);
 }
 
-void RequestCore::Deliver(std::int32_t id, std::span<const std::uint8_t> stream, const ReliableUdpClient::Address& from,
+bool RequestCore::Deliver(std::int32_t id, std::span<const std::uint8_t> stream, const ReliableUdpClient::Address& from,
                           const ConnectionPtr& connection) {
     const std::uint32_t now = Now();
+    const auto key = KeyOf(from.address.Endpoint(), id);
     {
         std::lock_guard guard(inLock);
-        const auto key = KeyOf(from.address.Endpoint(), id);
         auto seen = received.find(key);
         if (seen != received.end() && !seen->second.Expired(now)) {
             seen->second = {now, kLastSightingMs};
-            return;
+            return true;  // handled before: acknowledge again, the first acknowledgement was lost
         }
         received[key] = {now, kFirstSightingMs};
     }
     const auto type = static_cast<DataType>(stream[0]);
     const auto payload = stream.subspan(1);
     if (type == DataType::OTHER_DATA) {
-        if (messageCallback) messageCallback(payload, from, connection);
+        if (!messageCallback) return true;
+        try {
+            messageCallback(payload, from, connection);
+        } catch (const std::exception& refusal) {
+            // Refused: not acknowledged and forgotten, so the sender's next repeat is handled anew.
+            platform::LogWarning(kModule,
+                                 std::string("message from ") + from.address.ToString() + " not taken: " + refusal.what());
+            std::lock_guard guard(inLock);
+            received.erase(key);
+            return false;
+        }
     } else if (type == DataType::CONNECTION_REQEST && options.isServer) {
         OpenConnection(from);
     }
     // COMPLITE_CONNECTION: a server ignores it, and a client opens a connection only to an endpoint
     // it asked for one, which this game never does.
+    return true;
 }
 
 void RequestCore::GetMessageFragment(std::span<std::uint8_t> packet, const ReliableUdpClient::Address& from,
@@ -64,6 +75,8 @@ void RequestCore::GetMessageFragment(std::span<std::uint8_t> packet, const Relia
     const std::uint32_t now = Now();
     const auto key = KeyOf(from.address.Endpoint(), id);
     Bytes rebuilt;
+    std::vector<Bytes> heldParts;
+    bool complete = false;
     {
         std::lock_guard guard(inLock);
         auto seen = received.find(key);
@@ -100,12 +113,41 @@ void RequestCore::GetMessageFragment(std::span<std::uint8_t> packet, const Relia
             if (r.nowCount == r.targetCount) {
                 for (const auto& piece : r.parts) rebuilt.insert(rebuilt.end(), piece.begin() + 1, piece.end());
                 heldBytes -= r.bytes;
+                heldParts = std::move(r.parts);
                 reassembly.erase(record);
+                complete = true;
             }
         }
     }
-    Answer(from, ack);
-    if (!rebuilt.empty()) Deliver(id, rebuilt, from, connection);
+    if (!complete) {
+        Answer(from, ack);
+        return;
+    }
+    // The last fragment is acknowledged only once the whole message was handled. When it was
+    // refused, the other fragments are held again without this one, which its repeat completes.
+    if (Deliver(id, rebuilt, from, connection)) {
+        Answer(from, ack);
+        return;
+    }
+    HoldAgainWithout(key, std::move(heldParts), static_cast<std::size_t>(index));
+}
+
+void RequestCore::HoldAgainWithout(const PeerKey& key, std::vector<Bytes> parts, std::size_t missing) {
+    std::lock_guard guard(inLock);
+    if (reassembly.size() >= kMaxOpenRecords) return;
+    Reassembly again;
+    again.targetCount = static_cast<std::int16_t>(parts.size());
+    parts[missing].clear();
+    for (const Bytes& slot : parts) {
+        if (slot.empty()) continue;
+        again.bytes += slot.size();
+        ++again.nowCount;
+    }
+    if (heldBytes + again.bytes > kMaxHeldBytes) return;
+    again.parts = std::move(parts);
+    again.timer = {Now(), kLastSightingMs};
+    heldBytes += again.bytes;
+    reassembly[key] = std::move(again);
 }
 
 void RequestCore::GetAcknowledgement(std::span<const std::uint8_t> packet, const platform::UdpAddress& sender, bool fragment) {

@@ -14,6 +14,9 @@
 /// "ReliableUdpClient.SendReliableDataWithoutConnectController", made by the constructor and
 /// started by `Start`; `Close` (also run by the destructor) stops and joins them. The message
 /// callback runs on the receive thread; completion and error callbacks on the send controller.
+/// A message (or its last fragment) is acknowledged only after the message callback returned, so
+/// an acknowledgement means the receiver has handled it; a callback that throws refuses the
+/// message: it is not acknowledged, and the sender's next repeat is handed over again.
 ///
 /// Packet types (byte 0): 0 unreliable, 1 reliable, 2 its acknowledgement, 3 ping, 4 ping answer,
 /// 5 disconnect, 6 fragment acknowledgement, 7 fragment (all inside a connection); 8 connectionless

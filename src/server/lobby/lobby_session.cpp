@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "creature/parts/discharge_controller.h"
+#include "creature/parts/passive_damage.h"
+#include "creature/parts/poison_controller.h"
+#include "framework/text/byte_converter.h"
 #include "multiplayer/chat/network_chat.h"
+#include "multiplayer/chat/system_lines.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/lobby_tuning.h"
 #include "multiplayer/lobby/session_templates.h"
 #include "platform/log/log_sink.h"
 #include "server/rooms/room_pool.h"
@@ -22,7 +28,6 @@ using MyFramework::Network::ReliableUdpClient_OLD;
 
 namespace {
 constexpr const char* kModule = "lobby";
-constexpr std::size_t kMaxNickBytes = 64;
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -36,6 +41,15 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// A line that starts with one of the chat's server commands ("-code 123", "-color #fff", ...).
+bool IsServerCommand(const std::string& line) {
+    static constexpr const char* kCommands[] = {"-code",   "-color",       "-dna",         "-prem",   "-party",
+                                                "-cheat",  "-total",       "-moderator",   "-enable", "-disable",
+                                                "-reward", "-getPNGParty", "-convertParty"};
+    const std::string word = line.substr(0, line.find(' '));
+    return std::ranges::any_of(kCommands, [&](const char* command) { return word == command; });
 }
 
 void Refuse(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t reason, const std::string& why) {
@@ -107,7 +121,10 @@ void LobbySession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr&
     if (!connection->IsActive()) return;
     auto* manager = InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::LobbyManager), connection);
     InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::NetworkChat), connection);
-    if (manager == nullptr || pool_ == nullptr) return;
+    if (manager == nullptr) return;
+    if ((FlagsOf(UserIdOf(connection)) & ::server::kPartyCreator) != 0)
+        SendFunctionToClient(*manager, LobbyManager::kRewardComplite, connection, {});
+    if (pool_ == nullptr) return;
     // Rooms past the list package's 255 follow one by one.
     for (const auto& room : pool_->RoomsPastList()) {
         SendFunctionToClient(*manager, LobbyManager::kSendRoom, connection, {room.ToBytes()});
@@ -134,14 +151,17 @@ std::uint32_t LobbySession::FlagsOf(std::span<const std::uint8_t> userId) const 
 }
 
 void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8_t>& data) {
-    // The flags are the server's own, and the ledger is merged by the server's rules: the client
-    // adopts what comes back, and the excess it claimed is shown to it.
+    // The flags are the server's own, and the ledger is merged by the server's rules with the
+    // grants waiting for the player booked into it: the client adopts what comes back, and the
+    // excess it claimed is shown to it. A grant thus reaches the player in this answer or stays
+    // waiting for the next one, also when the client dies before it arrives.
     const auto userId = UserIdOf(sender.connection);
     const std::uint32_t flags = FlagsOf(userId);
     std::vector<std::uint8_t> block = data;
     std::int32_t excess = 0;
     if (store_ != nullptr) {
-        auto merged = store_->MergeLedger(userId, data);
+        std::vector<::server::Grant> delivered;
+        auto merged = store_->MergeLedgerWithGrants(userId, data, delivered);
         if (!merged) {
             platform::LogWarning(kModule,
                                  "player data of connection " + std::to_string(sender.userId) + " is no ledger; not answered");
@@ -149,6 +169,9 @@ void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8
         }
         block = std::move(merged->block);
         excess = merged->excess;
+        for (const auto& grant : delivered) {
+            platform::LogInfo(kModule, "grant " + std::to_string(grant.id) + " delivered to user " + Hex(userId));
+        }
     }
     CallArguments answer = {block, excess, (flags & ::server::kPremium) != 0, (flags & ::server::kModerator) != 0, userId};
     SendFunctionToClient(sender, LobbyManager::kPlayerData, sender.connection, answer);
@@ -156,35 +179,67 @@ void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8
 
 std::vector<std::uint8_t> LobbySession::RoomList() { return pool_ != nullptr ? pool_->RoomList() : std::vector<std::uint8_t>{}; }
 
-bool LobbySession::ChatAllowed(std::int16_t connectionId) {
-    const std::uint32_t now = RealtimeMilliseconds();
-    auto& times = chatTimes_[connectionId];
-    std::erase_if(times, [now](std::uint32_t t) { return MyFramework::Network::Elapsed(now, t) > kChatWindowMs; });
-    if (times.size() >= kChatLinesPerWindow) return false;
-    times.push_back(now);
-    return true;
+std::vector<float> LobbySession::TuningPackage() {
+    return multiplayer::LobbyTuning::Write(ServerTunedValues{}, PoisonController::maxCountActiveOnClient,
+                                           ElectricalDischargeController::maxCountActiveOnClient,
+                                           PassiveDamage::maxCountActiveOnClient, extraAddress_, extraSlot_);
+}
+
+void LobbySession::SystemLine(NetworkChat& chat, const std::string& key, const std::vector<std::string>& arguments) {
+    if (!chat.connection) return;
+    SendFunctionToClient(chat, NetworkChat::kSendToChatAdv, chat.connection,
+                         {key, arguments, std::vector<float>{1.0f, 0.85f, 0.4f}});
 }
 
 void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, const std::string& chatMessage,
-                            const std::vector<float>& colors) {
+                            const std::vector<float>&) {
     const std::int16_t sender = from.userId;
-    if (chatMessage.empty() || chatMessage.size() > kMaxChatLineBytes || nickName.size() > kMaxNickBytes) {
-        platform::LogWarning(kModule, "chat line from connection " + std::to_string(sender) + " dropped: empty or too long");
+    const std::string who = "connection " + std::to_string(sender);
+    if (chatMessage.size() > kMaxChatLineBytes || nickName.size() > kMaxChatLineBytes) {
+        platform::LogWarning(kModule, "chat line from " + who + " dropped: " + std::to_string(chatMessage.size()) + " bytes");
+        SystemLine(from, multiplayer::kChatTooLong, {std::to_string(multiplayer::ChatFilter::kMaxLineChars)});
         return;
     }
     const auto senderId = UserIdOf(from.connection);
-    if (store_ != nullptr && store_->ActiveSanction(senderId, ::server::SanctionKind::Mute, UnixNow())) {
-        platform::LogInfo(kModule, "chat line from connection " + std::to_string(sender) + " dropped: muted");
+    const std::int64_t now = UnixNow();
+    if (store_ != nullptr) {
+        if (auto mute = store_->ActiveSanction(senderId, ::server::SanctionKind::Mute, now)) {
+            platform::LogInfo(kModule, "chat line from " + who + " dropped: muted");
+            SystemLine(from, multiplayer::kChatMuted, {std::to_string((mute->until - now + 59) / 60)});
+            return;
+        }
+    }
+    // The chat's commands for a server carry codes and values meant for it alone: never shown to
+    // the lobby. This server takes none of them.
+    if (IsServerCommand(chatMessage)) {
+        platform::LogInfo(kModule, "chat command from " + who + " not taken");
+        SystemLine(from, multiplayer::kChatNoCommand, {});
         return;
     }
-    if (!ChatAllowed(sender)) {
-        platform::LogWarning(kModule, "chat line from connection " + std::to_string(sender) + " dropped: too many lines");
-        return;
+    const float seconds = static_cast<float>(RealtimeMilliseconds()) / 1000.0f;
+    switch (chatFilter_.Check(senderId, chatMessage, seconds)) {
+        case multiplayer::ChatFilter::Verdict::Allowed: break;
+        case multiplayer::ChatFilter::Verdict::Empty: return;
+        case multiplayer::ChatFilter::Verdict::TooLong:
+            platform::LogInfo(kModule, "chat line from " + who + " dropped: too long");
+            SystemLine(from, multiplayer::kChatTooLong, {std::to_string(multiplayer::ChatFilter::kMaxLineChars)});
+            return;
+        case multiplayer::ChatFilter::Verdict::TooFast:
+            platform::LogInfo(kModule, "chat line from " + who + " dropped: too many lines");
+            SystemLine(from, multiplayer::kChatTooFast, {});
+            return;
+        case multiplayer::ChatFilter::Verdict::Repeated:
+            platform::LogInfo(kModule, "chat line from " + who + " dropped: repeated");
+            SystemLine(from, multiplayer::kChatRepeated, {});
+            return;
     }
-    std::vector<float> colour = {1, 1, 1};
-    for (std::size_t i = 0; i < 3 && i < colors.size(); ++i) colour[i] = std::clamp(colors[i], 0.0f, 1.0f);
-    // The sender's id is the one it connected with, not one it names.
-    const CallArguments line = {nickName, chatMessage, senderId, colour};
+    // The sender's id is the one it connected with, its colour the server's: nothing the line
+    // names about its sender counts.
+    const std::string nick = multiplayer::ChatFilter::CutToCharacters(nickName, multiplayer::ChatFilter::kMaxNickChars);
+    const std::string text = multiplayer::ChatFilter::DublicateControll(chatMessage);
+    const CallArguments line = {nick, text, senderId, std::vector<float>{1, 1, 1}};
+    history_.push_back({line, now + kHistorySeconds});
+    while (history_.size() > kHistoryLines) history_.pop_front();
     for (auto* object : Objects()) {
         if (auto* chat = dynamic_cast<NetworkChat*>(object); chat && chat->connection) {
             SendFunctionToClient(*chat, NetworkChat::kSendWithNickname, chat->connection, line);
@@ -192,8 +247,112 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
     }
 }
 
+std::vector<std::uint8_t> LobbySession::ChatHistory(NetworkChat& chat) {
+    const std::int64_t now = UnixNow();
+    while (!history_.empty() && history_.front().until < now) history_.pop_front();
+    if (history_.empty()) return {};
+    platform::ByteWriter writer;
+    writer.U8(static_cast<std::uint8_t>(history_.size()));
+    for (const auto& entry : history_) {
+        auto record = chat.GetMethodSerialization(NetworkChat::kSendWithNickname, entry.line);
+        if (record) record->ToBytes(writer);
+    }
+    return writer.Take();
+}
+
+namespace {
+std::uint8_t DaysLeft(const std::optional<::server::Sanction>& sanction, std::int64_t now) {
+    if (!sanction) return 0;
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>((sanction->until - now + 86399) / 86400, 0, 255));
+}
+}  // namespace
+
+void LobbySession::ModerationBan(LobbyManager& sender, std::uint8_t banType, std::int32_t day,
+                                 const std::vector<std::uint8_t>& user, const std::string& nick) {
+    const auto moderator = UserIdOf(sender.connection);
+    const std::string who = "moderator " + Hex(moderator);
+    if (store_ == nullptr) return;
+    if (banType != static_cast<std::uint8_t>(NetworkConstants::BanType::Ban) &&
+        banType != static_cast<std::uint8_t>(NetworkConstants::BanType::Mute)) {
+        platform::LogWarning(kModule, "refused a moderation of kind " + std::to_string(banType) + " from " + who);
+        return;
+    }
+    if (day < 0 || day > kMaxSanctionDays || user.empty() || user.size() > ::server::kMaxUserIdBytes) {
+        platform::LogWarning(kModule, "refused a moderation of " + std::to_string(day) + " days from " + who);
+        return;
+    }
+    if (const auto target = store_->GetPlayer(user);
+        target && (target->flags & (::server::kModerator | ::server::kPartyCreator)) != 0) {
+        platform::LogWarning(kModule, "refused " + who + "'s moderation of moderator or creator " + Hex(user));
+        return;
+    }
+    const auto kind = static_cast<::server::SanctionKind>(banType);
+    const std::int64_t now = UnixNow();
+    if (day == 0) {
+        store_->LiftSanction(user, kind);
+        platform::LogInfo(kModule, who + " lifted the " + (banType == 2 ? "ban" : "mute") + " of " + Hex(user));
+        return;
+    }
+    ::server::Sanction sanction;
+    sanction.userId = user;
+    sanction.kind = kind;
+    sanction.until = now + std::int64_t{day} * 86400;
+    sanction.nick = multiplayer::ChatFilter::CutToCharacters(nick, multiplayer::ChatFilter::kMaxNickChars);
+    sanction.byModerator = moderator;
+    if (!store_->SetSanction(sanction)) return;
+    platform::LogInfo(kModule,
+                      who + (banType == 2 ? " banned " : " muted ") + Hex(user) + " for " + std::to_string(day) + " days");
+    if (kind != ::server::SanctionKind::Ban) return;
+    // A banned player in the lobby leaves it at once.
+    for (auto* object : Objects()) {
+        if (auto* manager = dynamic_cast<LobbyManager*>(object);
+            manager && manager->connection && UserIdOf(manager->connection) == user)
+            manager->connection->Disconnect(kBanCode, static_cast<std::uint8_t>(day));
+    }
+}
+
+void LobbySession::GetAllBanData(LobbyManager& sender) {
+    if (store_ == nullptr) return;
+    std::vector<std::string> ids;
+    std::vector<std::string> nicks;
+    for (const auto& ban : store_->ActiveSanctions(::server::SanctionKind::Ban, UnixNow())) {
+        ids.push_back(MyFramework::MyBitConverter::BytesToString(ban.userId));
+        nicks.push_back(ban.nick);
+    }
+    SendFunctionToClient(sender, LobbyManager::kGetAllBanData, sender.connection, {ids, nicks, UserIdOf(sender.connection)});
+}
+
+void LobbySession::GetBanData(LobbyManager& sender, const std::vector<std::uint8_t>& user, const std::string& nick) {
+    if (store_ == nullptr || user.empty() || user.size() > ::server::kMaxUserIdBytes) return;
+    const std::int64_t now = UnixNow();
+    const std::uint8_t ban = DaysLeft(store_->ActiveSanction(user, ::server::SanctionKind::Ban, now), now);
+    const std::uint8_t mute = DaysLeft(store_->ActiveSanction(user, ::server::SanctionKind::Mute, now), now);
+    SendFunctionToClient(sender, LobbyManager::kGetBanData, sender.connection,
+                         {user, ban, mute, multiplayer::ChatFilter::CutToCharacters(nick, multiplayer::ChatFilter::kMaxNickChars),
+                          UserIdOf(sender.connection)});
+}
+
+bool LobbySession::Paced(std::int16_t connectionId, std::uint8_t call) {
+    const std::uint32_t now = RealtimeMilliseconds();
+    const std::int32_t key = (std::int32_t{connectionId} << 8) | call;
+    if (auto found = lastPaced_.find(key);
+        found != lastPaced_.end() && MyFramework::Network::Elapsed(now, found->second) < kPacedCallMs)
+        return false;
+    if (lastPaced_.size() > 65536) lastPaced_.clear();
+    lastPaced_[key] = now;
+    return true;
+}
+
 bool LobbySession::Rights(const MethodRunRPC& call, NetworkObject& target, std::string& reason) {
-    if (dynamic_cast<LobbyManager*>(&target) == nullptr) return true;
+    const bool lobbyObject = dynamic_cast<LobbyManager*>(&target) != nullptr;
+    const bool chatObject = dynamic_cast<NetworkChat*>(&target) != nullptr;
+    if (!lobbyObject && !chatObject) return true;
+    // Every client has its own lobby and chat objects: a call on another's is no call of its own.
+    if (!call.connection || call.connection != target.connection) {
+        reason = "a call on another client's object";
+        return false;
+    }
+    if (chatObject) return true;
     switch (call.idM) {
         case LobbyManager::kModerationBan:
         case LobbyManager::kGetAllBanData:
@@ -204,6 +363,15 @@ bool LobbySession::Rights(const MethodRunRPC& call, NetworkObject& target, std::
             }
             return true;
         }
+        case LobbyManager::kNeedRoom:
+        case LobbyManager::kSendNowDataVersion:
+        case LobbyManager::kVote:
+        case LobbyManager::kSendNowVoteVersions:
+            if (!Paced(call.connectionId, call.idM)) {
+                reason = "a second request within a second";
+                return false;
+            }
+            return true;
         default: return true;
     }
 }

@@ -4,8 +4,11 @@
 /// check) and how many connections its address already holds, and refuses with a clear code, or
 /// makes the client's own `LobbyManager` and `NetworkChat`, known to that client alone. It is
 /// also the lobby's side of their calls (`LobbyService`): room requests go to the room pool,
-/// player data is answered from the server's record, chat lines go to every lobby client within
-/// their length and rate limits, and every room change reaches every lobby client.
+/// player data is answered from the server's record (with the grants waiting for the player),
+/// moderators' bans, mutes and look-ups are checked against the record and stored, chat lines go
+/// through the chat filter to every lobby client (a refused line gets its sender a system line),
+/// the last lines reach each new client, and every room change reaches every lobby client.
+/// Every answer about one player goes to that player's connection alone.
 ///
 /// Who a player is and what the server holds of them (secret hash, flags, ledger, bans, mutes)
 /// live in the `ServerStore` and only there; without a store every well-formed connect data is
@@ -15,6 +18,7 @@
 /// and the store); everything else on the main thread.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -22,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "multiplayer/chat/chat_filter.h"
 #include "multiplayer/lobby/lobby_service.h"
 #include "multiplayer/lobby/room.h"
 #include "net/session/server.h"
@@ -35,10 +40,15 @@ class LobbySession : public MyFramework::Network::Server, public multiplayer::Lo
 public:
     /// At most this many connections from one address.
     static constexpr std::size_t kMaxConnectionsPerAddress = 8;
-    /// Chat: bytes of one line, and lines a client may send in `kChatWindowMs`.
-    static constexpr std::size_t kMaxChatLineBytes = 300;
-    static constexpr std::size_t kChatLinesPerWindow = 5;
-    static constexpr std::uint32_t kChatWindowMs = 10000;
+    /// Chat: bytes a line may have on the wire (its characters are capped by the chat filter).
+    static constexpr std::size_t kMaxChatLineBytes = 1200;
+    /// Lines a new client receives, and how long a line stays among them (seconds).
+    static constexpr std::size_t kHistoryLines = 20;
+    static constexpr std::int64_t kHistorySeconds = 3600;
+    /// Milliseconds between two paced calls of one client (room requests, party and vote calls).
+    static constexpr std::uint32_t kPacedCallMs = 1000;
+    /// Most days of a ban or mute.
+    static constexpr std::int32_t kMaxSanctionDays = 5;
 
     /// A ban's days left travel in one byte.
     static constexpr std::uint8_t kBanCode = 14;
@@ -56,6 +66,11 @@ public:
     void Announce(const multiplayer::Room& room);
     /// Lobby clients connected now.
     std::size_t LobbyClients() const { return ClientCount(); }
+    /// The extra lobby address announced in the tuning package ("a.b.c.d") and its slot.
+    void SetExtraAddress(const std::string& address, std::int32_t slot) {
+        extraAddress_ = address;
+        extraSlot_ = slot;
+    }
 
     // LobbyService
     void NeedRoom(multiplayer::LobbyManager& asker, std::uint8_t levelCreature, std::int16_t mapFilter) override;
@@ -63,6 +78,12 @@ public:
     std::vector<std::uint8_t> RoomList() override;
     void ChatLine(multiplayer::NetworkChat& from, const std::string& nickName, const std::string& chatMessage,
                   const std::vector<float>& colors) override;
+    std::vector<float> TuningPackage() override;
+    void ModerationBan(multiplayer::LobbyManager& sender, std::uint8_t banType, std::int32_t day,
+                       const std::vector<std::uint8_t>& user, const std::string& nick) override;
+    void GetAllBanData(multiplayer::LobbyManager& sender) override;
+    void GetBanData(multiplayer::LobbyManager& sender, const std::vector<std::uint8_t>& user, const std::string& nick) override;
+    std::vector<std::uint8_t> ChatHistory(multiplayer::NetworkChat& chat) override;
 
 protected:
     void CompliteConnectionCallback(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection) override;
@@ -71,7 +92,10 @@ private:
     void MakeClientObjects(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
     /// The user id a connection came with (from its connect data), empty when unknown.
     static std::vector<std::uint8_t> UserIdOf(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
-    bool ChatAllowed(std::int16_t connectionId);
+    /// A system line (a key of the quoted-string table and its arguments) to one client's chat.
+    void SystemLine(multiplayer::NetworkChat& chat, const std::string& key, const std::vector<std::string>& arguments);
+    /// Whether a paced call of this connection may run now (and counts it).
+    bool Paced(std::int16_t connectionId, std::uint8_t call);
     bool Rights(const MyFramework::Network::MethodRunRPC& call, MyFramework::Network::NetworkObject& target, std::string& reason);
 
     std::uint32_t FlagsOf(std::span<const std::uint8_t> userId) const;
@@ -80,7 +104,15 @@ private:
     RoomPool* pool_ = nullptr;
     std::size_t maxPerAddress_ = kMaxConnectionsPerAddress;
     std::mutex admissionLock_;
-    std::unordered_map<std::int16_t, std::vector<std::uint32_t>> chatTimes_;
+    multiplayer::ChatFilter chatFilter_;
+    struct HistoryLine {
+        MyFramework::Network::CallArguments line;
+        std::int64_t until = 0;
+    };
+    std::deque<HistoryLine> history_;
+    std::unordered_map<std::int32_t, std::uint32_t> lastPaced_;
+    std::string extraAddress_;
+    std::int32_t extraSlot_ = 0;
 };
 
 }  // namespace vantrel::server

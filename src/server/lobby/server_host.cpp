@@ -87,20 +87,25 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         } catch (const std::exception&) {
             throw std::runtime_error("port " + std::to_string(options.cloudPort) + " cannot be bound");
         }
-        // The cloud records are served once the cloud saves come; until then a request is
-        // received, acknowledged by the transport and dropped with one line.
-        cloud_->SetGetWithoutConnectionReliableDataCallback([](std::span<const std::uint8_t> payload,
-                                                               const MyFramework::Network::ReliableUdpClient::Address& sender,
-                                                               const MyFramework::Network::ReliableUdpClient::ConnectionPtr&) {
-            platform::LogInfo("cloud", "request of " + std::to_string(payload.size()) + " bytes from " +
-                                           sender.address.ToString() + " not served");
-        });
+        if (options.store) {
+            cloudService_ = std::make_unique<CloudService>(*cloud_, *options.store, options.clock, CloudService::DefaultLimits());
+            cloud_->SetGetWithoutConnectionReliableDataCallback(
+                [service = cloudService_.get()](
+                    std::span<const std::uint8_t> payload, const MyFramework::Network::ReliableUdpClient::Address& sender,
+                    const MyFramework::Network::ReliableUdpClient::ConnectionPtr&) { service->Handle(payload, sender); });
+        } else {
+            platform::LogWarning("cloud", "no store: cloud requests are refused");
+            cloud_->SetGetWithoutConnectionReliableDataCallback(
+                [](std::span<const std::uint8_t>, const MyFramework::Network::ReliableUdpClient::Address&,
+                   const MyFramework::Network::ReliableUdpClient::ConnectionPtr&) { throw std::runtime_error("no store"); });
+        }
         cloud_->Start();
     }
 }
 
 ServerHost::~ServerHost() {
     if (cloud_) cloud_->Close();
+    cloudService_.reset();
     if (auto* lobby = lobby_.TryGet()) {
         if (multiplayer::LobbyManager::service == lobby) multiplayer::LobbyManager::service = nullptr;
         lobby->TurnOffNetwork();

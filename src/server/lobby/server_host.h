@@ -1,7 +1,7 @@
 #pragma once
 /// `ServerHost`: the roles of one server process in one world: the lobby (its session on port
 /// 20021, the session templates, the room pool with its rooms on ports of a range) and the cloud
-/// port of the request transport. Every session gets the framework's clock and hands its
+/// records on the request transport (`CloudService`). Every session gets the framework's clock and hands its
 /// callbacks to the framework's main-thread dispatcher. Main thread.
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "net/transport/net_clock.h"
 #include "net/transport/request_transport.h"
 #include "platform/net/udp_address.h"
+#include "server/cloud/cloud_service.h"
 #include "server/lobby/lobby_session.h"
 #include "server/rooms/player_count_log.h"
 #include "server/rooms/room_pool.h"
@@ -57,6 +58,7 @@ private:
     engine::Ref<LobbySession> lobby_;
     engine::Ref<RoomPool> pool_;
     std::unique_ptr<MyFramework::Network::ReliableUdpClient> cloud_;
+    std::unique_ptr<CloudService> cloudService_;  // outlives nothing: dropped after the transport closes
 };
 
 /// The framework's millisecond clock as the network's clock.

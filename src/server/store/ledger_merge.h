@@ -4,7 +4,9 @@
 /// of where its DNA came from), so those fields come from the client. The fields only the servers
 /// change, the best multiplayer total and the totals of the grants a moderator made, come from the
 /// server's record, whatever the client claims; on a player's first contact the server's record
-/// is empty and they start at zero. Pure functions on plain data, any thread.
+/// is empty and they start at zero. The counter of DNA the servers granted never goes back: a
+/// client whose copy counts less missed a grant, which is booked again. Pure functions on plain
+/// data, any thread.
 
 #include "storage/saves/account_ledger.h"
 
@@ -27,5 +29,11 @@ std::optional<vantrel::MainData> ReadLedgerBlock(std::span<const std::uint8_t> b
 
 /// `server` is the server's last merged record, or none on the player's first contact.
 LedgerMerge MergeLedger(const std::optional<vantrel::MainData>& server, const vantrel::MainData& client);
+
+/// Books a grant into a ledger as the game books the lobby's grant call: type 0 adds `data` to the
+/// DNA balance and its counter of extra DNA; type 1 raises the best multiplayer total by `data`
+/// (never lowering it), adds `data` to the moderators' grants total and records `advData` as the
+/// grant's id; other types change nothing.
+void ApplyGrant(vantrel::MainData& ledger, std::int32_t dataType, std::int32_t data, std::int32_t advData);
 
 }  // namespace server

@@ -137,6 +137,18 @@ struct CloudRecord {
     std::int64_t updated = 0;
 };
 
+/// One named cloud record of a player, as listed for a restore.
+struct NamedCloudRecord {
+    std::string name;
+    Bytes data;
+};
+
+enum class CloudPutResult : std::uint8_t {
+    Stored,
+    Full,  // a new name past the player's record cap; nothing changed
+    Failed,
+};
+
 /// One line of the player-count statistics.
 struct PlayerCountSample {
     std::int64_t time = 0;
@@ -170,6 +182,12 @@ public:
     /// server/store/ledger_merge.h), stores the result and returns it; empty on a block that does
     /// not read as a ledger or on failure.
     virtual std::optional<LedgerMergeResult> MergeLedger(ByteView userId, ByteView clientBlock) = 0;
+    /// `MergeLedger`, then every grant waiting for the player booked into the merged block by the
+    /// game's rules for its type (see server/store/ledger_merge.h) and marked delivered, all in
+    /// one transaction; `delivered` receives the grants booked. A grant is thus in the block the
+    /// client adopts, or still waiting, never lost and never booked twice.
+    virtual std::optional<LedgerMergeResult> MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                                   std::vector<Grant>& delivered) = 0;
     /// Books `amount` (a credit when positive, a debit when negative) under a key unique for the
     /// player. Concurrent debits, also from other processes, never take the balance below 0.
     virtual BookResult Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) = 0;
@@ -214,6 +232,14 @@ public:
     /// Stores (or replaces) the player's record of that name.
     virtual bool PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) = 0;
     virtual std::optional<CloudRecord> GetCloudRecord(ByteView userId, std::string_view name) = 0;
+    /// Stores (or replaces) a record durably, refusing a new name once the player holds
+    /// `maxRecords`; the count and the write are one transaction.
+    virtual CloudPutResult StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                            std::size_t maxRecords) = 0;
+    /// Removes the record when there is one; false only on failure.
+    virtual bool DeleteCloudRecord(ByteView userId, std::string_view name) = 0;
+    /// Every record of the player, by name; empty when none (or on failure, then `ok` is false).
+    virtual std::vector<NamedCloudRecord> CloudRecords(ByteView userId, bool* ok = nullptr) = 0;
 
     // Player-count statistics.
 

@@ -134,12 +134,27 @@ std::optional<LedgerState> SqlServerStore::GetLedger(ByteView userId) {
 }
 
 std::optional<LedgerMergeResult> SqlServerStore::MergeLedger(ByteView userId, ByteView clientBlock) {
+    std::vector<Grant> none;
+    return Merge(userId, clientBlock, false, none);
+}
+
+std::optional<LedgerMergeResult> SqlServerStore::MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                                       std::vector<Grant>& delivered) {
+    return Merge(userId, clientBlock, true, delivered);
+}
+
+std::optional<LedgerMergeResult> SqlServerStore::Merge(ByteView userId, ByteView clientBlock, bool withGrants,
+                                                       std::vector<Grant>& delivered) {
+    delivered.clear();
     const auto client = ReadLedgerBlock(clientBlock);
     if (!client || !ValidUserId(userId)) {
         platform::LogWarning("store", "a ledger of " + std::to_string(clientBlock.size()) + " bytes is no ledger; not merged");
         return std::nullopt;
     }
-    return Guarded<std::optional<LedgerMergeResult>>("merging a ledger", std::nullopt, [&]() -> std::optional<LedgerMergeResult> {
+    std::vector<Grant> booked;
+    auto result = Guarded<
+        std::optional<LedgerMergeResult>>("merging a ledger", std::nullopt, [&]() -> std::optional<LedgerMergeResult> {
+        booked.clear();
         SqlConnection& db = *connection_;
         SqlTransaction transaction(db, true);
         EnsureLedgerRow(db, userId);
@@ -151,12 +166,30 @@ std::optional<LedgerMergeResult> SqlServerStore::MergeLedger(ByteView userId, By
             record = ReadLedgerBlock(storedBlock);
             if (!record) throw SqlError("the stored ledger does not read as one");
         }
-        const LedgerMerge merge = server::MergeLedger(record, *client);
-        LedgerMergeResult result{merge.merged.ToBytes(), merge.excess};
-        db.Run("UPDATE ledgers SET block = $2, revision = revision + 1 WHERE user_id = $1", {Blob(userId), Blob(result.block)});
+        LedgerMerge merge = server::MergeLedger(record, *client);
+        if (withGrants) {
+            for (const SqlRow& row : db.Run("SELECT id, user_id, data_type, data, adv_data, created FROM grants"
+                                            " WHERE user_id = $1 AND delivered = 0 ORDER BY id",
+                                            {Blob(userId)})
+                                         .rows) {
+                Grant grant{row.Int(0),
+                            row.Blob(1),
+                            static_cast<std::int32_t>(row.Int(2)),
+                            static_cast<std::int32_t>(row.Int(3)),
+                            static_cast<std::int32_t>(row.Int(4)),
+                            row.Int(5)};
+                server::ApplyGrant(merge.merged, grant.dataType, grant.data, grant.advData);
+                db.Run("UPDATE grants SET delivered = 1 WHERE id = $1 AND delivered = 0", {Int(grant.id)});
+                booked.push_back(std::move(grant));
+            }
+        }
+        LedgerMergeResult merged{merge.merged.ToBytes(), merge.excess};
+        db.Run("UPDATE ledgers SET block = $2, revision = revision + 1 WHERE user_id = $1", {Blob(userId), Blob(merged.block)});
         transaction.Commit();
-        return result;
+        return merged;
     });
+    if (result) delivered = std::move(booked);
+    return result;
 }
 
 BookResult SqlServerStore::Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) {
@@ -371,6 +404,52 @@ std::optional<CloudRecord> SqlServerStore::GetCloudRecord(ByteView userId, std::
                                             {Blob(userId), Text(name)});
         if (found.rows.empty()) return std::nullopt;
         return CloudRecord{found.rows[0].Blob(0), found.rows[0].Int(1)};
+    });
+}
+
+CloudPutResult SqlServerStore::StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                                std::size_t maxRecords) {
+    if (!ValidUserId(userId)) return CloudPutResult::Failed;
+    return Guarded<CloudPutResult>("storing a cloud record", CloudPutResult::Failed, [&] {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        const auto known = db.Run("SELECT 1 FROM cloud_records WHERE user_id = $1 AND name = $2", {Blob(userId), Text(name)});
+        if (known.rows.empty()) {
+            const auto count = db.Run("SELECT COUNT(*) FROM cloud_records WHERE user_id = $1", {Blob(userId)});
+            if (static_cast<std::size_t>(count.rows.at(0).Int(0)) >= maxRecords) return CloudPutResult::Full;
+        }
+        db.Run(
+            "INSERT INTO cloud_records (user_id, name, data, updated) VALUES ($1, $2, $3, $4)"
+            " ON CONFLICT (user_id, name) DO UPDATE SET data = excluded.data, updated = excluded.updated",
+            {Blob(userId), Text(name), Blob(data), Int(now)});
+        transaction.Commit();
+        return CloudPutResult::Stored;
+    });
+}
+
+bool SqlServerStore::DeleteCloudRecord(ByteView userId, std::string_view name) {
+    if (!ValidUserId(userId)) return false;
+    return Guarded<bool>("deleting a cloud record", false, [&] {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        db.Run("DELETE FROM cloud_records WHERE user_id = $1 AND name = $2", {Blob(userId), Text(name)});
+        transaction.Commit();
+        return true;
+    });
+}
+
+std::vector<NamedCloudRecord> SqlServerStore::CloudRecords(ByteView userId, bool* ok) {
+    if (ok) *ok = true;
+    std::vector<NamedCloudRecord> failed;
+    return Guarded<std::vector<NamedCloudRecord>>("listing cloud records", failed, [&] {
+        std::vector<NamedCloudRecord> records;
+        if (ok) *ok = false;
+        for (const SqlRow& row :
+             connection_->Run("SELECT name, data FROM cloud_records WHERE user_id = $1 ORDER BY name", {Blob(userId)}).rows) {
+            records.push_back(NamedCloudRecord{row.Text(0), row.Blob(1)});
+        }
+        if (ok) *ok = true;
+        return records;
     });
 }
 

@@ -24,6 +24,8 @@ public:
     bool SetFlags(ByteView userId, std::uint32_t flags) override;
     std::optional<LedgerState> GetLedger(ByteView userId) override;
     std::optional<LedgerMergeResult> MergeLedger(ByteView userId, ByteView clientBlock) override;
+    std::optional<LedgerMergeResult> MergeLedgerWithGrants(ByteView userId, ByteView clientBlock,
+                                                           std::vector<Grant>& delivered) override;
     BookResult Book(ByteView userId, std::string_view key, std::int64_t amount, std::int64_t now) override;
     std::vector<LedgerEntry> LedgerEntries(ByteView userId) override;
     std::optional<std::int64_t> AddGrant(ByteView userId, std::int32_t dataType, std::int32_t data, std::int32_t advData,
@@ -41,6 +43,10 @@ public:
     std::optional<PartyVotes> VotesOf(std::int32_t partyId) override;
     bool PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) override;
     std::optional<CloudRecord> GetCloudRecord(ByteView userId, std::string_view name) override;
+    CloudPutResult StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,
+                                    std::size_t maxRecords) override;
+    bool DeleteCloudRecord(ByteView userId, std::string_view name) override;
+    std::vector<NamedCloudRecord> CloudRecords(ByteView userId, bool* ok = nullptr) override;
     bool RecordPlayerCount(const PlayerCountSample& sample) override;
     std::vector<PlayerCountSample> PlayerCounts(std::int64_t from, std::int64_t to) override;
 
@@ -49,6 +55,8 @@ private:
     /// `failed`.
     template <typename T>
     T Guarded(const char* what, T failed, const std::function<T()>& work);
+    /// The ledger merge, with the waiting grants booked into it when `withGrants`.
+    std::optional<LedgerMergeResult> Merge(ByteView userId, ByteView clientBlock, bool withGrants, std::vector<Grant>& delivered);
 
     std::mutex lock_;
     std::unique_ptr<SqlConnection> connection_;

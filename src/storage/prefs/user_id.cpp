@@ -29,6 +29,7 @@ struct Cache {
     std::int32_t sum = 0;
     std::optional<std::pair<platform::DesKey, platform::DesKey>> material;
     std::function<std::optional<std::string>()> signedInPlayer;
+    std::function<std::optional<UserID::Bytes>()> signedInSecret;
 };
 
 Cache& TheCache() {
@@ -88,6 +89,16 @@ UserID::Bytes UserID::GetUserIDLocal() {
 
 UserID::Bytes UserID::GetUserSecret() {
     auto& cache = TheCache();
+    if (GetUserIDCloud()) {
+        std::function<std::optional<Bytes>()> accountSecret;
+        {
+            std::lock_guard guard(cache.lock);
+            accountSecret = cache.signedInSecret;
+        }
+        if (accountSecret) {
+            if (auto secret = accountSecret(); secret && !secret->empty()) return *secret;
+        }
+    }
     {
         std::lock_guard guard(cache.lock);
         if (cache.secret) return *cache.secret;
@@ -182,6 +193,11 @@ std::pair<platform::DesKey, platform::DesKey> UserID::GetUserId64() {
 void UserID::SetSignedInPlayer(std::function<std::optional<std::string>()> playerId) {
     std::lock_guard guard(TheCache().lock);
     TheCache().signedInPlayer = std::move(playerId);
+}
+
+void UserID::SetSignedInSecret(std::function<std::optional<Bytes>()> secret) {
+    std::lock_guard guard(TheCache().lock);
+    TheCache().signedInSecret = std::move(secret);
 }
 
 void UserID::ForgetCachedIds() {

@@ -40,6 +40,9 @@ public:
     /// The games service's answer to "who is signed in": the raw player id, or nothing. Set by
     /// the cloud sign-in once it exists; until then the player is never signed in.
     static void SetSignedInPlayer(std::function<std::optional<std::string>()> playerId);
+    /// The signed-in account's credential, which stands for the secret once the cloud id is the
+    /// player's id (so that every install on one account is one player to the servers).
+    static void SetSignedInSecret(std::function<std::optional<Bytes>()> secret);
 
     /// Drops the cached values (the store calls this when it is closed).
     static void ForgetCachedIds();

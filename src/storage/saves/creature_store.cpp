@@ -28,6 +28,7 @@ struct StoreState {
     /// While `GetAllCreature` reads a slot, the slot that converted records go back to.
     int conversionSlot = SavesManager::DefaultSave;
     std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> cloudSink;
+    SavesManager::CloudCopies cloud;
     std::mt19937 generator{std::random_device{}()};
     std::function<std::int32_t()> idDraw;
 };
@@ -96,7 +97,10 @@ std::string SavesManager::KeyOf(std::int32_t planet) { return std::string(Creatu
 
 std::string SavesManager::UnreadableKeyOf(std::int32_t planet) { return KeyOf(planet) + ".unreadable"; }
 
-bool SavesManager::HasCreature(std::int32_t planet) { return MyPlayerPrefs::HasKeyFromFile(KeyOf(planet)); }
+bool SavesManager::HasCreature(std::int32_t planet) {
+    if (MyPlayerPrefs::HasKeyFromFile(KeyOf(planet))) return true;
+    return State().cloud.load && State().cloud.load(planet, !IsMultiplayer()).has_value();
+}
 
 namespace {
 
@@ -140,12 +144,65 @@ Creature ReadStoredCreature(std::int32_t planet) {
     return Creature::GetSimpleCreature(planet, SavesManager::IsMultiplayer());
 }
 
+/// The planet's creature from its local record and its cloud copy: the one `GetPriority` picks
+/// when both exist; a local-only record goes up to the cloud as it stands, and a cloud-only one is
+/// written into the slot. The default creature when neither reads.
+Creature ReconciledCreature(std::int32_t planet) {
+    const bool isSingle = !SavesManager::IsMultiplayer();
+    const auto& cloud = State().cloud;
+    std::optional<Creature> chosen;
+    try {
+        std::optional<Creature> cloudCopy;
+        std::optional<std::vector<std::uint8_t>> cloudBytes = cloud.load ? cloud.load(planet, isSingle) : std::nullopt;
+        if (cloudBytes && !cloudBytes->empty()) {
+            try {
+                cloudCopy = creature_bytes::FromArray(*cloudBytes, planet, false, true, Catalogue());
+            } catch (const std::exception& error) {
+                platform::LogWarning("saves",
+                                     "the cloud copy of creature " + std::to_string(planet) + " does not read: " + error.what());
+            }
+        }
+        std::optional<Creature> localCopy;
+        const bool hasLocal = MyPlayerPrefs::HasKeyFromFile(SavesManager::KeyOf(planet));
+        const auto localBytes = hasLocal ? MyPlayerPrefs::GetCreatureRecord(SavesManager::KeyOf(planet))
+                                         : std::vector<std::uint8_t>{};
+        if (hasLocal && (!cloudCopy || !localBytes.empty())) {
+            // An unreadable local record is kept aside only when no cloud copy stands in for it.
+            if (!cloudCopy) return ReadStoredCreature(planet);
+            try {
+                localCopy = creature_bytes::FromArray(localBytes, planet, false, true, Catalogue());
+            } catch (const std::exception&) {
+                localCopy.reset();
+            }
+        }
+        if (localCopy && cloudCopy) {
+            if (Creature::GetPriority(*localCopy, *cloudCopy) == Creature::CreaturePriority::Cloud) {
+                localCopy.reset();
+            } else {
+                cloudCopy.reset();
+            }
+        }
+        if (localCopy) {
+            chosen = localCopy;
+            if (cloud.upload) cloud.upload(localBytes, planet, isSingle);
+        } else if (cloudCopy) {
+            chosen = cloudCopy;
+            MyPlayerPrefs::SetCreature(SavesManager::KeyOf(planet), *cloudBytes);
+            SavesManager::ForceSave();
+        }
+    } catch (const std::exception& error) {
+        platform::LogWarning("saves", "creature " + std::to_string(planet) + ": " + error.what());
+    }
+    if (chosen) return *chosen;
+    return Creature::GetSimpleCreature(planet, SavesManager::IsMultiplayer());
+}
+
 }  // namespace
 
 Creature& SavesManager::LoadCreature(std::int32_t planet, bool force) {
     auto& state = State();
     if (!force && state.nowCreature && state.nowCreature->planet == planet) return *state.nowCreature;
-    state.nowCreature = HasCreature(planet) ? ReadStoredCreature(planet) : Creature::GetSimpleCreature(planet, IsMultiplayer());
+    state.nowCreature = HasCreature(planet) ? ReconciledCreature(planet) : Creature::GetSimpleCreature(planet, IsMultiplayer());
     state.nowCreature->planet = planet;
     return *state.nowCreature;
 }
@@ -217,9 +274,38 @@ std::vector<Creature> SavesManager::GetAllCreature(int saveFile) {
         }
     }
     state.conversionSlot = previousSlot;
+    if (!state.cloud.all) return creatures;
+
+    // The cloud's creatures of that slot: a newer cloud copy takes a local one's place, a local
+    // creature the cloud lacks goes up, and a cloud-only one is written into the slot.
+    const bool isSingle = saveFile == SingleGameSave;
+    std::vector<Creature> cloudCreatures = state.cloud.all(isSingle);
+    platform::LogInfo("saves", "cloudCreatures " + std::to_string(cloudCreatures.size()));
+    auto findCloud = [&cloudCreatures](std::int32_t planet) {
+        return std::find_if(cloudCreatures.begin(), cloudCreatures.end(),
+                            [planet](const Creature& c) { return c.planet == planet; });
+    };
+    for (Creature& local : creatures) {
+        const auto cloudCopy = findCloud(local.planet);
+        if (cloudCopy != cloudCreatures.end()) {
+            if (Creature::GetPriority(local, *cloudCopy) == Creature::CreaturePriority::Cloud) local = *cloudCopy;
+            continue;
+        }
+        if (state.cloud.upload) {
+            const auto bytes = creature_bytes::ToArray(local, static_cast<std::uint8_t>(nowActiveVersion), Catalogue());
+            state.cloud.upload(bytes, local.planet, isSingle);
+        }
+    }
+    for (Creature& cloudOnly : cloudCreatures) {
+        const bool known = std::any_of(creatures.begin(), creatures.end(),
+                                       [&](const Creature& c) { return c.planet == cloudOnly.planet; });
+        if (known) continue;
+        MyPlayerPrefs::SetCreature(saveFile, KeyOf(cloudOnly.planet),
+                                   creature_bytes::ToArray(cloudOnly, static_cast<std::uint8_t>(nowActiveVersion), Catalogue()));
+        creatures.push_back(cloudOnly);
+    }
     return creatures;
 }
-
 
 std::vector<MyFramework::StoredCreatureRecord> SavesManager::GetAllCreatureRecords(int saveFile) {
     return MyPlayerPrefs::GetAllCreatureRecords(saveFile);
@@ -410,6 +496,8 @@ bool SavesManager::CanFullPlayNowCreature() {
 void SavesManager::SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink) {
     State().cloudSink = std::move(sink);
 }
+
+void SavesManager::SetCloudCopies(CloudCopies copies) { State().cloud = std::move(copies); }
 
 void SavesManager::SetIdDraw(std::function<std::int32_t()> draw) { State().idDraw = std::move(draw); }
 

@@ -134,6 +134,16 @@ public:
     /// (record bytes or empty for a delete, planet, single player).
     static void SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink);
 
+    /// What the store asks of the cloud sync about creatures held in the cloud (set by it; while
+    /// unset there are none): a planet's cloud record, every cached cloud creature of a slot, and
+    /// the upload of a local record the cloud lacks.
+    struct CloudCopies {
+        std::function<std::optional<std::vector<std::uint8_t>>(std::int32_t planet, bool isSingle)> load;
+        std::function<std::vector<Creature>(bool isSingle)> all;
+        std::function<void(std::span<const std::uint8_t> record, std::int32_t planet, bool isSingle)> upload;
+    };
+    static void SetCloudCopies(CloudCopies copies);
+
     /// Replaces the uniform draw of new creature ids (1 to 999999); empty restores the default.
     static void SetIdDraw(std::function<std::int32_t()> draw);
     /// Drops slot, planet and cache (the preference store calls this when it is closed).

@@ -81,6 +81,38 @@ void SettingsParam::LoadTunedValues() {
     }
 }
 
+void SettingsParam::StoreTunedValues(const ServerTunedValues& values, const std::string& address, int slot) {
+    auto advIp = std::move(tuned_.advIp);
+    tuned_ = values;
+    tuned_.advIp = std::move(advIp);
+    auto& t = tuned_;
+    auto& correction = CorrectionSettings::Current();
+    correction.deltaPositionGlaz = t.deltaPositionGlaz;
+    correction.deltaPosition = t.deltaPosition;
+    correction.targetCountPartHvost = static_cast<std::uint8_t>(std::clamp(t.targetCountPartHvost, 0, 255));
+    correction.targetCountPart = static_cast<std::uint8_t>(std::clamp(t.targetCountPart, 0, 255));
+    correction.scaleDelta = t.scaleDelta;
+    MyPlayerPrefs::SetFloat("CheckCorrectionCreature.deltaPositionGlaz", t.deltaPositionGlaz);
+    MyPlayerPrefs::SetFloat("CheckCorrectionCreature.deltaPosition", t.deltaPosition);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::sdfgklfddcfj, t.targetCountPartHvost);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::dfdhgkxdxfhjh, t.targetCountPart);
+    MyPlayerPrefs::SetFloat("CorrectionCreaturePartOfBody.scaleDelta", t.scaleDelta);
+    MyPlayerPrefs::SetFloat("PoisonController.maxDamage", t.poisonMaxDamage);
+    MyPlayerPrefs::SetFloat("ElectricalDischargeController.maxDamage", t.dischargeMaxDamage);
+    MyPlayerPrefs::SetFloat("DartController.maxDamage", t.dartMaxDamage);
+    MyPlayerPrefs::SetFloat("ShipController.maxDamage", t.spikeMaxDamage);
+    MyPlayerPrefs::SetFloat("maxDamageRoActive", t.maxDamageRoActive);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::dfgdrtgdrtdfcbcvh, t.dischargeRecharge);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::wsgyjxcgfgjk, t.dartRecharge);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::scdrfdsfgdfg, t.spikeRecharge);
+    MyPlayerPrefs::SetInt(ObfuscatedKeys::drgdfgdfgfd, t.poisonRecharge);
+    if (!address.empty() && std::ranges::find(t.advIp, address) == t.advIp.end() && slot >= 0 && slot < kMaxExtraAddresses) {
+        MyPlayerPrefs::SetString(kAddressKey + std::to_string(slot), address);
+        t.advIp.push_back(address);
+    }
+    StoreAndSchedule();
+}
+
 void SettingsParam::grafica(int value) {
     graficaP = value;
     MyPlayerPrefs::SetInt(ObfuscatedKeys::frtghrtyhghfg, value);

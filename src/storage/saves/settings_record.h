@@ -64,6 +64,9 @@ public:
     static bool NeedsControlChoice();
 
     const ServerTunedValues& tuned() const { return tuned_; }
+    /// Takes the lobby's tuned values (the extra addresses kept), stores each of them and, when
+    /// `address` is not empty and not yet listed, the address in its slot; then stores document 0.
+    void StoreTunedValues(const ServerTunedValues& values, const std::string& address, int slot);
 
     /// The nine language codes of the game; any other code becomes "en" (see `Language`).
     static std::string Correction(const std::string& lang);

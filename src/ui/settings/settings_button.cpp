@@ -1,5 +1,7 @@
 #include "ui/settings/settings_button.h"
 
+#include "creature/scene/part_catalogue_scene.h"
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -90,12 +92,13 @@ void SettinsGex::EnableCloudSave(engine::World& world) {
         [where] {
             MyFramework::MyPlayerPrefs::SetBool(kCloudSaveKey, true);
             MarkOption(*where, OPTION::CLOUD);
+            ChastiTelaScene::EnableCloudSaveWait();  // signs in and reads the cloud, behind its waiting box
         },
         kNo, [where] { MarkOption(*where, OPTION::CLOUD); });
 }
 
 void SettinsGex::DisableCloudSave(engine::World& world) {
-    MyFramework::MyPlayerPrefs::SetBool(kCloudSaveKey, false);
+    ChastiTelaScene::DisableCloudSave();
     MarkOption(world, OPTION::CLOUD);
 }
 

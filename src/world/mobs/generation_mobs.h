@@ -184,7 +184,7 @@ private:
     void Upgrade(Creature& creature, std::vector<Row>& rows, std::int32_t a);
     bool TryUpgrade(Creature& creature, Row& row);
     bool CanRise(const Row& row) const;
-    /// The radius of the part's first solid circle, for the spacing test.
+    /// The radius of the part's first solid circle in part units, for the spacing test.
     float PartRadius(std::int32_t ch0);
     bool Crowded(engine::Object& m, glm::vec3 localPoint, float radius);
     void AddBodyCollider();

@@ -72,8 +72,12 @@ float GenerationMobs::PartRadius(std::int32_t ch0) {
     if (std::size_t(ch0) >= catalogue.partsOfBody.size()) return 1.0f;
     const PartOfBody* part = catalogue.partsOfBody[std::size_t(ch0)].TryGet();
     if (!part) return 1.0f;
+    // The circle may sit below the part's model holder, which scales it: measure it in part units.
+    const float partScale = part->GetObject().transform.LossyScale().x;
     for (const auto& circle : part->colliders)
-        if (circle && !circle->IsTrigger()) return circle->Radius();
+        if (circle && !circle->IsTrigger())
+            return partScale > 0.0f ? circle->Radius() * circle->GetObject().transform.LossyScale().x / partScale
+                                    : circle->Radius();
     return 1.0f;
 }
 

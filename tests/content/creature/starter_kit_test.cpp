@@ -1,11 +1,14 @@
 #include "content/creature/starter_kit.h"
 
 #include "content/creature/body_showcase_creatures.h"
+#include "content/creature/mob_records.h"
 #include "creature/model/part_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace vantrel::content {
 namespace {
@@ -36,6 +39,23 @@ TEST(StarterKit, ACreatureThatCanEatKeepsItsOwnDesign) {
     const Creature designed = DesignedCreature(1);
     ASSERT_TRUE(HasMouth(designed));
     EXPECT_EQ(WithStarterKit(designed).chast.size(), designed.chast.size());
+}
+
+TEST(StarterKit, TheKitTheDesignsAndThePondsMobsHoldPartSizesARecordCanStore) {
+    const Creature bare(TeloParameters::Default(), {}, StatisticsCreature{}, "Bare", 1, false);
+    std::vector<std::pair<std::string, Creature>> records{{"kit", WithStarterKit(bare)}};
+    for (int design = 0; design < 3; ++design) records.emplace_back("design " + std::to_string(design), DesignedCreature(design));
+    for (std::int32_t level : {1, 4, 10, 40})
+        for (std::uint32_t seed : {0u, 1u, 2u})
+            records.emplace_back("mob " + std::to_string(level) + "/" + std::to_string(seed), MobRecord(level, seed));
+    for (const auto& [name, record] : records) {
+        for (const ChastParameters& part : record.chast) {
+            // A record holds 0.2 .. 0.6 of the icon scale (the last hundredth is rounding).
+            const float icon = ChastiTela::Current().objCube[std::size_t(part.id) - 1].iconScale;
+            EXPECT_LE(part.scale, 0.61f * icon) << name << " part " << part.id;
+            EXPECT_GE(part.scale, 0.2f * icon) << name << " part " << part.id;
+        }
+    }
 }
 
 }  // namespace

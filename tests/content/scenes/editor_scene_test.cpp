@@ -160,6 +160,18 @@ TEST_F(EditorScene, APlanetWithoutACreatureOpensWithThreeOwnedPartsOnAGreenAndWh
     EXPECT_TRUE(MaterialCollectionKeyEqualityComparer::ColoursClose(vantrel::editor::MonstrChange::Color2, {1, 1, 1, 1}));
 }
 
+TEST_F(EditorScene, TheLevelAndDnaShowOnEveryOpeningOfTheEditor) {
+    SavesManager::SetLevel(4, kPlanet);
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening == 0) Open();
+        else Reopen();
+        Frames(5);
+        EXPECT_EQ(Text("Level"), "4");
+        EXPECT_EQ(Text("DNK"), std::to_string(Spauwn::dnk));
+    }
+}
+
 // The first creature's parts settle onto the body in their own colours, and Save stores them.
 TEST_F(EditorScene, TheDefaultCreatureSettlesOnTheBodyAndSaves) {
     Open();

@@ -53,6 +53,13 @@ TEST(AntiStacking, OfTwoStackedEyesTheLaterIsTheDuplicateWhateverItsSize) {
     EXPECT_EQ(creature.chast[1].mainPartIndex, 0);
 }
 
+TEST(AntiStacking, PartsAreJudgedAtTheRecordsSizeNotTheirModels) {
+    // Their models touch, but at the size a record gives them the two eyes stand apart, as they
+    // did in every creature stored before: both stay active.
+    const Creature creature = Checked({At("Глаз", 0.1f, 0, 0.4f), At("Глаз", 0.45f, 0, 0.4f)});
+    EXPECT_EQ(Statuses(creature), (std::vector{Status::FullActive, Status::FullActive}));
+}
+
 TEST(AntiStacking, DifferentPartsOnOneSpotLeaveTheSecondOnlyForCheatRooms) {
     const Creature creature = Checked({At("Челюсть", 0, -0.5f, 0.4f), At("Клюв", 0, -0.5f, 0.4f), At("Глаз", 0.6f, 1.5f, 0.3f)});
     EXPECT_EQ(Statuses(creature), (std::vector{Status::FullActive, Status::FullActiveOnlyCheatRoom, Status::FullActive}));

@@ -5,7 +5,7 @@
 
 #include "framework/ads/mediation_ads_view.h"
 #include "framework/ui-effects/message_box.h"
-#include "storage/saves/games_sign_in.h"
+#include "storage/cloud/cloud.h"
 #include "ui/services/service_fixture.h"
 #include "ui/services/small_windows.h"
 

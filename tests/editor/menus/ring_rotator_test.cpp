@@ -102,6 +102,17 @@ TEST_F(RingTurning, AnIdleRingDriftsTwoDegreesASecondAndTurnsBackAtItsLimits) {
     EXPECT_EQ(rotator->koefDvid, -1.0f);  // it reached -100 and turned back
 }
 
+TEST_F(RingTurning, AMouseRestingOverTheRingHoldsItsDrift) {
+    // Resting in the touch area, the pointer keeps the button it aims at under it.
+    MouseMove(700, 400, false);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(Z(), 0.0f, 1e-4f);
+    // Moved off the ring, the drift goes on.
+    MouseMove(100, 400, false);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(Z(), -2.0f, 0.05f);
+}
+
 TEST_F(RingTurning, ARingWhoseLimitsMeetDoesNotDrift) {
     rotator->minRot = rotator->maxRot = 0;
     Frames(120);

@@ -2,6 +2,7 @@
 
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "framework/core/layer_masks.h"
 #include "framework/core/my_screen.h"
 #include "framework/input/input_manager.h"
 #include "framework/input/sdl_input_fixture.h"
@@ -89,6 +90,23 @@ TEST_F(MouseButtonTest, PressesOnAStackWalkThroughItNearestFirstAndEmptySpaceSta
     Release(kOnEmpty[0], kOnEmpty[1]);
     Click(kOnStack[0], kOnStack[1]);
     EXPECT_EQ(MouseButton::obj, Box(2)) << "after empty space a walk starts at the nearest again";
+}
+
+TEST_F(MouseButtonTest, APartSunkInTheBodyIsPickedBeforeTheBody) {
+    // The body's front is nearer the camera than the middle of the eye sitting in it.
+    engine::Object& body = world().CreateObject("Body");
+    body.SetLayer(MyFramework::LayerMasks::kCreature);
+    body.transform.SetPosition({2, 0, 0});
+    body.AddComponent<engine::Collider>(engine::physics3d::BoxShape{{0, 0, 0}, {2, 2, 2}});
+    engine::Object& eye = world().CreateObject("Eye");
+    eye.SetLayer(MyFramework::LayerMasks::kPartCreature);
+    eye.transform.SetPosition({2, 0, -0.5f});
+    eye.AddComponent<engine::Collider>(engine::physics3d::BoxShape{{0, 0, 0}, {0.5f, 0.5f, 0.5f}});
+    Step();
+    Click(kOnEmpty[0], kOnEmpty[1]);
+    EXPECT_EQ(MouseButton::obj, eye.SelfRef()) << "the eye, not the body round it";
+    Click(kOnEmpty[0], kOnEmpty[1]);
+    EXPECT_EQ(MouseButton::obj, body.SelfRef()) << "a second press reaches the body";
 }
 
 TEST_F(MouseButtonTest, APressOverTheInterfaceIsNotTrackedAndOtherPointersWaitForTheRelease) {

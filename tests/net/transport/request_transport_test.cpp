@@ -1,6 +1,8 @@
 #include "net/transport/request_transport.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
+#include <stdexcept>
 
 #include "net/transport/packet_seal.h"
 #include "net/transport/transport_test_support.h"
@@ -264,6 +266,47 @@ TEST(RequestTransport, FragmentsInAnyOrderWithCopiesMakeOneMessage) {
     EXPECT_EQ(acknowledgements[2], (Bytes{11, 9, 0, 0, 0, 0, 0}));
     ASSERT_EQ(server.Count(), 1u);
     EXPECT_EQ(server.messages[0], Pattern(2000));
+}
+
+TEST(RequestTransport, AMessageIsAcknowledgedOnlyOnceItsCallbackHasTakenIt) {
+    // The callback refuses the first delivery of each message (as a store that cannot commit
+    // does): nothing is acknowledged then, and the repeat is delivered and acknowledged.
+    ReliableUdpClient server({true, 0, std::nullopt, nullptr});
+    std::mutex lock;
+    std::vector<Bytes> taken;
+    int refusals = 0;
+    server.SetGetWithoutConnectionReliableDataCallback(
+        [&](std::span<const std::uint8_t> payload, const ReliableUdpClient::Address&, const ReliableUdpClient::ConnectionPtr&) {
+            std::lock_guard guard(lock);
+            if (refusals++ % 2 == 0) throw std::runtime_error("not now");
+            taken.emplace_back(payload.begin(), payload.end());
+        });
+    server.Start();
+    const auto address = platform::UdpAddress::Loopback(server.Port());
+    Peer peer;
+    const Bytes single = Message(5, 3, {1, 2, 3});
+    peer.socket.Send(address, single);
+    EXPECT_TRUE(peer.UntilPingAnswer(address).empty());
+    peer.socket.Send(address, single);
+    EXPECT_EQ(peer.UntilPingAnswer(address), (std::vector<Bytes>{{10, 5, 0, 0, 0}}));
+
+    const Bytes stream = [] {
+        Bytes s = {3};
+        auto p = Pattern(2000);
+        s.insert(s.end(), p.begin(), p.end());
+        return s;
+    }();
+    const Bytes a(stream.begin(), stream.begin() + 1001), b(stream.begin() + 1001, stream.end());
+    peer.socket.Send(address, Fragment(9, 1, 2, b));
+    peer.socket.Send(address, Fragment(9, 0, 2, a));
+    // The first part is acknowledged at once; the completing one is refused with the message.
+    EXPECT_EQ(peer.UntilPingAnswer(address), (std::vector<Bytes>{{11, 9, 0, 0, 0, 1, 0}}));
+    peer.socket.Send(address, Fragment(9, 0, 2, a));
+    EXPECT_EQ(peer.UntilPingAnswer(address), (std::vector<Bytes>{{11, 9, 0, 0, 0, 0, 0}}));
+    std::lock_guard guard(lock);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0], (Bytes{1, 2, 3}));
+    EXPECT_EQ(taken[1], Pattern(2000));
 }
 
 TEST(RequestTransport, AClientTakesRepliesOnlyFromEndpointsItAsked) {

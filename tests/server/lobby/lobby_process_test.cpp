@@ -22,6 +22,7 @@ using testing::WireClient;
 constexpr std::uint8_t kLobbyCalls = 14 + 10;
 constexpr std::uint8_t kChatCalls = 5 + 10;
 constexpr std::uint8_t kLastBytePackage = 5;  // from the end of a table
+constexpr std::uint8_t kTuningPackage = 4;    // the float package after creation, from the end
 constexpr std::uint8_t kChatLine = 1;
 constexpr std::uint8_t kPlayerData = 2;
 constexpr std::uint8_t kModerationBan = 4;
@@ -92,6 +93,9 @@ std::vector<Record> Decode(const std::vector<std::vector<std::uint8_t>>& message
                     reader.U8();
                     reader.U8();
                     bytes();
+                } else if (prefab == 0 && r.method == kLobbyCalls - kTuningPackage) {
+                    reader.Skip(static_cast<std::size_t>(reader.I32()) * 4);  // the tuning values
+                    continue;
                 } else if (prefab == 1 && r.method == kChatLine) {
                     text();
                     r.text = text();
@@ -160,9 +164,16 @@ TEST(LobbyProcess, AnOldProtocolGetsNineZeroAndAProperClientItsLobbyObjectsAndAF
     ASSERT_GE(joined.lobby, 0) << "the lobby object was made on the client";
     ASSERT_GE(joined.chat, 0) << "and its chat";
 
-    // Five long lines in one message come back in one message, too long for one packet.
+    // Three long lines in one message come back in one message, too long for one packet. Each is
+    // its own text of 241 characters (the cap is 250) in 481 bytes, without a run of one letter;
+    // three is what a minute allows of lines this long.
+    auto longLine = [](int i) {
+        std::string line(1, static_cast<char>('a' + i));
+        for (int k = 0; k < 48; ++k) line += "рыбка";
+        return line;
+    };
     platform::ByteWriter lines;
-    for (int i = 0; i < 5; ++i) lines.Bytes(ChatCall(joined.chat, std::string(280, static_cast<char>('a' + i))));
+    for (int i = 0; i < 3; ++i) lines.Bytes(ChatCall(joined.chat, longLine(i)));
     client.SendReliable(lines.Data());
     for (int i = 0; i < 50 && client.FragmentedMessages() == 0; ++i) client.Pump(100ms);
     EXPECT_GE(client.FragmentedMessages(), 1);
@@ -171,10 +182,10 @@ TEST(LobbyProcess, AnOldProtocolGetsNineZeroAndAProperClientItsLobbyObjectsAndAF
     for (const auto& r : Decode(client.Messages(), templates)) {
         if (r.method != kChatLine || templates[r.object] != 1) continue;
         ++shown;
-        EXPECT_EQ(r.text.size(), 280u);
+        EXPECT_EQ(r.text.size(), 481u);
         EXPECT_EQ(r.bytes, (std::vector<std::uint8_t>{'p', 'l', 'a', 'y', 2})) << "the sender is the id it connected with";
     }
-    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(shown, 3);
 
     client.Pump(3000ms);
     EXPECT_FALSE(client.State().disconnect) << "still connected after 3 s";

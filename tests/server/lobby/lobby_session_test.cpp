@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "framework/text/byte_converter.h"
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
@@ -20,6 +21,7 @@
 #include "server/rooms/room_pool.h"
 #include "server/store/server_store.h"
 #include "storage/saves/account_ledger.h"
+#include "storage/saves/creature_store.h"
 #include "support/child_process.h"
 
 namespace vantrel::server {
@@ -197,6 +199,172 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     lobby.FramesUntil([] { return false; }, 200);
     platform::SetLogSink({});
     EXPECT_TRUE(refusals.empty()) << "a moderator on record passes the rights check";
+    LobbyManager::localUserId.clear();
+}
+
+template <typename T>
+T* ObjectOf(Client* client) {
+    for (auto* object : client->Objects()) {
+        if (auto* found = dynamic_cast<T*>(object)) return found;
+    }
+    return nullptr;
+}
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+TEST(LobbySession, ALobbyLineReachesEveryoneWithTheSendersOwnIdAndNewcomersSeeIt) {
+    Lobby lobby;
+    const auto anna = Player(6, 1);
+    const auto boris = Player(7, 2);
+    Client* a = lobby.Connect(anna);
+    Client* b = lobby.Connect(boris);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<NetworkChat>(a) && ObjectOf<NetworkChat>(b); }));
+    NetworkChat* chatA = ObjectOf<NetworkChat>(a);
+    NetworkChat* chatB = ObjectOf<NetworkChat>(b);
+    // The line claims Boris's id and a red colour; the server puts Anna's id and white.
+    ASSERT_TRUE(chatA->Send("Anna with a nickname far too long", "heeeeeeello", boris.userId, {1.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return !chatB->lines.empty() && !chatA->lines.empty(); }));
+    EXPECT_EQ(chatB->lines[0].userId, anna.userId);
+    EXPECT_EQ(chatB->lines[0].text, "heeeello");
+    EXPECT_EQ(chatB->lines[0].nickName, "Anna with a nickname") << "nicknames are cut to 20 characters";
+    EXPECT_EQ(chatB->lines[0].color, (std::array<float, 4>{1, 1, 1, 1}));
+
+    // The same line again within 30 s: refused, and only Anna hears why.
+    ASSERT_TRUE(chatA->Send("Anna", "heeeeeeello", anna.userId, {1, 1, 1}));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return chatA->lines.size() == 2; }));
+    EXPECT_TRUE(chatA->lines[1].nickName.empty() && chatA->lines[1].userId.empty()) << "a system line";
+    // A command for the server carries a code: nobody else hears it.
+    ASSERT_TRUE(chatA->Send("Anna", "-code 123456", anna.userId, {1, 1, 1}));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return chatA->lines.size() == 3; }));
+    EXPECT_TRUE(chatA->lines[2].userId.empty());
+    lobby.FramesUntil([] { return false; }, 100);
+    EXPECT_EQ(chatB->lines.size(), 1u);
+
+    Client* c = lobby.Connect(Player(8, 3));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<NetworkChat>(c) && !ObjectOf<NetworkChat>(c)->lines.empty(); }));
+    EXPECT_EQ(ObjectOf<NetworkChat>(c)->lines[0].text, "heeeello") << "a newcomer sees the last lines";
+}
+
+TEST(LobbySession, AModeratorsBanListMuteAndBanActAndOutliveTheServer) {
+    const auto moderator = Player(9, 4);
+    const auto target = Player(10, 5);
+    test_support::ScratchDir kept;
+    std::filesystem::path database;
+    {
+        Lobby lobby;
+        database = std::filesystem::path(lobby.data.Path()) / "server.db";
+        ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
+        ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+        LobbyManager::localUserId = moderator.userId;
+        Client* m = lobby.Connect(moderator);
+        Client* t = lobby.Connect(target);
+        ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<NetworkChat>(t); }));
+        LobbyManager* manager = ObjectOf<LobbyManager>(m);
+
+        manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 2, target.userId, "Target");
+        ASSERT_TRUE(lobby.FramesUntil(
+            [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+        NetworkChat* targetChat = ObjectOf<NetworkChat>(t);
+        targetChat->Send("Target", "can anyone hear me", target.userId, {1, 1, 1});
+        ASSERT_TRUE(lobby.FramesUntil([&] { return !targetChat->lines.empty(); }));
+        EXPECT_TRUE(targetChat->lines[0].userId.empty()) << "a muted player hears a system line, nobody hears the player";
+
+        std::uint8_t muteDays = 0;
+        LobbyManager::onBanData = [&](std::uint8_t, std::uint8_t mute, const std::string&, const std::vector<std::uint8_t>&) {
+            muteDays = mute;
+        };
+        manager->AskBanData(target.userId, "Target");
+        ASSERT_TRUE(lobby.FramesUntil([&] { return muteDays != 0; }));
+        EXPECT_EQ(muteDays, 2);
+
+        manager->Moderate(multiplayer::NetworkConstants::BanType::Ban, 3, target.userId, "Target");
+        ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.ended.empty(); }));
+        EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{14, 3})) << "a banned player leaves at once";
+
+        std::vector<std::string> nicks;
+        std::vector<std::string> ids;
+        LobbyManager::onBanList = [&](const std::vector<std::string>& n, const std::vector<std::string>& i) {
+            nicks = n;
+            ids = i;
+        };
+        lobby.FramesUntil([] { return false; }, 150);  // the paced calls of the moderator
+        manager->AskBanList();
+        ASSERT_TRUE(lobby.FramesUntil([&] { return !nicks.empty(); }));
+        EXPECT_EQ(nicks, (std::vector<std::string>{"Target"}));
+        EXPECT_EQ(MyFramework::MyBitConverter::StringToBytes(ids.at(0)), target.userId);
+        LobbyManager::onBanList = {};
+        LobbyManager::onBanData = {};
+        LobbyManager::localUserId.clear();
+        // The server stops (its store closes); its database is kept for the next one.
+        lobby.lobby->SetStore(nullptr);
+        lobby.store.reset();
+        std::filesystem::copy_file(database, std::filesystem::path(kept.Path()) / "server.db");
+        database = std::filesystem::path(kept.Path()) / "server.db";
+    }
+    std::string error;
+    auto reopened = ::server::OpenServerStore(database.string(), error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_TRUE(reopened->ActiveSanction(target.userId, ::server::SanctionKind::Ban, Now()));
+    EXPECT_TRUE(reopened->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()));
+}
+
+TEST(LobbySession, AModeratorCannotSanctionAModeratorAndOthersCannotAskTheBanList) {
+    Lobby lobby;
+    const auto one = Player(11, 6);
+    const auto other = Player(12, 7);
+    for (const auto& p : {one, other}) {
+        ASSERT_EQ(lobby.store->CheckIdentity(p.userId, p.secret, Now()), ::server::IdentityVerdict::Registered);
+        ASSERT_TRUE(lobby.store->SetFlags(p.userId, ::server::kModerator));
+    }
+    Client* m = lobby.Connect(one);
+    Client* plain = lobby.Connect(Player(13, 8));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(plain); }));
+    ObjectOf<LobbyManager>(m)->Moderate(multiplayer::NetworkConstants::BanType::Ban, 5, other.userId, "Other");
+    bool answered = false;
+    LobbyManager::localUserId = Player(13, 8).userId;
+    LobbyManager::onBanList = [&](const std::vector<std::string>&, const std::vector<std::string>&) { answered = true; };
+    ObjectOf<LobbyManager>(plain)->AskBanList();
+    lobby.FramesUntil([] { return false; }, 300);
+    EXPECT_FALSE(lobby.store->ActiveSanction(other.userId, ::server::SanctionKind::Ban, Now()));
+    EXPECT_FALSE(answered) << "the ban list goes to moderators on record only";
+    LobbyManager::onBanList = {};
+    LobbyManager::localUserId.clear();
+}
+
+TEST(LobbySession, AWaitingGrantArrivesInTheLedgerAnswerOnceAndOnlyOnce) {
+    Lobby lobby;
+    const auto player = Player(14, 9);
+    ASSERT_EQ(lobby.store->CheckIdentity(player.userId, player.secret, Now()), ::server::IdentityVerdict::Registered);
+    ASSERT_TRUE(lobby.store->AddGrant(player.userId, 0, 150, 0, Now()));
+    ASSERT_TRUE(lobby.store->AddGrant(player.userId, 1, 40, 77, Now()));
+    LobbyManager::localUserId = player.userId;
+    lobby.Connect(player);
+    // The lobby object hands the server the ledger when it starts; the answer carries the grants.
+    ASSERT_TRUE(lobby.FramesUntil([&] { return lobby.store->PendingGrants(player.userId).empty(); }));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return SavesManager::mainData().totalFromAdminID == 77; }));
+    auto ledger = lobby.store->GetLedger(player.userId);
+    ASSERT_TRUE(ledger);
+    const MainData stored(ledger->block);
+    EXPECT_EQ(stored.totalMaxDNKMulti, 40);
+    EXPECT_EQ(stored.totalFromAdmin, 40);
+    EXPECT_EQ(SavesManager::mainData().GetBd(), stored.bd) << "the client adopts the server's ledger";
+    EXPECT_GE(stored.dataA, 150);
+    // The next visit books nothing again.
+    std::vector<::server::Grant> delivered;
+    ASSERT_TRUE(lobby.store->MergeLedgerWithGrants(player.userId, stored.ToBytes(), delivered));
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(MainData(lobby.store->GetLedger(player.userId)->block).bd, stored.bd);
+    // A client killed before it adopted the answer comes back without the granted DNA: the next
+    // answer books it again.
+    MainData lost = stored;
+    lost.bd -= 150;
+    lost.dataA -= 150;
+    auto again = lobby.store->MergeLedgerWithGrants(player.userId, lost.ToBytes(), delivered);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(MainData(again->block).bd, stored.bd);
+    EXPECT_EQ(MainData(again->block).dataA, stored.dataA);
     LobbyManager::localUserId.clear();
 }
 

@@ -245,6 +245,36 @@ TEST_P(StoreTest, CloudRecordsAndPlayerCountsComeBackAsStored) {
     EXPECT_EQ(samples[1].players, 6);
 }
 
+TEST_P(StoreTest, APlayersCloudRecordsAreCappedListedAndDeleted) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const Bytes id = Id("gpg_capped");
+    EXPECT_EQ(store->StoreCloudRecord(id, "Creature.Singleplayer.1", Bytes{1}, 1, 2), CloudPutResult::Stored);
+    EXPECT_EQ(store->StoreCloudRecord(id, "Creature.Singleplayer.-2", Bytes{2}, 1, 2), CloudPutResult::Stored);
+    // At the cap a new name is refused and changes nothing; a known name is still replaced.
+    EXPECT_EQ(store->StoreCloudRecord(id, "MainData", Bytes{3}, 1, 2), CloudPutResult::Full);
+    EXPECT_FALSE(store->GetCloudRecord(id, "MainData"));
+    EXPECT_EQ(store->StoreCloudRecord(id, "Creature.Singleplayer.1", Bytes{4}, 2, 2), CloudPutResult::Stored);
+    EXPECT_EQ(store->StoreCloudRecord(Id("gpg_other"), "MainData", Bytes{5}, 1, 2), CloudPutResult::Stored);
+
+    bool ok = false;
+    auto records = store->CloudRecords(id, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].name, "Creature.Singleplayer.-2");
+    EXPECT_EQ(records[1].data, Bytes{4});
+
+    EXPECT_TRUE(store->DeleteCloudRecord(id, "Creature.Singleplayer.-2"));
+    EXPECT_TRUE(store->DeleteCloudRecord(id, "Creature.Singleplayer.-2"));  // already gone: fine
+    EXPECT_EQ(store->StoreCloudRecord(id, "MainData", Bytes{3}, 3, 2), CloudPutResult::Stored);
+    records = store->CloudRecords(id);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].name, "Creature.Singleplayer.1");
+    EXPECT_EQ(records[1].name, "MainData");
+    EXPECT_TRUE(store->CloudRecords(Id("gpg_nobody"), &ok).empty());
+    EXPECT_TRUE(ok);
+}
+
 TEST_P(StoreTest, AnEmptyDatabaseGetsTheWholeSchema) {
     auto store = Open();
     ASSERT_TRUE(store);

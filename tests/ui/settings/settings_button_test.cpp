@@ -113,6 +113,8 @@ TEST_F(OptionButtons, CloudSavingsMarkMovesOnlyAfterTheAnswer) {
     answer(true);
     EXPECT_EQ(Marks(row), (std::vector<bool>{false, true}));
     EXPECT_TRUE(SettinsGex::CloudSaveOn());
+    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "switching on signs in and reads the cloud behind its waiting box";
+    MyFramework::ScreenMessage::Delete();
     row[0]->Click();  // turning it off asks nothing
     EXPECT_FALSE(MyFramework::ScreenMessage::obj);
     EXPECT_EQ(Marks(row), (std::vector<bool>{true, false}));

@@ -191,25 +191,28 @@ constexpr float kPassiveZone = 3.2f;
 
 // --- Wiring -----------------------------------------------------------------------------
 
-/// Places objects of a part in its own frame, given points of the model's family frame.
+/// Places objects of a part in its own frame, given points and lengths of the model's family
+/// frame (which the model holder turns and scales).
 class PartWiring {
 public:
-    PartWiring(engine::Object& part, engine::Object& model) : part(part), frame(model.transform.LocalRotation()) {}
+    PartWiring(engine::Object& part, engine::Object& model)
+        : part(part), frame(model.transform.LocalRotation()), scale(model.transform.LocalScale().x) {}
 
     engine::Object& Marker(const char* name, glm::vec3 familyPoint) {
         engine::Object& marker = part.GetWorld().CreateObject(name, &part);
-        marker.transform.SetLocalPosition(frame * familyPoint);
+        marker.transform.SetLocalPosition(frame * (scale * familyPoint));
         return marker;
     }
     engine::CircleCollider2D& Circle(const char* name, glm::vec3 familyPoint, float radius, bool trigger) {
         auto& circle = Marker(name, familyPoint).AddComponent<engine::CircleCollider2D>();
-        circle.SetRadius(radius);
+        circle.SetRadius(scale * radius);
         circle.SetTrigger(trigger);
         return circle;
     }
 
     engine::Object& part;
     glm::quat frame;
+    float scale;
 };
 
 void WireSpike(PartWiring& wiring, Ship& spike, const PartModel& family) {
@@ -233,6 +236,7 @@ void WireLauncher(PartWiring& wiring, Strela& launcher, engine::Object& model) {
     shot.SetActive(false);
     engine::Object& holder = world.CreateObject("Model", &shot);
     holder.transform.SetLocalRotation(wiring.frame);
+    holder.transform.SetLocalScale(glm::vec3(wiring.scale));
     engine::Object& dart = world.Instantiate(*piece, &holder);
     dart.transform.SetLocalPosition(model.transform.InverseTransformPoint(piece->transform.Position()));
     shot.AddComponent<Strela>().vipusk = true;

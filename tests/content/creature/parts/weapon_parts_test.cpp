@@ -18,11 +18,14 @@
 #include "creature/scene/creature_assembly_part_models.h"
 #include "engine/animation/animation.h"
 #include "engine/physics2d/circle_collider2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "framework/core/my_time.h"
 #include "support/runtime_fixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vantrel::content {
 namespace {
@@ -104,6 +107,46 @@ TEST_F(WeaponTemplates, EveryWeaponIsWiredWithItsCentreCirclesAndRelays) {
         for (auto& circle : part.GetComponentsInChildren<engine::CircleCollider2D>(true)) solid = solid || !circle->IsTrigger();
         EXPECT_TRUE(solid) << int(kind);
     }
+}
+
+/// How far the part's meshes reach from its root, in the part's own units (bind poses).
+float MeshReach(engine::Object& part) {
+    float reach = 0.0f;
+    const auto measure = [&](engine::Object& object, const engine::Mesh* mesh) {
+        if (mesh == nullptr) return;
+        for (const engine::Vertex& vertex : mesh->Vertices()) {
+            const glm::vec3 at = part.transform.InverseTransformPoint(object.transform.TransformPoint(vertex.position));
+            reach = std::max(reach, glm::length(at));
+        }
+    };
+    for (auto& renderer : part.GetComponentsInChildren<engine::MeshRenderer>(true))
+        measure(renderer->GetObject(), renderer->mesh.get());
+    for (auto& renderer : part.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        measure(renderer->GetObject(), renderer->sharedMesh.get());
+    return reach;
+}
+
+TEST_F(WeaponTemplates, TheWeaponsCentresAndCirclesSitOnTheirModelsAtTheModelsSize) {
+    // The model stands larger than the part's own scale; what the behaviours use must stand with it.
+    for (TypeDetal kind : {TypeDetal::Шип, TypeDetal::Стрела, TypeDetal::Яд, TypeDetal::Разряд, TypeDetal::ПРазряд}) {
+        SCOPED_TRACE(int(kind));
+        engine::Object& part = Template(kind);
+        const float reach = MeshReach(part);
+        ASSERT_GT(reach, 0.0f);
+        const Ability& weapon = *part.GetComponent<Ability>();
+        ASSERT_TRUE(weapon.damageCentre);
+        const float centre = glm::length(weapon.damageCentre->transform.LocalPosition());
+        EXPECT_GT(centre, 0.05f * reach) << "the damage leaves from within the model, not from its root";
+        EXPECT_LT(centre, 1.2f * reach);
+        for (auto& circle : part.GetComponentsInChildren<engine::CircleCollider2D>(true)) {
+            if (circle->IsTrigger()) continue;
+            EXPECT_GT(circle->Radius(), 0.1f * reach) << "the solid circle covers the model";
+            EXPECT_LT(circle->Radius(), reach);
+        }
+    }
+    Ship& spike = *Template(TypeDetal::Шип).GetComponent<Ship>();
+    const float tip = MeshReach(spike.GetObject());
+    EXPECT_GT(spike.col->GetObject().transform.LocalPosition().z, 0.8f * tip) << "the strike covers the spike's reach";
 }
 
 TEST_F(WeaponTemplates, TheWeaponClipsCarryTheirEvents) {

@@ -1,0 +1,757 @@
+#include "content/scenes/multiplayer_lobby.h"
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "content/creature/body_skins.h"
+#include "content/scenes/floating.h"
+#include "content/ui/theme.h"
+#include "content/ui/widget_builders.h"
+#include "creature/scene/creature_assembly.h"
+#include "creature/scene/display_creature.h"
+#include "creature/scene/part_catalogue_scene.h"
+#include "framework/scenes/scenes.h"
+#include "framework/text/byte_converter.h"
+#include "framework/text/localization.h"
+#include "framework/text/string_loader.h"
+#include "framework/ui-effects/message_box.h"
+#include "multiplayer/chat/chat_filter.h"
+#include "multiplayer/chat/network_chat.h"
+#include "multiplayer/connection/network_game_controller.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/room_list.h"
+#include "storage/prefs/user_id.h"
+#include "storage/saves/creature_store.h"
+
+namespace vantrel::content {
+namespace {
+
+using multiplayer::LobbyManager;
+using multiplayer::NetworkChat;
+using multiplayer::NetworkGameController;
+using MyFramework::LocalizedText;
+
+constexpr float kRowGap = 8.0f;
+constexpr float kRoomRowHeight = 84.0f;
+constexpr float kCreatureRowHeight = 70.0f;
+constexpr float kChatRowHeight = 30.0f;
+/// Where the chosen creature swims while the creature choice shows (world units).
+constexpr glm::vec3 kPreviewPlace{0.3f, 0.3f, -1.0f};
+
+LobbyScreens* screens = nullptr;
+
+std::string Text(const std::string& key) { return LocalizedText(key); }
+
+void ClearContent(engine::ui::ScrollView& scroll) {
+    engine::Object& content = scroll.content->GetObject();
+    const auto children = content.Children();
+    std::vector<engine::Object*> old(children.begin(), children.end());
+    for (engine::Object* child : old) {
+        child->SetActive(false);
+        engine::Destroy(*child);
+    }
+}
+
+void SetContentHeight(engine::ui::ScrollView& scroll, float height) { scroll.content->sizeDelta.y = height; }
+
+/// One creature of the library on the creature choice.
+class CreatureChoiceButton : public engine::Component {
+public:
+    std::int32_t planet = 0;
+    void Press() {
+        if (screens) screens->Choose(planet);
+    }
+};
+
+/// One room of the list (port 0: the new-room button).
+class RoomJoinButton : public engine::Component {
+public:
+    std::uint16_t port = 0;
+    void Press() {
+        if (!screens) return;
+        if (port == 0) {
+            screens->QuickJoin();
+        } else {
+            screens->Join(port);
+        }
+    }
+};
+
+/// One row of the lobby chat: a tap mutes its sender, or gives a moderator the console.
+class ChatRowButton : public engine::Component {
+public:
+    std::size_t row = 0;
+    void Press() {
+        if (screens) screens->PressRow(row);
+    }
+};
+
+/// One banned player of the ban list: a tap asks for the player's data, which opens the console.
+class BanRowButton : public engine::Component {
+public:
+    std::vector<std::uint8_t> user;
+    std::string nick;
+    void Press() {
+        if (screens) screens->AskBanData(user, nick);
+    }
+};
+
+std::string LevelLine(const Creature& creature) { return Text("Уровень") + " " + std::to_string(creature.statistic.level[0]); }
+
+std::vector<std::string> DayOptions() { return {"0", "1", "2", "3", "4", "5"}; }
+
+}  // namespace
+
+LobbyScreens::~LobbyScreens() { Unhook(); }
+
+void LobbyScreens::OnCreated() { screens = this; }
+
+void LobbyScreens::OnStart() {
+    screens = this;
+    LobbyManager::localUserId = MyFramework::UserID::GetUserId();
+    LobbyManager::onRoomsChanged = [] {
+        if (screens) screens->roomsDirty_ = true;
+    };
+    LobbyManager::onBanList = [](const std::vector<std::string>& nicks, const std::vector<std::string>& ids) {
+        if (screens) screens->ShowBanList(nicks, ids);
+    };
+    LobbyManager::onBanData = [](std::uint8_t ban, std::uint8_t mute, const std::string& nick,
+                                 const std::vector<std::uint8_t>& user) {
+        if (screens) screens->ShowConsole(ban, mute, nick, user);
+    };
+    LobbyManager::onExcessPoints = [](std::int32_t excess) {
+        MyFramework::ScreenMessage::Message("Обнаружены лишние очки", std::to_string(excess), "Назад", {}, "", {});
+    };
+    LobbyManager::onReward = [](const multiplayer::NetworkConstants::PartyReward& reward) {
+        const bool premium = reward.rewardType == multiplayer::NetworkConstants::PartyReward::RewardType::Premium;
+        const std::vector<std::string> arguments = {reward.partyName, std::to_string(reward.reward),
+                                                    std::to_string(reward.place)};
+        const std::string text = MyFramework::StringLoader::Format(Text(premium ? "Награда Премиум" : "Награда ДНК"), arguments);
+        const std::string code = reward.code;
+        MyFramework::ScreenMessage::readString = false;
+        MyFramework::ScreenMessage::Message(text, "Активировать",
+                                            [code] {
+                                                if (NetworkChat::networkChat && LobbyManager::lobbyManager)
+                                                    NetworkChat::networkChat->Send(LobbyManager::nameCreature, "-code " + code,
+                                                                                   LobbyManager::localUserId, {1, 1, 1});
+                                            },
+                                            "Позже", {});
+        MyFramework::ScreenMessage::readString = true;
+    };
+    NetworkChat::onLine = [](const NetworkChat::Line& line) {
+        if (!screens) return;
+        screens->chat.Add(line.nickName, line.text, line.color, line.userId);
+        screens->chatDirty_ = true;
+    };
+    NetworkChat::onClear = [] {
+        if (!screens) return;
+        screens->chat.Clear();
+        screens->chatDirty_ = true;
+    };
+    BuildCreatureButtons();
+}
+
+void LobbyScreens::OnDestroyed() { Unhook(); }
+
+void LobbyScreens::Unhook() {
+    if (screens != this) return;
+    screens = nullptr;
+    LobbyManager::onRoomsChanged = {};
+    LobbyManager::onBanList = {};
+    LobbyManager::onBanData = {};
+    LobbyManager::onExcessPoints = {};
+    LobbyManager::onReward = {};
+    NetworkChat::onLine = {};
+    NetworkChat::onClear = {};
+}
+
+void LobbyScreens::OnFrame() {
+    if (roomsDirty_) RebuildRooms();
+    if (chatDirty_) RedrawChat();
+    if (engine::Object* button = banListButton.TryGet()) {
+        if (button->ActiveSelf() != LobbyManager::moderatorOnLocal) button->SetActive(LobbyManager::moderatorOnLocal);
+    }
+}
+
+void LobbyScreens::ShowLobby() {
+    if (engine::Object* panels = lobbyPanels.TryGet()) panels->SetActive(true);
+    roomsDirty_ = true;
+}
+
+void LobbyScreens::HideLobby() {
+    if (engine::Object* panels = lobbyPanels.TryGet()) panels->SetActive(false);
+}
+
+void LobbyScreens::BuildCreatureButtons() {
+    engine::ui::ScrollView* scroll = creatureList.TryGet();
+    if (!scroll) return;
+    ClearContent(*scroll);
+    auto creatures = SavesManager::GetAllCreature(SavesManager::SaveFile());
+    // The creature played last comes first; of equal times the first in the library.
+    std::stable_sort(creatures.begin(), creatures.end(),
+                     [](const Creature& a, const Creature& b) { return a.statistic.lastTime > b.statistic.lastTime; });
+    float y = 0.0f;
+    engine::Object& content = scroll->content->GetObject();
+    std::vector<std::int32_t> planets;
+    for (const auto& creature : creatures) {
+        if (std::ranges::find(planets, creature.planet) != planets.end()) continue;  // one button a planet
+        planets.push_back(creature.planet);
+        auto row = TextButton(content, creature.name() + "\n" + LevelLine(creature),
+                              "Creature " + std::to_string(creature.planet));
+        row.Rect().SetAnchors({0, 1}, {1, 1});
+        row.Rect().pivot = {0.5f, 1.0f};
+        row.Rect().sizeDelta = {-2.0f * kRowGap, kCreatureRowHeight};
+        row.Rect().anchoredPosition = {0.0f, -y};
+        auto& button = row.Object().AddComponent<CreatureChoiceButton>();
+        button.planet = creature.planet;
+        row.OnPress(engine::Ref<CreatureChoiceButton>(button), &CreatureChoiceButton::Press);
+        if (auto label = row.Text()) {
+            label->wrap = true;
+            label->rich = false;
+        }
+        y += kCreatureRowHeight + kRowGap;
+    }
+    SetContentHeight(*scroll, y);
+    if (!creatures.empty()) {
+        Choose(creatures.front().planet);
+    } else {
+        Choose(SavesManager::GetPlanet());
+    }
+}
+
+void LobbyScreens::Choose(std::int32_t planet) {
+    chosenPlanet_ = planet;
+    if (SavesManager::HasCreature(planet)) SavesManager::SetPlanet0101(planet);
+    Creature creature = SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    LobbyManager::nameCreature = creature.name();
+    LobbyManager::levelCreature = static_cast<std::uint8_t>(std::clamp(creature.statistic.level[0], 0, 255));
+    const multiplayer::LevelBand band = multiplayer::BandOf(LobbyManager::levelCreature);
+    if (auto* label = bandLabel.TryGet())
+        label->SetText(creature.name() + "   " + Text("Уровень") + " " + std::to_string(band.lo) + "-" + std::to_string(band.hi));
+    // The previous preview goes before the next is built: one live creature at a time.
+    if (engine::Object* old = preview_.TryGet()) engine::Destroy(*old);
+    auto shown = std::make_shared<engine::Ref<engine::Object>>();
+    auto swim = [shown] {
+        engine::Object* made = shown->TryGet();
+        if (!made) return;
+        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
+            assembly->bodyAnimation->AnimationSpeed(1.0f);
+        SwimAbout& about = made->AddComponent<SwimAbout>();
+        about.centre = kPreviewPlace;
+        about.reach = {0.6f, 0.4f, 0.0f};
+    };
+    if (engine::Object* made = InstantiateCreature(GetWorld(), creature, false, kPreviewPlace, swim, true, nullptr)) {
+        made->SetName("Preview creature");
+        made->transform.SetLocalScale(glm::vec3(0.9f));
+        *shown = made->SelfRef();
+        preview_ = made->SelfRef();
+        if (engine::Object* screen = creatureScreen.TryGet()) made->SetActive(screen->ActiveSelf());
+    }
+    roomsDirty_ = true;
+}
+
+void LobbyScreens::Play() {
+    auto* manager = LobbyManager::lobbyManager;
+    if (manager == nullptr || manager->network == nullptr || !manager->network->IsConnect()) {
+        NetworkGameController::ConnectClientToLobby(false);
+        return;
+    }
+    if (engine::Object* screen = creatureScreen.TryGet()) screen->SetActive(false);
+    if (engine::Object* screen = roomScreen.TryGet()) screen->SetActive(true);
+    if (engine::Object* shown = preview_.TryGet()) shown->SetActive(false);
+    roomsDirty_ = true;
+}
+
+void LobbyScreens::BackToCreatures() {
+    if (engine::Object* screen = roomScreen.TryGet()) screen->SetActive(false);
+    if (engine::Object* screen = creatureScreen.TryGet()) screen->SetActive(true);
+    if (engine::Object* shown = preview_.TryGet()) shown->SetActive(true);
+}
+
+void LobbyScreens::LeaveToMenu() { MyFramework::Scenes::LoadSceneAsync(MyFramework::Scene::MainMenu, false); }
+
+void LobbyScreens::SetMapFilter(int index) {
+    NetworkGameController::mapFilter = static_cast<std::int16_t>(index);
+    roomsDirty_ = true;
+}
+
+void LobbyScreens::Join(std::uint16_t port) {
+    auto* manager = LobbyManager::lobbyManager;
+    if (manager == nullptr) return;
+    const auto found = std::ranges::find_if(manager->rooms, [port](const multiplayer::Room& r) { return r.port == port; });
+    if (found == manager->rooms.end()) return;
+    multiplayer::RoomNameData::roomData = found->roomData;
+    LobbyManager::needConnectToRoomLevel = false;
+    LobbyManager::roomLevelWasConnect = found->roomData.minLevel;
+    LobbyManager::roomLevelWasConnectToAllLevel = found->IsAllLevel();
+    HideLobby();
+    NetworkGameController::ConnectClientToGame(port);
+}
+
+void LobbyScreens::QuickJoin() {
+    auto* manager = LobbyManager::lobbyManager;
+    if (manager == nullptr) return;
+    const auto candidates = multiplayer::QuickJoinCandidates(manager->rooms, LobbyManager::levelCreature,
+                                                             NetworkGameController::mapFilter);
+    if (!candidates.empty()) {
+        static std::mt19937 random{std::random_device{}()};
+        const auto* room = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+        Join(room->port);
+        return;
+    }
+    // None fits: ask the lobby for one, and take the first fitting room it lists.
+    LobbyManager::needConnectToRoomLevel = true;
+    manager->RequestRoom(multiplayer::RequestFilter(LobbyManager::viewTeam, NetworkGameController::mapFilter));
+}
+
+void LobbyScreens::QuickJoinAllLevel() {
+    auto* manager = LobbyManager::lobbyManager;
+    if (manager == nullptr) return;
+    const auto candidates = multiplayer::AllLevelCandidates(manager->rooms, NetworkGameController::mapFilter);
+    if (candidates.empty()) return;
+    static std::mt19937 random{std::random_device{}()};
+    Join(candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)]->port);
+}
+
+void LobbyScreens::RebuildRooms() {
+    roomsDirty_ = false;
+    engine::ui::ScrollView* scroll = roomList.TryGet();
+    auto* manager = LobbyManager::lobbyManager;
+    if (!scroll || manager == nullptr) return;
+    const std::uint8_t level = LobbyManager::levelCreature;
+    const std::int16_t mapFilter = NetworkGameController::mapFilter;
+    // A pending request takes the first room that fits, once.
+    if (LobbyManager::needConnectToRoomLevel) {
+        for (const auto& room : manager->rooms) {
+            if (multiplayer::TakesPendingRequest(room, level, mapFilter)) {
+                Join(room.port);
+                return;
+            }
+        }
+    }
+    ClearContent(*scroll);
+    engine::Object& content = scroll->content->GetObject();
+    float y = 0.0f;
+    const auto buttons = multiplayer::SortButtons(manager->rooms, level, mapFilter);
+    for (const multiplayer::Room* room : buttons) {
+        const auto texts = multiplayer::ButtonTexts(room, level, mapFilter, LobbyManager::viewTeam, Text);
+        const std::string name = room ? "Room " + std::to_string(room->port) : std::string("NewRoom");
+        auto row = Panel(content, name).Colour(texts.interactable ? theme::kPanelRaised : theme::kTrack);
+        row.Rect().SetAnchors({0, 1}, {1, 1});
+        row.Rect().pivot = {0.5f, 1.0f};
+        row.Rect().sizeDelta = {-2.0f * kRowGap, kRoomRowHeight};
+        row.Rect().anchoredPosition = {0.0f, -y};
+        auto& button = row.Object().AddComponent<engine::ui::Button>();
+        button.SetInteractable(texts.interactable);
+        auto& join = row.Object().AddComponent<RoomJoinButton>();
+        join.port = room ? room->port : 0;
+        button.AddListener(engine::Callback<>(engine::Ref<RoomJoinButton>(join), &RoomJoinButton::Press));
+        // Names come from players: plain text, never markup.
+        Label(row, texts.id.empty() ? "+" : "#" + texts.id, "RoomId").Style(theme::kTitle).Bold().Size(70.0f, 60.0f).Left(12.0f);
+        Label(row, texts.name, "RoomName").Style(theme::kBody).Bold().Size(290.0f, 70.0f).Left(86.0f).Rich(false);
+        Label(row, texts.level, "RoomLevel").Style(theme::kCaption).Colour(theme::kTextMuted).Size(110.0f, 60.0f).Right(120.0f);
+        Label(row, texts.count, "RoomCount")
+            .Style(theme::kBody)
+            .Size(80.0f, 40.0f)
+            .Right(24.0f)
+            .Align(engine::TextAlignment::Right);
+        if (texts.iconShown) {
+            auto badge = Panel(row, "RoomBadge")
+                             .Colour(theme::kWarm)
+                             .Size(64.0f, 26.0f)
+                             .Anchor({1.0f, 1.0f})
+                             .Pivot({1.0f, 1.0f})
+                             .At(-8.0f, -6.0f);
+            Label(badge, texts.iconText, "BadgeText")
+                .Style(theme::kCaption)
+                .Bold()
+                .Colour(theme::kTextOnAccent)
+                .Align(engine::TextAlignment::Centre)
+                .Fill();
+        }
+        y += kRoomRowHeight + kRowGap;
+    }
+    SetContentHeight(*scroll, y);
+    if (auto* label = emptyRooms.TryGet()) label->GetObject().SetActive(manager->rooms.empty());
+}
+
+void LobbyScreens::SubmitChat(const std::string&) { SendChat(); }
+
+void LobbyScreens::SendChat() {
+    engine::ui::InputField* field = chatInput.TryGet();
+    if (!field) return;
+    const std::string text = field->GetText();
+    if (text.empty()) return;
+    field->SetTextWithoutNotify("");
+    if (multiplayer::Chat::IsCodeWord(text)) {
+        codeWord_ = text;
+        if (auto* input = codeInput.TryGet()) input->SetTextWithoutNotify("");
+        if (engine::Object* panel = codePanel.TryGet()) panel->SetActive(true);
+        return;
+    }
+    if (NetworkChat::networkChat && LobbyManager::lobbyManager)
+        NetworkChat::networkChat->Send(LobbyManager::nameCreature, text, LobbyManager::localUserId, {1, 1, 1});
+}
+
+void LobbyScreens::SendCode() {
+    const std::string code = codeInput.TryGet() ? codeInput->GetText() : std::string();
+    if (!code.empty() && NetworkChat::networkChat && LobbyManager::lobbyManager)
+        NetworkChat::networkChat->Send(LobbyManager::nameCreature, codeWord_ + " " + code, LobbyManager::localUserId, {1, 1, 1});
+    CloseCodePanel();
+}
+
+void LobbyScreens::CloseCodePanel() {
+    if (engine::Object* panel = codePanel.TryGet()) panel->SetActive(false);
+}
+
+void LobbyScreens::RedrawChat() {
+    chatDirty_ = false;
+    engine::ui::ScrollView* scroll = chatRows.TryGet();
+    if (!scroll) return;
+    ClearContent(*scroll);
+    engine::Object& content = scroll->content->GetObject();
+    float y = 0.0f;
+    const auto& rows = chat.Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (!row.shown) continue;
+        auto label = Label(content, row.text, "ChatRow").Style(theme::kCaption).Rich(false).Align(engine::TextAlignment::Left);
+        label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
+        label.Rect().SetAnchors({0, 1}, {1, 1});
+        label.Rect().pivot = {0.5f, 1.0f};
+        label.Rect().sizeDelta = {-2.0f * kRowGap, kChatRowHeight};
+        label.Rect().anchoredPosition = {0.0f, -y};
+        if (!row.userId.empty()) {
+            auto& button = label.Object().AddComponent<engine::ui::Button>();
+            auto& press = label.Object().AddComponent<ChatRowButton>();
+            press.row = i;
+            button.AddListener(engine::Callback<>(engine::Ref<ChatRowButton>(press), &ChatRowButton::Press));
+        }
+        y += kChatRowHeight;
+    }
+    SetContentHeight(*scroll, y);
+    // The newest row in view.
+    scroll->SetNormalisedPositionWithoutNotify({0.0f, 0.0f});
+}
+
+void LobbyScreens::PressRow(std::size_t index) {
+    const auto& rows = chat.Rows();
+    if (index >= rows.size() || rows[index].userId.empty() || rows[index].nickname.empty()) return;
+    const auto row = rows[index];
+    if (LobbyManager::moderatorOnLocal && LobbyManager::lobbyManager) {
+        AskBanData(row.userId, row.nickname);
+        return;
+    }
+    chat.ClickToMute(row.userId);
+    chatDirty_ = true;
+}
+
+void LobbyScreens::OpenBanList() {
+    if (LobbyManager::lobbyManager && LobbyManager::moderatorOnLocal) LobbyManager::lobbyManager->AskBanList();
+}
+
+void LobbyScreens::CloseBanList() {
+    if (engine::Object* panel = banList.TryGet()) panel->SetActive(false);
+}
+
+void LobbyScreens::CloseConsole() {
+    if (engine::Object* panel = console.TryGet()) panel->SetActive(false);
+}
+
+void LobbyScreens::AskBanData(const std::vector<std::uint8_t>& user, const std::string& nick) {
+    if (LobbyManager::lobbyManager) LobbyManager::lobbyManager->AskBanData(user, nick);
+}
+
+void LobbyScreens::ShowBanList(const std::vector<std::string>& nicks, const std::vector<std::string>& ids) {
+    engine::ui::ScrollView* scroll = banRows.TryGet();
+    if (!scroll) return;
+    if (engine::Object* panel = banList.TryGet()) panel->SetActive(true);
+    ClearContent(*scroll);
+    engine::Object& content = scroll->content->GetObject();
+    float y = 0.0f;
+    // Lists of unequal length are read as far as both go.
+    const std::size_t count = std::min(nicks.size(), ids.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        auto row = TextButton(content, nicks[i].empty() ? ids[i] : nicks[i], "Banned");
+        row.Rect().SetAnchors({0, 1}, {1, 1});
+        row.Rect().pivot = {0.5f, 1.0f};
+        row.Rect().sizeDelta = {-2.0f * kRowGap, 48.0f};
+        row.Rect().anchoredPosition = {0.0f, -y};
+        if (auto label = row.Text()) label->rich = false;
+        auto& press = row.Object().AddComponent<BanRowButton>();
+        press.user = MyFramework::MyBitConverter::StringToBytes(ids[i]);
+        press.nick = nicks[i];
+        row.OnPress(engine::Ref<BanRowButton>(press), &BanRowButton::Press);
+        y += 48.0f + kRowGap;
+    }
+    SetContentHeight(*scroll, y);
+}
+
+void LobbyScreens::ShowConsole(std::uint8_t ban, std::uint8_t mute, const std::string& nick,
+                               const std::vector<std::uint8_t>& user) {
+    consoleUser_ = user;
+    consoleNickText_ = nick;
+    if (auto* text = consoleNick.TryGet()) text->SetText(nick);
+    if (auto* text = consoleId.TryGet()) text->SetText(MyFramework::MyBitConverter::BytesToString(user));
+    if (auto* days = banDays.TryGet()) days->SetValueWithoutNotify(std::min<int>(ban, 5));
+    if (auto* days = muteDays.TryGet()) days->SetValueWithoutNotify(std::min<int>(mute, 5));
+    if (engine::Object* panel = console.TryGet()) panel->SetActive(true);
+}
+
+void LobbyScreens::ChangeBan(int days) {
+    if (LobbyManager::lobbyManager && !consoleUser_.empty())
+        LobbyManager::lobbyManager->Moderate(multiplayer::NetworkConstants::BanType::Ban, days, consoleUser_, consoleNickText_);
+}
+
+void LobbyScreens::ChangeMute(int days) {
+    if (LobbyManager::lobbyManager && !consoleUser_.empty())
+        LobbyManager::lobbyManager->Moderate(multiplayer::NetworkConstants::BanType::Mute, days, consoleUser_, consoleNickText_);
+}
+
+namespace {
+
+void AddPartCatalogue(engine::World& world) {
+    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
+    object.SetActive(false);
+    auto& catalogue = object.AddComponent<ChastiTelaScene>();
+    catalogue.game = false;
+    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
+    object.SetActive(true);
+}
+
+}  // namespace
+
+LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
+    AddPartCatalogue(world);
+    engine::Object& owner = world.CreateObject("LobbyScreens");
+    auto& s = owner.AddComponent<LobbyScreens>();
+    engine::Ref<LobbyScreens> self(s);
+
+    auto panels = Widget(canvas, "LobbyPanels");
+    panels.Fill();
+    s.lobbyPanels = panels.Object().SelfRef();
+
+    // The creature choice, on the left.
+    auto creatures = Panel(panels, "CreatureScreen").Size(420.0f, 600.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
+    s.creatureScreen = creatures.Object().SelfRef();
+    Label(creatures, LocalizedText("Выберите существо"), "LobbyTitle")
+        .Style(theme::kTitle)
+        .Bold()
+        .Size(380.0f, 44.0f)
+        .Top(16.0f)
+        .Align(engine::TextAlignment::Centre);
+    auto creatureList = ScrollList(creatures, "CreatureList").Size(380.0f, 420.0f).Top(70.0f);
+    s.creatureList = engine::Ref<engine::ui::ScrollView>(creatureList.Scroll());
+    IconButton(creatures, "play", LocalizedText("Играть"), "PlayButton")
+        .Size(260.0f, 64.0f)
+        .Bottom(40.0f)
+        .OnPress(self, &LobbyScreens::Play);
+
+    // The room list, in the same place once Play was pressed.
+    auto rooms = Panel(panels, "RoomScreen").Size(680.0f, 610.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
+    s.roomScreen = rooms.Object().SelfRef();
+    Label(rooms, LocalizedText("Комнаты"), "RoomsTitle")
+        .Style(theme::kTitle)
+        .Bold()
+        .Size(300.0f, 44.0f)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .At(20.0f, -14.0f);
+    auto band = Label(rooms, "", "BandLabel")
+                    .Style(theme::kCaption)
+                    .Colour(theme::kTextMuted)
+                    .Size(300.0f, 30.0f)
+                    .Anchor({0, 1})
+                    .Pivot({0, 1})
+                    .At(20.0f, -58.0f)
+                    .Rich(false);
+    s.bandLabel = engine::Ref<engine::ui::Text>(band.Text());
+    auto filter = Dropdown(rooms, "MapFilter")
+                      .Options({LocalizedText("Все комнаты"), LocalizedText("Все против всех"), LocalizedText("Командный бой")})
+                      .Value(0)
+                      .Size(250.0f, 48.0f)
+                      .Anchor({1, 1})
+                      .Pivot({1, 1})
+                      .At(-20.0f, -20.0f)
+                      .OnChange(self, &LobbyScreens::SetMapFilter);
+    s.filter = engine::Ref<engine::ui::Dropdown>(filter.Dropdown());
+    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 400.0f).Top(96.0f);
+    s.roomList = engine::Ref<engine::ui::ScrollView>(roomList.Scroll());
+    auto empty = Label(rooms, LocalizedText("Нет комнат"), "NoRooms")
+                     .Style(theme::kBody)
+                     .Colour(theme::kTextMuted)
+                     .Size(520.0f, 60.0f)
+                     .Top(300.0f)
+                     .Align(engine::TextAlignment::Centre);
+    s.emptyRooms = engine::Ref<engine::ui::Text>(empty.Text());
+    empty.Object().SetActive(false);
+    IconButton(rooms, "play", LocalizedText("Быстрая игра"), "QuickJoin")
+        .Size(260.0f, 60.0f)
+        .Anchor({0, 0})
+        .Pivot({0, 0})
+        .At(16.0f, 24.0f)
+        .OnPress(self, &LobbyScreens::QuickJoin);
+    TextButton(rooms, LocalizedText("Все уровни"), "QuickJoinAllLevel")
+        .Size(218.0f, 60.0f)
+        .Anchor({0, 0})
+        .Pivot({0, 0})
+        .At(288.0f, 24.0f)
+        .OnPress(self, &LobbyScreens::QuickJoinAllLevel);
+    TextButton(rooms, LocalizedText("Назад"), "RoomsBack")
+        .Size(150.0f, 60.0f)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .At(-16.0f, 24.0f)
+        .Cancel()
+        .OnPress(self, &LobbyScreens::BackToCreatures);
+    rooms.Object().SetActive(false);
+
+    // The lobby chat, on the right.
+    auto chat = Panel(panels, "LobbyChat").Size(500.0f, 460.0f).Anchor({1, 0}).Pivot({1, 0}).At(-24.0f, 24.0f);
+    Label(chat, LocalizedText("Чат"), "ChatTitle")
+        .Style(theme::kBody)
+        .Bold()
+        .Size(200.0f, 36.0f)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .At(16.0f, -10.0f);
+    auto bans = TextButton(chat, LocalizedText("Список банов"), "BanListButton")
+                    .Size(200.0f, 40.0f)
+                    .Anchor({1, 1})
+                    .Pivot({1, 1})
+                    .At(-12.0f, -8.0f)
+                    .OnPress(self, &LobbyScreens::OpenBanList);
+    s.banListButton = bans.Object().SelfRef();
+    bans.Object().SetActive(false);
+    auto rows = ScrollList(chat, "ChatRows").Size(470.0f, 320.0f).Top(56.0f);
+    s.chatRows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
+    auto input = InputField(chat, LocalizedText("Написать в чат"), "ChatInput")
+                     .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))
+                     .Size(300.0f, 52.0f)
+                     .Anchor({0, 0})
+                     .Pivot({0, 0})
+                     .At(14.0f, 12.0f);
+    input.Field().AddSubmitListener(engine::Callback<std::string>(self, &LobbyScreens::SubmitChat));
+    s.chatInput = engine::Ref<engine::ui::InputField>(input.Field());
+    TextButton(chat, LocalizedText("Отправить"), "ChatSend")
+        .Size(160.0f, 52.0f)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .At(-14.0f, 12.0f)
+        .OnPress(self, &LobbyScreens::SendChat);
+
+    // Back to the menu, top left.
+    TextButton(panels, LocalizedText("Назад"), "LobbyBack")
+        .Size(160.0f, 52.0f)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .At(24.0f, -12.0f)
+        .Cancel()
+        .OnPress(self, &LobbyScreens::LeaveToMenu);
+
+    // The code panel of the code words.
+    auto code = Panel(canvas, "CodePanel").Size(460.0f, 220.0f).Colour(theme::kPopup);
+    s.codePanel = code.Object().SelfRef();
+    Label(code, LocalizedText("Ввести код"), "CodeTitle")
+        .Style(theme::kBody)
+        .Bold()
+        .Size(400.0f, 36.0f)
+        .Top(16.0f)
+        .Align(engine::TextAlignment::Centre);
+    auto codeInput = InputField(code, "", "CodeInput").Limit(64).Size(400.0f, 52.0f).Top(64.0f);
+    s.codeInput = engine::Ref<engine::ui::InputField>(codeInput.Field());
+    TextButton(code, LocalizedText("Отправить"), "CodeSend")
+        .Size(180.0f, 52.0f)
+        .Anchor({0, 0})
+        .Pivot({0, 0})
+        .At(24.0f, 20.0f)
+        .OnPress(self, &LobbyScreens::SendCode);
+    TextButton(code, LocalizedText("Отмена"), "CodeCancel")
+        .Size(180.0f, 52.0f)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .At(-24.0f, 20.0f)
+        .Cancel()
+        .OnPress(self, &LobbyScreens::CloseCodePanel);
+    code.Object().SetActive(false);
+
+    // The moderator's console of one player.
+    auto consolePanel = Panel(canvas, "ModeratorConsole").Size(520.0f, 330.0f).Colour(theme::kPopup);
+    s.console = consolePanel.Object().SelfRef();
+    auto nick = Label(consolePanel, "", "ConsoleNick")
+                    .Style(theme::kTitle)
+                    .Bold()
+                    .Size(460.0f, 40.0f)
+                    .Top(16.0f)
+                    .Align(engine::TextAlignment::Centre)
+                    .Rich(false);
+    s.consoleNick = engine::Ref<engine::ui::Text>(nick.Text());
+    auto id = Label(consolePanel, "", "ConsoleId")
+                  .Style(theme::kCaption)
+                  .Colour(theme::kTextMuted)
+                  .Size(460.0f, 28.0f)
+                  .Top(60.0f)
+                  .Align(engine::TextAlignment::Centre)
+                  .Rich(false);
+    s.consoleId = engine::Ref<engine::ui::Text>(id.Text());
+    Label(consolePanel, LocalizedText("Дней бана"), "BanDaysLabel")
+        .Style(theme::kBody)
+        .Size(220.0f, 40.0f)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .At(30.0f, -110.0f);
+    auto banDays = Dropdown(consolePanel, "BanDays")
+                       .Options(DayOptions())
+                       .Value(0)
+                       .Size(200.0f, 48.0f)
+                       .Anchor({1, 1})
+                       .Pivot({1, 1})
+                       .At(-30.0f, -106.0f)
+                       .OnChange(self, &LobbyScreens::ChangeBan);
+    s.banDays = engine::Ref<engine::ui::Dropdown>(banDays.Dropdown());
+    Label(consolePanel, LocalizedText("Дней мута"), "MuteDaysLabel")
+        .Style(theme::kBody)
+        .Size(220.0f, 40.0f)
+        .Anchor({0, 1})
+        .Pivot({0, 1})
+        .At(30.0f, -170.0f);
+    auto muteDays = Dropdown(consolePanel, "MuteDays")
+                        .Options(DayOptions())
+                        .Value(0)
+                        .Size(200.0f, 48.0f)
+                        .Anchor({1, 1})
+                        .Pivot({1, 1})
+                        .At(-30.0f, -166.0f)
+                        .OnChange(self, &LobbyScreens::ChangeMute);
+    s.muteDays = engine::Ref<engine::ui::Dropdown>(muteDays.Dropdown());
+    TextButton(consolePanel, LocalizedText("Закрыть"), "ConsoleClose")
+        .Size(200.0f, 52.0f)
+        .Bottom(20.0f)
+        .Cancel()
+        .OnPress(self, &LobbyScreens::CloseConsole);
+    consolePanel.Object().SetActive(false);
+
+    // The ban list.
+    auto banPanel = Panel(canvas, "BanList").Size(460.0f, 520.0f).Colour(theme::kPopup);
+    s.banList = banPanel.Object().SelfRef();
+    Label(banPanel, LocalizedText("Список банов"), "BanListTitle")
+        .Style(theme::kTitle)
+        .Bold()
+        .Size(400.0f, 44.0f)
+        .Top(14.0f)
+        .Align(engine::TextAlignment::Centre);
+    auto banRows = ScrollList(banPanel, "BanRows").Size(420.0f, 360.0f).Top(66.0f);
+    s.banRows = engine::Ref<engine::ui::ScrollView>(banRows.Scroll());
+    TextButton(banPanel, LocalizedText("Закрыть"), "BanListClose")
+        .Size(200.0f, 52.0f)
+        .Bottom(20.0f)
+        .Cancel()
+        .OnPress(self, &LobbyScreens::CloseBanList);
+    banPanel.Object().SetActive(false);
+
+    panels.Object().SetActive(false);
+    return s;
+}
+
+}  // namespace vantrel::content

@@ -1,0 +1,194 @@
+// The lobby played with the mouse against a real server on loopback: the creature choice with its
+// swimming creature, Play to the room list, a quick join of an empty band that opens a room and
+// enters it, and a line in the lobby chat. Then the lobby's screens in every language (German also
+// at 1024x768 and 2340x1080), every text fitting and found.
+#include <chrono>
+#include <thread>
+
+#include "content/scenes/game_layers.h"
+#include "content/scenes/multiplayer_scene.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/ui/text.h"
+#include "framework/scenes/scenes.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
+#include "multiplayer/chat/network_chat.h"
+#include "multiplayer/connection/network_game_controller.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/room_list.h"
+#include "player.h"
+#include "storage/saves/creature_store.h"
+#include "support/child_process.h"
+#include "ui/services/background_music.h"
+
+namespace journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using MyFramework::Scene;
+using vantrel::multiplayer::LobbyManager;
+using vantrel::multiplayer::NetworkChat;
+using vantrel::multiplayer::NetworkGameController;
+
+constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
+
+std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+class LobbyJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        vantrel::FonMusic::Reset();
+        vantrel::content::ApplyGameLayers(physics);
+        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
+        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        for (int planet : {1, 2}) {
+            vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(planet, true);
+            creature.statistic.level[0] = planet == 1 ? 7 : 23;
+            creature.statistic.lastTime = planet == 1 ? 9 : 1;  // the first was played last
+            vantrel::SavesManager::SaveCreatue(creature, planet);
+        }
+        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+        server = std::make_unique<test_support::ChildProcess>(
+            test_support::BuildDir() + "/vantrel-server",
+            std::vector<std::string>{"--data-dir", data.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
+                                     "--room-ports", "31100-31199"});
+        const auto line = server->ReadLine(10s);
+        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
+        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
+        player.Start(int(Scene::Multiplayer));
+        player.DrawEveryFrame(true);
+    }
+    void TearDown() override {
+        MyFramework::Scenes::Reset();
+        vantrel::FonMusic::Reset();
+        NetworkGameController::lobbyAddress.clear();
+        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
+        NetworkGameController::mapFilter = 0;
+    }
+
+    bool Shown(std::string_view name) {
+        engine::Object* object = player.Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+    bool Until(const std::function<bool()>& done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            player.Frames(1);
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    }
+    /// Every text shown under `root` fits its rectangle and is a found text of the table.
+    void ExpectTextsFit(std::string_view root) {
+        engine::Object* top = player.Find(root);
+        ASSERT_NE(top, nullptr) << root;
+        for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->GetText().empty()) continue;
+            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
+            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
+            if (text->wrap) {
+                EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
+            } else {
+                EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
+            }
+            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
+            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
+        }
+    }
+
+    Player player;
+    engine::Physics2DWorld physics{player.Runtime()};
+    test_support::ScratchDir data;
+    std::unique_ptr<test_support::ChildProcess> server;
+    std::uint16_t port = 0;
+};
+
+TEST_F(LobbyJourney, ThePlayerChoosesACreatureChatsAndQuickJoinsANewRoom) {
+    ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+    player.Seconds(1.0);
+    EXPECT_TRUE(player.VisiblePoint("PlayButton")) << "the creature choice is on the screen, uncovered";
+    EXPECT_TRUE(player.Find("Preview creature")) << "the chosen creature swims beside the list";
+    EXPECT_EQ(LobbyManager::levelCreature, 7) << "the creature played last is chosen";
+    player.Screenshot("journey-lobby-creatures-1280x720");
+
+    // The other creature: its level band follows.
+    ASSERT_TRUE(player.Tap("LobbyPanels/CreatureScreen/CreatureList/Viewport/Content/Creature 2"));
+    player.Seconds(0.5);
+    EXPECT_EQ(LobbyManager::levelCreature, 23);
+    EXPECT_EQ(vantrel::SavesManager::GetPlanet(), 2);
+
+    // A line in the lobby chat comes back from the server with the creature's name.
+    ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatInput"));
+    player.Type("hello reef");
+    ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatSend"));
+    ASSERT_TRUE(Until([] {
+        return NetworkChat::networkChat && !NetworkChat::networkChat->lines.empty() &&
+               NetworkChat::networkChat->lines.back().text == "hello reef";
+    }));
+    player.Seconds(0.3);
+    EXPECT_EQ(player.VisibleCount("ChatRow"), 1);
+
+    ASSERT_TRUE(player.Tap("PlayButton"));
+    player.Seconds(0.5);
+    EXPECT_TRUE(Shown("RoomScreen"));
+    EXPECT_TRUE(player.VisiblePoint("NewRoom")) << "no room yet: the new-room button";
+    player.Screenshot("journey-lobby-rooms-empty-1280x720");
+
+    // Quick join of an empty band: the lobby opens a room of 20-24 and the game enters it.
+    ASSERT_TRUE(player.Tap("QuickJoin"));
+    ASSERT_TRUE(Until([] {
+        auto* controller = NetworkGameController::networkGameController;
+        return controller && controller->gameClient.Alive() && controller->gameClient->IsConnect();
+    })) << "the room session is reached";
+    EXPECT_EQ(vantrel::multiplayer::RoomNameData::roomData.minLevel, 20);
+    EXPECT_EQ(vantrel::multiplayer::RoomNameData::roomData.maxLevel, 24);
+    EXPECT_FALSE(LobbyManager::needConnectToRoomLevel) << "the first join took the request";
+}
+
+TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
+    ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+    player.Seconds(1.0);
+    auto shoot = [&](const std::string& tag) {
+        // The server of this journey has no record of the player yet: the totals the game claims
+        // are more than it holds, and the player is told so once.
+        player.Seconds(1.0);
+        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+            player.Screenshot("journey-lobby-message-" + tag);
+            player.Tap("ScreenMessage/Box/Button1");
+            player.Seconds(0.8);
+        }
+        ExpectTextsFit("Canvas/LobbyPanels/CreatureScreen");
+        ExpectTextsFit("Canvas/LobbyPanels/LobbyChat");
+        EXPECT_TRUE(player.VisiblePoint("PlayButton")) << tag;
+        EXPECT_TRUE(player.VisiblePoint("LobbyPanels/LobbyChat/ChatSend")) << tag;
+        player.Screenshot("journey-lobby-creatures-" + tag);
+        ASSERT_TRUE(player.Tap("PlayButton"));
+        player.Seconds(0.5);
+        ExpectTextsFit("Canvas/LobbyPanels/RoomScreen");
+        for (const char* name : {"QuickJoin", "QuickJoinAllLevel", "RoomsBack", "MapFilter", "NewRoom"})
+            EXPECT_TRUE(player.VisiblePoint(name)) << tag << " " << name;
+        player.Screenshot("journey-lobby-rooms-" + tag);
+        ASSERT_TRUE(player.Tap("RoomsBack"));
+        player.Seconds(0.5);
+    };
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        player.SetLanguage(language);
+        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        ASSERT_TRUE(Until(
+            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
+        player.Seconds(0.5);
+        shoot(std::string(language) + "-1280x720");
+    }
+    player.SetLanguage("de");
+    for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
+        player.Resize(size);
+        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        ASSERT_TRUE(Until(
+            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
+        player.Seconds(0.5);
+        shoot("de-" + Tag(size));
+    }
+}
+
+}  // namespace
+}  // namespace journeys
