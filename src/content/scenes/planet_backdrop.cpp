@@ -24,6 +24,10 @@ namespace {
 constexpr float kPhotoSpan = 2.2f;
 /// How much of the far creature shows through the water.
 constexpr float kFarOpacity = 0.45f;
+/// The water, with the photograph and the floor in it, changes slowly across the screen: it is
+/// shaded at this share of the screen's width and height and stretched over it, at a quarter of
+/// the cost of every pixel.
+constexpr float kWaterResolution = 0.5f;
 /// The floor's mesh: half its side in its own units (scaled by its object).
 constexpr float kFloorHalf = 10.0f;
 
@@ -170,7 +174,10 @@ void DrawFloorInWater(engine::Object& floor, engine::Object& water) {
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup) {
     engine::Object& camera = *setup.camera;
     std::shared_ptr<engine::Material> water = setup.waterBackdrop ? WaterMaterial(*setup.waterBackdrop) : nullptr;
-    if (water) DrawPhotoInWater(*water, setup.water);
+    if (water) {
+        DrawPhotoInWater(*water, setup.water);
+        water->resolution = kWaterResolution;
+    }
     engine::Camera& photo = AddPhotoCamera(world);
     if (water && setup.floor) {
         auto& span = world.CreateObject("FloorSpan").AddComponent<FloorSpanInWater>();

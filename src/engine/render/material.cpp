@@ -20,9 +20,19 @@ std::uint64_t NextStamp() {
 Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)), id(NextMaterialId()), stamp(NextStamp()) {}
 
 Material::Material(const Material& other)
-    : renderQueue(other.renderQueue), blend(other.blend), depthWrite(other.depthWrite), depthTest(other.depthTest),
-      cullBackFaces(other.cullBackFaces), impostors(other.impostors), shader(other.shader), id(NextMaterialId()), vectors(other.vectors),
-      textures(other.textures), keywords(other.keywords), stamp(NextStamp()) {}
+    : renderQueue(other.renderQueue),
+      blend(other.blend),
+      depthWrite(other.depthWrite),
+      depthTest(other.depthTest),
+      cullBackFaces(other.cullBackFaces),
+      impostors(other.impostors),
+      resolution(other.resolution),
+      shader(other.shader),
+      id(NextMaterialId()),
+      vectors(other.vectors),
+      textures(other.textures),
+      keywords(other.keywords),
+      stamp(NextStamp()) {}
 
 void Material::Changed() { stamp = NextStamp(); }
 
@@ -97,9 +107,10 @@ bool Material::PropertiesLike(const Material& other) const {
 
 bool Material::DrawsLike(const Material& other) const {
     if (this == &other) return true;
-    return LookDigest() == other.LookDigest() && shader == other.shader && renderQueue == other.renderQueue && blend == other.blend &&
-           depthWrite == other.depthWrite && depthTest == other.depthTest && cullBackFaces == other.cullBackFaces &&
-           impostors == other.impostors && PropertiesLike(other);
+    return LookDigest() == other.LookDigest() && shader == other.shader && renderQueue == other.renderQueue &&
+           blend == other.blend && depthWrite == other.depthWrite && depthTest == other.depthTest &&
+           cullBackFaces == other.cullBackFaces && impostors == other.impostors && resolution == other.resolution &&
+           PropertiesLike(other);
 }
 
 }  // namespace engine

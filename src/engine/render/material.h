@@ -71,6 +71,10 @@ public:
     /// variants), so small opaque or light-adding draws of this material may be drawn as such
     /// pictures (see `ImpostorAtlas`).
     bool impostors = false;
+    /// A full-screen backdrop (queue below kQueueGeometry) of a soft look may be shaded at this
+    /// share of its target's width and height and then stretched over all of it, smoothly:
+    /// at one half it costs a quarter of the pixels. 1 shades every pixel.
+    float resolution = 1.0f;
 
     bool IsTransparent() const { return renderQueue >= kQueueTransparent; }
     /// Adds light without writing depth (a glow): such draws give the same picture in any order.

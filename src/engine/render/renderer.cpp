@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +19,9 @@ constexpr std::size_t kMaxQuadsPerUpload = 65536;
 const void* IndexOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form
 }
+
+/// A backdrop shaded at a lower resolution and stretched over the view.
+bool Reduced(const Material& material) { return material.resolution < 1.0f && material.renderQueue < kQueueGeometry; }
 
 void ApplyState(const Material& material) {
     if (material.blend == BlendMode::Opaque) {
@@ -56,14 +60,27 @@ void BindTarget(const RenderTexture* target, int surfaceWidth, int surfaceHeight
 }  // namespace
 
 Renderer::Renderer()
-    : white(std::make_shared<Texture>([] {
-          platform::Image image(1, 1);
-          image.Set(0, 0, glm::vec4(1.0f));
-          return image;
-      }(), TextureWrap::Clamp, false)),
+    : white(std::make_shared<Texture>(
+          [] {
+              platform::Image image(1, 1);
+              image.Set(0, 0, glm::vec4(1.0f));
+              return image;
+          }(),
+          TextureWrap::Clamp, false)),
       fullScreen({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 3, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 2}},
                   Vertex{{3, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {2, 0}}},
-                 {0, 1, 2}) {
+                 {0, 1, 2}),
+      stretchQuad({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 1}},
+                   Vertex{{1, 1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {1, 1}}, Vertex{{1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {1, 0}}},
+                  {0, 1, 2, 0, 2, 3}) {
+    // The stretch is a plain copy over an upright rectangle: the software rasteriser has a fast
+    // path for exactly that, which a full-screen triangle would miss.
+    if (auto shader = Shader::Find("stretch")) {
+        stretch = std::make_shared<Material>(shader);
+        stretch->depthTest = false;
+        stretch->depthWrite = false;
+        stretch->cullBackFaces = false;
+    }
     std::vector<std::uint32_t> indices;
     indices.reserve(kMaxQuadsPerUpload * 6);
     for (std::uint32_t quad = 0; quad < kMaxQuadsPerUpload; ++quad)
@@ -111,6 +128,7 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     const glm::ivec4 viewport = camera.ViewportPixels(width, height);
     const int x = viewport.x, y = viewport.y, w = viewport.z, h = viewport.w;
     if (w <= 0 || h <= 0) return;
+    bound = {target, surfaceWidth, surfaceHeight, viewport};
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -182,11 +200,38 @@ void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int s
 void Renderer::Blit(const Material& material, const RenderTexture* target, int surfaceWidth, int surfaceHeight) {
     BindTarget(target, surfaceWidth, surfaceHeight);
     glm::vec2 size(target ? target->Width() : surfaceWidth, target ? target->Height() : surfaceHeight);
+    bound = {target, surfaceWidth, surfaceHeight, {0, 0, int(size.x), int(size.y)}};
     const struct DrawBatch batch{.kind = BatchKind::Mesh, .material = &material, .mesh = &fullScreen};
     lastMaterial = nullptr;
     lastProgram = nullptr;
     DrawBatch(batch, glm::mat4(1.0f), glm::vec3(0.0f), size);
     glBindVertexArray(0);
+}
+
+void Renderer::DrawReduced(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye) {
+    const glm::ivec4 view = bound.viewport;
+    const float share = std::max(batch.material->resolution, 0.05f);
+    const int width = std::max(1, int(std::ceil(float(view.z) * share)));
+    const int height = std::max(1, int(std::ceil(float(view.w) * share)));
+    if (!reduced) reduced = std::make_shared<RenderTexture>(width, height, false);
+    reduced->Resize(width, height);
+    reduced->BindForDrawing();
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
+    if (UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, glm::vec2(width, height))) {
+        batch.mesh->Bind();
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
+        ++drawCalls;
+    }
+    BindTarget(bound.target, bound.surfaceWidth, bound.surfaceHeight);
+    glViewport(view.x, view.y, view.z, view.w);
+    stretch->SetTexture("_MainTex", reduced);
+    lastMaterial = nullptr;
+    lastProgram = nullptr;
+    if (!UseMaterial(*stretch, glm::mat4(1.0f), glm::mat4(1.0f), eye, glm::vec2(view.z, view.w))) return;
+    stretchQuad.Bind();
+    glDrawElements(GL_TRIANGLES, GLsizei(stretchQuad.IndexCount()), stretchQuad.IndexType(), nullptr);
+    ++drawCalls;
 }
 
 void Renderer::Upload(Streams& set, const DrawPlan& plan) {
@@ -214,6 +259,10 @@ void Renderer::Upload(Streams& set, const DrawPlan& plan) {
 }
 
 void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
+    if (batch.kind == BatchKind::Mesh && Reduced(*batch.material) && stretch && bound.viewport.z > 0) {
+        DrawReduced(batch, viewProjection, eye);
+        return;
+    }
     const char* variant = batch.kind == BatchKind::Pictures ? "IMPOSTOR" : nullptr;
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, variant)) return;
     if (batch.kind == BatchKind::Pictures) {

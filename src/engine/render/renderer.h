@@ -27,6 +27,10 @@
 /// driver wait. More flushes than these cost more than they gain: each one makes the rasteriser
 /// load and store the tiles it touches again.
 ///
+/// Backdrops of a material with `resolution` below 1 are shaded into a smaller texture of the
+/// renderer's and stretched over the view with smooth filtering: the water covers every pixel of
+/// the frame, and its soft look shaded at half the width and height costs a quarter.
+///
 /// Needs a GL context; one per context, main thread only.
 
 #include "engine/render/frame_planner.h"
@@ -84,6 +88,17 @@ private:
     bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
                      glm::vec3 eye, glm::vec2 size, const char* variant = nullptr);
     void BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h);
+    /// Draws a backdrop batch whose material asks for a lower resolution: shaded into `reduced`,
+    /// then stretched over the view of `bound`.
+    void DrawReduced(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye);
+
+    /// Where the current `Render` draws: its target (null: the surface) and the view's pixels.
+    struct BoundView {
+        const RenderTexture* target = nullptr;
+        int surfaceWidth = 0, surfaceHeight = 0;
+        glm::ivec4 viewport{0};
+    };
+    BoundView bound;
 
     /// The buffers a plan's quads and merged meshes are uploaded to. A frame is drawn in three
     /// steps (see `FramePlanner`), each with buffers of its own: writing into buffers an earlier
@@ -109,6 +124,9 @@ private:
     std::shared_ptr<Texture> white;
     ImpostorAtlas atlas;
     Mesh fullScreen;
+    Mesh stretchQuad;                        ///< the view as two triangles, uv 0..1
+    std::shared_ptr<Material> stretch;       ///< draws `reduced` over the view, or null without its shader
+    std::shared_ptr<RenderTexture> reduced;  ///< a backdrop shaded at its material's resolution
     float time = 0.0f;
     int drawCalls = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vantrel::content {
 namespace {
@@ -45,22 +46,37 @@ TEST_F(PlanetBackdrop, TheFloorDrawnByTheWaterLooksAsItsOwnLayerDid) {
     setup.floor = floor.SelfRef();
     BuildPlanetBackdrop(world(), setup);
     world().Find("Decor")->SetActive(false);  // only the water and the floor are compared
+    engine::Material& water = *stage.water->GetComponent<engine::BackdropRenderer>()->material;
+    const float planetResolution = water.resolution;
+    water.resolution = 1.0f;  // first every pixel, as the layer drew it
     Frames(1);
     const platform::Image merged = engine::RenderSystem::Screenshot(renderer, kWidth, kHeight, 0.0f);
-    testing_render::SaveScreenshot(merged, "planet-floor-in-water");
 
     // Blending in the frame's 8 bits against in the shader moves a colour by a step or two; only
     // a few pixels on the sharpest cell walls, sampled a hair apart, differ by more.
+    auto compare = [](const platform::Image& a, const platform::Image& b) {
+        std::pair<std::size_t, double> apartAndMean{0, 0.0};
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            const int difference = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+            apartAndMean.first += difference > 3;
+            apartAndMean.second += difference;
+        }
+        apartAndMean.second /= double(a.rgba.size());
+        return apartAndMean;
+    };
     ASSERT_EQ(layered.rgba.size(), merged.rgba.size());
-    std::size_t apart = 0;
-    double total = 0.0;
-    for (std::size_t i = 0; i < merged.rgba.size(); ++i) {
-        const int difference = std::abs(int(layered.rgba[i]) - int(merged.rgba[i]));
-        apart += difference > 3;
-        total += difference;
-    }
+    const auto [apart, mean] = compare(layered, merged);
     EXPECT_LT(apart, merged.rgba.size() / 1000);
-    EXPECT_LT(total / double(merged.rgba.size()), 1.0);
+    EXPECT_LT(mean, 1.0);
+
+    // The planet shades its water at a lower resolution: the look stays, only the finest specks
+    // soften a little.
+    EXPECT_LT(planetResolution, 1.0f);
+    water.resolution = planetResolution;
+    Frames(1);
+    const platform::Image shaded = engine::RenderSystem::Screenshot(renderer, kWidth, kHeight, 0.0f);
+    testing_render::SaveScreenshot(shaded, "planet-floor-in-water");
+    EXPECT_LT(compare(merged, shaded).second, 1.5);
     EXPECT_FALSE(floor.GetComponent<engine::MeshRenderer>()->Enabled()) << "the floor is drawn once";
 }
 

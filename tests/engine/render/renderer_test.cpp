@@ -1,10 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/gl.h"
 #include "engine/render/screen_check.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // The software GL driver keeps a few allocations until the process ends; the leak check of the
 // sanitizer build must not count them as this program's. (One definition per test program.)
@@ -220,6 +223,55 @@ TEST(Renderer, AGlowDrawnAsAPictureAddsTheSameLightAsItsMesh) {
     EXPECT_LT(lit.byOne, lit.both / 8);
     EXPECT_LT(lit.meanDifference, 0.03);
     EXPECT_NEAR(drawn[1].Get(2, 2).r, 0.2f, 0.01f);  // nothing added outside it
+}
+
+// The water covers every pixel, so a soft backdrop may be shaded at half the width and height
+// and stretched: the picture must stay that of the full resolution, fill exactly the camera's
+// part of the target, and leave what the scene draws after it on top.
+TEST(Renderer, ABackdropShadedAtHalfResolutionFillsItsViewAsAtFullResolution) {
+    OffscreenWindow();
+    Renderer renderer;
+    auto target = std::make_shared<RenderTexture>(96, 64);
+    Material sky(Shader::Find("sky"));
+    sky.renderQueue = kQueueBackground;
+    sky.depthTest = false;
+    sky.depthWrite = false;
+    sky.SetColour("_HorizonColor", {0.9f, 0.6f, 0.3f, 1.0f});
+    sky.SetColour("_ZenithColor", {0.1f, 0.3f, 0.9f, 1.0f});
+    sky.SetFloat("_Horizon", -1.0f);  // below the view: the gradient has no kink in it
+    Mesh screen({Vertex{{-1, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 0}}, Vertex{{-1, 3, 0}, {0, 0, -1}, {1, 1, 1, 1}, {0, 2}},
+                 Vertex{{3, -1, 0}, {0, 0, -1}, {1, 1, 1, 1}, {2, 0}}},
+                {0, 1, 2});
+    auto opaque = Unlit(BlendMode::Opaque, kQueueGeometry);
+    Mesh square(Quad({-0.2f, -0.2f}, {0.2f, 0.2f}, {1, 0, 0, 1}), {0, 1, 2, 0, 2, 3});
+    DrawList list;
+    list.AddBackdrop(screen, sky, 0);
+    list.AddMesh(square, *opaque, {});
+    CameraView camera = OrthographicCamera();
+    camera.viewportRect = {0.25f, 0.0f, 0.75f, 1.0f};  // the right three quarters
+
+    auto draw = [&](float resolution) {
+        sky.resolution = resolution;
+        // What lies outside the camera's part must stay as it was: grey.
+        target->BindForDrawing();
+        glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.ResetStatistics();
+        renderer.Render(camera, list, target.get(), 0, 0);
+        return ReadPixels(target.get(), 0, 0);
+    };
+    const platform::Image full = draw(1.0f);
+    const int fullDraws = renderer.DrawCalls();
+    const platform::Image half = draw(0.5f);
+    EXPECT_EQ(renderer.DrawCalls(), fullDraws + 1) << "shaded small, then stretched";
+
+    int largest = 0;
+    for (std::size_t i = 0; i < full.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(int(full.rgba[i]) - int(half.rgba[i])));
+    EXPECT_LE(largest, 4) << "a soft gradient stretched from half the pixels reads as drawn at every pixel";
+    using testing_render::ExpectRegionColour;
+    ExpectRegionColour(half, {0.02f, 0.1f, 0.2f, 0.8f}, {0.5f, 0.5f, 0.5f, 1.0f}, 1.5f / 255.0f);  // left of the view
+    ExpectRegionColour(half, {0.58f, 0.45f, 0.08f, 0.1f}, {1, 0, 0, 1}, 1.5f / 255.0f);            // the scene on top
 }
 
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
