@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/creature/body_skins.h"
+#include "content/match/match_world_templates.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -98,6 +99,8 @@ engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::strin
 }  // namespace
 
 engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
+    InstallMatchWorld();
+    BuildMapSprites(world, nullptr);
     engine::Object& floor = AddGameFloor(world);
     (void)floor;
     AddGamePartCatalogue(world);
@@ -164,6 +167,7 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
 
 void SetUpMatchServerWorld(engine::World& world) {
     InstallCreatureLook(true);
+    InstallMatchWorld();
     engine::Object& catalogueObject = world.CreateObject(ChastiTelaScene::kObjectName);
     catalogueObject.SetActive(false);
     auto& catalogue = catalogueObject.AddComponent<ChastiTelaScene>();

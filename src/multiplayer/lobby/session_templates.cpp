@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "platform/log/log_sink.h"
@@ -87,8 +88,9 @@ NetworkObjectContainer PlayerCreature(engine::World& world) {
 
 /// The room templates are made once per world and shared by its sessions.
 std::vector<NetworkObjectContainer> MadeRoomTemplates(engine::World& world) {
-    // In `RoomTemplate` order. Bots, food and decor (2, 4, 5, 6, 7, 9) are their classes' own.
-    return {
+    // In `RoomTemplate` order. Bots, food and decor (2, 4, 5, 6, 7, 9) are their classes' own:
+    // the game's content fills their places; darts (3) keep theirs reserved.
+    std::vector<NetworkObjectContainer> list{
         RoomObject(world),
         PlayerCreature(world),
         Template<ReservedTemplate>(world, "MultiplayerBot"),
@@ -100,6 +102,8 @@ std::vector<NetworkObjectContainer> MadeRoomTemplates(engine::World& world) {
         Template<NetworkChat>(world, "NetworkChat"),
         Template<ReservedTemplate>(world, "Virus"),
     };
+    if (RoomWorldTemplates::build) RoomWorldTemplates::build(world, list);
+    return list;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/core/platform_random.h"
 #include "framework/core/random_generate.h"
 #include "multiplayer/lobby/room_list.h"
+#include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/session/net.h"
 #include "net/session/server.h"
@@ -102,6 +103,11 @@ void NetworkPregraga::PaintWorld() {
     grassColor.a = 1;
     CamContrl::travaColor.a = 1;
     const glm::vec4 level = Specifications::PlaneColor(Specifications::GetLevelToViewDecoration());
+    // The room's world materials, when the scene set none, are the ones its templates share.
+    if (!grassMaterial) grassMaterial = RoomWorldTemplates::grassMaterial;
+    if (!rockMaterial) rockMaterial = RoomWorldTemplates::rockMaterial;
+    if (!virusMaterial) virusMaterial = RoomWorldTemplates::virusMaterial;
+    if (cristallMaterial.empty()) cristallMaterial = RoomWorldTemplates::cristallMaterial;
     if (grassMaterial) grassMaterial->SetColour("_Color", grassColor);
     if (rockMaterial) rockMaterial->SetColour("_Color", groundColor);
     if (virusMaterial) virusMaterial->SetColour("_Color", CamContrl::mulColor(level * CamContrl::mainColor0, 1.5f));

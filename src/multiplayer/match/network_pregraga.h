@@ -90,26 +90,10 @@ public:
     /// The three world colours drawn at start.
     glm::vec4 mainColor{1}, grassColor{1}, groundColor{1};
 
-    // --- Server: the players' records and the bot pool ------------------------------------
+    // --- Server: the players' records --------------------------------------------------
     /// The server's record of players; null on a client.
     RoomService* service = nullptr;
-    std::int32_t maxBot = kMaxBot;
-    /// Idle bots and bots in play.
-    std::vector<engine::Ref<MyFramework::Network::NetworkObject>> botsFree, botsUse;
-    /// One bot of the pool: its object, its start and its lifetime (milliseconds).
-    struct BotCreateTime {
-        engine::Ref<MyFramework::Network::NetworkObject> obj;
-        std::uint32_t startTime = 0;
-        std::uint32_t timeInterval = 0;
-    };
-    std::vector<BotCreateTime> botRecords;
-    /// The bot pool (with the bots' class): the 1-second loop that keeps `maxBot` bots and
-    /// ends those past their lifetime; one new bot of the room's levels; a bot into play or
-    /// into the idle list; a bot back at a spawn position with its restart sent.
-    engine::Task BotCreateLoop();
-    MyFramework::Network::NetworkObject* CreateBot();
-    void AddBot(MyFramework::Network::NetworkObject& bot);
-    void Respaun(MyFramework::Network::NetworkObject& bot);
+    /// The room's bots are kept by its `BotsPool` (up to `kMaxBot`), made at the server start.
     /// Run once when the room's server half starts, after the obstacles are placed: the bots,
     /// food and decor of the room begin here.
     std::vector<std::function<void(NetworkPregraga&)>> onServerStart;

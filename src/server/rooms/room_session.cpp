@@ -9,6 +9,7 @@
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/method_rpc.h"
@@ -74,6 +75,20 @@ void RoomSession::StartRoom() {
     room->roomData = roomData_;
     room->service = this;
     room_ = engine::Ref<NetworkPregraga>(room);
+    // After the obstacles: the room's bots, food and decor, placed clear of them.
+    room->onServerStart.push_back([this](NetworkPregraga& started) {
+        multiplayer::RoomWorldSetup setup;
+        if (roomData_.roomSize > 0) setup.roomSize = float(roomData_.roomSize);
+        setup.minLevel = roomData_.minLevel;
+        setup.maxLevel = roomData_.maxLevel;
+        setup.partyRoom = roomData_.partyRoom;
+        setup.roomName = roomData_.roomName;
+        setup.playerCount = [roomRef = engine::Ref<NetworkPregraga>(&started)] {
+            const NetworkPregraga* r = roomRef.TryGet();
+            return r != nullptr ? r->players.size() : std::size_t{0};
+        };
+        multiplayer::StartRoomWorld(*this, setup);
+    });
     room->StartServerHalf();
 }
 
