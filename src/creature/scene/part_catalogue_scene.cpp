@@ -11,8 +11,10 @@
 #include "framework/core/my_debug.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
 #include "framework/ui-effects/screen_templates.h"
 #include "platform/log/log_sink.h"
+#include "storage/library/library_creatures.h"
 
 #include <algorithm>
 
@@ -53,6 +55,8 @@ ChastiTelaScene& ChastiTelaScene::Of(engine::World& world) {
 }
 
 void ChastiTelaScene::OnCreated() {
+    library = std::make_shared<LibraryCreatures>(LibraryHooks{
+        .toast = [](std::string_view key) { MyFramework::ScreenMessage::PopUpMessage(std::string(key), 1.5f, ""); }});
     // The debug log follows the player's stored choice from the first scene on; a level chosen
     // for this run (on the command line, by a test) stands until the player has stored one.
     PartCatalogueStore* store = ConfiguredStore();
@@ -70,6 +74,9 @@ void ChastiTelaScene::OnEnable() {
     if (!BodyModelParamaters::Installed()) platform::LogWarning("creature catalogue", "no body model installed");
     Init();
     if (game) GameInit();
+    if (ConfiguredStore() != nullptr && MyFramework::Scenes::SceneNow() != MyFramework::Scene::MainMenu) {
+        library->LoadLibrary();
+    }
 }
 
 void ChastiTelaScene::OnStart() {

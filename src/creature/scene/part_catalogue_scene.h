@@ -38,6 +38,8 @@ namespace vantrel {
 /// Per part id (index id - 1): the part copies a display creature took from the pool.
 using UsedParts = std::vector<std::vector<engine::Ref<PartOfBody>>>;
 
+class LibraryCreatures;
+
 /// The panel that shows the parts a creature has newly unlocked (on the scene object "NewPart").
 class NewPartsView : public engine::Component {
 public:
@@ -99,6 +101,10 @@ public:
     /// (each at least 1).
     std::int32_t levelRedactor = 1;
     std::int32_t levelCreature = 1;
+    /// Every creature of the current slot, for the library window; loaded when the catalogue is
+    /// enabled outside the main menu (there the window's first opening loads it).
+    /// Made when the catalogue is created; other code reaches the library only through here.
+    std::shared_ptr<LibraryCreatures> library;
 
     /// The runtime record of a part id's template, or null outside the catalogue.
     const ChangeMaterial* objData(std::int32_t id) const;
