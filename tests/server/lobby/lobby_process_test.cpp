@@ -36,7 +36,9 @@ public:
         std::vector<std::string> arguments = {"--data-dir", data_.Path(), "--port", std::to_string(port_)};
         arguments.insert(arguments.end(), more.begin(), more.end());
         process_.emplace(ServerPath(), arguments);
-        auto line = process_->ReadLine(10s);
+        // A server with rooms first sets up the creatures' looks for its headless world, which
+        // takes long in the checked builds on a loaded machine.
+        auto line = process_->ReadLine(60s);
         EXPECT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
     }
     std::uint16_t Port() const { return port_; }
