@@ -242,7 +242,8 @@ TEST(LobbyProcess, ARoomProcessKilledTakesOnlyItsRoomsDown) {
         return ports;
     };
     constexpr std::uint8_t kWaitPlayers = 255, kGameDestroy = 251;
-    for (int i = 0; i < 100 && rooms(kWaitPlayers).size() < 2; ++i) client.Pump(100ms);
+    // The room process sets up its headless world first, which takes long in the checked builds.
+    for (int i = 0; i < 600 && rooms(kWaitPlayers).size() < 2; ++i) client.Pump(100ms);
     const auto opened = rooms(kWaitPlayers);
     ASSERT_GE(opened.size(), 2u) << "the room process opened rooms and the lobby told of them";
 
