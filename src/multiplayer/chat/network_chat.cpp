@@ -42,7 +42,8 @@ bool StartsWith(const std::string& text, std::string_view prefix) { return text.
 std::int64_t SystemMemoryMegabytes() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGE_SIZE);
-    return pages > 0 && size > 0 ? std::int64_t{pages} * std::int64_t{size} / std::int64_t{1024 * 1024} : 0;
+    constexpr std::int64_t kMegabyte = std::int64_t{1} << 20;
+    return pages > 0 && size > 0 ? std::int64_t{pages} * std::int64_t{size} / kMegabyte : 0;
 }
 
 // The "-log" toggle: any level on goes off; off goes to the level asked for.
