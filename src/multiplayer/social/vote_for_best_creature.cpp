@@ -1,5 +1,6 @@
 #include "multiplayer/social/vote_for_best_creature.h"
 
+#include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/social/parties.h"
 #include "platform/log/log_sink.h"
 #include "storage/prefs/player_prefs.h"
@@ -173,6 +174,13 @@ bool VoteForBestCreautre::SetBytesInClient(std::span<const std::uint8_t> bytes) 
 }
 
 void VoteForBestCreautre::VoteInClient(std::int32_t creatureID, std::int32_t partyID) {
+    LobbyManager* lobby = LobbyManager::lobbyManager;
+    if (lobby == nullptr) return;
+    lobby->SendFunction(LobbyManager::kVote, MyFramework::Network::SendFunctionType::Send, {partyID, creatureID});
+    ApplyOwnVote(creatureID, partyID);
+}
+
+void VoteForBestCreautre::ApplyOwnVote(std::int32_t creatureID, std::int32_t partyID) {
     Votes* party = Find(partyID);
     if (party == nullptr) party = &votes.emplace_back(partyID);
     party->VoteInClient(creatureID);

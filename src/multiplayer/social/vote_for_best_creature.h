@@ -80,8 +80,12 @@ public:
     /// Client: a record received from the lobby replaces the party's votes in place or is
     /// appended, and is stored in document 5. False (nothing changed) when shorter than 12 bytes.
     bool SetBytesInClient(std::span<const std::uint8_t> bytes);
-    /// Client: the local player's vote applied to the cache (the lobby call is the caller's).
+    /// Client: casts the local player's vote through the lobby (call 9) and applies it to the
+    /// cache at once, so the shares move before the server answers. Without a lobby object
+    /// nothing is sent and the cache is unchanged.
     void VoteInClient(std::int32_t creatureID, std::int32_t partyID);
+    /// The cache half of `VoteInClient` alone.
+    void ApplyOwnVote(std::int32_t creatureID, std::int32_t partyID);
     /// Server: one record per stored party in list order, nothing where the client is current.
     std::vector<std::optional<std::vector<std::uint8_t>>> GetBytesToSendToClient(std::span<const std::int32_t> voteVersion,
                                                                                  std::span<const std::int32_t> voteIds,

@@ -30,6 +30,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         lobby.SetClock(options.clock);
         lobby.SetStore(options.store);
         lobby.SetRoomPool(&pool);
+        if (options.store != nullptr && !options.dataDir.empty()) lobby.EnableParties({options.dataDir});
         lobby.SetMaxConnectionsPerAddress(options.maxConnectionsPerAddress);
         lobby_ = engine::Ref<LobbySession>(&lobby);
         pool.SetAnnounce([this](const multiplayer::Room& room) {
