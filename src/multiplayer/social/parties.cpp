@@ -231,4 +231,37 @@ std::optional<Parties::Party> Parties::GetRandomParty() {
     }
 }
 
+std::vector<Creature> Parties::CreaturesForMenu(Parties* cache) {
+    std::optional<Party> random;
+    Party* party = nullptr;
+    if (cache != nullptr) {
+        std::vector<Party*> withEntries;
+        for (auto& candidate : cache->parties) {
+            if (!candidate.creatures().empty()) withEntries.push_back(&candidate);
+        }
+        if (!withEntries.empty()) {
+            party = withEntries[static_cast<std::size_t>(
+                MyFramework::PlatformRandom::Range(0, static_cast<std::int32_t>(withEntries.size())))];
+        }
+    }
+    if (party == nullptr) {
+        random = GetRandomParty();
+        if (random) party = &*random;
+    }
+    std::vector<Creature> creatures;
+    if (party == nullptr) return creatures;
+    for (auto& entry : party->creatures()) {
+        try {
+            creatures.push_back(entry.creature());
+        } catch (const std::exception& failure) {
+            platform::LogInfo("parties", std::string("a party creature does not build: ") + failure.what());
+        }
+    }
+    for (std::size_t i = creatures.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(MyFramework::PlatformRandom::Range(0, static_cast<std::int32_t>(i)));
+        std::swap(creatures[i - 1], creatures[j]);
+    }
+    return creatures;
+}
+
 }  // namespace vantrel::multiplayer

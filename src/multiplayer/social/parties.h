@@ -123,6 +123,10 @@ public:
     /// A random party of document 5 with its entries decoded, or nothing when there is none,
     /// it does not read, or it has no entries.
     static std::optional<Party> GetRandomParty();
+    /// The creatures of one random party for the main menu's mobs, in random order: a party of
+    /// `cache` with entries when there is one, else `GetRandomParty()`. Entries whose creature
+    /// does not build are left out; empty when there is no party.
+    static std::vector<Creature> CreaturesForMenu(Parties* cache);
 };
 
 using Party = Parties::Party;

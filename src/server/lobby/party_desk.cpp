@@ -145,6 +145,16 @@ PartyReward PrizeRecord(const ::server::Prize& prize) {
     return reward;
 }
 
+std::vector<std::vector<std::uint8_t>> PartyCreatureRecords(::server::ServerStore& store) {
+    std::vector<std::vector<std::uint8_t>> records;
+    for (const auto& row : store.Parties()) {
+        auto party = ReadStoredParty(row);
+        if (!party) continue;
+        for (auto& entry : party->creatures()) records.push_back(entry.RecordBytes());
+    }
+    return records;
+}
+
 std::string PremiumNotice(std::int64_t hours) {
     std::string text = "Premium account is active for ";
     if (hours < 25) {

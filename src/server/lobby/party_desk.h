@@ -108,6 +108,8 @@ private:
 
 /// The prize record a winner receives (call 12) for a stored prize.
 multiplayer::NetworkConstants::PartyReward PrizeRecord(const ::server::Prize& prize);
+/// The creature records of every entry of every stored party (the "Peace Room" bots).
+std::vector<std::vector<std::uint8_t>> PartyCreatureRecords(::server::ServerStore& store);
 /// The premium notice ("Premium account is active for ...") for `hours` of premium left.
 std::string PremiumNotice(std::int64_t hours);
 
