@@ -8,7 +8,7 @@
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/social/parties.h"
 #include "multiplayer/social/party_records.h"
-#include "multiplayer/social/reward_order.h"
+#include "multiplayer/lobby/reward_order.h"
 #include "multiplayer/social/vote_for_best_creature.h"
 #include "platform/crypto/hmac_sha256.h"
 #include "platform/deflate/raw_deflate.h"

@@ -21,7 +21,7 @@
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/session_templates.h"
-#include "multiplayer/social/reward_order.h"
+#include "multiplayer/lobby/reward_order.h"
 #include "net/session/client.h"
 #include "platform/files/file_io.h"
 #include "platform/log/log_sink.h"

@@ -1,4 +1,4 @@
-#include "multiplayer/social/reward_order.h"
+#include "multiplayer/lobby/reward_order.h"
 
 #include "framework/core/platform_random.h"
 #include "framework/text/byte_converter.h"
