@@ -6,9 +6,9 @@
 #include "framework/text/byte_converter.h"
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/lobby/reward_order.h"
 #include "multiplayer/social/parties.h"
 #include "multiplayer/social/party_records.h"
-#include "multiplayer/lobby/reward_order.h"
 #include "multiplayer/social/vote_for_best_creature.h"
 #include "platform/crypto/hmac_sha256.h"
 #include "platform/deflate/raw_deflate.h"
@@ -308,7 +308,8 @@ bool PartyDesk::Command(NetworkChat& from, std::string_view line) {
     } else if (word == multiplayer::kRewardCommand) {
         OrderPrize(from, line);
     } else if (word == "-code") {
-        RedeemCode(from, line);
+        // A code that is no prize may be another kind of code: the lobby's own handling goes on.
+        return RedeemCode(from, line);
     } else {
         return false;
     }
@@ -485,14 +486,14 @@ void PartyDesk::OfferPrize(const ::server::Prize& prize) {
     }
 }
 
-void PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
+bool PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
     const auto sender = LobbySession::UserIdOf(from.connection);
     const auto words = Words(line);
-    if (words.size() != 2) return;
+    if (words.size() != 2) return false;
     const auto paid = store_.RedeemPrize(words[1], sender, UnixNow());
     if (!paid) {
-        platform::LogInfo(kModule, "-code from user " + Hex(sender) + " paid nothing");
-        return;
+        platform::LogInfo(kModule, "-code from user " + Hex(sender) + " paid no prize");
+        return false;
     }
     platform::LogInfo(kModule, "prize " + std::to_string(paid->prize.id) + " redeemed by user " + Hex(sender));
     if (paid->prize.rewardType == 0) {
@@ -501,6 +502,7 @@ void PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
     } else if (paid->grantBooked) {
         Enqueue(from.userId, {LobbyManager::kSendToClient, {}, paid->prize.amount});
     }
+    return true;
 }
 
 // ---- Pacing

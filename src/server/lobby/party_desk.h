@@ -64,8 +64,8 @@ public:
                       std::span<const std::int32_t> ids);
     /// After the player-data answer: the creator flag and the prizes waiting for the player.
     void Entered(multiplayer::LobbyManager& manager);
-    /// A party command typed into the lobby chat; false when the line is none (it is then an
-    /// ordinary line). A command is never shown to the lobby.
+    /// A party command typed into the lobby chat; false when the line is none (then the lobby
+    /// handles it as usual; a "-code" that redeems no prize is none).
     bool Command(multiplayer::NetworkChat& from, std::string_view line);
     /// Sends what is due of the queued calls; each frame.
     void Step(std::uint32_t nowMs);
@@ -93,7 +93,8 @@ private:
     void ConvertParty(multiplayer::NetworkChat& from, std::string_view line);
     void WritePartyPictures(multiplayer::NetworkChat& from, std::string_view line);
     void OrderPrize(multiplayer::NetworkChat& from, std::string_view line);
-    void RedeemCode(multiplayer::NetworkChat& from, std::string_view line);
+    /// True when the line redeemed a prize.
+    bool RedeemCode(multiplayer::NetworkChat& from, std::string_view line);
     void OfferPrize(const ::server::Prize& prize);
     void ImportParties();
     void ImportVotes();
