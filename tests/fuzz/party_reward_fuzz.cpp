@@ -1,7 +1,7 @@
 // The prize record and the "-reward" order: any bytes read as a record or are refused, any line
 // parses or is refused, and what parses is written back to the same prize.
-#include "multiplayer/lobby/room_records.h"
 #include "multiplayer/lobby/reward_order.h"
+#include "multiplayer/lobby/room_records.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -22,12 +22,13 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+/// The base-62 text form: digits and letters, with its group marks "-", "_" and ".".
 bool IsBase62(std::string_view word) {
     if (word.empty() || word.size() > kMaxRewardWordChars) return false;
     for (const char c : word) {
         const bool digit = c >= '0' && c <= '9';
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!digit && !letter) return false;
+        if (!digit && !letter && c != '-' && c != '_' && c != '.') return false;
     }
     return true;
 }

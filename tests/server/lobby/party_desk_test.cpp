@@ -20,8 +20,8 @@
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
-#include "multiplayer/lobby/session_templates.h"
 #include "multiplayer/lobby/reward_order.h"
+#include "multiplayer/lobby/session_templates.h"
 #include "net/session/client.h"
 #include "platform/files/file_io.h"
 #include "platform/log/log_sink.h"
@@ -171,7 +171,8 @@ protected:
 
     std::int32_t Counted(PartyLobby& lobby, std::int32_t creature) {
         std::int32_t n = 0;
-        for (const auto& vote : lobby.store->VotesOf(kPartyId)->votes) n += vote.creatureId == creature ? 1 : 0;
+        const auto stored = lobby.store->VotesOf(kPartyId);
+        for (const auto& vote : stored->votes) n += vote.creatureId == creature ? 1 : 0;
         return n;
     }
 
@@ -215,6 +216,7 @@ TEST_F(PartyDeskTest, ConvertVoteRewardAndRestart) {
     SignedIn(lobby, bob);
     SignedIn(lobby, carol);
     auto vote = [&](const multiplayer::ConnectData& who, std::int32_t creature) {
+        LobbyManager::voteForBestCreautre.reset();
         lobby.Enter(who);
         ASSERT_TRUE(lobby.FramesUntil([] { return LobbyManager::voteForBestCreautre != nullptr; }));
         const auto before = lobby.store->VotesOf(kPartyId)->version;
@@ -235,6 +237,7 @@ TEST_F(PartyDeskTest, ConvertVoteRewardAndRestart) {
     // Every client sees the same counts and leader, each with its own vote.
     for (const auto& [who, own] : {std::pair{alice, 3}, std::pair{bob, 5}, std::pair{carol, 0}}) {
         MyFramework::MyPlayerPrefs::DeleteKeyFromFile(5, "VotesPartyID");
+        LobbyManager::voteForBestCreautre.reset();  // the last visit's cache
         lobby.Enter(who);
         ASSERT_TRUE(lobby.FramesUntil(
             [] { return LobbyManager::voteForBestCreautre && LobbyManager::voteForBestCreautre->Find(kPartyId) != nullptr; }));
