@@ -17,7 +17,8 @@ struct Target {
         platform::SetLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
         server = std::make_unique<ReliableUdpClient>(ReliableUdpClient::Options{true, 0, std::nullopt, nullptr});
         client = std::make_unique<ReliableUdpClient>(ReliableUdpClient::Options{false, 0, std::nullopt, nullptr});
-        auto check = [](std::span<const std::uint8_t> payload, const ReliableUdpClient::Address&, const ReliableUdpClient::ConnectionPtr&) {
+        auto check = [](std::span<const std::uint8_t> payload, const ReliableUdpClient::Address&,
+                        const ReliableUdpClient::ConnectionPtr&) {
             // Touch every byte, so that a payload reaching past its buffer is caught.
             std::uint8_t sum = 0;
             for (auto byte : payload) sum = static_cast<std::uint8_t>(sum + byte);

@@ -16,7 +16,8 @@ struct Target {
     Target() {
         platform::SetLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
         ReliableUdpClient_OLD::Callbacks callbacks;
-        callbacks.getReliableData = [](std::span<const std::uint8_t> data, std::size_t offset, const ReliableUdpClient_OLD::ConnectionPtr&) {
+        callbacks.getReliableData = [](std::span<const std::uint8_t> data, std::size_t offset,
+                                       const ReliableUdpClient_OLD::ConnectionPtr&) {
             if (offset > data.size()) __builtin_trap();
         };
         callbacks.getData = callbacks.getReliableData;

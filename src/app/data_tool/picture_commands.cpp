@@ -4,13 +4,16 @@
 
 #include "app/data_tool/commands.h"
 
+#include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
+#include "content/creature/mob_records.h"
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/runtime.h"
+#include "framework/text/byte_converter.h"
 #include "platform/log/log_sink.h"
 #include "platform/window/window.h"
 #include "storage/library/library_picture_render.h"
@@ -21,6 +24,7 @@
 #include "storage/library/picture_codec.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -29,9 +33,7 @@
 namespace data_tool {
 namespace {
 
-bool NamesPng(const std::string& path) {
-    return path.size() >= 4 && (path.ends_with(".png") || path.ends_with(".PNG"));
-}
+bool NamesPng(const std::string& path) { return path.size() >= 4 && (path.ends_with(".png") || path.ends_with(".PNG")); }
 
 bool NamesJpeg(const std::string& path) {
     for (const char* ending : {".jpg", ".JPG", ".jpeg", ".JPEG"}) {
@@ -117,8 +119,43 @@ void Decode(const std::string& path) {
     }
 }
 
+/// The demo party: eight designed creatures of the game's own parts, as the pictures a moderator's
+/// "-convertParty" reads from the server's "Party/Wait/<name>" folder ("<entry id> <owner>.png").
+void WriteDemoParty(const std::string& folder) {
+    struct Guest {
+        const char* name;
+        std::int32_t level;  // 0: a showcase creature
+        std::uint32_t seed;
+    };
+    static constexpr Guest kGuests[] = {
+        {"Коралл", 0, 0},     {"Искра", 0, 1},    {"Медуза", 0, 2},  {"Шипун", 12, 0},
+        {"Глазастик", 25, 1}, {"Хвостик", 40, 2}, {"Жемчуг", 60, 4}, {"Вихрь", 90, 5},
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw BadInput("cannot make the folder " + folder);
+    int entry = 0;
+    for (const Guest& guest : kGuests) {
+        ++entry;
+        vantrel::Creature creature = guest.level == 0 ? vantrel::content::DesignedCreature(static_cast<int>(guest.seed))
+                                                      : vantrel::content::MobRecord(guest.level, guest.seed);
+        creature.set_name(guest.name);
+        const auto record = vantrel::creature_bytes::ToArray(creature, 3, vantrel::ChastiTela::Current());
+        const std::string owner = "gpg_demo" + std::to_string(entry);
+        const auto ownerText = MyFramework::MyBitConverter::BytesToString(std::vector<std::uint8_t>(owner.begin(), owner.end()));
+        const auto bytes = platform::EncodePng(RenderPicture(record, vantrel::kCreaturePictureSide));
+        const auto path = std::filesystem::path(folder) / (std::to_string(entry) + " " + ownerText + ".png");
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) throw BadInput("cannot write " + path.string());
+        std::cout << path.filename().string() << " " << creature.name() << "\n";
+    }
+}
+
 /// The tool reports bad input in its own one line; the codecs' log lines would only repeat it.
-void Quiet() { platform::SetLogSink([](platform::LogLevel, std::string_view, std::string_view) {}); }
+void Quiet() {
+    platform::SetLogSink([](platform::LogLevel, std::string_view, std::string_view) {});
+}
 
 const CommandRegistration registration([](CLI::App& root) {
     auto* picture = root.add_subcommand("picture", "creature pictures: record <-> PNG or JPEG");
@@ -132,6 +169,14 @@ const CommandRegistration registration([](CLI::App& root) {
     encodeCommand->callback([encode] {
         Quiet();
         Encode(*encode);
+    });
+
+    auto demo = std::make_shared<std::string>();
+    auto* demoCommand = picture->add_subcommand("demo-party", "writes the demo party's eight creature pictures into a folder");
+    demoCommand->add_option("folder", *demo, "the folder, such as SERVER-DATA/Party/Wait/NAME")->required();
+    demoCommand->callback([demo] {
+        Quiet();
+        WriteDemoParty(*demo);
     });
 
     auto path = std::make_shared<std::string>();

@@ -79,6 +79,13 @@ void LobbyManager::OnStart() {
     ledger.Load();
     SendFunction(kPlayerData, SendFunctionType::Send,
                  {ledger.ToBytes(), std::int32_t{0}, premOnLocal, moderatorOnLocal, localUserId});
+    // The party and vote caches, then their versions, so the server sends what is new.
+    voteForBestCreautre = std::make_unique<VoteForBestCreautre>(false);
+    if (!parties) parties = std::make_unique<Parties>(false);
+    SendFunction(kSendNowVoteVersions, SendFunctionType::Send,
+                 {voteForBestCreautre->GetVotesPartyVersionsInClient(), voteForBestCreautre->GetVotesPartyIDsInClient()});
+    SendFunction(kSendNowDataVersion, SendFunctionType::Send,
+                 {parties->GetPartyVersionsInClient(), parties->GetPartyIDsInClient()});
     static std::mt19937 random{std::random_device{}()};
     viewTeam = std::uniform_real_distribution<float>(0.0f, 1.0f)(random) > 0.5f;
     RoomsChanged();
@@ -179,13 +186,37 @@ void LobbyManager::GetBanData(const std::vector<std::uint8_t>& playerID, std::ui
     if (ForMe(userID) && onBanData) onBanData(ban, mute, nick, playerID);
 }
 
-// The party and vote exchanges ride on the lobby object but are answered by the party and vote
-// records of the lobby; a client without them has nothing to do with these.
-void LobbyManager::SendNowDataVersion(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) {}
-void LobbyManager::SendNewData(const std::vector<std::uint8_t>&) {}
-void LobbyManager::Vote(std::int32_t, std::int32_t) {}
-void LobbyManager::SendNowVoteVersions(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) {}
-void LobbyManager::SendNewVote(const std::vector<std::uint8_t>&) {}
+// The party and vote exchanges: the server answers the client's versions with the records it
+// lacks, and the client keeps them in its caches.
+namespace {
+void PartiesChanged() {
+    if (LobbyManager::onPartiesChanged) LobbyManager::onPartiesChanged();
+}
+}  // namespace
+
+void LobbyManager::SendNowDataVersion(const std::vector<std::int32_t>& versions, const std::vector<std::int32_t>& ids) {
+    if (Server() && service) service->PartyVersions(*this, versions, ids);
+}
+
+void LobbyManager::SendNewData(const std::vector<std::uint8_t>& data) {
+    if (Server()) return;
+    if (!parties) parties = std::make_unique<Parties>(false);
+    if (parties->LoadParty(data)) PartiesChanged();
+}
+
+void LobbyManager::Vote(std::int32_t partyID, std::int32_t creatureID) {
+    if (Server() && service) service->Vote(*this, partyID, creatureID);
+}
+
+void LobbyManager::SendNowVoteVersions(const std::vector<std::int32_t>& versions, const std::vector<std::int32_t>& ids) {
+    if (Server() && service) service->VoteVersions(*this, versions, ids);
+}
+
+void LobbyManager::SendNewVote(const std::vector<std::uint8_t>& data) {
+    if (Server()) return;
+    if (!voteForBestCreautre) voteForBestCreautre = std::make_unique<VoteForBestCreautre>(false);
+    if (voteForBestCreautre->SetBytesInClient(data)) PartiesChanged();
+}
 
 void LobbyManager::Reward(const std::vector<std::uint8_t>& data) {
     if (Server()) return;

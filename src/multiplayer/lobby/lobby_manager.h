@@ -14,11 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "multiplayer/lobby/room.h"
 #include "multiplayer/lobby/room_records.h"
+#include "multiplayer/social/parties.h"
+#include "multiplayer/social/vote_for_best_creature.h"
 #include "net/objects/network_object.h"
 
 namespace vantrel::multiplayer {
@@ -78,6 +81,13 @@ public:
     static inline std::function<void(std::uint8_t, std::uint8_t, const std::string&, const std::vector<std::uint8_t>&)> onBanData;
     /// A party prize for this player.
     static inline std::function<void(const NetworkConstants::PartyReward&)> onReward;
+    /// A party record or a vote record arrived (the party button's caption, the party browser).
+    static inline std::function<void()> onPartiesChanged;
+
+    /// The party cache (document 5), made at the first lobby start of the process and kept.
+    static inline std::unique_ptr<Parties> parties;
+    /// The vote cache (document 5), made anew at each lobby start.
+    static inline std::unique_ptr<VoteForBestCreautre> voteForBestCreautre;
 
     /// The client's list of rooms, keyed by port.
     std::vector<Room> rooms;

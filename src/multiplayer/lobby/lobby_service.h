@@ -34,6 +34,15 @@ public:
     virtual void GetBanData(LobbyManager& sender, const std::vector<std::uint8_t>& user, const std::string& nick) = 0;
     /// The chat history package for a client that enters the lobby.
     virtual std::vector<std::uint8_t> ChatHistory(NetworkChat& chat) = 0;
+    /// The client's party versions and ids (matching by index); a lobby without parties has
+    /// nothing to send.
+    virtual void PartyVersions(LobbyManager& /*sender*/, const std::vector<std::int32_t>& /*versions*/,
+                               const std::vector<std::int32_t>& /*ids*/) {}
+    /// A vote for an entry of a party (creature 0 withdraws it).
+    virtual void Vote(LobbyManager& /*sender*/, std::int32_t /*partyID*/, std::int32_t /*creatureID*/) {}
+    /// The client's vote versions and party ids (matching by index).
+    virtual void VoteVersions(LobbyManager& /*sender*/, const std::vector<std::int32_t>& /*versions*/,
+                              const std::vector<std::int32_t>& /*ids*/) {}
 };
 
 }  // namespace vantrel::multiplayer

@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/core/ochered.h"
+#include "framework/core/platform_random.h"
 #include "framework/input/joy.h"
 #include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/food_field.h"
@@ -214,6 +215,19 @@ std::vector<float> MultiplayerBot::SendToNewClientLast_float() {
 
 // --- the server's half ---
 
+bool MultiplayerBot::TakePartyCreature() {
+    const auto records = partyCreatures ? partyCreatures() : std::vector<std::vector<std::uint8_t>>{};
+    if (records.empty()) return false;
+    const auto pick = static_cast<std::size_t>(MyFramework::PlatformRandom::Range(0, static_cast<std::int32_t>(records.size())));
+    try {
+        creature = creature_bytes::FromArray(records[pick], 0, false, false, ChastiTela::Current());
+        return true;
+    } catch (const CreatureRecordError& error) {
+        platform::LogWarning(kModule, std::string("a party creature does not build; a bot is generated: ") + error.what());
+        return false;
+    }
+}
+
 void MultiplayerBot::CreateBotForce(std::int32_t id0, std::int32_t level) {
     if (initR2) {
         platform::LogInfo(kModule, "Повторное создание ботов");
@@ -225,7 +239,12 @@ void MultiplayerBot::CreateBotForce(std::int32_t id0, std::int32_t level) {
     }
     world::GenerationMobs* generator = gen.TryGet();
     auto* session = dynamic_cast<MyFramework::Network::Server*>(network);
-    engine::Object* built = generator ? generator->GenerateBot(creature, GetObject(), id0, Level(level), peace) : nullptr;
+    engine::Object* built = nullptr;
+    if (generator && peace && TakePartyCreature()) {
+        built = generator->GenerateBotCurrent(creature, GetObject(), id0, Level(level), true);
+    } else if (generator) {
+        built = generator->GenerateBot(creature, GetObject(), id0, Level(level), peace);
+    }
     if (!built) {
         platform::LogWarning(kModule, "a bot could not be generated: it is removed");
         if (session) session->DestroyObject(*this);

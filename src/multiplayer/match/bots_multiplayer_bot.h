@@ -14,6 +14,8 @@
 /// Main thread.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "creature/model/creature_record.h"
 #include "engine/scene/ref.h"
@@ -75,6 +77,9 @@ public:
     /// The scene's mob generator, looked up by name when first needed (shared by every room of a
     /// world: it holds no room state).
     static inline engine::Ref<world::GenerationMobs> gen;
+    /// Server: the creature records entered in the parties, of which the bots of the "Peace Room"
+    /// are copies (set by the server from its store; empty or unset: the bots are generated).
+    static inline std::function<std::vector<std::vector<std::uint8_t>>()> partyCreatures;
 
     // --- Server: set by the pool before `CreateBotForce`.
     /// The room gives peaceful bots (the party room "Peace Room").
@@ -112,6 +117,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// A party creature for a bot of the "Peace Room" into `creature`; false when there is none.
+    bool TakePartyCreature();
     bool OnServer() const;
     void Show(bool shown);
     void EyeToQueue();

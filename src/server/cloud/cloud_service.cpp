@@ -1,7 +1,9 @@
 #include "server/cloud/cloud_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/log/log_sink.h"
 #include "storage/cloud/cloud_messages.h"
@@ -63,6 +65,18 @@ void CloudService::Refuse(const std::string& sender, const std::string& why) {
     throw std::runtime_error(why);
 }
 
+void CloudService::MarkSignedIn(std::span<const std::uint8_t> userId) {
+    // Only the games service's sign-in names a player "gpg_...", and the cloud role is where a
+    // signed-in player's account first speaks with its credential: the server's record of that
+    // id is then one of a signed-in player, whose votes in party contests count.
+    static constexpr std::string_view kSignedInPrefix = "gpg_";
+    if (userId.size() <= kSignedInPrefix.size() || !std::equal(kSignedInPrefix.begin(), kSignedInPrefix.end(), userId.begin()))
+        return;
+    const auto player = store_.GetPlayer(userId);
+    if (!player || player->Has(::server::kGamesSignedIn)) return;
+    store_.SetFlags(userId, player->flags | ::server::kGamesSignedIn);
+}
+
 void CloudService::Handle(std::span<const std::uint8_t> message, const ReliableUdpClient::Address& sender) {
     const std::string from = sender.address.ToString();
     if (!WithinRate(from)) Refuse(from, "too many requests");
@@ -75,6 +89,7 @@ void CloudService::Handle(std::span<const std::uint8_t> message, const ReliableU
     if (verdict != ::server::IdentityVerdict::Accepted && verdict != ::server::IdentityVerdict::Registered) {
         Refuse(from, "the secret does not match the player");
     }
+    MarkSignedIn(userId);
     if (request->kind != Messages::RequestKind::GetAll && !Messages::IsRecordName(request->name)) {
         Refuse(from, "no record is named so");
     }

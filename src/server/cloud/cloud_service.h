@@ -44,6 +44,8 @@ public:
 
 private:
     bool WithinRate(const std::string& sender);
+    /// Marks a "gpg_" id that proved its secret here as signed in to the games service.
+    void MarkSignedIn(std::span<const std::uint8_t> userId);
     [[noreturn]] void Refuse(const std::string& sender, const std::string& why);
 
     MyFramework::Network::ReliableUdpClient& transport_;

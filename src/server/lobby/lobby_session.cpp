@@ -122,8 +122,6 @@ void LobbySession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr&
     auto* manager = InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::LobbyManager), connection);
     InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::NetworkChat), connection);
     if (manager == nullptr) return;
-    if ((FlagsOf(UserIdOf(connection)) & ::server::kPartyCreator) != 0)
-        SendFunctionToClient(*manager, LobbyManager::kRewardComplite, connection, {});
     if (pool_ == nullptr) return;
     // Rooms past the list package's 255 follow one by one.
     for (const auto& room : pool_->RoomsPastList()) {
@@ -175,6 +173,8 @@ void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8
     }
     CallArguments answer = {block, excess, (flags & ::server::kPremium) != 0, (flags & ::server::kModerator) != 0, userId};
     SendFunctionToClient(sender, LobbyManager::kPlayerData, sender.connection, answer);
+    // The creator flag and the prizes waiting for the player follow the answer.
+    if (parties_) parties_->Entered(sender);
 }
 
 std::vector<std::uint8_t> LobbySession::RoomList() { return pool_ != nullptr ? pool_->RoomList() : std::vector<std::uint8_t>{}; }
@@ -210,7 +210,8 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
         }
     }
     // The chat's commands for a server carry codes and values meant for it alone: never shown to
-    // the lobby. This server takes none of them.
+    // the lobby. The party desk takes its own; this server takes none of the others.
+    if (parties_ && parties_->Command(from, chatMessage)) return;
     if (IsServerCommand(chatMessage)) {
         platform::LogInfo(kModule, "chat command from " + who + " not taken");
         SystemLine(from, multiplayer::kChatNoCommand, {});
@@ -330,6 +331,31 @@ void LobbySession::GetBanData(LobbyManager& sender, const std::vector<std::uint8
     SendFunctionToClient(sender, LobbyManager::kGetBanData, sender.connection,
                          {user, ban, mute, multiplayer::ChatFilter::CutToCharacters(nick, multiplayer::ChatFilter::kMaxNickChars),
                           UserIdOf(sender.connection)});
+}
+
+void LobbySession::EnableParties(PartyDesk::Settings settings) {
+    if (store_ == nullptr) return;
+    parties_ = std::make_unique<PartyDesk>(*this, *store_, std::move(settings));
+    parties_->ImportFolders();
+}
+
+void LobbySession::OnFrame() {
+    Server::OnFrame();
+    if (parties_) parties_->Step(RealtimeMilliseconds());
+}
+
+void LobbySession::PartyVersions(LobbyManager& sender, const std::vector<std::int32_t>& versions,
+                                 const std::vector<std::int32_t>& ids) {
+    if (parties_) parties_->PartyVersions(sender, versions, ids);
+}
+
+void LobbySession::Vote(LobbyManager& sender, std::int32_t partyID, std::int32_t creatureID) {
+    if (parties_) parties_->Vote(sender, partyID, creatureID);
+}
+
+void LobbySession::VoteVersions(LobbyManager& sender, const std::vector<std::int32_t>& versions,
+                                const std::vector<std::int32_t>& ids) {
+    if (parties_) parties_->VoteVersions(sender, versions, ids);
 }
 
 bool LobbySession::Paced(std::int16_t connectionId, std::uint8_t call) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -30,6 +31,7 @@
 #include "multiplayer/lobby/lobby_service.h"
 #include "multiplayer/lobby/room.h"
 #include "net/session/server.h"
+#include "server/lobby/party_desk.h"
 #include "server/store/server_store.h"
 
 namespace vantrel::server {
@@ -59,6 +61,11 @@ public:
     /// The server's record of players; it must outlive the session.
     void SetStore(::server::ServerStore* store) { store_ = store; }
     void SetRoomPool(RoomPool* pool) { pool_ = pool; }
+    /// Opens the party desk over the store (set first), importing the party files of its folder.
+    void EnableParties(PartyDesk::Settings settings);
+    PartyDesk* Parties() const { return parties_.get(); }
+    /// The user id a connection came with (from its connect data), empty when unknown.
+    static std::vector<std::uint8_t> UserIdOf(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
     std::size_t MaxConnectionsPerAddress() const { return maxPerAddress_; }
     void SetMaxConnectionsPerAddress(std::size_t limit) { maxPerAddress_ = limit; }
 
@@ -84,14 +91,19 @@ public:
     void GetAllBanData(multiplayer::LobbyManager& sender) override;
     void GetBanData(multiplayer::LobbyManager& sender, const std::vector<std::uint8_t>& user, const std::string& nick) override;
     std::vector<std::uint8_t> ChatHistory(multiplayer::NetworkChat& chat) override;
+    void PartyVersions(multiplayer::LobbyManager& sender, const std::vector<std::int32_t>& versions,
+                       const std::vector<std::int32_t>& ids) override;
+    void Vote(multiplayer::LobbyManager& sender, std::int32_t partyID, std::int32_t creatureID) override;
+    void VoteVersions(multiplayer::LobbyManager& sender, const std::vector<std::int32_t>& versions,
+                      const std::vector<std::int32_t>& ids) override;
+
+    void OnFrame() override;
 
 protected:
     void CompliteConnectionCallback(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection) override;
 
 private:
     void MakeClientObjects(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
-    /// The user id a connection came with (from its connect data), empty when unknown.
-    static std::vector<std::uint8_t> UserIdOf(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
     /// A system line (a key of the quoted-string table and its arguments) to one client's chat.
     void SystemLine(multiplayer::NetworkChat& chat, const std::string& key, const std::vector<std::string>& arguments);
     /// Whether a paced call of this connection may run now (and counts it).
@@ -111,6 +123,7 @@ private:
     };
     std::deque<HistoryLine> history_;
     std::unordered_map<std::int32_t, std::uint32_t> lastPaced_;
+    std::unique_ptr<PartyDesk> parties_;
     std::string extraAddress_;
     std::int32_t extraSlot_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "server/lobby/server_host.h"
 
+#include "multiplayer/match/bots_multiplayer_bot.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -30,6 +32,12 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         lobby.SetClock(options.clock);
         lobby.SetStore(options.store);
         lobby.SetRoomPool(&pool);
+        if (options.store != nullptr && !options.dataDir.empty()) lobby.EnableParties({options.dataDir});
+        if (options.store != nullptr) {
+            // The bots of the "Peace Room" are copies of the parties' creatures.
+            ::server::ServerStore* store = options.store;
+            multiplayer::MultiplayerBot::partyCreatures = [store] { return PartyCreatureRecords(*store); };
+        }
         lobby.SetMaxConnectionsPerAddress(options.maxConnectionsPerAddress);
         lobby_ = engine::Ref<LobbySession>(&lobby);
         pool.SetAnnounce([this](const multiplayer::Room& room) {
@@ -105,6 +113,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
 ServerHost::~ServerHost() {
     if (cloud_) cloud_->Close();
     cloudService_.reset();
+    multiplayer::MultiplayerBot::partyCreatures = nullptr;
     if (auto* lobby = lobby_.TryGet()) {
         if (multiplayer::LobbyManager::service == lobby) multiplayer::LobbyManager::service = nullptr;
         lobby->TurnOffNetwork();

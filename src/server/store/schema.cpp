@@ -38,11 +38,20 @@ constexpr std::string_view kPlayerCounts =
     " rooms {int} NOT NULL, players {int} NOT NULL)";
 constexpr std::string_view kPlayerCountsByTime = "CREATE INDEX player_counts_time ON player_counts (time)";
 
+constexpr std::string_view kPrizes =
+    "CREATE TABLE prizes (id {id}, party_id {int} NOT NULL, party_name {bytes} NOT NULL, place {int} NOT NULL,"
+    " reward_type {int} NOT NULL, amount {int} NOT NULL, code {bytes} NOT NULL UNIQUE, owner {bytes} NOT NULL,"
+    " state {int} NOT NULL, created {int} NOT NULL, redeemed {int} NOT NULL)";
+constexpr std::string_view kPrizesByOwner = "CREATE INDEX prizes_owner ON prizes (owner, state)";
+constexpr std::string_view kPremiumUntil = "ALTER TABLE players ADD COLUMN premium_until {int} NOT NULL DEFAULT 0";
+
 // Version 1: accounts (players, ledgers and their journal, grants, bans and mutes).
 // Version 2: the social and cloud tables (parties, votes, cloud records, player counts).
-const std::array<Migration, 2> kMigrations{{
+// Version 3: party prizes, and premium time on the player's record.
+const std::array<Migration, 3> kMigrations{{
     {1, {kPlayers, kLedgers, kLedgerEntries, kGrants, kGrantsWaiting, kSanctions}},
     {2, {kParties, kPartyVotes, kVotes, kCloudRecords, kPlayerCounts, kPlayerCountsByTime}},
+    {3, {kPrizes, kPrizesByOwner, kPremiumUntil}},
 }};
 
 // Any constant: the key of the advisory lock that serialises migrations on one PostgreSQL.

@@ -39,7 +39,8 @@ inline constexpr std::size_t kMaxSecretBytes = 64;
 enum PlayerFlag : std::uint32_t {
     kModerator = 1U << 0,
     kPremium = 1U << 1,
-    kPartyCreator = 1U << 2,  // may hand out party prizes
+    kPartyCreator = 1U << 2,   // may hand out party prizes
+    kGamesSignedIn = 1U << 3,  // the cloud role has seen this id signed in to the games service (may vote)
 };
 
 struct PlayerRecord {
@@ -130,6 +131,30 @@ struct PartyVotes {
     std::int32_t partyId = 0;
     std::int32_t version = 0;
     std::vector<Vote> votes;  // one per voter, in the order of their first vote
+};
+
+/// A party prize minted by the server for one entrant, waiting until its owner redeems its code.
+struct Prize {
+    std::int64_t id = 0;
+    std::int32_t partyId = 0;
+    std::string partyName;
+    std::int32_t place = 0;
+    std::int32_t rewardType = 0;  // the game's `PartyReward::RewardType`: 0 premium hours, 1 DNA
+    std::int32_t amount = 0;
+    std::string code;  // unique among all prizes
+    Bytes owner;
+    bool redeemed = false;
+    std::int64_t created = 0;
+};
+
+/// What redeeming a prize paid.
+struct PrizePayment {
+    Prize prize;
+    /// DNA: the grant was booked into the server's ledger block (send the grant call now); false
+    /// when the player has no ledger yet, so the grant waits for the next merge.
+    bool grantBooked = false;
+    /// Premium: when the player's premium time now ends (Unix seconds).
+    std::int64_t premiumUntil = 0;
 };
 
 struct CloudRecord {
@@ -226,6 +251,18 @@ public:
     virtual std::optional<std::int32_t> CastVote(std::int32_t partyId, ByteView voter, std::int32_t creatureId) = 0;
     /// A party nobody voted on yet has version 1 and no votes.
     virtual std::optional<PartyVotes> VotesOf(std::int32_t partyId) = 0;
+
+    // Party prizes (stored durably).
+
+    /// Stores a prize; none when its code is taken or on failure.
+    virtual std::optional<std::int64_t> AddPrize(const Prize& prize, std::int64_t now) = 0;
+    /// The owner's prizes not yet redeemed, oldest first.
+    virtual std::vector<Prize> WaitingPrizes(ByteView owner) = 0;
+    /// Pays the prize of `code` to `redeemer` when he owns it and it is not redeemed yet: DNA as a
+    /// grant booked into his ledger, premium as hours added to his record. The redeemed mark and
+    /// the payment are one transaction behind one conditional update, so a replay, a second host
+    /// or a second code line pays nothing. None when nothing was paid.
+    virtual std::optional<PrizePayment> RedeemPrize(std::string_view code, ByteView redeemer, std::int64_t now) = 0;
 
     // Cloud records.
 

@@ -385,6 +385,112 @@ std::optional<PartyVotes> SqlServerStore::VotesOf(std::int32_t partyId) {
     });
 }
 
+// Party prizes.
+
+namespace {
+constexpr const char* kPrizeColumns =
+    "SELECT id, party_id, party_name, place, reward_type, amount, code, owner, state, created FROM prizes";
+constexpr std::int32_t kPremiumPrize = 0;
+constexpr std::int32_t kDnaPrize = 1;
+constexpr std::int32_t kExtraDnaGrant = 0;
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::size_t kMaxPrizeTextBytes = 255;
+
+Prize ReadPrize(const SqlRow& row) {
+    Prize prize;
+    prize.id = row.Int(0);
+    prize.partyId = static_cast<std::int32_t>(row.Int(1));
+    prize.partyName = row.Text(2);
+    prize.place = static_cast<std::int32_t>(row.Int(3));
+    prize.rewardType = static_cast<std::int32_t>(row.Int(4));
+    prize.amount = static_cast<std::int32_t>(row.Int(5));
+    prize.code = row.Text(6);
+    prize.owner = row.Blob(7);
+    prize.redeemed = row.Int(8) != 0;
+    prize.created = row.Int(9);
+    return prize;
+}
+
+/// Books a DNA prize into the redeemer's ledger block as a delivered grant; false when he has no
+/// block yet (the grant then waits for his next merge).
+bool BookPrizeGrant(SqlConnection& db, ByteView userId, std::int32_t amount, std::int64_t now) {
+    const auto stored = db.Run(std::string("SELECT block FROM ledgers WHERE user_id = $1") + std::string(ForUpdate(db)),
+                               {Blob(userId)});
+    std::optional<vantrel::MainData> record;
+    if (!stored.rows.empty() && !stored.rows[0].Blob(0).empty()) record = ReadLedgerBlock(stored.rows[0].Blob(0));
+    const bool booked = record.has_value();
+    if (booked) {
+        server::ApplyGrant(*record, kExtraDnaGrant, amount, 0);
+        db.Run("UPDATE ledgers SET block = $2, revision = revision + 1 WHERE user_id = $1",
+               {Blob(userId), Blob(record->ToBytes())});
+    }
+    db.Run("INSERT INTO grants (user_id, data_type, data, adv_data, created, delivered) VALUES ($1, $2, $3, 0, $4, $5)",
+           {Blob(userId), Int(kExtraDnaGrant), Int(amount), Int(now), Int(booked ? 1 : 0)});
+    return booked;
+}
+}  // namespace
+
+std::optional<std::int64_t> SqlServerStore::AddPrize(const Prize& prize, std::int64_t now) {
+    if (!ValidUserId(prize.owner) || prize.code.empty() || prize.code.size() > kMaxPrizeTextBytes ||
+        prize.partyName.size() > kMaxPrizeTextBytes || (prize.rewardType != kPremiumPrize && prize.rewardType != kDnaPrize) ||
+        prize.amount <= 0 || prize.place < 1) {
+        platform::LogWarning("store", "a prize that is not well formed was refused");
+        return std::nullopt;
+    }
+    return Guarded<std::optional<std::int64_t>>("storing a prize", std::nullopt, [&]() -> std::optional<std::int64_t> {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        const auto added = db.Run(
+            "INSERT INTO prizes (party_id, party_name, place, reward_type, amount, code, owner, state, created, redeemed)"
+            " VALUES ($1, $2, $3, $4, $5, $6, $7, 0, $8, 0) ON CONFLICT (code) DO NOTHING RETURNING id",
+            {Int(prize.partyId), Text(prize.partyName), Int(prize.place), Int(prize.rewardType), Int(prize.amount),
+             Text(prize.code), Blob(prize.owner), Int(now)});
+        if (added.rows.empty()) return std::nullopt;
+        const std::int64_t id = added.rows[0].Int(0);
+        transaction.Commit();
+        return id;
+    });
+}
+
+std::vector<Prize> SqlServerStore::WaitingPrizes(ByteView owner) {
+    return Guarded<std::vector<Prize>>("reading prizes", {}, [&] {
+        std::vector<Prize> prizes;
+        for (const SqlRow& row :
+             connection_->Run(std::string(kPrizeColumns) + " WHERE owner = $1 AND state = 0 ORDER BY id", {Blob(owner)}).rows)
+            prizes.push_back(ReadPrize(row));
+        return prizes;
+    });
+}
+
+std::optional<PrizePayment> SqlServerStore::RedeemPrize(std::string_view code, ByteView redeemer, std::int64_t now) {
+    if (!ValidUserId(redeemer) || code.empty() || code.size() > kMaxPrizeTextBytes) return std::nullopt;
+    return Guarded<std::optional<PrizePayment>>("redeeming a prize", std::nullopt, [&]() -> std::optional<PrizePayment> {
+        SqlConnection& db = *connection_;
+        SqlTransaction transaction(db, true);
+        // The one conditional update: of two redeemers at once, also on two hosts, one finds the
+        // prize waiting and the other finds nothing to change.
+        const auto taken = db.Run(
+            "UPDATE prizes SET state = 1, redeemed = $3 WHERE code = $1 AND owner = $2 AND state = 0"
+            " RETURNING id, party_id, party_name, place, reward_type, amount, code, owner, state, created",
+            {Text(code), Blob(redeemer), Int(now)});
+        if (taken.rows.empty()) return std::nullopt;
+        PrizePayment payment{ReadPrize(taken.rows[0])};
+        if (payment.prize.rewardType == kDnaPrize) {
+            payment.grantBooked = BookPrizeGrant(db, redeemer, payment.prize.amount, now);
+        } else {
+            const auto until = db.Run(
+                "UPDATE players SET flags = flags | $2, premium_until = CASE WHEN premium_until > $3 THEN premium_until ELSE $3 "
+                "END"
+                " + $4 WHERE user_id = $1 RETURNING premium_until",
+                {Blob(redeemer), Int(kPremium), Int(now), Int(std::int64_t{payment.prize.amount} * kSecondsPerHour)});
+            if (until.rows.empty()) throw SqlError("the redeemer has no player record");
+            payment.premiumUntil = until.rows[0].Int(0);
+        }
+        transaction.Commit();
+        return payment;
+    });
+}
+
 // Cloud records.
 
 bool SqlServerStore::PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) {

@@ -41,6 +41,9 @@ public:
     std::vector<PartyRow> Parties() override;
     std::optional<std::int32_t> CastVote(std::int32_t partyId, ByteView voter, std::int32_t creatureId) override;
     std::optional<PartyVotes> VotesOf(std::int32_t partyId) override;
+    std::optional<std::int64_t> AddPrize(const Prize& prize, std::int64_t now) override;
+    std::vector<Prize> WaitingPrizes(ByteView owner) override;
+    std::optional<PrizePayment> RedeemPrize(std::string_view code, ByteView redeemer, std::int64_t now) override;
     bool PutCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now) override;
     std::optional<CloudRecord> GetCloudRecord(ByteView userId, std::string_view name) override;
     CloudPutResult StoreCloudRecord(ByteView userId, std::string_view name, ByteView data, std::int64_t now,

@@ -15,6 +15,8 @@
 #include "framework/core/checked_conversion.h"
 #include "framework/core/ochered.h"
 #include "framework/core/platform_random.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/social/parties.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
 #include "world/spawn/object_pool.h"
@@ -270,7 +272,14 @@ void GenerationMobs::GenerateBotsForMenu() {
     planet = 1 + MyFramework::TruncateToInt32(MyFramework::PlatformRandom::Value() * float(kMenuPlanets));
     if (planet > kMenuPlanets) planet = kMenuPlanets;
     bots.clear();
+    // With a party at hand, about half the mobs are copies of its creatures, each used once.
+    std::vector<Creature> guests = multiplayer::Parties::CreaturesForMenu(multiplayer::LobbyManager::parties.get());
     for (std::int32_t made = 0; made < numLevel; ++made) {
+        if (!guests.empty() && MyFramework::PlatformRandom::Value() < 0.5f) {
+            Creature guest = std::move(guests.back());
+            guests.pop_back();
+            if (NewBot(guest, false, nullptr, false, true)) continue;
+        }
         Creature record(true);
         if (!NewBot(record, false, nullptr, false, false)) return;
     }

@@ -113,9 +113,9 @@ public:
     /// The same with the record's own parts instead of generated ones.
     engine::Object* GenerateBotCurrent(Creature& creature, engine::Object& obj, std::int32_t id0, std::int32_t level0,
                                        bool peace);
-    /// The main menu's demo mobs: `numLevel` generated level-5 mobs of a random planet, active
-    /// beside the title. (With parties, some of them will be copies of a party's creatures, built
-    /// with `NewBot`'s own-parts road.)
+    /// The main menu's demo mobs: `numLevel` level-5 mobs of a random planet, active beside the
+    /// title. With a party at hand (the lobby's, or one kept from an earlier visit) each is with
+    /// chance one half a copy of one of its creatures not yet used, built with its own parts.
     void GenerateBotsForMenu();
     /// Where a menu demo mob appears: left or right of the title.
     static glm::vec3 GenPos();

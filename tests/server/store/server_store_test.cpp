@@ -416,6 +416,73 @@ TEST_P(StoreTest, TwoProcessesDebitingOneLedgerNeverOverspend) {
     EXPECT_EQ(store->LedgerEntries(id).size(), static_cast<std::size_t>(kBalance) + 1);
 }
 
+TEST_P(StoreTest, APrizePaysItsOwnerOnceAndStaysRedeemedAfterReopening) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const Bytes winner = Id("gpg_winner");
+    const Bytes other = Id("gpg_other");
+    for (const auto& id : {winner, other}) ASSERT_EQ(store->CheckIdentity(id, kSecret, 10), IdentityVerdict::Registered);
+    vantrel::MainData client;
+    client.bd = 300;
+    ASSERT_TRUE(store->MergeLedger(winner, client.ToBytes()));
+
+    Prize dna{0, 12, "Spring", 2, 1, 500, "code-dna", winner};
+    Prize premium{0, 12, "Spring", 1, 0, 48, "code-prem", winner};
+    ASSERT_TRUE(store->AddPrize(dna, 100));
+    ASSERT_TRUE(store->AddPrize(premium, 101));
+    // A taken code, a bad type, a place below 1 and an empty amount are refused.
+    EXPECT_FALSE(store->AddPrize(dna, 102));
+    EXPECT_FALSE(store->AddPrize({0, 12, "Spring", 2, 5, 500, "x1", winner}, 102));
+    EXPECT_FALSE(store->AddPrize({0, 12, "Spring", 0, 1, 500, "x2", winner}, 102));
+    EXPECT_FALSE(store->AddPrize({0, 12, "Spring", 1, 1, 0, "x3", winner}, 102));
+    ASSERT_EQ(store->WaitingPrizes(winner).size(), 2U);
+    EXPECT_EQ(store->WaitingPrizes(winner)[0].code, "code-dna");
+
+    // Only the owner redeems it.
+    EXPECT_FALSE(store->RedeemPrize("code-dna", other, 200));
+    EXPECT_FALSE(store->RedeemPrize("no-such-code", winner, 200));
+    const auto paid = store->RedeemPrize("code-dna", winner, 200);
+    ASSERT_TRUE(paid);
+    EXPECT_TRUE(paid->grantBooked);
+    EXPECT_EQ(paid->prize.amount, 500);
+    const vantrel::MainData booked(store->GetLedger(winner)->block);
+    EXPECT_EQ(booked.bd, 800);
+    EXPECT_EQ(booked.dataA, 500);
+    EXPECT_FALSE(store->RedeemPrize("code-dna", winner, 201));
+    EXPECT_TRUE(store->PendingGrants(winner).empty());  // booked, not waiting: a merge does not pay it again
+
+    const auto hours = store->RedeemPrize("code-prem", winner, 1000);
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->premiumUntil, 1000 + 48 * 3600);
+    EXPECT_TRUE(store->GetPlayer(winner)->Has(kPremium));
+
+    store.reset();
+    store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->WaitingPrizes(winner).empty());
+    EXPECT_FALSE(store->RedeemPrize("code-dna", winner, 300));
+    EXPECT_FALSE(store->RedeemPrize("code-prem", winner, 300));
+    EXPECT_EQ(vantrel::MainData(store->GetLedger(winner)->block).bd, 800);
+}
+
+TEST_P(StoreTest, TwoStoresOnOneDatabaseRedeemACodeOnlyOnce) {
+    auto first = Open();
+    auto second = Open();
+    ASSERT_TRUE(first && second);
+    const Bytes winner = Id("gpg_twice");
+    ASSERT_TRUE(first->AddPrize({0, 3, "Autumn", 1, 1, 70, "code-shared", winner}, 1));
+    int paid = 0;
+    for (int i = 0; i < 5; ++i) {
+        paid += first->RedeemPrize("code-shared", winner, 2) ? 1 : 0;
+        paid += second->RedeemPrize("code-shared", winner, 2) ? 1 : 0;
+    }
+    EXPECT_EQ(paid, 1);
+    // Without a ledger the grant waits for the player's next merge.
+    const auto waiting = first->PendingGrants(winner);
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].data, 70);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values("sqlite", "postgres"), BackendName);
 
 }  // namespace
