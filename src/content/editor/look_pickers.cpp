@@ -21,7 +21,7 @@ using vantrel::editor::ColorGenerator;
 using vantrel::editor::ColourSquarePress;
 using vantrel::editor::NumColorInRedactor;
 
-constexpr glm::vec2 kPanelSize{620.0f, 540.0f};
+constexpr glm::vec2 kPanelSize{620.0f, 500.0f};
 constexpr float kPad = 22.0f;
 constexpr float kSquare = 250.0f;
 constexpr float kStrip = 34.0f;
@@ -89,7 +89,7 @@ ColorGenerator& Picker(engine::Object& canvas, bool body, std::array<engine::Ref
                      .Anchor({1, 0.5f})
                      .Pivot({1, 0.5f})
                      .Size(kPanelSize.x, kPanelSize.y)
-                     .At(-kPad, 0);
+                     .At(-kPad, -8);
     auto& picker = panel.Object().AddComponent<ColorGenerator>();
     picker.waterRedactorTelo = body;
     picker.waterRedactorChast = !body;

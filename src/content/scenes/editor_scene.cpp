@@ -89,9 +89,6 @@ void AddBody(engine::World& world, editor::EditorRefs& refs) {
     refs.rod = rod.SelfRef();
 }
 
-/// The info panel's button on the canvas.
-constexpr std::string_view kInfoButton = "InfoButton";
-
 /// The arrows and Delete for the selected part, on the main camera; Delete asks through the part
 /// panel's dialogs.
 void AddPartKeys(engine::Object& camera, engine::Object& partPanel) {
@@ -144,19 +141,19 @@ void BuildEditorScene(engine::World& world) {
     editor::PartPanelWidgets partPanel = editor::BuildPartPanel(*refs.canvas, camera);
     if (shaper.shaper) shaper.shaper->mirrorPart = partPanel.mirror;
     editor::ValueBars bars = editor::BuildValueBars(*refs.canvas, *partPanel.controller);
-    engine::Ref<vantrel::editor::StatsPanel> info = editor::BuildInfoPanel(*refs.canvas, camera);
+    editor::BuildInfoPanel(*refs.canvas, camera);
     editor::LookMenus menus = editor::BuildLookMenus(*refs.canvas);
     // The part and body sliders open with the parameter panel (its tab, or a tap on the body).
     if (menus.paramPanel) {
         if (partPanel.bodySliders) partPanel.bodySliders->SetParent(&*menus.paramPanel, true);
         if (partPanel.partSliders) partPanel.partSliders->SetParent(&*menus.paramPanel, true);
     }
-    // The pickers slide the part panel and the info panel's button aside (the info panel's
-    // behaviour lives on the camera, which pans by its own rule).
+    // A picker opens where the part panel stands: the panel's holder, with its preview frame,
+    // slides out of the screen while a picker shows (the panel slides within the holder by its
+    // own rule), and the rest of the screen stays clear of the picker.
+    engine::Object* partPanelHolder = partPanel.panel ? partPanel.panel->GetObject().Parent() : nullptr;
     editor::ColourPickers pickers = editor::BuildColourPickers(
-        *refs.canvas, refs.camera,
-        {partPanel.panel ? partPanel.panel->GetObject().SelfRef() : engine::Ref<engine::Object>{},
-         info ? refs.canvas->Find(kInfoButton) : engine::Ref<engine::Object>{}});
+        *refs.canvas, refs.camera, {partPanelHolder ? partPanelHolder->SelfRef() : engine::Ref<engine::Object>{}, {}});
     editor::BuildPartDialogs(*refs.canvas, partPanel.panel->GetObject());
     AddPartKeys(camera, partPanel.panel->GetObject());
     editor::BuildDragHint(*refs.canvas, *shaper.shaper);

@@ -1,5 +1,6 @@
 #include "editor/menus/colour_transition.h"
 
+#include "editor/body/body_shaper.h"
 #include "editor/menus/widget_place.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
@@ -70,6 +71,9 @@ void ChooseColorPerehod::OnColor(bool body, bool part) {
         cellColors[0].x = posColors0.x + n;
     }
     camCell.x = camPos0.x + kCameraShift;
+    // The drag hint beside the selected part would reach under the picker.
+    if (MonstrChange* shaper = MonstrChange::monstrChange.TryGet(); shaper && shaper->helper)
+        shaper->helper->GetObject().SetActive(false);
     SetEnabled(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 /// ChooseColorPerehod ("colour choice transition"), on the scene object "Canvas": opening a colour
-/// category slides the stats aside, pans the camera a little and slides the matching colour
-/// picker in; closing it brings everything back. Stats and camera move in world units, the
-/// pickers in local (canvas) units, each by straight-line steps that stop exactly on the target.
+/// category slides the stats aside, pans the camera so the body stands clear of the picker, hides
+/// the drag hint and slides the matching colour picker in; closing it brings everything back.
+/// Stats and camera move in world units, the pickers in local (canvas) units, each by
+/// straight-line steps that stop exactly on the target.
 /// `actChange` runs once when the part picker has arrived where it was sent. Main thread only.
 
 #include "engine/scene/component.h"
@@ -18,9 +19,10 @@ class ChooseColorPerehod : public engine::Component {
 public:
     static constexpr float kStatsSpeed = 8.0f;      ///< world units a second
     static constexpr float kPickerSpeed = 1200.0f;  ///< canvas units a second
-    static constexpr float kCameraSpeed = 0.5f;     ///< world units a second
+    static constexpr float kCameraSpeed = 3.2f;     ///< world units a second
     static constexpr float kStatsShift = 8.0f;
-    static constexpr float kCameraShift = 0.26f;
+    /// Brings the body clear of the picker at the right, into the space left of it.
+    static constexpr float kCameraShift = 1.6f;
 
     static inline engine::Ref<ChooseColorPerehod> chooseColorPerehod;
 

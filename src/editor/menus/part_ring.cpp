@@ -5,8 +5,10 @@
 #include "editor/menus/ring_button.h"
 #include "editor/menus/widget_place.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "platform/log/log_sink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +19,8 @@ namespace {
 constexpr float kRadiansToRingDegrees = 60.0f;  // a button's outward turn: theta x 60 + 90 degrees
 constexpr float kButtonTurn = 90.0f;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+/// Canvas units a ring button keeps clear of the screen's edges (its selection frame's rim).
+constexpr float kEdgeMargin = 6.0f;
 
 /// A copy of a ring button template under `ring`, active, at scale 1, named "name" + k.
 engine::Object* NewRingButton(engine::Object& ring, const engine::Ref<engine::Object>& templ, std::size_t k) {
@@ -42,7 +46,16 @@ void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::
         engine::ui::RectTransform* rect = buttons[k].TryGet();
         if (!rect) continue;
         const glm::vec3 rest = restPositions[k];
-        rect->anchoredPosition = {rest.x * c - rest.y * s, rest.x * s + rest.y * c};
+        const glm::vec2 at{rest.x * c - rest.y * s, rest.x * s + rest.y * c};
+        rect->anchoredPosition = at;
+        // The ring's centre is the screen's lower left corner: a button that the turn brings near
+        // the left or lower edge shrinks so that it stays whole on the screen, down to nothing
+        // past the edge.
+        const float reach = rect->sizeDelta.x * 0.5f + kEdgeMargin;
+        const float fit = reach > 0.0f ? std::clamp(std::min(at.x, at.y) / reach, 0.0f, 1.0f) : 1.0f;
+        const auto press = rect->GetObject().GetComponent<engine::ui::Button>();
+        const float pressed = press && press->IsPressed() ? press->pressedScale : 1.0f;
+        rect->GetObject().transform.SetLocalScale({fit * pressed, fit * pressed, 1.0f});
     }
 }
 

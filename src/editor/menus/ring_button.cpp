@@ -45,24 +45,6 @@ constexpr glm::vec3 kKeysLanding{0.55f, 0.1f, 0.0f};
 /// The share of its disc a part model may take at rest (its clip opens jaws and fans wider).
 constexpr float kDiscFill = 0.6f;
 
-/// The box round a model's meshes, in the model's own units; empty without any.
-std::optional<engine::Bounds> ModelBox(engine::Object& model) {
-    const glm::mat4 toModel = model.transform.WorldToLocal();
-    std::optional<engine::Bounds> box;
-    const auto add = [&](const engine::Object& at, const engine::Mesh* mesh) {
-        if (mesh == nullptr || mesh->Vertices().empty()) return;
-        const engine::Bounds bounds = mesh->LocalBounds().Transformed(toModel * at.transform.LocalToWorld());
-        if (!box) box = bounds;
-        box->min = glm::min(box->min, bounds.min);
-        box->max = glm::max(box->max, bounds.max);
-    };
-    for (const auto& renderer : model.GetComponentsInChildren<engine::MeshRenderer>())
-        add(renderer->GetObject(), renderer->mesh.get());
-    for (const auto& renderer : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>())
-        add(renderer->GetObject(), renderer->sharedMesh.get());
-    return box;
-}
-
 /// Whether `button`'s press this frame came from Enter or Space on its keyboard focus.
 bool SubmittedByKeys(const engine::Object& button) {
     const engine::Ref<engine::ui::Selectable> focused = engine::ui::KeyboardFocus::Focused();
@@ -112,7 +94,7 @@ void ButtonObj::StartPartButton() {
     auto& place = model.AddComponent<WidgetModel>();
     float scale = sc.x * (entry ? entry->iconScale : 1.0f) * MyFramework::MyScaleCanvas::scaleCanvas;
     // A long part (a tail, a trunk) shrinks to stay within its disc.
-    const std::optional<engine::Bounds> box = ModelBox(model);
+    const std::optional<engine::Bounds> box = ModelMeshBox(model);
     const glm::vec3 size = box ? box->max - box->min : glm::vec3(0.0f);
     const float extent = std::max({size.x, size.y, size.z});
     if (rect && extent > 0.0f)

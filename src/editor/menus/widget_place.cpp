@@ -1,6 +1,8 @@
 #include "editor/menus/widget_place.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -34,6 +36,23 @@ void SendFarAway(engine::Object& object) {
     } else {
         object.transform.SetPosition(kFarAway);
     }
+}
+
+std::optional<engine::Bounds> ModelMeshBox(engine::Object& model) {
+    const glm::mat4 toModel = model.transform.WorldToLocal();
+    std::optional<engine::Bounds> box;
+    const auto add = [&](const engine::Object& at, const engine::Mesh* mesh) {
+        if (mesh == nullptr || mesh->Vertices().empty()) return;
+        const engine::Bounds bounds = mesh->LocalBounds().Transformed(toModel * at.transform.LocalToWorld());
+        if (!box) box = bounds;
+        box->min = glm::min(box->min, bounds.min);
+        box->max = glm::max(box->max, bounds.max);
+    };
+    for (const auto& renderer : model.GetComponentsInChildren<engine::MeshRenderer>())
+        add(renderer->GetObject(), renderer->mesh.get());
+    for (const auto& renderer : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        add(renderer->GetObject(), renderer->sharedMesh.get());
+    return box;
 }
 
 void FrameOn(engine::Object& object, engine::Object& parent) {

@@ -12,11 +12,14 @@
 /// canvas units, turned by `euler` relative to the camera (so a ring's turn never tilts it).
 /// Main thread only.
 
+#include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <optional>
 
 namespace vantrel::editor {
 
@@ -32,6 +35,8 @@ void SetLocalPositionOf(engine::Object& object, glm::vec3 position);
 void SendFarAway(engine::Object& object);
 /// The screen point (pixels, y up) of a widget's centre, or of an object seen by the main camera.
 glm::vec2 ScreenPointOf(const engine::Object& object);
+/// The box round a model's meshes (plain and skinned), in the model's own units; empty without any.
+std::optional<engine::Bounds> ModelMeshBox(engine::Object& model);
 /// Parents `object` to `parent` at local position 0 and rotation 0 (a selection frame).
 void FrameOn(engine::Object& object, engine::Object& parent);
 

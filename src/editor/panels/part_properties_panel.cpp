@@ -14,10 +14,11 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/parts/placed_part.h"
 #include "engine/scene/world.h"
-#include "framework/ui-effects/canvas_scaling.h"
 #include "platform/log/log_sink.h"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace vantrel::editor {
 
@@ -32,34 +33,32 @@ constexpr glm::vec3 kPanelIn{0.0f, 0.0f, -22.0f};
 constexpr glm::vec3 kPanelOut{kSlide, 0.0f, 0.0f};
 constexpr float kFrameY = -115.0f;
 constexpr float kBackdropZ = -4.0f;
-constexpr float kPreviewOffsetPerUnit = 0.045f;
-/// The share of the preview frame the part's box fills, and how far the part stands in front of
-/// the frame toward the camera (world units).
-constexpr float kPreviewFill = 0.7f;
+/// The share of the preview frame the part's longest side takes (its clip opens jaws and fans
+/// wider), and how far the part stands in front of the frame toward the camera (world units).
+constexpr float kPreviewFill = 0.6f;
 constexpr float kPreviewLift = 0.5f;
 /// The stored form of a contour width: the parts keep it times this.
 constexpr float kContourStored = 0.99f;
 
 glm::vec3 Out(glm::vec3 rest) { return rest - glm::vec3(kSlide, 0.0f, 0.0f); }
 
-/// Hangs the catalogue preview in front of the preview frame, filling it, in the turn it was
-/// given: the frame is a widget of the camera-space canvas, whose world transform is not where it
-/// is drawn, so the preview follows the frame's drawn place.
+/// Hangs the catalogue preview in front of the preview frame, its middle on the frame's middle
+/// and its longest side a share of the frame, in the turn it was given: the frame is a widget of
+/// the camera-space canvas, whose world transform is not where it is drawn, so the preview
+/// follows the frame's drawn place.
 void ShowPreview(engine::Object& preview, engine::Object& frame) {
     const glm::vec3 turn = preview.transform.LocalEulerAngles();
-    const float previewScale = std::max(preview.transform.LocalScale().x, 1e-6f);
-    const Cube* part = preview.GetComponent<Cube>().TryGet();
-    const glm::vec3 box = part ? part->vantrel::Cube::box.size : glm::vec3(1.0f);
-    const float longest = std::max({box.x, box.y, box.z, 1e-3f});
+    const std::optional<engine::Bounds> box = ModelMeshBox(preview);
+    const glm::vec3 size = box ? box->max - box->min : glm::vec3(1.0f);
+    const float longest = std::max({size.x, size.y, size.z, 1e-3f});
     const auto frameRect = frame.GetComponent<engine::ui::RectTransform>();
     const float frameSize = frameRect ? std::min(frameRect->Rect().size.x, frameRect->Rect().size.y) : 100.0f;
     preview.SetParent(&frame, false);
     engine::Ref<WidgetModel> place = preview.GetComponent<WidgetModel>();
     if (!place) place = engine::Ref<WidgetModel>(&preview.AddComponent<WidgetModel>());
     place->unitSize = kPreviewFill * frameSize / longest;
-    // The part's own sideways shift, in model units, as the catalogue gives it.
-    const float shift = Svoictva::sdvigfl * kPreviewOffsetPerUnit * MyFramework::MyScaleCanvas::scaleCanvas / previewScale;
-    place->offset = {shift * place->unitSize, 0.0f, 0.0f};
+    const glm::vec3 middle = box ? glm::mat3_cast(engine::EulerToRotation(turn)) * box->Centre() : glm::vec3(0.0f);
+    place->offset = {-middle.x * place->unitSize, -middle.y * place->unitSize, 0.0f};
     place->lift = kPreviewLift;
     place->euler = turn;
     place->Place();
@@ -112,6 +111,8 @@ void Svoictva::StartSlideOut() {
     posC = Out(pos0);
     pos = kPanelOut;
     posSlM = Out(pos0);
+    // The preview frame goes with the panel; a refill for a catalogue preview brings it back.
+    panel0Pos.x = kFrameHiddenX;
     if (MonstrChange::monstrChange) MonstrChange::monstrChange->ViewSkelet(false);
 }
 
@@ -124,6 +125,8 @@ void Svoictva::OnFrame() {
         if (obj == obj0 && !magaz) smena = false;
         else StartSlideOut();
     }
+    // A frame without a preview in it (the preview became the part, or went) leaves as well.
+    if (!objChast0 || objChast0->BeingDestroyed()) panel0Pos.x = kFrameHiddenX;
     const float f = EaseStep(float(GetWorld().Time().DeltaTime()));
     EaseTowards(slidersMonR, posSlM, f);
     EaseTowards(slidersR, posC, f);

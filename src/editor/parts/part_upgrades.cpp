@@ -193,7 +193,7 @@ void Updt::Upd() {
     if (cube->childCube) cube->childCube->ChangeLevel(cube->level);
     cube->Butt();
     EditorLinks::ShowBalance(GetWorld());
-    EditorLinks::SetSceneText(GetWorld(), "Level0", LocalizedText("Уровень") + ":" + std::to_string(cube->level));
+    EditorLinks::SetSceneText(GetWorld(), "Level0", LocalizedText("Уровень") + ": " + std::to_string(cube->level));
     if (!cube->CanUpdate()) EditorLinks::PlaceUpgradeButton(kOffScreen, 1.0f);
     EditorLinks::SetSceneText(GetWorld(), "Sposobn", cube->AbilityText());
 }
@@ -215,7 +215,7 @@ void Updt::ViewData() {
     Cube* cube = Shown();
     if (cube == nullptr) return;
     engine::World& world = cube->GetWorld();
-    EditorLinks::SetSceneText(world, "Level0", LocalizedText("Уровень") + ":" + std::to_string(cube->level));
+    EditorLinks::SetSceneText(world, "Level0", LocalizedText("Уровень") + ": " + std::to_string(cube->level));
     EditorLinks::SetSceneText(world, "Sposobn", cube->AbilityText());
 }
 

@@ -52,7 +52,7 @@ TEST_F(ColourTransition, BothPickersStartParkedAndTheChosenOneSlidesIn) {
     EXPECT_EQ(PickerX(0), 1200.0f);
     EXPECT_EQ(stats[0]->transform.Position().x, 5.0f);
     EXPECT_EQ(stats[1]->transform.Position().x, 6.0f);
-    EXPECT_FLOAT_EQ(camera->transform.Position().x, 0.26f);
+    EXPECT_FLOAT_EQ(camera->transform.Position().x, ChooseColorPerehod::kCameraShift);
 
     transition->OffColor();
     Frames(90);
