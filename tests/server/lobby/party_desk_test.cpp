@@ -200,6 +200,14 @@ TEST_F(PartyDeskTest, ConvertVoteRewardAndRestart) {
     const auto stored = *lobby.store->GetParty(kPartyId);
     EXPECT_EQ(stored.name, kPartyName);
     EXPECT_GE(stored.partyVersion, 1);
+    // The moderator's picture tool writes the entries back as pictures that carry their records.
+    lobby.Say("-getPNGParty " + std::to_string(kPartyId));
+    const auto pictures = files / "Party" / "PNG" / std::to_string(kPartyId);
+    auto count = [&] {
+        std::error_code error;
+        return std::distance(std::filesystem::directory_iterator(pictures, error), std::filesystem::directory_iterator());
+    };
+    ASSERT_TRUE(lobby.FramesUntil([&] { return count() == 8; }));
     // The moderator's client gets the record on its next visit.
     lobby.Enter(moderator);
     ASSERT_TRUE(lobby.FramesUntil([] { return LobbyManager::parties && !LobbyManager::parties->parties.empty(); }));
