@@ -6,7 +6,6 @@
 
 #include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
-#include "content/creature/mob_records.h"
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
@@ -124,12 +123,19 @@ void Decode(const std::string& path) {
 void WriteDemoParty(const std::string& folder) {
     struct Guest {
         const char* name;
-        std::int32_t level;  // 0: a showcase creature
-        std::uint32_t seed;
+        int design;    // the showcase creature it is drawn from
+        float hue[3];  // its body's main colour; negative: the design's own
+        float length;  // body length, 0.2 to 1; 0: the design's own
     };
     static constexpr Guest kGuests[] = {
-        {"Коралл", 0, 0},     {"Искра", 0, 1},    {"Медуза", 0, 2},  {"Шипун", 12, 0},
-        {"Глазастик", 25, 1}, {"Хвостик", 40, 2}, {"Жемчуг", 60, 4}, {"Вихрь", 90, 5},
+        {"Коралл", 0, {-1, 0, 0}, 0},
+        {"Искра", 1, {-1, 0, 0}, 0},
+        {"Медуза", 2, {-1, 0, 0}, 0},
+        {"Янтарь", 0, {0.95f, 0.72f, 0.2f}, 0.8f},
+        {"Мята", 1, {0.45f, 0.9f, 0.6f}, 0.35f},
+        {"Слива", 2, {0.35f, 0.8f, 0.95f}, 0.9f},
+        {"Лазурь", 0, {0.3f, 0.6f, 0.95f}, 0.4f},
+        {"Малина", 1, {0.9f, 0.35f, 0.5f}, 0.75f},
     };
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -137,8 +143,9 @@ void WriteDemoParty(const std::string& folder) {
     int entry = 0;
     for (const Guest& guest : kGuests) {
         ++entry;
-        vantrel::Creature creature = guest.level == 0 ? vantrel::content::DesignedCreature(static_cast<int>(guest.seed))
-                                                      : vantrel::content::MobRecord(guest.level, guest.seed);
+        vantrel::Creature creature = vantrel::content::DesignedCreature(guest.design);
+        if (guest.hue[0] >= 0) creature.telo.material.mainColor = {guest.hue[0], guest.hue[1], guest.hue[2], 1.0f};
+        if (guest.length > 0) creature.telo.dlina = guest.length;
         creature.set_name(guest.name);
         const auto record = vantrel::creature_bytes::ToArray(creature, 3, vantrel::ChastiTela::Current());
         const std::string owner = "gpg_demo" + std::to_string(entry);

@@ -166,14 +166,13 @@ std::vector<std::optional<std::vector<std::uint8_t>>> Parties::GetBytesToClient(
                     break;
                 }
             }
-            if (index < ids.size() && index < versions.size()) {
+            const bool known = index < ids.size();
+            if (known && index < versions.size()) {
                 answer.push_back(party.ToBytesToSend(versions[index]));
-            } else if (index < ids.size()) {
-                // An id without a version: the client cannot say what it holds, so it gets the record.
-                answer.emplace_back(party.ToBytesToSave());
-            } else if (party.partyVersion == kHiddenVersion) {
+            } else if (!known && party.partyVersion == kHiddenVersion) {
                 answer.emplace_back(std::nullopt);
             } else {
+                // Unknown to the client, or an id without its version: the client gets the record.
                 answer.emplace_back(party.ToBytesToSave());
             }
         } catch (const std::exception& failure) {

@@ -83,7 +83,8 @@ std::string CutName(std::string_view name) {
 
 std::int64_t TicksFromDate(const PartyDate& date) {
     const std::int64_t days = DaysBefore(date.year, date.month, date.day);
-    const std::int64_t seconds = days * kSecondsPerDay + date.hour * 3600 + date.minute * 60 + date.second;
+    const std::int64_t seconds = days * kSecondsPerDay + std::int64_t{date.hour} * 3600 + std::int64_t{date.minute} * 60 +
+                                 date.second;
     return seconds * kTicksPerSecond;
 }
 
@@ -98,7 +99,7 @@ PartyDate DateFromTicks(std::int64_t ticks) {
     date.hour = static_cast<int>(seconds / 3600);
     date.minute = static_cast<int>(seconds / 60 % 60);
     date.second = static_cast<int>(seconds % 60);
-    int year = static_cast<int>(days / 365.2425) + 1;
+    int year = static_cast<int>(static_cast<double>(days) / 365.2425) + 1;
     while (year > kMinYear && DaysBefore(year, 1, 1) > days) --year;
     while (year < kMaxYear && DaysBefore(year + 1, 1, 1) <= days) ++year;
     days -= DaysBefore(year, 1, 1);

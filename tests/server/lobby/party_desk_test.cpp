@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -199,6 +200,14 @@ TEST_F(PartyDeskTest, ConvertVoteRewardAndRestart) {
     const auto stored = *lobby.store->GetParty(kPartyId);
     EXPECT_EQ(stored.name, kPartyName);
     EXPECT_GE(stored.partyVersion, 1);
+    // The moderator's picture tool writes the entries back as pictures that carry their records.
+    lobby.Say("-getPNGParty " + std::to_string(kPartyId));
+    const auto pictures = files / "Party" / "PNG" / std::to_string(kPartyId);
+    auto count = [&] {
+        std::error_code error;
+        return std::distance(std::filesystem::directory_iterator(pictures, error), std::filesystem::directory_iterator());
+    };
+    ASSERT_TRUE(lobby.FramesUntil([&] { return count() == 8; }));
     // The moderator's client gets the record on its next visit.
     lobby.Enter(moderator);
     ASSERT_TRUE(lobby.FramesUntil([] { return LobbyManager::parties && !LobbyManager::parties->parties.empty(); }));
@@ -321,6 +330,50 @@ TEST_F(PartyDeskTest, PartyRecordsReachAClientOneASecond) {
     lobby.FramesUntil([&] { return received > 0; }, 3000);
     EXPECT_EQ(received, 0);
     LobbyManager::onPartiesChanged = nullptr;
+}
+
+// The real server process: a party file of the folder is imported once, and after a kill -9 and
+// a restart the party, its version, its votes and a redeemed prize stand as they were.
+TEST_F(PartyDeskTest, AServerKilledAndRestartedKeepsPartiesVotesAndPrizes) {
+    const auto converted = files / "Party" / "Converted";
+    std::filesystem::create_directories(converted);
+    std::vector<multiplayer::CreatureUserData> entries;
+    entries.emplace_back(Creature(false), owners[0], 1);
+    multiplayer::Party party(std::move(entries), "Зимний бал", 0, 77, 4242);
+    ASSERT_TRUE(platform::WriteFileAtomically(converted / "Зимний бал 77", party.ToBytesToSave()));
+
+    auto start = [&] {
+        const auto port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+        auto server = std::make_unique<test_support::ChildProcess>(
+            test_support::BuildDir() + "/vantrel-server",
+            std::vector<std::string>{"--data-dir", files.string(), "--port", std::to_string(port), "--role", "lobby"});
+        const auto line = server->ReadLine(std::chrono::seconds(30));
+        EXPECT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
+        return server;
+    };
+    auto server = start();
+    std::string error;
+    auto store = ::server::OpenServerStore((files / "server.db").string(), error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->GetParty(77));
+    EXPECT_EQ(store->GetParty(77)->partyVersion, 4242);
+    ASSERT_TRUE(store->CastVote(77, owners[1], 1));
+    ASSERT_TRUE(store->AddPrize({0, 77, "Зимний бал", 1, 1, 30, "kill-code", owners[0]}, Now()));
+    ASSERT_TRUE(store->RedeemPrize("kill-code", owners[0], Now()));
+
+    server->Signal(SIGKILL);
+    server->Wait(std::chrono::seconds(10));
+    server = start();
+    const auto parties = store->Parties();
+    ASSERT_EQ(parties.size(), 1u) << "the file is not imported a second time";
+    EXPECT_EQ(parties[0].partyVersion, 4242);
+    EXPECT_EQ(parties[0].record, party.ToBytesToSave());
+    const auto votes = store->VotesOf(77);
+    ASSERT_TRUE(votes);
+    ASSERT_EQ(votes->votes.size(), 1u);
+    EXPECT_EQ(votes->votes[0].creatureId, 1);
+    EXPECT_FALSE(store->RedeemPrize("kill-code", owners[0], Now()));
+    EXPECT_TRUE(store->WaitingPrizes(owners[0]).empty());
 }
 
 }  // namespace
