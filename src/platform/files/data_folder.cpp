@@ -37,7 +37,9 @@ std::filesystem::path DataFolder() {
 }
 
 bool IsSafeName(std::string_view name) {
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    // Separators are refused below, so only a whole "." or ".." could step out of the folder;
+    // dots inside a name ("7 xQ3..png", a player id's text form ends in one) are harmless.
+    if (name.empty() || name == "." || name == "..") return false;
     for (char c : name) {
         const auto code = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || code < 0x20 || code == 0x7F) return false;

@@ -17,7 +17,7 @@ void SetDataFolder(const std::filesystem::path& folder);
 std::filesystem::path DataFolder();
 std::filesystem::path DefaultDataFolder();
 
-/// A name usable as one component of a path: not empty, not "." , no "..", no "/" or "\",
+/// A name usable as one component of a path: not empty, not "." or "..", no "/" or "\",
 /// no NUL and no other control character.
 bool IsSafeName(std::string_view name);
 
