@@ -21,6 +21,9 @@ constexpr float kButtonTurn = 90.0f;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 /// Canvas units a ring button keeps clear of the screen's edges (its selection frame's rim).
 constexpr float kEdgeMargin = 6.0f;
+/// The smallest scale of a button past an edge: too small to see, yet its models, placed through
+/// it, keep a transform that can be inverted.
+constexpr float kLeastScale = 0.01f;
 
 /// A copy of a ring button template under `ring`, active, at scale 1, named "name" + k.
 engine::Object* NewRingButton(engine::Object& ring, const engine::Ref<engine::Object>& templ, std::size_t k) {
@@ -49,10 +52,10 @@ void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::
         const glm::vec2 at{rest.x * c - rest.y * s, rest.x * s + rest.y * c};
         rect->anchoredPosition = at;
         // The ring's centre is the screen's lower left corner: a button that the turn brings near
-        // the left or lower edge shrinks so that it stays whole on the screen, down to nothing
+        // the left or lower edge shrinks so that it stays whole on the screen, down to a dot
         // past the edge.
         const float reach = rect->sizeDelta.x * 0.5f + kEdgeMargin;
-        const float fit = reach > 0.0f ? std::clamp(std::min(at.x, at.y) / reach, 0.0f, 1.0f) : 1.0f;
+        const float fit = reach > 0.0f ? std::clamp(std::min(at.x, at.y) / reach, kLeastScale, 1.0f) : 1.0f;
         const auto press = rect->GetObject().GetComponent<engine::ui::Button>();
         const float pressed = press && press->IsPressed() ? press->pressedScale : 1.0f;
         rect->GetObject().transform.SetLocalScale({fit * pressed, fit * pressed, 1.0f});

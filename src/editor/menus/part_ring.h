@@ -24,7 +24,7 @@ namespace vantrel::editor {
 /// Places the buttons of a ring (part or texture) about its centre, turned by the ring object's
 /// local euler z: a button at ring angle (x, y) shows at that point turned by z. The ring's centre
 /// is the screen's lower left corner, so a button near the left or lower edge shrinks to stay
-/// whole on the screen (to nothing past the edge).
+/// whole on the screen (to a dot past the edge).
 void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::RectTransform>>& buttons,
                 const std::vector<glm::vec3>& restPositions);
 

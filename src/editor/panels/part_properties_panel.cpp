@@ -125,8 +125,10 @@ void Svoictva::OnFrame() {
         if (obj == obj0 && !magaz) smena = false;
         else StartSlideOut();
     }
-    // A frame without a preview in it (the preview became the part, or went) leaves as well.
-    if (!objChast0 || objChast0->BeingDestroyed()) panel0Pos.x = kFrameHiddenX;
+    // The frame stands beside the panel only while the panel shows a catalogue preview in it: it
+    // leaves when the preview became the part or went, and whenever the panel is sent away.
+    const bool previewLive = previewShown && objChast0 && !objChast0->BeingDestroyed();
+    panel0Pos.x = previewLive && pos.x == kPanelIn.x ? kFrameShownX : kFrameHiddenX;
     const float f = EaseStep(float(GetWorld().Time().DeltaTime()));
     EaseTowards(slidersMonR, posSlM, f);
     EaseTowards(slidersR, posC, f);
@@ -144,6 +146,7 @@ void Svoictva::PlaceBackdrop() {
 
 void Svoictva::Refill() {
     if (fonIm) fonIm->sprite = normalRamka;
+    previewShown = magaz;
     if (magaz) {
         magaz = false;
         posC = Out(pos0);

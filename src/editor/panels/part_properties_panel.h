@@ -134,6 +134,8 @@ public:
     static float EaseStep(float frameTime);
 
 private:
+    /// The last refill showed a catalogue preview (which the frame holds while it lives).
+    bool previewShown = false;
     /// The selected part's keys with `svetNum` clamped to them; null when no part or no keys.
     MaterialCollectionKey* CurrentKey();
     void Refill();
