@@ -189,8 +189,11 @@ void DressMatchCreature(engine::World& world, engine::Object& root) {
     if (!bar->resist.empty())
         spec->resistMK = engine::Ref<engine::SpriteRenderer>(
             &AddBadge(world, display, "ResistFactor", bar->resist.front(), right + 0.36f));
-    spec->teamView = engine::Ref<engine::SpriteRenderer>(
-        &AddSprite(world, root, "TeamView", RingSprite(), {0, 0.5f, kBehind}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), -1));
+    // The ring waits hidden for a team colour: rooms without teams never draw it.
+    engine::SpriteRenderer& ring =
+        AddSprite(world, root, "TeamView", RingSprite(), {0, 0.5f, kBehind}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), -1);
+    ring.GetObject().SetActive(false);
+    spec->teamView = engine::Ref<engine::SpriteRenderer>(&ring);
     const engine::Sprite halo = HaloSprite();
     spec->damageCir = AddHalo(world, root, "DamageCircle", halo, kDamageHalo);
     spec->resistCir = AddHalo(world, root, "ResistCircle", halo, kResistHalo);
