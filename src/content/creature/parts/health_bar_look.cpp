@@ -27,6 +27,8 @@ constexpr glm::vec4 kResistHalo{0.35f, 0.7f, 1.0f, 0.0f};
 constexpr glm::vec4 kBothHalo{0.8f, 0.45f, 1.0f, 0.0f};
 /// The ring and the halos lie behind the creature (the camera looks along +z).
 constexpr float kBehind = 0.6f;
+/// How far above a match player's centre its display floats.
+constexpr float kMatchBarHeight = 2.3f;
 constexpr int kPicture = 256;
 // Bars are drawn in the middle band of a square picture and cut out by uv, so they keep their
 // round ends at the bar's own proportions.
@@ -181,6 +183,8 @@ void DressMatchCreature(engine::World& world, engine::Object& root) {
     auto bar = root.GetComponentInChildren<HpS>(true);
     if (!spec || !bar) return;
     engine::Object& display = bar->GetObject();
+    // Higher than a pond mob's: above a player's jaws and horns, where the name reads clear.
+    display.transform.SetLocalPosition({0.0f, kMatchBarHeight, display.transform.LocalPosition().z});
     if (engine::Ref<engine::Object> others = display.Find("Invers")) others->SetActive(true);
     const float right = 1.25f * 0.5f + 0.22f;
     if (!bar->damage.empty())
@@ -190,8 +194,8 @@ void DressMatchCreature(engine::World& world, engine::Object& root) {
         spec->resistMK = engine::Ref<engine::SpriteRenderer>(
             &AddBadge(world, display, "ResistFactor", bar->resist.front(), right + 0.36f));
     // The ring waits hidden for a team colour: rooms without teams never draw it.
-    engine::SpriteRenderer& ring =
-        AddSprite(world, root, "TeamView", RingSprite(), {0, 0.5f, kBehind}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), -1);
+    engine::SpriteRenderer& ring = AddSprite(world, root, "TeamView", RingSprite(), {0, 0.5f, kBehind},
+                                             glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), -1);
     ring.GetObject().SetActive(false);
     spec->teamView = engine::Ref<engine::SpriteRenderer>(&ring);
     const engine::Sprite halo = HaloSprite();
