@@ -130,12 +130,12 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     bar.spritesInvers.emplace_back(&otherFill);
     bar.hpInvers = engine::Ref<engine::SpriteRenderer>(&otherFill);
     bar.hpInversScale0 = fillSize.x;
-    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.32f, 0, -0.02f}, 0.19f);
+    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.4f, 0, -0.02f}, 0.26f);
     level.SetText("Level\n1");
     bar.levelText = engine::Ref<HealthBarLabel>(&level);
     bar.textsInvers.emplace_back(&level);
     bar.textsMInvers.emplace_back(level.renderer.TryGet());
-    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.32f, -0.02f}, 0.24f);
+    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, 0.3f);
     bar.nameText = engine::Ref<HealthBarLabel>(&name);
 
     bar.damage = DamageBadges();
