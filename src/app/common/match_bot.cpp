@@ -1,5 +1,6 @@
 #include "app/common/match_bot.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/room_list.h"
+#include "multiplayer/match/bots_multiplayer_bot.h"
+#include "multiplayer/match/food_network_control.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/network_object.h"
@@ -26,9 +29,11 @@ namespace app {
 using MyFramework::Joy;
 using MyFramework::JoyParameters;
 using vantrel::multiplayer::LobbyManager;
+using vantrel::multiplayer::MultiplayerBot;
 using vantrel::multiplayer::NetworkGameController;
 using vantrel::multiplayer::NetworkPregraga;
 using vantrel::multiplayer::NewMonstrControl;
+using vantrel::multiplayer::NewObjectNetworkControl;
 
 std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std::string& error) {
     std::vector<Command> commands;
@@ -50,7 +55,8 @@ std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std
             return true;
         };
         bool ok = false;
-        if (command.verb == "wait" || command.verb == "chase") ok = numbers(1) && command.values[0] >= 0;
+        if (command.verb == "wait" || command.verb == "chase" || command.verb == "hunt")
+            ok = numbers(1) && command.values[0] >= 0;
         else if (command.verb == "swim") ok = numbers(3) && command.values[0] >= 0;
         else if (command.verb == "fire")
             ok = (words >> command.word) && command.word.size() == 1 &&
@@ -71,6 +77,7 @@ void MatchBot::OnFrame() {
     if (!joined_) Join();
     NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
     if (own != nullptr && own->wasInit) Step(dt);
+    Events();
     reportIn_ -= dt;
     if (reportIn_ <= 0) {
         reportIn_ = 1;
@@ -81,13 +88,16 @@ void MatchBot::OnFrame() {
 void MatchBot::Join() {
     LobbyManager* lobby = LobbyManager::lobbyManager;
     if (lobby == nullptr) return;
+    // The room with the most players that still has a place: bots started together meet.
+    const vantrel::multiplayer::Room* chosen = nullptr;
     for (const auto& room : lobby->rooms) {
         if (room.IsReadyToDestroy() || room.count >= room.roomData.maxPlayers) continue;
-        vantrel::multiplayer::RoomNameData::roomData = room.roomData;
-        joined_ = true;
-        NetworkGameController::ConnectClientToGame(room.port);
-        return;
+        if (chosen == nullptr || room.count > chosen->count) chosen = &room;
     }
+    if (chosen == nullptr) return;
+    vantrel::multiplayer::RoomNameData::roomData = chosen->roomData;
+    joined_ = true;
+    NetworkGameController::ConnectClientToGame(chosen->port);
 }
 
 void MatchBot::Step(float dt) {
@@ -112,8 +122,24 @@ void MatchBot::Step(float dt) {
                     }
                 }
             }
-            if (nearest > 0.01f) Joy::scriptedCommand = JoyParameters(1.0f, best.y / nearest, best.x / nearest, true, 100.0f);
-            else Joy::scriptedCommand = JoyParameters::ResetValue();
+            Steer(nearest > 0 ? best : glm::vec2(0));
+        } else if (running.verb == "hunt") {
+            // Towards the nearest living bot; with none about, towards the nearest meat.
+            NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
+            const glm::vec2 from{own->GetObject().transform.Position()};
+            glm::vec2 bot{0}, meat{0};
+            float nearestBot = -1, nearestMeat = -1;
+            for (engine::Object* root : GetWorld().Roots()) {
+                if (!root->ActiveInHierarchy()) continue;
+                const glm::vec2 way = glm::vec2(root->transform.Position()) - from;
+                if (auto b = root->GetComponent<MultiplayerBot>();
+                    b && b->wasInit && b->active && b->spec && b->spec->isAlive()) {
+                    if (nearestBot < 0 || glm::length(way) < nearestBot) nearestBot = glm::length(way), bot = way;
+                } else if (auto f = root->GetComponent<NewObjectNetworkControl>(); f && f->myaso && !f->isDelete) {
+                    if (nearestMeat < 0 || glm::length(way) < nearestMeat) nearestMeat = glm::length(way), meat = way;
+                }
+            }
+            Steer(nearestBot >= 0 ? bot : nearestMeat >= 0 ? meat : glm::vec2(0));
         }
         if (left_ > 0) return;
         Joy::scriptedCommand = JoyParameters::ResetValue();
@@ -121,7 +147,7 @@ void MatchBot::Step(float dt) {
     if (next_ >= script.size()) return;
     const Command& command = script[next_++];
     MyFramework::ControlSettings::JoyContrl = true;
-    if (command.verb == "wait" || command.verb == "chase") {
+    if (command.verb == "wait" || command.verb == "chase" || command.verb == "hunt") {
         left_ = command.values[0];
     } else if (command.verb == "swim") {
         left_ = command.values[0];
@@ -139,6 +165,36 @@ void MatchBot::Step(float dt) {
         Joy::scriptedCommand.reset();
         std::cout << "{\"t\":" << clock_ << ",\"quit\":true}" << std::endl;
         engine::Runtime::Current().RequestQuit();
+    }
+}
+
+void MatchBot::Steer(glm::vec2 way) {
+    const float length = glm::length(way);
+    if (length > 0.01f) Joy::scriptedCommand = JoyParameters(1.0f, way.y / length, way.x / length, true, 100.0f);
+    else Joy::scriptedCommand = JoyParameters::ResetValue();
+}
+
+void MatchBot::Events() {
+    const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
+    if (room == nullptr) return;
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto tell = [&](const char* event, std::int16_t id, bool own, const std::string& value) {
+        std::cout << "{\"t\":" << clock_ << ",\"wall\":" << wall << ",\"event\":\"" << event << "\",\"id\":" << id
+                  << ",\"own\":" << (own ? "true" : "false") << value << "}" << std::endl;
+    };
+    for (const auto& player : room->players) {
+        const NewMonstrControl* p = player.TryGet();
+        if (p == nullptr || !p->spec || !p->wasInit) continue;
+        const vantrel::Specifications& s = *p->spec;
+        auto [entry, added] = seen_.try_emplace(p->id, Seen{s.hp, s.isDead(), s.dnk});
+        Seen& last = entry->second;
+        if (added) continue;
+        if (s.hp != last.hp)
+            tell("hp", p->id, p->isLocal, ",\"hp\":" + std::to_string(s.hp) + ",\"was\":" + std::to_string(last.hp));
+        if (s.isDead() != last.dead) tell(s.isDead() ? "dead" : "alive", p->id, p->isLocal, "");
+        if (s.dnk != last.dna) tell("dna", p->id, p->isLocal, ",\"dna\":" + std::to_string(s.dnk));
+        last = Seen{s.hp, s.isDead(), s.dnk};
     }
 }
 
@@ -160,6 +216,19 @@ void MatchBot::Report() {
                  << "],\"hp\":" << s.hp << ",\"maxHp\":" << s.maxHp << ",\"dna\":" << s.dnk << ",\"team\":" << s.team
                  << ",\"dead\":" << (s.isDead() ? "true" : "false") << "}";
         }
+    }
+    line << "],\"bots\":[";
+    first = true;
+    for (engine::Object* root : GetWorld().Roots()) {
+        auto b = root->GetComponent<MultiplayerBot>();
+        if (!b || !b->wasInit || !b->spec) continue;
+        const glm::vec3 at = root->transform.Position();
+        char position[64];
+        std::snprintf(position, sizeof position, "%.3f,%.3f", double(at.x), double(at.y));
+        if (!first) line << ",";
+        first = false;
+        line << "{\"id\":" << b->id << ",\"pos\":[" << position << "],\"hp\":" << b->spec->hp
+             << ",\"dead\":" << (b->active && b->spec->isAlive() ? "false" : "true") << "}";
     }
     line << "]}";
     std::cout << line.str() << std::endl;

@@ -1,23 +1,31 @@
 #pragma once
 /// `MatchBot`: the game playing itself for tests of the online match (`vantrel --bot SCRIPT`).
-/// It runs in the multiplayer scene, headless: it waits for the lobby, joins the first room of
-/// the list that has a free place (as a player's join does: the room record, then the room
+/// It runs in the multiplayer scene, headless: it waits for the lobby, joins the room of the list
+/// with the most players that has a free place (the first of equals) (as a player's join does: the room record, then the room
 /// session), and plays only through the game's own input (the stick command and the ability
 /// flags the keys and buttons set). Each second it writes one JSON line to standard output with
-/// what the client sees: every player creature (id, own, position, health, DNA, team, dead).
+/// what the client sees: every player creature (id, own, position, health, DNA, team, dead) and
+/// every bot (id, position, health, dead). Besides, it writes one line the frame a creature's
+/// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"), with the wall clock in
+/// milliseconds ("wall"), so that the logs of two games can be laid side by side.
 ///
 /// The script is a text file of one command a line, run in order (`#` starts a comment):
 ///   wait SECONDS              do nothing
 ///   swim SECONDS SIN COS      stick towards (COS, SIN) at full strength
 ///   chase SECONDS             swim towards the nearest other player's creature
+///   hunt SECONDS              swim towards the nearest living bot, or without one the nearest meat
 ///   fire A|X|B|Y              press an ability button once (dart, discharge, spike, poison)
 ///   respawn                   ask for the restart (as the death's wait does)
 ///   quit                      leave the game
 /// The script starts once the player's creature is built. Main thread.
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
 
@@ -42,6 +50,16 @@ private:
     void Join();
     void Step(float dt);
     void Report();
+    /// One line for each change seen since the last frame.
+    void Events();
+    void Steer(glm::vec2 way);
+
+    struct Seen {
+        float hp = 0;
+        bool dead = false;
+        std::int32_t dna = 0;
+    };
+    std::map<std::int16_t, Seen> seen_;
 
     bool joined_ = false;
     std::size_t next_ = 0;

@@ -6,12 +6,18 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/creature/body_template.h"
+#include "content/creature/parts/health_bar_look.h"
+#include "content/creature/parts/part_shapes.h"
+#include "content/creature/starter_kit.h"
 #include "content/look/materials.h"
 #include "content/world/food_templates.h"
 #include "content/world/mob_generation_setup.h"
 #include "content/world/planet_templates.h"
 #include "content/world/world_sprites.h"
 #include "creature/combat/specifications.h"
+#include "creature/materials/renderers.h"
+#include "creature/parts/dart.h"
+#include "creature/parts/dart_controller.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/material.h"
@@ -28,6 +34,8 @@
 #include "multiplayer/match/decor_sprites.h"
 #include "multiplayer/match/food_kinds.h"
 #include "multiplayer/match/food_network_control.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/match/sterla_position_control.h"
 #include "world/mobs/generation_mobs.h"
 
 namespace vantrel::content {
@@ -150,6 +158,31 @@ engine::Object& Picture(engine::World& world, engine::Object* parent) {
     return picture;
 }
 
+/// A dart in flight: a shaft with a point and two fins, its length along +y, in one renderer
+/// group that takes the launcher's part look.
+engine::Object& FlyingDart(engine::World& world, engine::Object* parent) {
+    namespace shapes = parts;
+    engine::Object& dart = Inactive(world, "MultiDart", parent);
+    engine::Object& model = world.CreateObject("Model", &dart);
+    const std::vector<glm::vec3> path{{0.0f, -0.3f, 0.0f}, {0.0f, 0.12f, 0.0f}};
+    const std::vector<float> radii{0.03f, 0.03f};
+    const shapes::MeshPtr shaft = shapes::Tube(path, radii, glm::vec4(0.75f, 0.7f, 0.65f, 1.0f), 6);
+    const shapes::MeshPtr point = shapes::Cone({0.0f, 0.1f, 0.0f}, {0.0f, 0.38f, 0.0f}, 0.09f, glm::vec4(1.0f), 8);
+    const shapes::MeshPtr finLeft = shapes::Flattened(
+        shapes::Ellipsoid({-0.07f, -0.22f, 0.0f}, {0.07f, 0.11f, 0.02f}, glm::vec4(0.9f, 0.9f, 0.9f, 1.0f), 8), 1.0f);
+    const shapes::MeshPtr finRight = shapes::Flattened(
+        shapes::Ellipsoid({0.07f, -0.22f, 0.0f}, {0.07f, 0.11f, 0.02f}, glm::vec4(0.9f, 0.9f, 0.9f, 1.0f), 8), 1.0f);
+    auto& renderer = Look(model, shapes::Merged({shaft, point, finLeft, finRight}), GlossyMaterial(glm::vec4(1.0f)));
+    auto& groups = dart.AddComponent<Renderers>();
+    groups.renderers.push_back(RenderContainer{{engine::Ref<engine::RendererComponent>(&renderer)}, true});
+    auto& flight = dart.AddComponent<Strela>();
+    flight.vipusk = true;
+    flight.multiplayer = true;  // a client's dart only shows where the server's flies
+    flight.changeMaterial.skipDamageCulc = true;
+    dart.AddComponent<multiplayer::SterlaPositionControl>().trans = dart.SelfRef();
+    return dart;
+}
+
 /// A set of `count` frames of one soft sprite whose size follows `shape` over a cycle (0..1).
 template <class Shape>
 multiplayer::MapSprites::SpriteData FrameSet(const char* sprite, int count, std::uint32_t fps, Shape shape) {
@@ -187,6 +220,7 @@ MatchWorldTemplates BuildMatchWorldTemplates(engine::World& world, engine::Objec
     made.virus = &virus;
     made.decor = &Decor(world, parent, made);
     made.sprite = &Picture(world, parent);
+    made.dart = &FlyingDart(world, parent);
 
     if (engine::Object* mob = BuildMobTemplate(world, parent)) {
         mob->SetName("MultiBot");
@@ -208,6 +242,7 @@ void PlaceMatchWorldTemplates(std::vector<MyFramework::Network::NetworkObjectCon
         entry.name = name;
     };
     place(RoomTemplate::MultiplayerBot, templates.bot, "MultiplayerBot");
+    place(RoomTemplate::SterlaPositionControl, templates.dart, "SterlaPositionControl");
     place(RoomTemplate::Grass, templates.grass, "Grass");
     place(RoomTemplate::Meat, templates.meat, "Meat");
     place(RoomTemplate::DecorControl, templates.decor, "DecorControl");
@@ -228,10 +263,15 @@ multiplayer::MapSprites& BuildMapSprites(engine::World& world, engine::Object* p
 }
 
 void InstallMatchWorld() {
+    DartController::launchOnServer = multiplayer::SterlaPositionControl::LaunchFromServer;
+    // A match creature without a mouth gets the kit the pond lends it.
+    multiplayer::NewMonstrControl::starterKit = [](const Creature& record) { return WithStarterKit(record); };
     multiplayer::RoomWorldTemplates::build = [](engine::World& world,
                                                 std::vector<MyFramework::Network::NetworkObjectContainer>& list) {
         const MatchWorldTemplates made = BuildMatchWorldTemplates(world, nullptr);
         PlaceMatchWorldTemplates(list, made);
+        const auto player = std::size_t(RoomTemplate::NewMonstrControl);
+        if (list.size() > player && list[player].objectPrefab) DressMatchCreature(world, *list[player].objectPrefab);
         multiplayer::RoomWorldTemplates::grassMaterial = made.grassMaterial;
         multiplayer::RoomWorldTemplates::rockMaterial = made.rockMaterial;
         multiplayer::RoomWorldTemplates::virusMaterial = made.virusMaterial;

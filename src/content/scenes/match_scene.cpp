@@ -22,6 +22,7 @@
 #include "framework/core/ochered.h"
 #include "framework/text/localization.h"
 #include "multiplayer/match/local_gamer.h"
+#include "multiplayer/match/multiplayer_prefabs.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "world/camera/game_camera.h"
@@ -143,13 +144,26 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
     auto mode = Widget(hud, "PlayMode").Size(48.0f, 48.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -120.0f);
     engine::Object& team = Icon(mode, "star", 44.0f).Name("TeamPlay").Active(false);
     engine::Object& solo = Icon(mode, "heart", 44.0f).Name("SoloPlay").Active(false);
+    auto& prefabs = hud.AddComponent<multiplayer::MultiplayerPrefabs>();
+    prefabs.teamPlay = team.SelfRef();
+    prefabs.soloPlay = solo.SelfRef();
+    // In a team room the team icon asks for another team.
+    auto teamChange = TextButton(hud, MyFramework::LocalizedText("Сменить команду"), "ChangeTeam")
+                          .Size(220.0f, 52.0f)
+                          .Anchor({0.0f, 1.0f})
+                          .Pivot({0.0f, 1.0f})
+                          .At(theme::kSpacing + 56.0f, -118.0f);
+    teamChange.OnPress(prefabs, &multiplayer::MultiplayerPrefabs::ChangeTeam);
+    engine::Object& teamChangeObject = teamChange;
+    teamChangeObject.SetActive(false);
     // The local player's creature takes the ability buttons and shows how the room plays.
-    NewMonstrControl::onLocalCreature = [abilities, teamRef = team.SelfRef(), soloRef = solo.SelfRef()](NewMonstrControl& own) {
+    NewMonstrControl::onLocalCreature = [abilities, prefabsRef = engine::Ref<multiplayer::MultiplayerPrefabs>(&prefabs),
+                                         teamChangeRef = teamChangeObject.SelfRef()](NewMonstrControl& own) {
         if (AbilityInput* input = abilities.TryGet()) input->creature = own.spec;
         const multiplayer::NetworkPregraga* room = own.Room();
         const bool teams = room != nullptr && room->IsTeamPlay();
-        if (engine::Object* icon = teamRef.TryGet()) icon->SetActive(teams);
-        if (engine::Object* icon = soloRef.TryGet()) icon->SetActive(!teams);
+        if (multiplayer::MultiplayerPrefabs* shown = prefabsRef.TryGet()) shown->ShowPlayMode(teams);
+        if (engine::Object* button = teamChangeRef.TryGet()) button->SetActive(teams);
     };
 
     auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);

@@ -128,7 +128,9 @@ engine::Task AbilityController::ButtonReset() {
 }
 
 bool AbilityController::ActiveToServerSend() {
-    AbilityController* own = localController.TryGet();
+    // The scene's button controller asks for the creature's one it stands for; the creature's
+    // own controller (the match's buttons and keys reach it directly) asks for itself.
+    AbilityController* own = localController ? localController.TryGet() : this;
     if (!own || !own->IsActivaliable()) return false;
     return own->Send(own->onFromClient, false);
 }

@@ -62,7 +62,8 @@ public:
     bool IsActivaliable() const;
     /// The creature belongs to a room server's session.
     bool RunsOnServer() const;
-    /// The match client's request; true when it went out.
+    /// The match client's request, for `localController` or, without one, for this controller;
+    /// true when it went out.
     bool ActiveToServerSend();
     /// The server's answer to a request.
     void CheckingOnServer();

@@ -45,7 +45,7 @@ void Strela::Setup(Strela& copy) const {
 
 void Strela::DestroyStrela() {
     active = false;
-    if (!multiplayer) GetWorld().Destroy(GetObject());
+    if (!multiplayer && !networked) GetWorld().Destroy(GetObject());
 }
 
 void Strela::RestartClip() {

@@ -4,7 +4,7 @@
 /// object a launch copies. The copy (`vipusk` set) flies until it hits a creature (one hit, with
 /// the launcher's damage and copies), touches anything else (a plant, meat or a loose object is
 /// pushed, not hurt) or leaves the area 140 times the world scale around its owner on either
-/// axis. Darts of a match (`multiplayer`) only fly: the server decides their hits.
+/// axis. Darts of a match (`multiplayer`) only fly: the room server's dart decides the hits.
 /// Main thread only.
 
 #include "creature/parts/ability.h"
@@ -25,6 +25,9 @@ public:
 
     /// A dart of a match: it never hits or goes out of range by itself.
     bool multiplayer = false;
+    /// A room server's dart: it hits, but once spent it stays for its network object to remove
+    /// here and on every client.
+    bool networked = false;
     /// The dart a launch copies (template); it carries its own `Strela`.
     engine::Ref<engine::Object> dart;
     /// This is a launched dart, not the launcher.

@@ -35,7 +35,12 @@ void DartController::InitialMultiplayerFunction() {
 void DartController::Action() {
     const bool match = spec && spec->multiplayer;
     std::erase_if(streli, [](const engine::Ref<Strela>& launcher) { return !launcher; });
+    const bool server = match && spec->onRoomServer && launchOnServer;
     for (auto& launcher : streli) {
+        if (server) {
+            if (!launchOnServer(*this, *launcher)) launcher->RestartClip();
+            continue;
+        }
         if (match || !launcher->dart) {
             launcher->RestartClip();
             continue;

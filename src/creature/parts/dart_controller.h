@@ -1,12 +1,14 @@
 #pragma once
 /// DartController: the creature's switch for its dart launchers. One activation launches a dart
-/// from every launcher (in a match only the launchers' clips play: the server's darts fly);
+/// from every launcher (in a match a client's launchers only play their clips: the room server
+/// launches the darts through `launchOnServer`, and its darts fly on every screen);
 /// the launchers show their reload on their clip, which goes on `timeReload` - 1 s after it
 /// paused. Main thread only.
 
 #include "creature/parts/ability_controller.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     static constexpr float kLaunchForce = 240.0f;
     /// The trigger circle of a flying dart.
     static constexpr float kDartRadius = 0.5f;
+    /// What a room server does at a launch: puts the launcher's networked dart in flight. Answers
+    /// false when it could not (the launcher's clip then only restarts).
+    static inline std::function<bool(DartController&, Strela&)> launchOnServer;
 
     std::vector<engine::Ref<Strela>> streli;
     /// The dart launched last, and its behaviour.

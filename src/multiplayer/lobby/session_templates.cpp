@@ -88,8 +88,8 @@ NetworkObjectContainer PlayerCreature(engine::World& world) {
 
 /// The room templates are made once per world and shared by its sessions.
 std::vector<NetworkObjectContainer> MadeRoomTemplates(engine::World& world) {
-    // In `RoomTemplate` order. Bots, food and decor (2, 4, 5, 6, 7, 9) are their classes' own:
-    // the game's content fills their places; darts (3) keep theirs reserved.
+    // In `RoomTemplate` order. Bots, darts, food and decor (2 to 7, 9) are their classes' own:
+    // the game's content fills their places.
     std::vector<NetworkObjectContainer> list{
         RoomObject(world),
         PlayerCreature(world),

@@ -64,6 +64,8 @@ void MultiplayerBot::Initialize(MyFramework::Network::Net& session, std::int16_t
     if (Specifications* statistics = spec.TryGet()) {
         statistics->multiplayer = true;
         statistics->multiplayerBot = true;
+        // The room server's bot is the one that is hurt and dies; a client's copy shows it.
+        statistics->onRoomServer = session.ServerRole();
     }
 }
 

@@ -297,6 +297,8 @@ void NewMonstrControl::Assemble() {
             bar->isLocal = isLocal;
             bar->multiplayer = true;
             if (HealthBarLabel* label = bar->nameText.TryGet()) label->SetText(creature.name());
+            // Others' creatures show their bar, level and name at once; your own shows when hurt.
+            bar->Off();
         }
         s->level = creature.statistic.level[0];
         CreatureTeloData data;

@@ -106,6 +106,9 @@ public:
     static inline std::function<void()> onLeaveToEditor;
     /// The local player's creature was built (the scene hands it its buttons and icons).
     static inline std::function<void(NewMonstrControl& own)> onLocalCreature;
+    /// Room server: what a checked record becomes before it is built, so that a creature without
+    /// a mouth can still eat and fight (the game lends it the single-player game's starter kit).
+    static inline std::function<Creature(const Creature&)> starterKit;
     /// Stat levels of a record are kept within 1..this.
     static constexpr std::int32_t kMaxStatLevel = 25;
 

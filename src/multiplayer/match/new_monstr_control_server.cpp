@@ -117,6 +117,7 @@ void NewMonstrControl::SendMonstrOnServer(const std::vector<std::uint8_t>& array
         ClampRecord(creature);
         creature.set_name(creature.name());
         CheckCorrectionCreature::Check(creature, catalogue);
+        if (starterKit) creature = starterKit(creature);
     } catch (const std::exception& error) {
         platform::LogWarning(kModule, "a creature of " + std::to_string(array.size()) + " bytes from connection " +
                                           std::to_string(userId) + " is refused: " + error.what());

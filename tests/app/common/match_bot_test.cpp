@@ -7,14 +7,16 @@ namespace {
 
 TEST(MatchBot, AScriptReadsLineByLineAndABadLineKeepsNothing) {
     std::string error;
-    const auto script = MatchBot::ReadScript("wait 1.5\n# a comment\nswim 2 1 0  # up\nchase 3\nfire B\nrespawn\nquit\n", error);
+    const auto script = MatchBot::ReadScript("wait 1.5\n# a comment\nswim 2 1 0  # up\nchase 3\nhunt 2\nfire B\nrespawn\nquit\n",
+                                             error);
     EXPECT_TRUE(error.empty()) << error;
-    ASSERT_EQ(script.size(), 6u);
+    ASSERT_EQ(script.size(), 7u);
     EXPECT_EQ(script[1].verb, "swim");
     EXPECT_EQ(script[1].values, (std::vector<float>{2, 1, 0}));
-    EXPECT_EQ(script[3].word, "B");
+    EXPECT_EQ(script[3].values, (std::vector<float>{2}));
+    EXPECT_EQ(script[4].word, "B");
 
-    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "jump 3"}) {
+    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "hunt", "jump 3"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_TRUE(MatchBot::ReadScript(std::string("wait 1\n") + bad + "\n", error).empty());

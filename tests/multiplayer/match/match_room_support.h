@@ -1,7 +1,7 @@
 #pragma once
 // A room server and its clients over loopback on a manual frame clock, with the room session's
-// templates in wire order: grass, meat and virus food, rock decor, picture decor and a bot shell;
-// the other places hold a plain networked object.
+// templates in wire order: grass, meat and virus food, rock decor, picture decor, a bare dart and
+// a bot shell; the other places hold a plain networked object.
 
 #include <chrono>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "creature/combat/specifications.h"
+#include "creature/parts/dart.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -26,6 +27,7 @@
 #include "multiplayer/match/decor_sprites.h"
 #include "multiplayer/match/food_kinds.h"
 #include "multiplayer/match/food_network_control.h"
+#include "multiplayer/match/sterla_position_control.h"
 #include "net/session/client.h"
 #include "net/session/server.h"
 #include "net/transport/net_clock.h"
@@ -153,6 +155,16 @@ private:
         bot.AddComponent<MultiplayerBot>().spec = engine::Ref<Specifications>(&spec);
         return bot;
     }
+    /// A dart without a look: its flight and its networked half.
+    engine::Object& Dart() {
+        engine::Object& dart = Inactive("Dart");
+        auto& flight = dart.AddComponent<Strela>();
+        flight.vipusk = true;
+        flight.multiplayer = true;
+        flight.changeMaterial.skipDamageCulc = true;
+        dart.AddComponent<SterlaPositionControl>().trans = dart.SelfRef();
+        return dart;
+    }
     engine::Object& Virus() {
         engine::Object& virus = Food<VirusNet>("Virus", true);
         virus.GetComponent<NewObjectNetworkControl>()->stopTimerDead = true;
@@ -205,7 +217,7 @@ private:
         templates = {Container(filler("Pregraga"), "NetworkPregraga"),
                      Container(filler("Monstr"), "NewMonstrControl"),
                      Container(BotShell(), "MultiplayerBot"),
-                     Container(filler("Dart"), "SterlaPositionControl"),
+                     Container(Dart(), "SterlaPositionControl"),
                      Container(grass, "Grass"),
                      Container(Food<MyasoNet>("Meat", true), "Meat"),
                      Container(decor, "DecorControl"),

@@ -192,7 +192,13 @@ TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
     };
     const Case cases[] = {
         {"a respawn while alive", [&] { mine->SendFunction(NewMonstrControl::kResetMobFromClient, SendFunctionType::Send, {}); }},
-        {"an ability it lacks", [&] { mine->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {}); }},
+        {"an ability before its recharge",
+         [&] {
+             // The starter kit lends every creature a launcher: of two darts at once the second waits for the reload.
+             mine->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {});
+             room.Frames(30);
+             mine->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {});
+         }},
         {"a kick without rights",
          [&] {
              mine->SendFunction(NewMonstrControl::kKick, SendFunctionType::Send, {std::vector<std::uint8_t>{'p', 4}});

@@ -3,6 +3,7 @@
 #include "content/look/icons.h"
 #include "content/textures/distance_field.h"
 #include "creature/combat/health_bar.h"
+#include "creature/combat/specifications.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
@@ -20,6 +21,14 @@ constexpr glm::vec4 kOtherFill{1.0f, 0.5f, 0.42f, 1.0f};
 constexpr glm::vec4 kLightText{0.95f, 0.97f, 1.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.78f, 0.3f, 1.0f};
 constexpr glm::vec4 kSteel{0.6f, 0.8f, 1.0f, 1.0f};
+// The factor halos: warm for damage, cold for resistance, violet for both.
+constexpr glm::vec4 kDamageHalo{1.0f, 0.45f, 0.25f, 0.0f};
+constexpr glm::vec4 kResistHalo{0.35f, 0.7f, 1.0f, 0.0f};
+constexpr glm::vec4 kBothHalo{0.8f, 0.45f, 1.0f, 0.0f};
+/// The ring and the halos lie behind the creature (the camera looks along +z).
+constexpr float kBehind = 0.6f;
+/// How far above a match player's centre its display floats.
+constexpr float kMatchBarHeight = 2.3f;
 constexpr int kPicture = 256;
 // Bars are drawn in the middle band of a square picture and cut out by uv, so they keep their
 // round ends at the bar's own proportions.
@@ -121,17 +130,78 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     bar.spritesInvers.emplace_back(&otherFill);
     bar.hpInvers = engine::Ref<engine::SpriteRenderer>(&otherFill);
     bar.hpInversScale0 = fillSize.x;
-    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.32f, 0, -0.02f}, 0.19f);
+    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.4f, 0, -0.02f}, 0.26f);
     level.SetText("Level\n1");
     bar.levelText = engine::Ref<HealthBarLabel>(&level);
     bar.textsInvers.emplace_back(&level);
     bar.textsMInvers.emplace_back(level.renderer.TryGet());
-    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.32f, -0.02f}, 0.24f);
+    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, 0.3f);
     bar.nameText = engine::Ref<HealthBarLabel>(&name);
 
     bar.damage = DamageBadges();
     bar.resist = ResistBadges();
     return bar;
+}
+
+namespace {
+
+engine::Sprite RingSprite() {
+    ShapeStyle style;
+    style.fill = glm::vec4(1.0f);
+    style.glow = 0.06f;
+    return FromImage(DrawShape(Ring({0, 0}, 0.86f, 0.07f), kPicture, style), {0, 0, 1, 1}, {2.6f, 2.6f});
+}
+
+engine::Sprite HaloSprite() {
+    ShapeStyle style;
+    style.fill = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
+    style.glow = 0.3f;
+    return FromImage(DrawShape(Circle({0, 0}, 0.62f), kPicture, style), {0, 0, 1, 1}, {3.2f, 3.2f});
+}
+
+/// An inactive holder with one badge renderer; the holder shows for a factor above 1.
+engine::SpriteRenderer& AddBadge(engine::World& world, engine::Object& display, const char* name, const engine::Sprite& first,
+                                 float x) {
+    engine::Object& holder = world.CreateObject(name, &display);
+    holder.transform.SetLocalPosition({x, 0.0f, -0.03f});
+    engine::SpriteRenderer& badge = AddSprite(world, holder, "Badge", first, {0, 0, 0}, glm::vec4(1), 2);
+    holder.SetActive(false);
+    return badge;
+}
+
+engine::Ref<engine::Object> AddHalo(engine::World& world, engine::Object& root, const char* name, const engine::Sprite& halo,
+                                    glm::vec4 colour) {
+    engine::SpriteRenderer& renderer = AddSprite(world, root, name, halo, {0, 0.5f, kBehind + 0.01f}, colour, -2);
+    renderer.GetObject().SetActive(false);
+    return renderer.GetObject().SelfRef();
+}
+
+}  // namespace
+
+void DressMatchCreature(engine::World& world, engine::Object& root) {
+    auto spec = root.GetComponent<Specifications>();
+    auto bar = root.GetComponentInChildren<HpS>(true);
+    if (!spec || !bar) return;
+    engine::Object& display = bar->GetObject();
+    // Higher than a pond mob's: above a player's jaws and horns, where the name reads clear.
+    display.transform.SetLocalPosition({0.0f, kMatchBarHeight, display.transform.LocalPosition().z});
+    if (engine::Ref<engine::Object> others = display.Find("Invers")) others->SetActive(true);
+    const float right = 1.25f * 0.5f + 0.22f;
+    if (!bar->damage.empty())
+        spec->damageMK = engine::Ref<engine::SpriteRenderer>(
+            &AddBadge(world, display, "DamageFactor", bar->damage.front(), right));
+    if (!bar->resist.empty())
+        spec->resistMK = engine::Ref<engine::SpriteRenderer>(
+            &AddBadge(world, display, "ResistFactor", bar->resist.front(), right + 0.36f));
+    // The ring waits hidden for a team colour: rooms without teams never draw it.
+    engine::SpriteRenderer& ring = AddSprite(world, root, "TeamView", RingSprite(), {0, 0.5f, kBehind},
+                                             glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), -1);
+    ring.GetObject().SetActive(false);
+    spec->teamView = engine::Ref<engine::SpriteRenderer>(&ring);
+    const engine::Sprite halo = HaloSprite();
+    spec->damageCir = AddHalo(world, root, "DamageCircle", halo, kDamageHalo);
+    spec->resistCir = AddHalo(world, root, "ResistCircle", halo, kResistHalo);
+    spec->smCir = AddHalo(world, root, "BothCircle", halo, kBothHalo);
 }
 
 }  // namespace vantrel::content
