@@ -22,6 +22,8 @@
 #include "ui/menus/menu_tooltip.h"
 #include "ui/services/background_music.h"
 
+#include <algorithm>
+
 namespace journeys {
 namespace {
 
@@ -77,7 +79,17 @@ TEST_F(MenuJourney, PlayThenTheSingleGameOpensTheUniverseForANewPlayer) {
     EXPECT_TRUE(Shown("MultiPlayer"));
     EXPECT_FALSE(Shown("Settings")) << "the first ring made way";
     EXPECT_GT(engine::Camera::Main()->orthographicSize, 8.9f) << "the camera drew back";
-    player.Screenshot("menu-play-ring-1280x720");
+    const platform::Image ring = player.Screenshot("menu-play-ring-1280x720");
+    // Behind the ring lies the menu's water, blurred: light and shade, not one flat colour.
+    float darkest = 1.0f, lightest = 0.0f;
+    for (int y = ring.height * 45 / 100; y < ring.height * 75 / 100; y += 4)
+        for (int x = ring.width * 2 / 100; x < ring.width * 20 / 100; x += 4) {
+            const glm::vec4 pixel = ring.Get(x, y);
+            const float light = (pixel.r + pixel.g + pixel.b) / 3.0f;
+            darkest = std::min(darkest, light);
+            lightest = std::max(lightest, light);
+        }
+    EXPECT_GT(lightest - darkest, 0.08f) << "the backdrop of an open ring is flat";
 
     ASSERT_TRUE(TapBubble("SingleGame"));
     ASSERT_TRUE(Until([&] { return player.Find("UniverseScene") != nullptr; })) << "no universe";

@@ -1,7 +1,8 @@
 // A planet as a player plays it: the planet opens with its creature, picture and editor button;
 // the control chosen on the first visit steers (here the stick, by a finger); the creature eats
 // grass; the editor button offers the DNA bonus, the video is watched to its end, and the bonus
-// is booked on the planet's creature as the editor opens. Every outcome comes from input.
+// is booked on the planet's creature as the editor opens. Every outcome comes from input. The
+// first new level on a visit offers the universe while the game waits; Escape swims on.
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/planet_scene.h"
 #include "content/ui/tips_and_training.h"
@@ -19,6 +20,7 @@
 #include "platform/services/local_ads_service.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
+#include "ui/screens/pause.h"
 #include "world/food/food.h"
 #include "world/spawn/respaun.h"
 
@@ -199,6 +201,29 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
     EXPECT_EQ(player.Find("bunusButt"), nullptr);
     player.Seconds(1.0);
     player.Screenshot("journey-planet-editor-1280x720");
+}
+
+TEST_F(PlanetJourney, TheFirstNewLevelOffersTheUniverseAndEscapeSwimsOn) {
+    ASSERT_TRUE(FramesUntil([&] { return Creature() != nullptr; }));
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Tap("Joystick"));
+    player.Frames(2);
+    // A creature a bite short of its next level: the next grass it eats levels it up.
+    Specifications& creature = *Creature();
+    const std::int32_t level = creature.level;
+    creature.exp = creature.expCell;
+    ASSERT_TRUE(EatByStick(1, 60.0));
+    ASSERT_EQ(creature.level, level + 1);
+    ASSERT_TRUE(FramesUntil([&] { return player.VisibleCount("Perst") == 1; }, 2.0)) << "the prompt shows";
+    EXPECT_EQ(player.Runtime().Time().TimeScale(), 0.0) << "the game waits for the answer";
+    EXPECT_TRUE(player.VisiblePoint("Go")) << "the universe is one tap away";
+    player.Seconds(0.5);
+    player.Screenshot("journey-planet-new-level-prompt-1280x720");
+    player.PressKey(SDLK_ESCAPE);
+    player.Frames(2);
+    EXPECT_EQ(player.VisibleCount("Perst"), 0);
+    EXPECT_EQ(player.Runtime().Time().TimeScale(), 1.0);
+    EXPECT_FALSE(vantrel::screens::Pause::pause->open) << "one Escape answered the prompt only";
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
@@ -66,8 +68,13 @@ constexpr glm::vec4 kSlate{0.36f, 0.42f, 0.6f, 1.0f};
 
 constexpr glm::vec4 kTitleColour{0.12f, 0.16f, 0.38f, 1.0f};
 constexpr int kSpriteSide = 256;
-/// The layer of the blurred still, which its own camera must not see.
-constexpr int kBlurLayer = MyFramework::LayerMasks::kWater;
+/// The menu's water and rising bubbles: what the blurred still shows of the menu.
+constexpr int kStillLayer = MyFramework::LayerMasks::kWater;
+/// The layer of the blurred still's plane, which its own camera must not see: a layer that
+/// nothing else uses.
+constexpr int kBlurLayer = 7;
+/// The water is shaded every this many frames (ten times a second at the menu's thirty).
+constexpr float kWaterHoldFrames = 3.0f;
 
 /// A hexagon with rounded corners, flat sides left and right, `radius` to the corners.
 DistanceField RoundedHexagon(float radius, float rounding) {
@@ -168,7 +175,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     auto& menuObject = bubble.AddComponent<MainMenuObject>();
     menuObject.text1 = spec.caption;
     menuObject.startObject = spec.start;
-    menuObject.captionWidth = 0.78f * spec.size;
+    menuObject.captionWidth = 0.72f * spec.size;  // inside the coloured cell, with a margin
     if (spec.keySlot >= 0) {
         menuObject.setBoardKey = true;
         menuObject.keyIndex = spec.keySlot;
@@ -262,7 +269,7 @@ void AddBubbles(engine::World& world, engine::Object& camera) {
 
 void AddRisingBubbles(engine::World& world, menus::MainMenu& menu) {
     RisingBubbles bubbles;
-    bubbles.place = {0.0f, -9.0f, 4.0f};
+    bubbles.place = {0.0f, -9.0f, 5.0f};  // behind the still's plane
     bubbles.rate = 4.0f;
     bubbles.lifetime = {6.0f, 9.0f};
     bubbles.speed = {0.6f, 1.2f};
@@ -270,7 +277,9 @@ void AddRisingBubbles(engine::World& world, menus::MainMenu& menu) {
     bubbles.radius = 14.0f;
     bubbles.spreadDegrees = 15.0f;
     bubbles.alpha = 0.9f;
-    menu.part = engine::Ref<engine::ParticleSystem>(AddRisingBubbles(world, "Particles", bubbles));
+    engine::ParticleSystem& particles = AddRisingBubbles(world, "Particles", bubbles);
+    particles.GetObject().SetLayer(kStillLayer);
+    menu.part = engine::Ref<engine::ParticleSystem>(particles);
 }
 
 /// The demo creatures: level-5 mobs of a random planet, made by the mob generator.
@@ -293,8 +302,8 @@ void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPa
     still.depth = -10.0f;
     still.renderOnRequest = true;
     still.backgroundColour = MenuWater().deep;
-    // Everything but the bubbles, the screen's widgets and the plane itself.
-    still.cullingMask = ~((1u << MyFramework::LayerMasks::kDefault) | (1u << MyFramework::LayerMasks::kUI) | (1u << kBlurLayer));
+    // The water and the rising bubbles: the menu's bubbles and creatures stay live in front of it.
+    still.cullingMask = 1u << kStillLayer;
     still.SetEnabled(false);
 
     engine::Object& plane = world.CreateObject("BlurPlane", &camera);
@@ -306,6 +315,16 @@ void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPa
     shown.SetEnabled(false);  // drawn only while the still shows
     panels.blurCam = engine::Ref<engine::Camera>(still);
     panels.blurImg = engine::Ref<engine::SpriteRenderer>(shown);
+}
+
+/// The menu's water on the still's layer, so that the still shows it blurred. It drifts so
+/// slowly that it is shaded only every few frames and copied in between.
+void DrawWaterInStill(engine::Object& water, menus::MenuPanels& panels) {
+    water.SetLayer(kStillLayer);
+    auto renderer = water.GetComponent<engine::BackdropRenderer>();
+    if (!renderer) return;
+    panels.behindStill = renderer;
+    if (renderer->material) renderer->material->SetFloat(engine::kHoldFramesProperty, kWaterHoldFrames);
 }
 
 /// The tooltip: the held bubble's caption again, larger, beside it.
@@ -421,6 +440,8 @@ void BuildMainMenuScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, MenuWater(), 5u);
     engine::Object& camera = *stage.camera;
     camera.GetComponent<engine::Camera>()->orthographicSize = menus::MenuPanels::kMenuZoom;
+    // The water covers the whole view each frame, so clearing the colour under it is wasted work.
+    camera.GetComponent<engine::Camera>()->clear = engine::ClearFlags::DepthOnly;
     camera.AddComponent<MyFramework::Ochered>();
 
     camera.SetActive(false);  // the menu starts once its parts are in place
@@ -430,6 +451,7 @@ void BuildMainMenuScene(engine::World& world) {
     AddRisingBubbles(world, menu);
     AddMenuBots(world, menu);
     AddBlurredStill(world, camera, panels);
+    DrawWaterInStill(*stage.water, panels);
     AddWalkPlaces(world, menu);
     engine::Object& canvas = AddScreen(world, menu, panels);
     AddFrame(world, canvas, menu);

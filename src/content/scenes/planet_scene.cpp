@@ -9,6 +9,7 @@
 #include "content/templates/screen_templates.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
+#include "content/ui/growth_prompt.h"
 #include "content/ui/pause_menu.h"
 #include "content/ui/theme.h"
 #include "content/ui/tips_and_training.h"
@@ -230,6 +231,7 @@ void BuildPlanetScene(engine::World& world) {
     AddPlanetTraining(hud);  // first the steering chooser for a new player, then the slides
     AddMusic(world);
     AddPlanetPause(world, camera);
+    AddGrowthPrompt(world);  // after a new level: keep swimming or find a new planet
 }
 
 }  // namespace vantrel::content

@@ -21,7 +21,15 @@ const void* IndexOffset(std::size_t bytes) {
 }
 
 /// A backdrop shaded at a lower resolution and stretched over the view.
-bool Reduced(const Material& material) { return material.resolution < 1.0f && material.renderQueue < kQueueGeometry; }
+/// How many frames a backdrop's shading is kept: its material's "_HoldFrames", at least 1.
+std::uint64_t HoldFrames(const Material& material) {
+    const float frames = material.GetFloat(kHoldFramesProperty, 1.0f);
+    return frames >= 2.0f ? std::uint64_t(frames) : 1u;
+}
+
+bool Reduced(const Material& material) {
+    return (material.resolution < 1.0f || HoldFrames(material) > 1) && material.renderQueue < kQueueGeometry;
+}
 
 void ApplyState(const Material& material) {
     if (material.blend == BlendMode::Opaque) {
@@ -173,7 +181,10 @@ void Renderer::DrawPlanned(const DrawPlan& plan, Streams& set, const glm::mat4& 
     drawing = &streams[0];
 }
 
-void Renderer::BeginFrame() { atlas.BeginFrame(); }
+void Renderer::BeginFrame() {
+    atlas.BeginFrame();
+    ++frame;
+}
 
 void Renderer::BakePictures(const RenderTexture* target, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h) {
     if (atlas.Waiting().empty()) return;
@@ -214,17 +225,34 @@ void Renderer::DrawReduced(const struct DrawBatch& batch, const glm::mat4& viewP
     const int width = std::max(1, int(std::ceil(float(view.z) * share)));
     const int height = std::max(1, int(std::ceil(float(view.w) * share)));
     if (!reduced) reduced = std::make_shared<RenderTexture>(width, height, false);
-    reduced->Resize(width, height);
-    reduced->BindForDrawing();
-    lastMaterial = nullptr;
-    lastProgram = nullptr;
-    if (UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, glm::vec2(width, height))) {
-        batch.mesh->Bind();
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
-        ++drawCalls;
+    // What was shaded for this material at this size stays while it is held.
+    const std::uint64_t hold = HoldFrames(*batch.material);
+    const bool due = hold == 1 || held.material != batch.material || held.width != width || held.height != height ||
+                     frame - held.frame >= hold;
+    if (due) {
+        reduced->Resize(width, height);
+        reduced->BindForDrawing();
+        lastMaterial = nullptr;
+        lastProgram = nullptr;
+        if (UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, glm::vec2(width, height))) {
+            batch.mesh->Bind();
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.mesh->IndexCount()), batch.mesh->IndexType(), nullptr);
+            ++drawCalls;
+        }
+        held = {batch.material, width, height, frame};
     }
     BindTarget(bound.target, bound.surfaceWidth, bound.surfaceHeight);
     glViewport(view.x, view.y, view.z, view.w);
+    if (width == view.z && height == view.w && !bound.target) {
+        // The same size onto the surface: a plain copy, which the rasteriser does without shading.
+        reduced->BindForDrawing();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, width, height, view.x, view.y, view.x + width, view.y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        BindTarget(bound.target, bound.surfaceWidth, bound.surfaceHeight);
+        glViewport(view.x, view.y, view.z, view.w);
+        return;
+    }
     stretch->SetTexture("_MainTex", reduced);
     lastMaterial = nullptr;
     lastProgram = nullptr;

@@ -29,7 +29,9 @@
 ///
 /// Backdrops of a material with `resolution` below 1 are shaded into a smaller texture of the
 /// renderer's and stretched over the view with smooth filtering: the water covers every pixel of
-/// the frame, and its soft look shaded at half the width and height costs a quarter.
+/// the frame, and its soft look shaded at half the width and height costs a quarter. A backdrop
+/// whose material sets "_HoldFrames" to n > 1 (a slow one: the menu's water) is shaded only every
+/// n frames into that texture and copied over the view in between.
 ///
 /// Needs a GL context; one per context, main thread only.
 
@@ -39,7 +41,12 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+
 namespace engine {
+
+/// The material property that keeps a backdrop's shading for that many frames (see above).
+inline constexpr const char* kHoldFramesProperty = "_HoldFrames";
 
 /// What one `Render` call draws of a list. A camera's frame may be drawn in two calls: the first
 /// clears as the camera says and draws the list as gathered so far, the second goes on from the
@@ -127,6 +134,14 @@ private:
     Mesh stretchQuad;                        ///< the view as two triangles, uv 0..1
     std::shared_ptr<Material> stretch;       ///< draws `reduced` over the view, or null without its shader
     std::shared_ptr<RenderTexture> reduced;  ///< a backdrop shaded at its material's resolution
+    /// What `reduced` holds: shaded for this material, at this size, in this frame.
+    struct HeldBackdrop {
+        const Material* material = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+    };
+    HeldBackdrop held;
+    std::uint64_t frame = 0;  ///< frames begun
     float time = 0.0f;
     int drawCalls = 0;
 };

@@ -96,6 +96,7 @@ engine::Task MenuPanels::PlusBlur() {
     plane->sprite.size = glm::vec2(2.0f * still->orthographicSize);
     still->SetEnabled(true);
     still->blurRadius = kBlurTexels;
+    if (engine::Component* behind = behindStill.TryGet()) behind->SetEnabled(true);  // the still draws it
     still->RenderOnce();
     while (engine::SpriteRenderer* shown = blurImg.TryGet()) {
         if (shown->colour.a >= 1.0f) break;
@@ -103,6 +104,7 @@ engine::Task MenuPanels::PlusBlur() {
         co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
+    if (engine::SpriteRenderer* shown = blurImg.TryGet()) ShowBlur(*shown, shown->colour.a);
 }
 
 engine::Task MenuPanels::MinusBlur() {
@@ -118,6 +120,12 @@ void MenuPanels::ShowBlur(engine::SpriteRenderer& plane, float alpha) {
     plane.colour.a = alpha;
     // A clear plane over the whole view would still cost a blend of every pixel.
     plane.SetEnabled(alpha > 0.0f);
+    if (engine::Component* behind = behindStill.TryGet()) {
+        behind->SetEnabled(alpha < 1.0f);
+        // Without the water under it, the camera clears what a resized view leaves uncovered.
+        if (engine::Camera* lens = camera.TryGet())
+            lens->clear = alpha < 1.0f ? engine::ClearFlags::DepthOnly : engine::ClearFlags::Colour;
+    }
     if (engine::ui::Graphic* heading = title.TryGet()) heading->colour.a = 1.0f - alpha;
 }
 

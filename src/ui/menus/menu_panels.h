@@ -37,6 +37,9 @@ public:
     engine::Ref<engine::Camera> camera;           ///< the main camera that zooms
     engine::Ref<engine::Camera> blurCam;          ///< draws the still, once, into its texture
     engine::Ref<engine::SpriteRenderer> blurImg;  ///< "BlurPlane": shows the still
+    /// What the still shows of the live menu behind it (the water): not drawn while the still
+    /// covers it whole, which spares a full-screen pass each frame.
+    engine::Ref<engine::Component> behindStill;
     engine::Ref<engine::Object> volume;
     /// The title, which makes way for the top of an open ring as the still fades in.
     engine::Ref<engine::ui::Graphic> title;  ///< the volume panel (widgets)

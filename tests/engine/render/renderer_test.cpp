@@ -274,6 +274,48 @@ TEST(Renderer, ABackdropShadedAtHalfResolutionFillsItsViewAsAtFullResolution) {
     ExpectRegionColour(half, {0.58f, 0.45f, 0.08f, 0.1f}, {1, 0, 0, 1}, 1.5f / 255.0f);            // the scene on top
 }
 
+// A slow backdrop (the menu's water) may be shaded only every few frames and copied over the
+// view in between: the copy shows what the last shading drew, the scene still goes on top, and
+// the next due frame shades again.
+TEST(Renderer, AHeldBackdropIsShadedEveryFewFramesAndCopiedInBetween) {
+    platform::Window& window = OffscreenWindow();
+    const int width = window.Width(), height = window.Height();
+    Renderer renderer;
+    auto sky = Unlit(BlendMode::Opaque, kQueueBackground);
+    sky->depthTest = false;
+    sky->depthWrite = false;
+    sky->SetFloat(kHoldFramesProperty, 3.0f);
+    Mesh screen(Quad({-4.0f, -4.0f}, {4.0f, 4.0f}, {0, 0, 1, 1}, 1.0f), {0, 1, 2, 0, 2, 3});  // past the view's edges
+    auto opaque = Unlit(BlendMode::Opaque, kQueueGeometry);
+    Mesh square(Quad({-0.2f, -0.2f}, {0.2f, 0.2f}, {1, 0, 0, 1}), {0, 1, 2, 0, 2, 3});
+    DrawList list;
+    list.AddBackdrop(screen, *sky, 0);
+    list.AddMesh(square, *opaque, {});
+
+    auto frame = [&](glm::vec4 tint) {
+        sky->SetColour("_Color", tint);
+        renderer.BeginFrame();
+        renderer.ResetStatistics();
+        renderer.Render(OrthographicCamera(), list, nullptr, width, height);
+        return ReadPixels(nullptr, width, height);
+    };
+    using testing_render::ExpectRegionColour;
+    const testing_render::Region corner{0.02f, 0.02f, 0.1f, 0.1f};
+    const platform::Image first = frame({1, 1, 1, 1});
+    const int shadedDraws = renderer.DrawCalls();
+    ExpectRegionColour(first, corner, {0, 0, 1, 1}, 1.5f / 255.0f);
+    ExpectRegionColour(first, {0.45f, 0.45f, 0.1f, 0.1f}, {1, 0, 0, 1}, 1.5f / 255.0f);  // the scene on top
+    for (int held = 0; held < 2; ++held) {
+        const platform::Image copied = frame({0, 1, 0, 1});
+        EXPECT_EQ(renderer.DrawCalls(), shadedDraws - 1) << "copied, not shaded";
+        ExpectRegionColour(copied, corner, {0, 0, 1, 1}, 1.5f / 255.0f);
+        ExpectRegionColour(copied, {0.45f, 0.45f, 0.1f, 0.1f}, {1, 0, 0, 1}, 1.5f / 255.0f);
+    }
+    const platform::Image again = frame({0, 1, 0, 1});
+    EXPECT_EQ(renderer.DrawCalls(), shadedDraws);
+    ExpectRegionColour(again, corner, {0, 0, 0, 1}, 1.5f / 255.0f);  // shaded anew: blue tinted green is black
+}
+
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
     OffscreenWindow();
     Renderer renderer;
