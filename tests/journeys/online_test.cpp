@@ -1,21 +1,31 @@
 // The way online played with the mouse: the main menu's online entry opens the multiplayer scene,
 // which reaches the lobby of a real server on loopback, or shows the message of the code with
-// which the session ended when no server is there.
+// which the session ended: no server, an old game, a ban, a room that filled up while the player
+// chose it.
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "content/scenes/game_layers.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/multiplayer_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
 #include "framework/ui-effects/message_texts.h"
 #include "multiplayer/connection/network_game_controller.h"
+#include "multiplayer/lobby/connect_data.h"
+#include "multiplayer/lobby/lobby_manager.h"
 #include "player.h"
+#include "server/lobby/wire_client.h"
 #include "server/store/server_store.h"
 #include "storage/prefs/user_id.h"
 #include "storage/saves/creature_store.h"
@@ -29,7 +39,78 @@ namespace {
 
 using namespace std::chrono_literals;
 using MyFramework::Scene;
+using vantrel::multiplayer::LobbyManager;
 using vantrel::multiplayer::NetworkGameController;
+using vantrel::server::testing::WireClient;
+
+/// Other players, written from the wire formats: each connects with an id and secret of its own,
+/// and a thread keeps them all answering the server until the end.
+class OtherPlayers {
+public:
+    ~OtherPlayers() {
+        stop_ = true;
+        if (pump_.joinable()) pump_.join();
+    }
+    /// Connects one more to `port`; answers whether the server let it in.
+    bool Join(std::uint16_t port) {
+        auto client = std::make_unique<WireClient>(port);
+        vantrel::multiplayer::ConnectData data;
+        const auto index = static_cast<std::uint8_t>(count_++);
+        data.userId = {'o', 't', 'h', 'e', 'r', index};
+        data.secret.fill(static_cast<std::uint8_t>(index + 1));
+        const auto bytes = data.ToBytes();
+        if (!client->Connect(MyFramework::Network::kNetVersion, bytes).accepted) return false;
+        Add(std::move(client));
+        return true;
+    }
+    /// Asks the lobby on `lobbyPort` for a room of the band of `level`, as a quick join that finds
+    /// none does; the lobby opens one and lists it to everyone.
+    bool AskForRoom(std::uint16_t lobbyPort, std::uint8_t level) {
+        auto client = std::make_unique<WireClient>(lobbyPort);
+        vantrel::multiplayer::ConnectData data;
+        data.userId = {'a', 's', 'k', 'e', 'r'};
+        data.secret.fill(0x5A);
+        if (!client->Connect(MyFramework::Network::kNetVersion, data.ToBytes()).accepted) return false;
+        // The lobby object's creation, [id][255][template 0][owner], opens its first package.
+        std::optional<std::int16_t> lobbyObject;
+        for (int i = 0; i < 50 && !lobbyObject; ++i) {
+            client->Pump(std::chrono::milliseconds(40));
+            for (const auto& message : client->Messages()) {
+                if (message.size() >= 6 && message[2] == 255 && message[3] == 0)
+                    lobbyObject = static_cast<std::int16_t>(message[0] | (message[1] << 8));
+            }
+        }
+        if (!lobbyObject) return false;
+        platform::ByteWriter call;
+        call.I16(*lobbyObject);
+        call.U8(LobbyManager::kNeedRoom);
+        call.U8(level);
+        call.I16(0);  // any kind of room
+        client->SendReliable(call.Data());
+        Add(std::move(client));
+        return true;
+    }
+
+private:
+    void Add(std::unique_ptr<WireClient> client) {
+        std::lock_guard guard(lock_);
+        clients_.push_back(std::move(client));
+        if (!pump_.joinable()) {
+            pump_ = std::thread([this] {
+                while (!stop_) {
+                    std::lock_guard guard(lock_);
+                    for (auto& each : clients_) each->Pump(std::chrono::milliseconds(2));
+                }
+            });
+        }
+    }
+
+    std::mutex lock_;
+    std::vector<std::unique_ptr<WireClient>> clients_;
+    std::atomic<bool> stop_{false};
+    std::thread pump_;
+    int count_ = 0;
+};
 
 class OnlineJourney : public testing::Test {
 protected:
@@ -184,6 +265,89 @@ TEST_F(OnlineJourney, ABannedPlayerIsToldHowManyDaysAreLeft) {
     StartServer();
     ExpectMessageAndBack("You have been temporarily banned from the game. There are 3 days left.",
                          "journey-online-banned-1280x720", MyFramework::message_texts::LookUp("Повторить"));
+}
+
+TEST_F(OnlineJourney, ARoomThatFillsWhileThePlayerChoosesItSendsThePlayerBackToTheLobby) {
+    const auto port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+    const auto firstRoomPort = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+    server.emplace(
+        test_support::BuildDir() + "/vantrel-server",
+        std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
+                                 "--room-ports", std::to_string(firstRoomPort) + "-" + std::to_string(firstRoomPort + 9)});
+    const auto line = server->ReadLine(10s);
+    ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
+    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
+
+    GoOnline();
+    ASSERT_TRUE(Until([] { return MyFramework::Scenes::SceneNow() == Scene::Multiplayer; }));
+    ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+    player.Seconds(1.0);
+    // The server has no record of this player yet and says so once: the player reads it and goes on.
+    for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+        player.Tap("ScreenMessage/Box/Button1");
+        player.Seconds(0.8);
+    }
+    ASSERT_TRUE(player.Tap("PlayButton"));
+    player.Seconds(0.5);
+
+    // Someone else asks for a room of the player's band, and other players come in until the list
+    // shows it with one place left.
+    OtherPlayers others;
+    ASSERT_TRUE(others.AskForRoom(port, std::max<std::uint8_t>(LobbyManager::levelCreature, 1)));
+    std::uint16_t roomPort = 0;
+    int places = 0;
+    ASSERT_TRUE(Until([&] {
+        auto* manager = LobbyManager::lobbyManager;
+        if (manager == nullptr) return false;
+        for (const auto& room : manager->rooms) {
+            if (room.count == 0 && room.CanPlayForLevel(LobbyManager::levelCreature) && !room.IsReadyToDestroy()) {
+                roomPort = room.port;
+                places = room.roomData.maxPlayers;
+                return true;
+            }
+        }
+        return false;
+    })) << "an empty room of the player's level is listed";
+    const std::string button = "Room " + std::to_string(roomPort);
+    const std::string oneLeft = std::to_string(places - 1) + "/" + std::to_string(places);
+    for (int i = 0; i + 1 < places; ++i) ASSERT_TRUE(others.Join(roomPort)) << "player " << i;
+    auto count = [&] {
+        engine::Object* row = player.Find(button);
+        auto label = row ? row->Find("RoomCount") : engine::Ref<engine::Object>();
+        auto text = label ? label->GetComponentInChildren<engine::ui::Text>() : engine::Ref<engine::ui::Text>();
+        return text ? text->GetText() : std::string("no row");
+    };
+    ASSERT_TRUE(Until([&] { return count() == oneLeft && player.VisiblePoint(button); })) << count();
+    player.Seconds(0.5);
+    player.Screenshot("journey-online-room-one-place-left-1280x720");
+
+    // The player presses the room; before the finger lifts, the last place goes to another.
+    const auto at = player.VisiblePoint(button);
+    ASSERT_TRUE(at);
+    player.PointerMove(*at, false);
+    player.PointerDown(*at, false);
+    player.Frames(1);
+    ASSERT_TRUE(others.Join(roomPort)) << "the twentieth";
+    player.PointerUp(*at, false);
+    player.Frames(1);
+
+    ASSERT_TRUE(Until([] {
+        auto* controller = NetworkGameController::networkGameController;
+        return MyFramework::ScreenMessage::obj && controller && !controller->gameClient.Alive() &&
+               MessageText().find(MyFramework::message_texts::LookUp("Комната заполнена")) != std::string::npos;
+    })) << MessageText();
+    player.Seconds(0.5);
+    EXPECT_EQ(MessageText(1), MyFramework::message_texts::LookUp("Назад"));
+    EXPECT_EQ(MessageText(2), "") << "one button only";
+    player.Screenshot("journey-online-room-full-1280x720");
+
+    // Its one button takes the player back into the lobby's room list, where the room shows full.
+    ASSERT_TRUE(player.Tap("ScreenMessage/Box/Button1"));
+    const std::string full = std::to_string(places) + "/" + std::to_string(places);
+    EXPECT_TRUE(Until([&] { return Shown("RoomScreen") && !MyFramework::ScreenMessage::obj && count() == full; })) << count();
+    player.Seconds(0.5);
+    player.Screenshot("journey-online-room-full-back-1280x720");
+    EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::Multiplayer);
 }
 
 TEST_F(OnlineJourney, WithoutAServerThePlayerIsToldAndMayGoBack) {

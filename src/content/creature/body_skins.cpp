@@ -110,8 +110,28 @@ CreatureMaterialSetUp CreatureMaterialsSetUp(bool game, bool proceduralTextures)
     return setUp;
 }
 
-void InstallCreatureLook(bool game) {
-    CreatureMaterials::SetCurrent(std::make_shared<CreatureMaterials>(CreatureMaterialsSetUp(game)));
+CreatureMaterialSetUp HeadlessCreatureMaterialsSetUp() {
+    static const std::shared_ptr<engine::Texture> plain = [] {
+        platform::Image image(1, 1);
+        std::uint8_t* pixel = image.Pixel(0, 0);
+        pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+        return std::make_shared<engine::Texture>(std::move(image), engine::TextureWrap::Repeat, false, kSkinReading);
+    }();
+    CreatureMaterialSetUp setUp;
+    setUp.textures = {plain};
+    setUp.proceduralTextures = false;
+    setUp.maskaTelo = plain;
+    setUp.teloShader = engine::Shader::Find("creature_body");
+    setUp.chastiShader = engine::Shader::Find("creature_part");
+    setUp.chastiShaderAlpha = setUp.chastiShader;
+    setUp.teloRimNormalize = false;
+    setUp.game = true;
+    return setUp;
+}
+
+void InstallCreatureLook(bool game, bool drawn) {
+    CreatureMaterials::SetCurrent(
+        std::make_shared<CreatureMaterials>(drawn ? CreatureMaterialsSetUp(game) : HeadlessCreatureMaterialsSetUp()));
     BodyModelParamaters::SetCurrent(CreatureBodyMesh().model);
     InstallCreatureTemplate([](engine::World& world) -> engine::Object& { return BuildCreatureTemplate(world); });
     InstallBodyPartModels();

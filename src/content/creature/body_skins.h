@@ -24,8 +24,12 @@ std::shared_ptr<engine::Texture> BodyNormalMask();
 /// The creature material set-up of a scene: the shaders, the texture case and the mask.
 CreatureMaterialSetUp CreatureMaterialsSetUp(bool game = true, bool proceduralTextures = true);
 
+/// The set-up of a process that never draws (a room server): one plain skin and a plain mask, so
+/// that every creature still gets its materials but no skin is made.
+CreatureMaterialSetUp HeadlessCreatureMaterialsSetUp();
+
 /// Installs everything creatures need to be built and drawn: the materials, the body model, the
-/// creature template and the part models.
-void InstallCreatureLook(bool game = true);
+/// creature template and the part models. `drawn` false: with the headless materials.
+void InstallCreatureLook(bool game = true, bool drawn = true);
 
 }  // namespace vantrel::content

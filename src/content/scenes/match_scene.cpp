@@ -180,13 +180,14 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
 }
 
 void SetUpMatchServerWorld(engine::World& world) {
-    InstallCreatureLook(true);
+    // Nothing of a room server is ever drawn: its creatures get plain materials, no skins.
+    InstallCreatureLook(true, false);
     InstallMatchWorld();
     engine::Object& catalogueObject = world.CreateObject(ChastiTelaScene::kObjectName);
     catalogueObject.SetActive(false);
     auto& catalogue = catalogueObject.AddComponent<ChastiTelaScene>();
     catalogue.game = true;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(true);
+    catalogue.materialSetUp = HeadlessCreatureMaterialsSetUp();
     catalogueObject.SetActive(true);
 }
 

@@ -17,8 +17,9 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera);
 /// Shows or hides the match's HUD (the room session started or ended).
 void ShowMatch(engine::World& world, bool shown);
 
-/// What a room server's world needs to run matches headless: the creatures' look and template
-/// and the part catalogue. The physics world and its layers are the program's.
+/// What a room server's world needs to run matches headless: the creatures' plain look (it never
+/// draws, so it makes no skins), their template and the part catalogue. The physics world and its
+/// layers are the program's.
 void SetUpMatchServerWorld(engine::World& world);
 
 }  // namespace vantrel::content

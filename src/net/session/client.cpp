@@ -44,7 +44,9 @@ void Client::CompliteConnectionCallback(const ReliableUdpClient_OLD::ConnectionP
 
 void Client::DisconnectCallback(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t type1, std::uint8_t type2) {
     Net::DisconnectCallback(connection, type1, type2);
-    ToMainThread([this] { DestroySelf(); });
+    ToMainThread([this] {
+        if (!disconnectedAt_) disconnectedAt_ = RealtimeMilliseconds();
+    });
 }
 
 void Client::SendReliableData(std::span<const std::uint8_t> data) {
@@ -62,6 +64,16 @@ void Client::DisconnectClient(std::uint8_t disconnectType1, std::uint8_t disconn
 
 void Client::OnFrame() {
     RunPostedActions();
+    if (disconnectedAt_) {
+        // The connection is gone: nothing more to step, only the object to remove in time.
+        if (Elapsed(RealtimeMilliseconds(), *disconnectedAt_) < kSelfDestroyDelayMs) return;
+        try {
+            DestroySelf();
+        } catch (const std::exception& error) {
+            platform::LogWarning("net", std::string("removing the ended session failed: ") + error.what());
+        }
+        return;
+    }
     if (testReconnect) errorCount += 100;
     if (++errorCount > kWatchdogLimit) DisconnectClient(kSessionCode, 8);
     if (connectionState == ConnectionState::Disconnected) {

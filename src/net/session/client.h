@@ -6,9 +6,13 @@
 ///
 /// Codes the session raises itself: (8, 8) the watchdog (a failed sender cycle, or a forced
 /// drop), (8, 10) the sender did not hand the turn back in time, (1, 2) an error in the frame
-/// step. The client's own close reports (4, 0). Main thread, apart from the transport entry points.
+/// step. The client's own close reports (4, 0). After a disconnect the owner hears the codes first;
+/// the session's object goes `kSelfDestroyDelayMs` later, so that what the owner does in reply still
+/// finds it. Main thread, apart from the transport entry points.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,9 @@ namespace MyFramework::Network {
 
 class Client : public Net {
 public:
+    /// How long the session's object outlives a disconnect, in milliseconds of its clock.
+    static constexpr std::uint32_t kSelfDestroyDelayMs = 10;
+
     Client() = default;
     Client(const Client& other) : Net(other), netVersion(other.netVersion), connectDataSource_(other.connectDataSource_) {}
 
@@ -52,6 +59,8 @@ protected:
 
 private:
     std::function<std::vector<std::uint8_t>()> connectDataSource_;
+    /// When the disconnect reached the main thread; the object goes once the delay has passed.
+    std::optional<std::uint32_t> disconnectedAt_;
 };
 
 }  // namespace MyFramework::Network

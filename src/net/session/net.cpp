@@ -409,12 +409,21 @@ void Net::ApplyCachedValues() {
 
 void Net::TakeSends() {
     // The packages are written here, on the main thread, so that the sender thread never touches
-    // an object: it only sends the bytes.
+    // an object: it only sends the bytes. The sender clears what it sent.
+    if (pendingCalls_.empty()) unsentCalls_.clear();
+    if (!pendingValues_.empty()) {
+        // A value package not sent yet is replaced by this one, so its objects go in again.
+        for (const std::int16_t objectId : unsentValueIds_) {
+            if (auto* object = Find(objectId)) object->hasDataToSend = true;
+        }
+    }
+    unsentValueIds_.clear();
     platform::ByteWriter values;
     values.U8(0);  // the transport writes its type byte here
     WriteValuePackage(values, ServerRole());
     platform::ByteWriter calls;
     for (auto& record : methodsToSend_) record->ToBytes(calls);
+    unsentCalls_.insert(unsentCalls_.end(), methodsToSend_.begin(), methodsToSend_.end());
     methodsToSend_.clear();
     if (values.Size() > 1) pendingValues_ = values.Take();
     if (calls.Size() > 0) {
@@ -430,6 +439,7 @@ void Net::WriteValuePackage(platform::ByteWriter& writer, bool asServer) {
         object->hasDataToSend = false;
         const auto& values = asServer ? object->serverToClient : object->clientToServer;
         const std::size_t count = std::min(values.size(), NetworkObject::kMaxValues);
+        unsentValueIds_.push_back(object->id);
         writer.I16(object->id);
         writer.U8(static_cast<std::uint8_t>(count));
         for (std::size_t i = 0; i < count; ++i) writer.I16(values[i]);

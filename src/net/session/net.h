@@ -229,6 +229,11 @@ protected:
     /// Written by the frame step, sent and cleared by the sender thread in its turn.
     std::vector<std::uint8_t> pendingValues_;
     std::vector<std::uint8_t> pendingCalls_;
+    /// The sender may miss a turn, when the frame comes back before it woke: what it has not sent
+    /// yet stays pending. These are the records written into `pendingCalls_` and not sent, and
+    /// the objects of `pendingValues_`, whose newest values the next package carries again.
+    std::vector<std::shared_ptr<MethodSerialization>> unsentCalls_;
+    std::vector<std::int16_t> unsentValueIds_;
     std::vector<std::shared_ptr<MethodSerialization>> rememberMethodsToSend_;
     std::vector<SimpleDataCache> getDataCache_;
 

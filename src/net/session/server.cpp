@@ -295,10 +295,17 @@ void Server::ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values
 void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& newClient) {
     std::erase_if(rememberMethodsToSend_, [](const auto& record) { return record->ToDelete(); });
     const std::int16_t clientId = newClient->ConnectionId();
+    // Records not sent yet reach the new client with the running traffic, as it counts as running
+    // from now on: queued this frame, held back by the pacing, or written for a sender turn that
+    // has not come yet. Sent here as well, they would run twice on it.
+    std::unordered_set<const MethodSerialization*> notSentYet;
+    for (const auto* queue : {&methodsToSend_, &deferred_, &unsentCalls_}) {
+        if (queue == &unsentCalls_ && pendingCalls_.empty()) continue;  // the sender has sent them
+        for (const auto& record : *queue) notSentYet.insert(record.get());
+    }
     platform::ByteWriter writer;
     for (const auto& record : rememberMethodsToSend_) {
-        // Records not sent yet reach the new clients with the running traffic.
-        if (std::find(methodsToSend_.begin(), methodsToSend_.end(), record) != methodsToSend_.end()) continue;
+        if (notSentYet.contains(record.get())) continue;
         record->ToBytes(writer);
         if (dynamic_cast<CreateObjectMethodSerialization*>(record.get()) != nullptr) {
             if (auto* object = record->obj.TryGet()) object->GetPackageToNewClientAfterCreateObject(writer);
@@ -311,15 +318,16 @@ void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& new
         CreateObjectMethodSerialization(*object).ToBytes(writer);
         object->GetPackageToNewClientAfterCreateObject(writer);
     }
-    // An object made this frame reaches the client with the running traffic, after this package:
-    // its last package would arrive before its creation, so it is left out (it is new anyway).
-    std::vector<const NetworkObject*> madeThisFrame;
-    for (const auto& record : methodsToSend_) {
-        if (dynamic_cast<CreateObjectMethodSerialization*>(record.get()) == nullptr) continue;
-        if (auto* object = record->obj.TryGet()) madeThisFrame.push_back(object);
+    // An object whose creation is not sent yet reaches the client with the running traffic, after
+    // this package: its last package would arrive before its creation, so it is left out (it is
+    // new anyway).
+    std::unordered_set<const NetworkObject*> notCreatedYet;
+    for (const auto* record : notSentYet) {
+        if (dynamic_cast<const CreateObjectMethodSerialization*>(record) == nullptr) continue;
+        if (auto* object = record->obj.TryGet()) notCreatedYet.insert(object);
     }
     for (auto* object : objects) {
-        if (std::ranges::find(madeThisFrame, object) != madeThisFrame.end()) continue;
+        if (notCreatedYet.contains(object)) continue;
         if (VisibleTo(*object, clientId)) object->GetPackageToSendToNewClientLast(writer);
     }
     if (writer.Size() == 0) return;

@@ -115,7 +115,7 @@ TEST_F(MatchWorldContent, TheInstalledBuilderFillsARoomListAndLeavesTheRoomsMate
     EXPECT_TRUE(world().Find(multiplayer::MultiplayerBot::kGeneratorName));
 }
 
-TEST_F(MatchWorldContent, DISABLED_ABotGeneratedOnTheServerIsBuiltAlikeOnAClient) {
+TEST_F(MatchWorldContent, ABotGeneratedOnTheServerIsBuiltAlikeOnAClient) {
     MatchMobGenerator(world());
     std::vector<MyFramework::Network::NetworkObjectContainer> list;
     PlaceMatchWorldTemplates(list, templates);

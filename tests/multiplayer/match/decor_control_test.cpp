@@ -28,7 +28,7 @@ std::string Shape(const engine::Object& decor) {
     return text;
 }
 
-TEST(NetworkedDecor, DISABLED_EveryClientBuildsTheSameDecorFromItsSeedOnce) {
+TEST(NetworkedDecor, EveryClientBuildsTheSameDecorFromItsSeedOnce) {
     MatchRoom room;
     auto first = room.Join();
     auto second = room.Join();
@@ -47,7 +47,10 @@ TEST(NetworkedDecor, DISABLED_EveryClientBuildsTheSameDecorFromItsSeedOnce) {
         return true;
     };
     ASSERT_TRUE(room.FramesUntil([&] { return built(first) && built(second); }, 20000));
-    // Placed once every copy exists, so the placing values find their objects.
+    // Placed once every copy exists, so the placing values find their objects, and once the
+    // copies' last values are older than what their extrapolation reaches: a piece does not move
+    // in a match, and a move right after the first values would be taken for a speed.
+    room.Frames(int(MyFramework::Network::ExtrapolationVector2::maxTimeDelta * 60.0f) + 30);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         pieces[i]->GetObject().transform.SetPosition({room.server->centrGame[0] + float(i), room.server->centrGame[1], 0});
         pieces[i]->GetObject().transform.SetEulerAngles({0, 0, 30.0f * float(i)});

@@ -30,7 +30,7 @@ void AddSets(MatchRoom& room, std::uint32_t fps) {
 
 int ShownFrame(const SpriteControlll& picture) { return int(picture.spriteRendererMain->sprite.uvRect.y); }
 
-TEST(NetworkedPictures, DISABLED_ColourStepsReachEveryClientInOrderAlsoALateOne) {
+TEST(NetworkedPictures, ColourStepsReachEveryClientInOrderAlsoALateOne) {
     MatchRoom room;
     AddSets(room, 5);
     auto early = room.Join();

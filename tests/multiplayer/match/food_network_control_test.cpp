@@ -1,5 +1,6 @@
 #include "multiplayer/match/food_network_control.h"
 
+#include <chrono>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST(NetworkedFood, ALateJoinerSeesEachPieceInItsNewestState) {
     EXPECT_LE(Alpha(*a), 0.0f);
 }
 
-TEST(FoodFieldOnTheServer, DISABLED_EatenFoodRegrowsAndDroppedMeatIsGoneAfterThirtySeconds) {
+TEST(FoodFieldOnTheServer, EatenFoodRegrowsAndDroppedMeatIsGoneAfterThirtySeconds) {
     MatchRoom room(true);
     auto client = room.Join();
     auto& holder = room.world().CreateObject("Food");
@@ -128,10 +129,13 @@ TEST(FoodFieldOnTheServer, DISABLED_EatenFoodRegrowsAndDroppedMeatIsGoneAfterThi
     EXPECT_FALSE(pieces[0]->isDelete);
 
     const std::int16_t meatId = meat->id;
-    // Small steps: the transport hears from the client between them, so nobody times out.
-    for (int step = 0; step < 29 * 8; ++step) {
-        room.netClock.Advance(125);
-        room.Frames(1);
+    // The server's clock moves a second at a time, with real time after each step for its
+    // transport to ping the client and hear the answer: the client never looks silent to it for
+    // the ten seconds that end a connection, however busy the machine.
+    for (int second = 0; second < 29; ++second) {
+        room.netClock.Advance(1000);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        while (std::chrono::steady_clock::now() < until) room.Frames(1);
     }
     EXPECT_NE(room.server->Find(meatId), nullptr) << "meat lies for 30 s";
     room.netClock.Advance(1500);

@@ -1,5 +1,8 @@
 #include "net/session/client.h"
 
+#include <chrono>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "net/session/session_test_support.h"
@@ -128,6 +131,23 @@ TEST(ClientSession, DisconnectCodesReachTheOwnerOnTheMainThread) {
         EXPECT_EQ(setup.room.disconnects[0].type2, c.type2);
         EXPECT_EQ(heardOn, main);
     }
+}
+
+TEST(ClientSession, AfterAKickTheSessionOutlivesTheOwnersReplyByTenMilliseconds) {
+    OneClient setup;
+    ASSERT_TRUE(setup.connected);
+    std::optional<std::chrono::steady_clock::time_point> heardAt;
+    bool aliveInReply = false;
+    setup.client->SetDisconnectCallback([&](std::uint8_t, std::uint8_t) {
+        heardAt = std::chrono::steady_clock::now();
+        aliveInReply = static_cast<bool>(setup.client);
+    });
+    setup.room.server->GetConnection(setup.client->id)->Disconnect(7, 0);
+    ASSERT_TRUE(setup.room.FramesUntil([&] { return heardAt.has_value(); }));
+    EXPECT_TRUE(aliveInReply);
+    EXPECT_TRUE(setup.client) << "still there in the frame that ran the reply";
+    ASSERT_TRUE(setup.room.FramesUntil([&] { return !setup.client; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - *heardAt, std::chrono::milliseconds(Client::kSelfDestroyDelayMs));
 }
 
 TEST(ClientSession, TheClientSocketListensOnEveryInterfaceSoOtherMachinesAreReachable) {
