@@ -8,6 +8,7 @@
 #include "content/creature/body_skins.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
+#include "content/ui/library_window.h"
 #include "content/ui/ui_sprites.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -75,6 +76,9 @@ void AddStorageOptions(CLI::App& app, StorageOptions& options) {
         "--games-account", options.gamesAccount,
         "Folder of the games-service account (default: games-account in the data folder); installs on one are one player");
     app.add_option("--cloud-server", options.cloudServers, "A cloud-save server, a numeric IP on port 42992 (twice for two)");
+    app.add_option("--gallery-permission", options.galleryPermission,
+                   "How the picture gallery's permission stands at start: granted, ask, settings or denied")
+        ->check(CLI::IsMember({"granted", "ask", "settings", "denied"}));
 }
 
 namespace {
@@ -151,6 +155,8 @@ void SetUpGameServices(const CommonOptions& common, const StorageOptions& storag
     if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);
 
     SetUpCloud(common, storage);
+    vantrel::content::InstallLibraryScreens(platform::DeviceGallery::ParseSetting(storage.galleryPermission)
+                                                .value_or(platform::DeviceGallery::PermissionSetting::Granted));
     MyFramework::MyFrameworksManager::Services services;
     vantrel::AddStorageServices(services);
     services.setShaderGlobal = [](const char* name, float value) { engine::ShaderGlobals::SetFloat(name, value); };
