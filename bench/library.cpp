@@ -113,23 +113,40 @@ private:
     engine::Renderer renderer;
 };
 
-}  // namespace
+struct Measured {
+    double buildMs = 0.0;
+    double frameMs = 0.0;
+};
 
-VANTREL_FIGURE(library_build_ms) {
-    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+/// One library opened in one game: the build, then the frames with it open.
+Measured MeasureLibrary() {
+    Measured measured;
     LibraryBench library;
-    return library.Open();
-}
-
-VANTREL_FIGURE(library_open_ms) {
-    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
-    LibraryBench library;
-    if (library.Open() <= 0.0) return 0.0;  // the list never came up whole
+    measured.buildMs = library.Open();
+    if (measured.buildMs <= 0.0) return measured;  // the list never came up whole
     std::vector<double> batches;
     for (int batch = 0; batch < kBatches; ++batch)
         batches.push_back(bench::MillisecondsPerCall(kFramesPerBatch, [&] { library.Draw(); }));
     std::sort(batches.begin(), batches.end());
-    return batches[batches.size() / 2];
+    measured.frameMs = batches[batches.size() / 2];
+    return measured;
+}
+
+const Measured& LibraryFigures() {
+    static const Measured measured = MeasureLibrary();
+    return measured;
+}
+
+}  // namespace
+
+VANTREL_FIGURE(library_build_ms) {
+    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+    return LibraryFigures().buildMs;
+}
+
+VANTREL_FIGURE(library_open_ms) {
+    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
+    return LibraryFigures().frameMs;
 }
 
 VANTREL_FIGURE(library_open_ratio) {

@@ -3,6 +3,7 @@
 #include "content/ui/library_window.h"
 #include "creature/model/part_catalogue.h"
 #include "framework/scenes/scenes.h"
+#include "journeys/designed_creatures.h"
 #include "journeys/player.h"
 #include "platform/files/data_folder.h"
 #include "platform/services/device_gallery.h"
@@ -20,43 +21,49 @@ using vantrel::content::LibraryWindow;
 
 constexpr std::int32_t kPlanet = 14;
 
-/// A creature of the starting body with a tail, a jaw and a pair of eyes, named and stamped.
-vantrel::Creature Designed(std::int32_t planet, const std::string& name, std::int32_t lastTime) {
-    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(planet, false);
+/// A designed creature under another name and save time.
+vantrel::Creature Designed(int n, std::int32_t planet, const std::string& name, std::int32_t lastTime) {
+    vantrel::Creature creature = DesignedCreature(n, planet);
     creature.SetName(name);
     creature.statistic.lastTime = lastTime;
-    creature.statistic.totalDnk = 10;
     return creature;
+}
+
+/// Stores the editor's planet creature and two library creatures, and opens the editor.
+void OpenEditorWithThree(Player& player) {
+    player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
+    SavesManager::SetTypeGame(SavesManager::SingleGameSave);
+    SavesManager::SetPlanet0101(kPlanet);
+    int n = 0;
+    for (auto [planet, name, lastTime] : {std::tuple{kPlanet, "Planeteer", 300}, {-1, "Crabby", 200}, {-2, "Wiggle", 100}}) {
+        vantrel::Creature creature = Designed(n++ * 7, planet, name, lastTime);
+        SavesManager::SaveCreatue(creature, planet);
+    }
+    player.DrawEveryFrame(true);
+    player.Start(int(Scene::Redactor));
+    player.Frames(10);
+}
+
+LibraryWindow* WindowOf(Player& player) {
+    engine::Object* holder = player.Find(LibraryWindow::kObjectName);
+    return holder ? holder->GetComponent<LibraryWindow>().TryGet() : nullptr;
+}
+
+bool Pictured(Player& player, std::int32_t planet) {
+    LibraryWindow* window = WindowOf(player);
+    const auto* card = window ? window->CardOf(planet) : nullptr;
+    return card && card->icon && card->icon->texture;
 }
 
 /// The editor of planet 14 with two more library creatures stored, as a player who has built
 /// a few.
 class LibraryJourney : public testing::Test {
 protected:
-    explicit LibraryJourney(ScreenSize size = {}, std::string language = "en") : player(size, std::move(language)) {}
-    void SetUp() override {
-        player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
-        SavesManager::SetTypeGame(SavesManager::SingleGameSave);
-        SavesManager::SetPlanet0101(kPlanet);
-        for (auto [planet, name, lastTime] : {std::tuple{kPlanet, "Planeteer", 300}, {-1, "Crabby", 200}, {-2, "Wiggle", 100}}) {
-            vantrel::Creature creature = Designed(planet, name, lastTime);
-            SavesManager::SaveCreatue(creature, planet);
-        }
-        player.DrawEveryFrame(true);
-        player.Start(int(Scene::Redactor));
-        player.Frames(10);
-    }
+    void SetUp() override { OpenEditorWithThree(player); }
     void TearDown() override { MyFramework::Scenes::Reset(); }
 
-    LibraryWindow* Window() {
-        engine::Object* holder = player.Find(LibraryWindow::kObjectName);
-        return holder ? holder->GetComponent<LibraryWindow>().TryGet() : nullptr;
-    }
-    bool Pictured(std::int32_t planet) {
-        LibraryWindow* window = Window();
-        const auto* card = window ? window->CardOf(planet) : nullptr;
-        return card && card->icon && card->icon->texture;
-    }
+    LibraryWindow* Window() { return WindowOf(player); }
+    bool Pictured(std::int32_t planet) { return journeys::Pictured(player, planet); }
     /// Opens the library from the editor's button and waits for every card with its picture.
     void OpenLibrary(std::size_t cards) {
         ASSERT_TRUE(player.Tap("LibraryButton"));
@@ -142,6 +149,97 @@ TEST_F(LibraryJourney, APictureWithoutACreatureShowsAsAPlainPictureWithItsName) 
     ASSERT_TRUE(player.Tap("Window/Box/Close"));
     EXPECT_EQ(player.VisibleCount("Window"), 0);
 }
+
+TEST(LibraryOfAHundred, EveryCardShowsItsPictureAndTheListScrollsToTheLast) {
+    Player player;
+    player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
+    SavesManager::SetTypeGame(SavesManager::SingleGameSave);
+    SavesManager::SetPlanet0101(kPlanet);
+    vantrel::Creature own = DesignedCreature(0, kPlanet);
+    SavesManager::SaveCreatue(own, kPlanet);
+    for (int n = 0; n < SavesManager::maxCountCreature; ++n) {
+        vantrel::Creature creature = DesignedCreature(n, -(n + 1));
+        SavesManager::SaveCreatue(creature, -(n + 1));
+    }
+    player.DrawEveryFrame(true);
+    player.Start(int(Scene::Redactor));
+    player.Frames(10);
+    ASSERT_TRUE(player.Tap("LibraryButton"));
+    ASSERT_TRUE(player.Until([&] { return WindowOf(player) && WindowOf(player)->EndView(); }, 30.0));
+    EXPECT_EQ(WindowOf(player)->CardCount(), 101u);
+    ASSERT_TRUE(player.Until(
+        [&] {
+            for (int n = 1; n <= SavesManager::maxCountCreature; ++n)
+                if (!Pictured(player, -n)) return false;
+            return Pictured(player, kPlanet);
+        },
+        10.0));
+    EXPECT_EQ(player.Text("Window/Box/Title/Count"), "100 / 100");
+    player.Screenshot("library-hundred-top");
+    // The oldest creature sits at the end: the player drags the list up until it shows.
+    auto scrolled = [&] { return WindowOf(player)->list->NormalisedPosition().y; };
+    for (int i = 0; i < 20 && scrolled() > 0.001f; ++i) {
+        ASSERT_TRUE(player.Drag("Window/Box/List", {0.0f, 420.0f}, false));
+        player.Frames(30);
+    }
+    EXPECT_LE(scrolled(), 0.001f);
+    EXPECT_TRUE(player.VisiblePoint("Card -1"));
+    player.Screenshot("library-hundred-end");
+    // Full: a copy is refused with the notice.
+    ASSERT_TRUE(player.Tap("Card -1"));
+    ASSERT_TRUE(player.Until([&] { return player.VisibleCount("CreaturePanel") > 0; }));
+    ASSERT_TRUE(player.Tap("Копировать"));
+    EXPECT_EQ(player.Find("ScreenMessage"), nullptr);
+    EXPECT_EQ(SavesManager::GetCountAllLibraryCreature(SavesManager::SingleGameSave), 100);
+    MyFramework::Scenes::Reset();
+}
+
+struct Look {
+    const char* language;
+    ScreenSize size;
+};
+
+/// The library's screens in every language, and in German on a squarer and a wider screen.
+class LibraryLooks : public testing::TestWithParam<Look> {};
+
+TEST_P(LibraryLooks, TheWindowTheDetailAndTheBrowserShowEveryControl) {
+    const Look look = GetParam();
+    Player player(look.size, look.language);
+    OpenEditorWithThree(player);
+    const std::string suffix = std::string("-") + look.language + "-" + std::to_string(look.size.width) + "x" +
+                               std::to_string(look.size.height);
+    player.Screenshot("library-editor" + suffix);
+    ASSERT_TRUE(player.Tap("LibraryButton"));
+    ASSERT_TRUE(player.Until([&] { return WindowOf(player) && WindowOf(player)->EndView(); }));
+    ASSERT_TRUE(player.Until([&] { return Pictured(player, kPlanet) && Pictured(player, -1) && Pictured(player, -2); }));
+    player.Frames(3);
+    player.Screenshot("library-window" + suffix);
+    for (const char* name : {"Window/Box/Close", "AddButton", "Card 14", "Card -1", "Card -2"})
+        EXPECT_TRUE(player.VisiblePoint(name)) << name;
+    ASSERT_TRUE(player.Tap("Card -1"));
+    ASSERT_TRUE(player.Until([&] { return player.VisibleCount("CreaturePanel") > 0; }));
+    player.Frames(6);
+    player.Screenshot("library-detail" + suffix);
+    for (const char* name : {"Играть", "Копировать", "Поделиться", "В галерею", "Удалить", "CreaturePanel/Box/Назад", "Rename"})
+        EXPECT_TRUE(player.VisiblePoint(name)) << name;
+    ASSERT_TRUE(player.Tap("CreaturePanel/Box/Назад"));
+    ASSERT_TRUE(player.Tap("AddButton"));
+    ASSERT_TRUE(player.Until([&] { return player.VisibleCount("FileManager") > 0; }));
+    player.Frames(3);
+    player.Screenshot("library-browser" + suffix);
+    for (const char* name : {"FileManager/Box/Up", "FileManager/Box/Ok", "FileManager/Box/Close"})
+        EXPECT_TRUE(player.VisiblePoint(name)) << name;
+    MyFramework::Scenes::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LibraryLooks,
+                         testing::Values(Look{"en", {1280, 720}}, Look{"ru", {1280, 720}}, Look{"uk", {1280, 720}},
+                                         Look{"de", {1280, 720}}, Look{"fr", {1280, 720}}, Look{"es", {1280, 720}},
+                                         Look{"pt", {1280, 720}}, Look{"zh", {1280, 720}}, Look{"ko", {1280, 720}},
+                                         Look{"de", {1024, 768}}, Look{"de", {2340, 1080}}),
+                         [](const testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.language) + "_" + std::to_string(info.param.size.width);
+                         });
 
 }  // namespace
 }  // namespace journeys

@@ -345,7 +345,6 @@ void LibraryWindow::CopyCreature() {
                                if (!entry) return;
                                auto copy = windowNow->Library().CopyCreature(*entry->creatureContainer);
                                if (!copy) return;
-                               Toast(LibraryCreatures::kAddedKey);
                                if (windowNow->libraryViewed)
                                    if (const CreatureLibraryCont* made = windowNow->Library().EntryOf(copy->creature.planet))
                                        windowNow->AddToView(*made);
@@ -578,7 +577,6 @@ void LibraryWindow::AddFromPreview() {
                                LibraryWindow* windowNow = self.TryGet();
                                if (!windowNow || !windowNow->imported) return;
                                auto added = windowNow->Library().AddNewCreature(windowNow->imported->creature);
-                               Toast(LibraryCreatures::kAddedKey);
                                if (windowNow->libraryViewed)
                                    if (const CreatureLibraryCont* made = windowNow->Library().EntryOf(added->creature.planet))
                                        windowNow->AddToView(*made);
