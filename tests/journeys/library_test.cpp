@@ -44,6 +44,16 @@ void OpenEditorWithThree(Player& player) {
     player.Frames(10);
 }
 
+/// The editor's library button; asked whether to save the edit first, the player keeps the stored
+/// creature.
+bool TapLibrary(Player& player) {
+    if (!player.Tap("LibraryButton")) return false;
+    player.Frames(12);
+    if (player.Find("ScreenMessage") == nullptr) return true;
+    player.Screenshot("library-save-changes");
+    return player.Tap("ScreenMessage/Box/Button2") && player.Until([&] { return player.Find("ScreenMessage") == nullptr; });
+}
+
 LibraryWindow* WindowOf(Player& player) {
     engine::Object* holder = player.Find(LibraryWindow::kObjectName);
     return holder ? holder->GetComponent<LibraryWindow>().TryGet() : nullptr;
@@ -66,7 +76,7 @@ protected:
     bool Pictured(std::int32_t planet) { return journeys::Pictured(player, planet); }
     /// Opens the library from the editor's button and waits for every card with its picture.
     void OpenLibrary(std::size_t cards) {
-        ASSERT_TRUE(player.Tap("LibraryButton"));
+        ASSERT_TRUE(TapLibrary(player));
         ASSERT_TRUE(player.Until([&] { return Window() && Window()->EndView() && Window()->CardCount() == cards; }));
         ASSERT_TRUE(player.Until([&] { return Pictured(kPlanet) && Pictured(-1) && Pictured(-2); }));
         player.Frames(3);
@@ -164,7 +174,7 @@ TEST(LibraryOfAHundred, EveryCardShowsItsPictureAndTheListScrollsToTheLast) {
     player.DrawEveryFrame(true);
     player.Start(int(Scene::Redactor));
     player.Frames(10);
-    ASSERT_TRUE(player.Tap("LibraryButton"));
+    ASSERT_TRUE(TapLibrary(player));
     ASSERT_TRUE(player.Until([&] { return WindowOf(player) && WindowOf(player)->EndView(); }, 30.0));
     EXPECT_EQ(WindowOf(player)->CardCount(), 101u);
     ASSERT_TRUE(player.Until(
@@ -209,7 +219,7 @@ TEST_P(LibraryLooks, TheWindowTheDetailAndTheBrowserShowEveryControl) {
     const std::string suffix = std::string("-") + look.language + "-" + std::to_string(look.size.width) + "x" +
                                std::to_string(look.size.height);
     player.Screenshot("library-editor" + suffix);
-    ASSERT_TRUE(player.Tap("LibraryButton"));
+    ASSERT_TRUE(TapLibrary(player));
     ASSERT_TRUE(player.Until([&] { return WindowOf(player) && WindowOf(player)->EndView(); }));
     ASSERT_TRUE(player.Until([&] { return Pictured(player, kPlanet) && Pictured(player, -1) && Pictured(player, -2); }));
     player.Frames(3);

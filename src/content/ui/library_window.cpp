@@ -12,6 +12,7 @@
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "editor/scene/part_registry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "framework/core/game_constants.h"
@@ -144,6 +145,57 @@ void LibraryWindow::View() {
     libraryViewed = true;
 }
 
+void LibraryWindow::ViewLibraryEnd() {
+    editor::AllObjects* registry = editor::AllObjects::allObjects.TryGet();
+    if (!registry || MyFramework::Scenes::SceneNow() != MyFramework::Scene::Redactor) {
+        View();
+        return;
+    }
+    // In the editor the creature being edited joins the library first, when the player wants.
+    editor::AllObjects::ResetMaterials();
+    const std::int32_t planet = SavesManager::GetPlanet();
+    SavesManager::ReLoadCreature(planet);
+    std::optional<std::vector<std::uint8_t>> stored;
+    if (SavesManager::HasCreature(planet)) {
+        Creature current = SavesManager::LoadCreature(planet, false);
+        try {
+            stored = creature_bytes::ToArray(current, LibraryPictureFormat::versionData2Compress, ChastiTela::Current());
+        } catch (const std::exception& error) {
+            platform::LogWarning("library", std::string("the stored creature has no record: ") + error.what());
+        }
+    }
+    const std::optional<std::vector<std::uint8_t>> edited = registry->GetCreatureToSave(planet);
+    const auto* storedBytes = stored ? &*stored : nullptr;
+    const auto* editedBytes = edited ? &*edited : nullptr;
+    if (LibraryCreatures::EqaulArray(storedBytes, editedBytes)) {
+        View();
+        return;
+    }
+    engine::Ref<LibraryWindow> self(this);
+    auto save = [self, planet] {
+        LibraryWindow* windowNow = self.TryGet();
+        editor::AllObjects* edit = editor::AllObjects::allObjects.TryGet();
+        if (!windowNow || !edit) return;
+        const bool saved = edit->SaveCreature(planet, true);
+        editor::AllObjects::ResetMaterials();
+        if (!saved) {
+            windowNow->Hide();
+            return;
+        }
+        windowNow->Library().LoadLibrary();
+        if (windowNow->libraryViewed) windowNow->ClearList();
+        windowNow->libraryViewed = false;
+        windowNow->View();
+    };
+    if (Library().allCreatures().empty() || !SavesManager::HasCreature(planet)) {
+        save();
+        return;
+    }
+    ScreenMessage::Message("Сохранить изменения", "Да", save, "Нет", [self] {
+        if (LibraryWindow* windowNow = self.TryGet()) windowNow->View();
+    });
+}
+
 void LibraryWindow::Hide() {
     Click();
     nowView = false;
@@ -161,9 +213,11 @@ void LibraryWindow::ClearList() {
 engine::Task LibraryWindow::BuildList() {
     Show(addButton, false);
     std::vector<const CreatureLibraryCont*> order;
+    order.reserve(Library().allCreatures().size());
     for (const CreatureLibraryCont& entry : Library().allCreatures()) order.push_back(&entry);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->lastTime() > b->lastTime(); });
     std::vector<std::int32_t> planets;
+    planets.reserve(order.size());
     for (const CreatureLibraryCont* entry : order) planets.push_back(entry->planet());
     // Planet creatures first, then library creatures; every index costs a frame in each pass.
     for (const bool libraryPass : {false, true}) {
@@ -192,7 +246,7 @@ void LibraryWindow::AddToView(const CreatureLibraryCont& entry) {
     RenderIcon(entry.planet(), PictureSide(kCardShare), card->icon);
 }
 
-void LibraryWindow::RenderIcon(std::int32_t planet, int side, engine::Ref<engine::ui::RawImage> target) {
+void LibraryWindow::RenderIcon(std::int32_t planet, int side, const engine::Ref<engine::ui::RawImage>& target) {
     CreatureLibraryCont* entry = Library().EntryOf(planet);
     if (!entry) return;
     const int generation = buildGeneration;
@@ -924,7 +978,7 @@ void ShowShareSheet(const platform::Image& picture, const std::string& text, std
 void InstallLibraryScreens(platform::DeviceGallery::PermissionSetting permission) {
     platform::DeviceGallery::Current().Configure({}, permission);
     ShareImage::SetSheet(ShowShareSheet);
-    ChastiTelaScene::openLibrary = [](engine::World& world) { LibraryWindow::Of(world).View(); };
+    ChastiTelaScene::openLibrary = [](engine::World& world) { LibraryWindow::Of(world).ViewLibraryEnd(); };
 }
 
 }  // namespace vantrel::content

@@ -63,6 +63,9 @@ public:
     static LibraryWindow& Build(engine::World& world);
 
     // ---- The window
+    /// The library's opening: in the editor the edited creature is saved first when it differs
+    /// from the stored one (asked when the library has creatures), then `View`.
+    void ViewLibraryEnd();
     void View();
     void Hide();
     /// Whether the list build has finished (every card is shown).
@@ -134,7 +137,7 @@ private:
     void ClearList();
     void AddToView(const CreatureLibraryCont& entry);
     void LayOut();
-    void RenderIcon(std::int32_t planet, int side, engine::Ref<engine::ui::RawImage> target);
+    void RenderIcon(std::int32_t planet, int side, const engine::Ref<engine::ui::RawImage>& target);
     void RefreshCard(std::int32_t planet);
     engine::Task PermissionTask(float wait, std::function<void()> action);
     void MakePicture(std::int32_t planet, bool forGallery);

@@ -109,7 +109,7 @@ std::optional<std::filesystem::path> DeviceGallery::Save(const Image& picture, s
     }
     const auto albumFolder = AlbumFolder(album);
     if (!albumFolder) return std::nullopt;
-    const auto path = SafeJoin(*albumFolder, {fileName});
+    auto path = SafeJoin(*albumFolder, {fileName});
     if (!path) {
         LogWarning("gallery", "refused the file name " + std::string(fileName));
         return std::nullopt;

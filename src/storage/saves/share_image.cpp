@@ -46,12 +46,13 @@ void ShareImage::SetSheet(Sheet sheet) { InstalledSheet() = std::move(sheet); }
 void ShareImage::Share(platform::Image picture, std::string text, std::string_view imageName, ImageFormat format,
                        std::function<void(bool shared)> done) {
     auto shown = std::make_shared<platform::Image>(std::move(picture));
-    auto keep = [shown, text, name = std::string(imageName), format, done = std::move(done)](bool share) {
-        const bool shared = share && Keep(*shown, text, name, format).has_value();
+    auto words = std::make_shared<std::string>(std::move(text));
+    auto keep = [shown, words, name = std::string(imageName), format, done = std::move(done)](bool share) {
+        const bool shared = share && Keep(*shown, *words, name, format).has_value();
         if (done) done(shared);
     };
     if (const Sheet& sheet = InstalledSheet()) {
-        sheet(*shown, text, keep);
+        sheet(*shown, *words, keep);
         return;
     }
     keep(true);
@@ -61,7 +62,7 @@ std::optional<std::filesystem::path> ShareImage::Keep(const platform::Image& pic
                                                       std::string_view imageName, ImageFormat format) {
     const std::filesystem::path folder = platform::DataFolder() / "Shared";
     const std::string name = ConverName(imageName);
-    const auto picturePath = platform::SafeJoin(folder, {name + (format == ImageFormat::PNG ? ".png" : ".jpg")});
+    auto picturePath = platform::SafeJoin(folder, {name + (format == ImageFormat::PNG ? ".png" : ".jpg")});
     const auto textPath = platform::SafeJoin(folder, {name + ".txt"});
     if (!picturePath || !textPath || !platform::MakeFolders(folder)) return std::nullopt;
     const auto bytes = format == ImageFormat::PNG ? platform::EncodePng(picture) : platform::EncodeJpeg(picture);
