@@ -8,6 +8,7 @@
 #include "content/creature/body_skins.h"
 #include "content/templates/control_choice.h"
 #include "content/templates/screen_templates.h"
+#include "content/ui/library_window.h"
 #include "content/ui/ui_sprites.h"
 #include "creature/model/achievements.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -39,6 +40,8 @@
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
@@ -74,7 +77,11 @@ void AddStorageOptions(CLI::App& app, StorageOptions& options) {
     app.add_option(
         "--games-account", options.gamesAccount,
         "Folder of the games-service account (default: games-account in the data folder); installs on one are one player");
-    app.add_option("--cloud-server", options.cloudServers, "A cloud-save server, a numeric IP on port 42992 (twice for two)");
+    app.add_option("--cloud-server", options.cloudServers,
+                   "A cloud-save server, a numeric IP on port 42992 or IPv4:port (twice for two)");
+    app.add_option("--gallery-permission", options.galleryPermission,
+                   "How the picture gallery's permission stands at start: granted, ask, settings or denied")
+        ->check(CLI::IsMember({"granted", "ask", "settings", "denied"}));
 }
 
 namespace {
@@ -96,7 +103,18 @@ void SetUpCloud(const CommonOptions& common, const StorageOptions& storage) {
     if (storage.cloudServers.empty()) return;
     std::vector<platform::UdpAddress> servers;
     for (const std::string& text : storage.cloudServers) {
-        const auto address = platform::UdpAddress::Parse(text, MyFramework::Network::CloudSave::kPort);
+        // "IP" on the cloud port, or "IPv4:port" for a server on a port of its own.
+        std::string host = text;
+        std::uint16_t port = MyFramework::Network::CloudSave::kPort;
+        if (const auto colon = text.find(':'); colon != std::string::npos && text.find(':', colon + 1) == std::string::npos) {
+            host = text.substr(0, colon);
+            const std::string digits = text.substr(colon + 1);
+            const bool number = !digits.empty() && digits.size() <= 5 && std::all_of(digits.begin(), digits.end(), ::isdigit);
+            const long value = number ? std::stol(digits) : 0;
+            if (value < 1 || value > 65535) throw std::runtime_error("--cloud-server has no port 1..65535 in " + text);
+            port = static_cast<std::uint16_t>(value);
+        }
+        const auto address = platform::UdpAddress::Parse(host, port);
         if (!address) throw std::runtime_error("--cloud-server takes a numeric IP address, not " + text);
         servers.push_back(*address);
     }
@@ -151,6 +169,8 @@ void SetUpGameServices(const CommonOptions& common, const StorageOptions& storag
     if (!common.logLevel.empty()) MyFramework::MyDebug::log = LevelNamed(common.logLevel);
 
     SetUpCloud(common, storage);
+    vantrel::content::InstallLibraryScreens(platform::DeviceGallery::ParseSetting(storage.galleryPermission)
+                                                .value_or(platform::DeviceGallery::PermissionSetting::Granted));
     MyFramework::MyFrameworksManager::Services services;
     vantrel::AddStorageServices(services);
     services.setShaderGlobal = [](const char* name, float value) { engine::ShaderGlobals::SetFloat(name, value); };

@@ -26,9 +26,11 @@ struct StorageOptions {
     std::string gamesAccount;
     /// The cloud-save servers, numeric IPs (port 42992) in fall-over order; empty: the defaults.
     std::vector<std::string> cloudServers;
+    /// How the gallery's permission stands at start: granted, ask, settings or denied.
+    std::string galleryPermission = "granted";
 };
 
-/// Registers --app-id, --prefs-key, --prefs-iv, --games-account and --cloud-server.
+/// Registers --app-id, --prefs-key, --prefs-iv, --games-account, --cloud-server and --gallery-permission.
 void AddStorageOptions(CLI::App& app, StorageOptions& options);
 
 /// Sets up the data folder, the preference store, the log level and the framework services,

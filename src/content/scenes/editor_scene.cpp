@@ -115,6 +115,15 @@ void AddSaveAndBack(engine::Object& canvas, const engine::Ref<AllObjects>& regis
         .Pivot({0.0f, 1.0f})
         .At(theme::kSpacing * 2.0f, -theme::kSpacing * 2.0f)
         .OnPress(engine::Callback<>(&Back));
+    // The creature library beside play.
+    IconButton(canvas, "library", MyFramework::LocalizedText("Библиотека"), "LibraryButton")
+        .Size(theme::kButtonWidth, theme::kControlHeight)
+        .Anchor({1.0f, 0.0f})
+        .Pivot({1.0f, 0.0f})
+        .At(-(theme::kSpacing * 3.0f + theme::kButtonWidth), theme::kSpacing * 2.0f + 4.0f)
+        .OnPress(engine::Callback<>(+[] {
+            if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->ViewLibrary();
+        }));
 }
 
 }  // namespace

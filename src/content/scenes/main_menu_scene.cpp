@@ -208,6 +208,7 @@ const std::vector<BubbleSpec>& MenuBubbles() {
         // The single game: on to the universe or the editor.
         {"Universe", "Вселенная", tint::kBlue, 3.8f, {0.0f, 0.0f, 1.0f}, 4},
         {"LastGame", "Редактор", tint::kGreen, 3.8f, {0.0f, 0.0f, 1.0f}, 0},
+        {"Library", "Библиотека", tint::kGold, 3.4f, {0.0f, 0.0f, 1.0f}, 1},
         // Online: the match, or the editor of the online creature.
         {"MultiplayerGame", "В сеть", tint::kTeal, 3.8f, {0.0f, 0.0f, 1.0f}, 4},
         {"Redactor", "Редактор", tint::kGreen, 3.8f, {0.0f, 0.0f, 1.0f}, 0},
@@ -244,7 +245,7 @@ void AddBubbles(engine::World& world, engine::Object& camera) {
     engine::Ref<ButtonGex> aboutBack = AddBubble(world, root, backSettings).GetComponent<ButtonGex>();
 
     rings.Give("Play", {"SingleGame", "MultiPlayer", "BackGameMenu1"});
-    rings.Give("SingleGame", {"Universe", "LastGame", "BackGameMenu2"});
+    rings.Give("SingleGame", {"Universe", "LastGame", "Library", "BackGameMenu2"});
     rings.Give("MultiPlayer", {"MultiplayerGame", "Redactor"});
     rings.bubbles.at("MultiPlayer")->buttons.push_back(onlineBack);
     rings.Give("Settings", {"Volume", "Keys"});

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace vantrel::content {
 namespace {
@@ -44,6 +46,47 @@ DistanceField Triangle(float size) {
         float d = std::max({-p.x - size * 0.5f, glm::dot(p, n1) - size * 0.5f, glm::dot(p, n2) - size * 0.5f});
         return d - 0.08f;
     };
+}
+
+/// A closed outline through `points`, in order.
+DistanceField Outline(std::initializer_list<glm::vec2> points) {
+    const std::vector<glm::vec2> corners(points);
+    DistanceField shape = Stroke(corners.back(), corners.front());
+    for (std::size_t i = 1; i < corners.size(); ++i) shape = Union(shape, Stroke(corners[i - 1], corners[i]));
+    return shape;
+}
+
+DistanceField Folder() {
+    return Outline({{-0.75f, -0.55f}, {0.75f, -0.55f}, {0.75f, 0.35f}, {0.0f, 0.35f}, {-0.2f, 0.55f}, {-0.75f, 0.55f}});
+}
+
+DistanceField Picture() {
+    auto frame = Outline({{-0.75f, -0.6f}, {0.75f, -0.6f}, {0.75f, 0.6f}, {-0.75f, 0.6f}});
+    auto hills = Union(Stroke({-0.55f, -0.35f}, {-0.1f, 0.1f}), Stroke({-0.1f, 0.1f}, {0.15f, -0.15f}));
+    return Union(Union(frame, hills), Circle({0.35f, 0.25f}, 0.14f));
+}
+
+DistanceField ShareArrows() {
+    auto links = Union(Stroke({-0.45f, 0.0f}, {0.45f, 0.5f}), Stroke({-0.45f, 0.0f}, {0.45f, -0.5f}));
+    auto dots = Union(Union(Circle({-0.45f, 0.0f}, 0.22f), Circle({0.45f, 0.5f}, 0.22f)), Circle({0.45f, -0.5f}, 0.22f));
+    return Union(links, dots);
+}
+
+DistanceField Trash() {
+    auto bin = Outline({{-0.45f, 0.45f}, {-0.35f, -0.7f}, {0.35f, -0.7f}, {0.45f, 0.45f}});
+    auto lid = Union(Stroke({-0.65f, 0.55f}, {0.65f, 0.55f}), Stroke({-0.2f, 0.72f}, {0.2f, 0.72f}));
+    return Union(Union(bin, lid), Stroke({0.0f, 0.25f}, {0.0f, -0.45f}));
+}
+
+DistanceField Copies() {
+    return Union(Outline({{-0.7f, -0.7f}, {0.25f, -0.7f}, {0.25f, 0.3f}, {-0.7f, 0.3f}}),
+                 Union(Stroke({-0.3f, 0.7f}, {0.7f, 0.7f}), Stroke({0.7f, 0.7f}, {0.7f, -0.3f})));
+}
+
+DistanceField Books() {
+    auto left = Outline({{-0.7f, -0.65f}, {-0.3f, -0.65f}, {-0.3f, 0.65f}, {-0.7f, 0.65f}});
+    auto middle = Outline({{-0.1f, -0.65f}, {0.25f, -0.65f}, {0.25f, 0.45f}, {-0.1f, 0.45f}});
+    return Union(Union(left, middle), Stroke({0.4f, 0.5f}, {0.75f, -0.65f}));
 }
 
 DistanceField Gear() {
@@ -172,6 +215,12 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
     add("spike", Icon(Cone(0.8f, -0.7f, 0.42f)));
     add("drop", Icon(Drop()));
     add("dna", Icon(Helix()));
+    add("folder", Icon(Folder()));
+    add("picture", Icon(Picture()));
+    add("share", Icon(ShareArrows()));
+    add("trash", Icon(Trash()));
+    add("copy", Icon(Copies()));
+    add("library", Icon(Books()));
     return entries;
 }
 

@@ -6,6 +6,7 @@
 
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
+#include "framework/core/game_constants.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/log/log_sink.h"
@@ -159,6 +160,11 @@ void ChastiTelaScene::DisableCloudSave() {
 void ChastiTelaScene::ErrorCloudSave() {
     SendNewTime();
     Cloud::CloudSaveTurn(false, false, nullptr, {});
+}
+
+void ChastiTelaScene::ViewLibrary() {
+    MyFramework::GameConstants::PlayPressButtonSound();
+    if (openLibrary) openLibrary(GetWorld());
 }
 
 void ChastiTelaScene::SendNewTime() {

@@ -24,6 +24,7 @@
 #include "engine/scene/object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -138,6 +139,11 @@ public:
     /// unlocked since its last visit and shows it, or removes it when none are new. Outside game
     /// scenes the catalogue runs it once at its start, after the scene has built the notice.
     void ShowNewParts();
+    /// The main menu's library bubble and the editor's library button: the click, then the
+    /// library's window of this scene.
+    void ViewLibrary();
+    /// Opens the library's window in a scene; the game's screens install it.
+    static inline std::function<void(engine::World&)> openLibrary;
     /// The settings' language button: the click, then the language panel.
     void ViewLanguagePanel();
 

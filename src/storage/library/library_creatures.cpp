@@ -1,10 +1,13 @@
 #include "storage/library/library_creatures.h"
 
 #include "creature/model/part_catalogue.h"
+#include "platform/services/device_gallery.h"
+#include "storage/library/picture_codec.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/save_stamp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vantrel {
@@ -157,6 +160,24 @@ LibraryDetail LibraryCreatures::Describe(CreatureContainer& container) {
         detail.bestPlanetBadge = !multiplayer && !SavesManager::IsLibrary(best->planet);
     }
     return detail;
+}
+
+int LibraryCreatures::GetImageWidth(std::span<const std::uint8_t> bytes) {
+    const long long v = static_cast<long long>(40 * bytes.size() / 6) * 64;
+    const float root = std::sqrt(static_cast<float>(v));
+    const auto r = static_cast<long long>(std::nearbyint(root));  // ties to even in the default rounding mode
+    const long long width = 80 * (r / 80);
+    return static_cast<int>(std::clamp<long long>(width, LibraryPictureFormat::widthNewMin, LibraryPictureFormat::widthNewMax));
+}
+
+bool LibraryCreatures::IsCreature(const std::filesystem::path& fileName) {
+    const auto properties = platform::DeviceGallery::ImageProperties(fileName);
+    if (!properties) return false;
+    if (properties->height == 0) return true;
+    if (properties->width != properties->height) return false;
+    const int side = properties->width;
+    return side == LibraryPictureFormat::widthOld0 ||
+           (side >= LibraryPictureFormat::widthNewMin && side <= LibraryPictureFormat::widthNewMax);
 }
 
 void LibraryCreatures::StartGame(std::int32_t planet) { SavesManager::SetPlanet0101(planet); }

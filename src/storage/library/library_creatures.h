@@ -14,9 +14,11 @@
 #include "storage/saves/creature_container.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +118,12 @@ public:
     LibraryDetail Describe(CreatureContainer& container);
     /// Makes `planet` current for play (the scene then loads the editor or sets the match creature).
     static void StartGame(std::int32_t planet);
+
+    /// The side of the picture a record of that many bytes travels in: 880 to 1920, in steps of 80.
+    static int GetImageWidth(std::span<const std::uint8_t> bytes);
+    /// Whether a picture file has a creature picture's size: square, of side 800 or 880..1920, or
+    /// of a size its file does not report.
+    static bool IsCreature(const std::filesystem::path& fileName);
 
     /// False when either is empty or the lengths differ, else whether all bytes are equal.
     static bool EqaulArray(const std::vector<std::uint8_t>* b1, const std::vector<std::uint8_t>* b2);

@@ -1,6 +1,13 @@
 #include "storage/saves/share_image.h"
 
+#include "platform/files/data_folder.h"
+#include "platform/files/file_io.h"
+#include "platform/log/log_sink.h"
+#include "platform/picture/jpeg_codec.h"
+#include "platform/picture/png_codec.h"
+
 #include <cwctype>
+#include <memory>
 #include <random>
 
 namespace vantrel {
@@ -27,7 +34,44 @@ bool IsLetterOrDigit(char32_t c) {
     return !punctuationOrSpace;
 }
 
+ShareImage::Sheet& InstalledSheet() {
+    static ShareImage::Sheet sheet;
+    return sheet;
+}
+
 }  // namespace
+
+void ShareImage::SetSheet(Sheet sheet) { InstalledSheet() = std::move(sheet); }
+
+void ShareImage::Share(platform::Image picture, std::string text, std::string_view imageName, ImageFormat format,
+                       std::function<void(bool shared)> done) {
+    auto shown = std::make_shared<platform::Image>(std::move(picture));
+    auto words = std::make_shared<std::string>(std::move(text));
+    auto keep = [shown, words, name = std::string(imageName), format, done = std::move(done)](bool share) {
+        const bool shared = share && Keep(*shown, *words, name, format).has_value();
+        if (done) done(shared);
+    };
+    if (const Sheet& sheet = InstalledSheet()) {
+        sheet(*shown, *words, keep);
+        return;
+    }
+    keep(true);
+}
+
+std::optional<std::filesystem::path> ShareImage::Keep(const platform::Image& picture, const std::string& text,
+                                                      std::string_view imageName, ImageFormat format) {
+    const std::filesystem::path folder = platform::DataFolder() / "Shared";
+    const std::string name = ConverName(imageName);
+    auto picturePath = platform::SafeJoin(folder, {name + (format == ImageFormat::PNG ? ".png" : ".jpg")});
+    const auto textPath = platform::SafeJoin(folder, {name + ".txt"});
+    if (!picturePath || !textPath || !platform::MakeFolders(folder)) return std::nullopt;
+    const auto bytes = format == ImageFormat::PNG ? platform::EncodePng(picture) : platform::EncodeJpeg(picture);
+    if (bytes.empty() || !platform::WriteFileAtomically(*picturePath, bytes) || !platform::WriteFileAtomically(*textPath, text)) {
+        platform::LogWarning("share", "could not keep the shared picture " + picturePath->string());
+        return std::nullopt;
+    }
+    return picturePath;
+}
 
 std::string ShareImage::ConverName(std::string_view str) {
     std::string result;

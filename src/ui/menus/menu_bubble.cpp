@@ -18,6 +18,7 @@
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "storage/cloud/cloud.h"
 #include "storage/saves/creature_store.h"
 #include "ui/menus/hex_button.h"
 #include "ui/menus/main_menu.h"
@@ -91,7 +92,16 @@ void OpenPanel() {
 
 const std::map<std::string, std::function<void()>, std::less<>>& Actions() {
     static const std::map<std::string, std::function<void()>, std::less<>> actions{
-        {"Play", OpenPanel},
+        {"Play",
+         [] {
+             OpenPanel();
+             // A cloud start-up still running: the player waits for it here.
+             if (Cloud::NeedWaitCloudSave() && !MyFramework::ScreenMessage::obj) ChastiTelaScene::ViewCloudSaveTurnOnMessage();
+         }},
+        {"Library",
+         [] {
+             if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->ViewLibrary();
+         }},
         {"Settings", OpenPanel},
         {"About", OpenPanel},
         {"Out",

@@ -4,7 +4,14 @@
 #include "storage/saves/creature_store.h"
 #include "storage/scratch_store.h"
 
+#include "platform/files/file_io.h"
+#include "platform/picture/png_codec.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -161,6 +168,33 @@ TEST(LibraryBytes, EqualOnlyWhenBothArePresentAndMatch) {
     EXPECT_FALSE(LibraryCreatures::EqaulArray(&a, &c));
     EXPECT_FALSE(LibraryCreatures::EqaulArray(&a, &d));
     EXPECT_FALSE(LibraryCreatures::EqaulArray(nullptr, &a));
+}
+
+TEST(LibraryPictures, TheWidthGrowsInStepsOfEightyWithTheRecord) {
+    const std::pair<std::size_t, int> cases[] = {{0, 880},     {300, 880},   {2157, 880},  {2158, 960},
+                                                 {8635, 1840}, {8636, 1920}, {50000, 1920}};
+    for (const auto& [bytes, width] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(LibraryCreatures::GetImageWidth(std::vector<std::uint8_t>(bytes)), width);
+    }
+}
+
+TEST(LibraryPictures, OnlySquarePicturesOfACreatureSizeOrOfNoReportedSizeAreTried) {
+    const auto folder = std::filesystem::temp_directory_path() / ("library-sizes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::tuple<int, int, bool> cases[] = {{800, 800, true},   {880, 880, true},  {1920, 1920, true},
+                                                {1000, 800, false}, {840, 840, false}, {2000, 2000, false}};
+    for (const auto& [w, h, accepted] : cases) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const auto path = folder / "p.png";
+        ASSERT_TRUE(platform::WriteFileAtomically(path, platform::EncodePng(platform::Image(w, h))));
+        EXPECT_EQ(LibraryCreatures::IsCreature(path), accepted);
+    }
+    const auto unreported = folder / "q.png";
+    ASSERT_TRUE(platform::WriteFileAtomically(unreported, std::string_view("no header here")));
+    EXPECT_TRUE(LibraryCreatures::IsCreature(unreported));
+    EXPECT_FALSE(LibraryCreatures::IsCreature(folder / "missing.png"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
