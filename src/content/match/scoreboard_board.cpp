@@ -36,7 +36,8 @@ constexpr float kRim = 2.0f;
 constexpr float kBoardTop = 64.0f + 2.0f * theme::kSpacing;
 constexpr float kPlaceSlot = 40.0f;
 constexpr float kPortraitSlot = 44.0f;
-constexpr float kScoreWidth = 74.0f;
+constexpr float kScoreWidth = 60.0f;
+constexpr float kScoreRight = 8.0f;
 constexpr float kDnaIcon = 18.0f;
 
 /// The room's name and levels, written when the label shows.
@@ -123,7 +124,7 @@ RatingViewCase& BuildRow(engine::Object& parent, const char* name) {
                         .Valign(engine::ui::VerticalAlignment::Middle)
                         .Anchor({0.0f, 0.5f})
                         .Pivot({0.0f, 0.5f})
-                        .Size(kRowWidth - nameLeft - kScoreWidth - 6.0f, kRowHeight)
+                        .Size(kRowWidth - nameLeft - (kScoreRight + kScoreWidth + 4.0f + kDnaIcon + 6.0f), kRowHeight)
                         .At(nameLeft, 0.0f);
     view.nickname = engine::Ref<engine::ui::Text>(nickname.Text());
 
@@ -131,7 +132,7 @@ RatingViewCase& BuildRow(engine::Object& parent, const char* name) {
         .Colour(theme::kWarm)
         .Anchor({1.0f, 0.5f})
         .Pivot({1.0f, 0.5f})
-        .At(-(kScoreWidth - kDnaIcon + 8.0f), 0.0f);
+        .At(-(kScoreRight + kScoreWidth + 4.0f), 0.0f);
     auto score = Label(row, "0", "Score")
                      .Style(theme::kBody)
                      .NoWrap()
@@ -139,8 +140,8 @@ RatingViewCase& BuildRow(engine::Object& parent, const char* name) {
                      .Valign(engine::ui::VerticalAlignment::Middle)
                      .Anchor({1.0f, 0.5f})
                      .Pivot({1.0f, 0.5f})
-                     .Size(kScoreWidth - kDnaIcon - 10.0f, kRowHeight)
-                     .At(-6.0f, 0.0f);
+                     .Size(kScoreWidth, kRowHeight)
+                     .At(-kScoreRight, 0.0f);
     view.score = engine::Ref<engine::ui::Text>(score.Text());
     return view;
 }
@@ -223,6 +224,9 @@ void AddScoreboard(engine::Object& hud, engine::Object& playMode) {
     show.tr1_0 = Marker(hud, "PlayModeOnBoard", {1.0f, 1.0f}, {0.0f, 1.0f},
                         {-theme::kSpacing - kBoardWidth + 8.0f, -kBoardTop + 2.0f});
     show.tr1_1 = Marker(hud, "PlayModeByName", {1.0f, 1.0f}, {0.0f, 1.0f}, {-theme::kSpacing - kBoardWidth + 4.0f, -kBoardTop});
+    // Drawn over the board: the last of the HUD's children.
+    playMode.SetParent(nullptr, false);
+    playMode.SetParent(&hud, false);
 }
 
 }  // namespace vantrel::content

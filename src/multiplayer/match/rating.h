@@ -48,7 +48,7 @@ public:
     static constexpr glm::vec4 kGrey{0.65f, 0.65f, 0.65f, 1};
     /// Portraits of the players' creatures: pixels on a side and the camera's half height.
     static inline int portraitSide = 96;
-    static constexpr float kPortraitZoom = 3.5f;
+    static constexpr float kPortraitZoom = 1.8f;
 
     engine::Ref<MyFramework::ScrollViewLayout> scroll;
     /// The row template: inactive; copies are made under its parent.

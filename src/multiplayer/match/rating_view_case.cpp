@@ -29,6 +29,14 @@ bool White(glm::vec4 colour) { return colour.r > 0.99f && colour.g > 0.99f && co
 
 bool RatingViewCase::Alive() const { return bool(nickname); }
 
+glm::vec4 RatingViewCase::Legible(glm::vec4 colour) {
+    const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+    if (luminance >= kLeastLuminance) return colour;
+    const float towardsWhite = (kLeastLuminance - luminance) / (1.0f - luminance);
+    return {colour.r + (1.0f - colour.r) * towardsWhite, colour.g + (1.0f - colour.g) * towardsWhite,
+            colour.b + (1.0f - colour.b) * towardsWhite, colour.a};
+}
+
 void RatingViewCase::FitName() {
     engine::ui::Text& name = *nickname;
     if (nameSize <= 0.0f) nameSize = name.fontSize;
@@ -37,7 +45,11 @@ void RatingViewCase::FitName() {
     const float room = rect == nullptr ? 0.0f : rect->Rect().size.x > 0.0f ? rect->Rect().size.x : rect->sizeDelta.x;
     if (room <= 0.0f) return;
     const float wanted = name.PreferredWidth();
-    if (wanted > room) name.fontSize = std::max(kSmallestName, nameSize * room / wanted);
+    if (wanted <= room) return;
+    name.fontSize = std::max(kSmallestName, nameSize * room / wanted);
+    // Glyphs do not scale quite in proportion: a step smaller until it fits.
+    while (name.fontSize > kSmallestName && name.PreferredWidth() > room)
+        name.fontSize = std::max(kSmallestName, name.fontSize * 0.95f);
 }
 
 void RatingViewCase::Init(const Specifications& spec, std::int32_t place, glm::vec4 colorUser) {
@@ -88,7 +100,7 @@ void RatingViewCase::SetColor(glm::vec4 colorTeam, glm::vec4 colorUser) {
         colorInit = true;
     }
     if (!Alive()) return;
-    const glm::vec4 c = White(colorUser) ? colorTeam : colorUser;
+    const glm::vec4 c = Legible(White(colorUser) ? colorTeam : colorUser);
     Paint(nickname, c);
     Paint(score, c);
     Paint(number, c);

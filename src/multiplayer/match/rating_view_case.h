@@ -62,7 +62,11 @@ public:
     void Init(std::int32_t team, std::int32_t total, std::int32_t place, glm::vec4 colorTeam, glm::vec4 colorUser);
     /// The player's name, background, score, place and team mark.
     void SetData(const Specifications& spec, std::int32_t place);
-    /// Colours the texts: `colorUser`, or `colorTeam` when `colorUser` is white.
+    /// A dark colour lifted towards white until it reads on the board's dark panel (luminance
+    /// `kLeastLuminance`); the team marks keep the true colour.
+    static glm::vec4 Legible(glm::vec4 colour);
+    static constexpr float kLeastLuminance = 0.5f;
+    /// Colours the texts: `colorUser`, or `colorTeam` when `colorUser` is white, made legible.
     void SetColor(glm::vec4 colorTeam, glm::vec4 colorUser);
     void ResetColor();
     void IsTeam(bool team);

@@ -14,7 +14,8 @@ TEST(MatchBot, AScriptReadsLineByLineAndABadLineKeepsNothing) {
     EXPECT_EQ(script[1].values, (std::vector<float>{2, 1, 0}));
     EXPECT_EQ(script[3].word, "B");
 
-    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "jump 3"}) {
+    EXPECT_EQ(MatchBot::ReadScript("rooms team\nwait 1\n", error).front().word, "team");
+    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "jump 3", "rooms big"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_TRUE(MatchBot::ReadScript(std::string("wait 1\n") + bad + "\n", error).empty());

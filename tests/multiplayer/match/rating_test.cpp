@@ -165,7 +165,9 @@ TEST_F(RatingBoard, AWhitePlayerIsShownInHisTeamsColourAnyOtherAsHeIs) {
     rating->UpdateSort(false);
     ASSERT_EQ(Shown()[1], "gold White 20");
     EXPECT_EQ(rating->usedData[1]->nickname->colour, white.colorTeam);
-    EXPECT_EQ(rating->usedData[2]->nickname->colour, blue.colorUser);
+    EXPECT_EQ(rating->usedData[2]->nickname->colour, RatingViewCase::Legible(blue.colorUser));
+    EXPECT_NE(RatingViewCase::Legible(blue.colorUser), blue.colorUser) << "a dark blue is lifted to read on the board";
+    EXPECT_EQ(RatingViewCase::Legible(white.colorTeam), white.colorTeam) << "a light green reads as it is";
 }
 
 TEST_F(RatingBoard, WithoutARoomNothingIsRanked) {
