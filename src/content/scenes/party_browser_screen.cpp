@@ -30,6 +30,7 @@ constexpr float kPicture = 170.0f;
 constexpr float kViewWidth = 720.0f;
 constexpr float kViewHeight = 560.0f;
 constexpr float kViewPicture = 300.0f;
+constexpr float kSendWidth = 220.0f;
 
 engine::Ref<engine::ui::Text> TextOf(LabelBuilder& label) { return engine::Ref<engine::ui::Text>(label.Text()); }
 
@@ -154,34 +155,35 @@ PartyCreatureView& BuildDetailView(engine::Object& canvas) {
                      .Align(engine::TextAlignment::Left)
                      .Anchor({0.0f, 1.0f})
                      .Pivot({0.0f, 1.0f})
-                     .Size(kViewWidth - 48.0f - 36.0f, 30.0f)
+                     .Size(kViewWidth - 48.0f - 36.0f - kSendWidth - 12.0f, 30.0f)
                      .At(18.0f, -40.0f);
     view.id = TextOf(owner);
-    const float fieldWidth = 150.0f;
+    // The fields along the bottom; the send button top right, beside the owner.
+    const float placeWidth = 150.0f, rewardWidth = 200.0f, kindWidth = 220.0f, gap = 12.0f;
     auto placeField = InputField(creator, LocalizedText("Место"), "Place")
-                          .Size(fieldWidth, 52.0f)
+                          .Size(placeWidth, 52.0f)
                           .Anchor({0.0f, 0.0f})
                           .Pivot({0.0f, 0.0f})
                           .At(18.0f, 18.0f)
                           .Limit(4);
     auto rewardField = InputField(creator, LocalizedText("Награда"), "Reward")
-                           .Size(fieldWidth, 52.0f)
+                           .Size(rewardWidth, 52.0f)
                            .Anchor({0.0f, 0.0f})
                            .Pivot({0.0f, 0.0f})
-                           .At(18.0f + fieldWidth + 12.0f, 18.0f)
+                           .At(18.0f + placeWidth + gap, 18.0f)
                            .Limit(9);
     auto kind = Dropdown(creator, "RewardType")
                     .Options({LocalizedText("Премиум"), LocalizedText("ДНК")})
                     .Value(1)
-                    .Size(170.0f, 52.0f)
+                    .Size(kindWidth, 52.0f)
                     .Anchor({0.0f, 0.0f})
                     .Pivot({0.0f, 0.0f})
-                    .At(18.0f + 2.0f * (fieldWidth + 12.0f), 18.0f);
-    IconButton(creator, "play", LocalizedText("Отправить"), "SendReward")
-        .Size(kViewWidth - 48.0f - 18.0f - 2.0f * (fieldWidth + 12.0f) - 170.0f - 30.0f, 52.0f)
-        .Anchor({1.0f, 0.0f})
-        .Pivot({1.0f, 0.0f})
-        .At(-18.0f, 18.0f)
+                    .At(18.0f + placeWidth + rewardWidth + 2.0f * gap, 18.0f);
+    TextButton(creator, LocalizedText("Отправить"), "SendReward")
+        .Size(kSendWidth, 52.0f)
+        .Anchor({1.0f, 1.0f})
+        .Pivot({1.0f, 1.0f})
+        .At(-18.0f, -14.0f)
         .OnPress(self, &PartyCreatureView::SendReward);
     view.place = engine::Ref<engine::ui::InputField>(placeField.Field());
     view.reward = engine::Ref<engine::ui::InputField>(rewardField.Field());
@@ -236,7 +238,7 @@ engine::Object& BuildPartyBrowser(engine::Object& canvas) {
     auto& layout = list.Object().AddComponent<MyFramework::ScrollViewLayout>();
     layout.scroll = engine::Ref<engine::ui::ScrollView>(list.Scroll());
     layout.settings.space = {16.0f, 16.0f};
-    layout.settings.columns = 0;
+    layout.settings.columns = 4;
     // The own vote's card wears a warm ring.
     auto marker = Panel(list.Content(), "OwnVote").Size(kCardWidth + 10.0f, kCardHeight + 10.0f).Colour(theme::kWarm);
     marker.Object().SetActive(false);

@@ -120,6 +120,7 @@ engine::Task PartysCreatures::ListTask() {
         PartyCreatureButton* button = NewButton();
         if (button == nullptr) co_return;
         button->partyID = id;
+        button->GetObject().SetName("Party " + std::to_string(id));
         const bool soon = party->countCreature == 0;
         button->Config(
             party->name, party->date,
@@ -167,6 +168,7 @@ engine::Task PartysCreatures::PartyTask(std::int32_t partyID) {
         record = votes ? votes->Find(partyID) : nullptr;
         const bool voted = record != nullptr && creatureID == record->voteCreatureIDLocalClient;
         const std::int32_t forThis = record ? record->VotesFor(creatureID) : 0;
+        button->GetObject().SetName("Entry " + std::to_string(creatureID));
         button->Config(*party, *entry, partyID, forThis, total, voted);
         if (voted) {
             if (MyFramework::ScrollViewLayout* list = scroll.TryGet())

@@ -24,8 +24,8 @@ int PartyCreatureButton::PictureSide(float share) {
     return std::max(1, int(side));
 }
 
-void PartyCreatureButton::TakePortrait(engine::World& world, const Creature& creature, engine::Ref<engine::ui::RawImage> image,
-                                       int side) {
+void PartyCreatureButton::TakePortrait(engine::World& world, const Creature& creature,
+                                       const engine::Ref<engine::ui::RawImage>& image, int side) {
     TakeImageCreature(
         world, creature, false,
         [image](const platform::Image& picture) {

@@ -57,7 +57,8 @@ public:
 
     /// Renders `creature` into `image`, opaque, `side` pixels square; the picture that was there
     /// goes when the new one arrives.
-    static void TakePortrait(engine::World& world, const Creature& creature, engine::Ref<engine::ui::RawImage> image, int side);
+    static void TakePortrait(engine::World& world, const Creature& creature, const engine::Ref<engine::ui::RawImage>& image,
+                             int side);
     /// The side in pixels for a share of the screen's height, truncated.
     static int PictureSide(float share);
 };
