@@ -225,7 +225,7 @@ TEST_F(PartyBrowserJourney, TheBrowserInEveryLanguageAndAtEveryScreenSize) {
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
         ReachLobby();
         LobbyManager::isCreator = true;
-        Browse("de-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+        Browse("zh-" + std::to_string(size.width) + "x" + std::to_string(size.height));
     }
 }
 
