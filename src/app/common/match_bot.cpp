@@ -62,6 +62,8 @@ std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std
             ok = (words >> command.word) && command.word.size() == 1 &&
                  std::string("AXBY").find(command.word) != std::string::npos;
         else if (command.verb == "respawn" || command.verb == "quit") ok = true;
+        else if (command.verb == "rooms")
+            ok = (words >> command.word) && (command.word == "any" || command.word == "solo" || command.word == "team");
         if (!ok) {
             error = "line " + std::to_string(number) + ": " + line;
             return {};
@@ -88,10 +90,16 @@ void MatchBot::OnFrame() {
 void MatchBot::Join() {
     LobbyManager* lobby = LobbyManager::lobbyManager;
     if (lobby == nullptr) return;
-    // The room with the most players that still has a place: bots started together meet.
+    // A "rooms" line of the script names the kind of room to join; of those, the room with the
+    // most players that still has a place, so bots started together meet.
+    std::string kind = "any";
+    for (const Command& command : script) {
+        if (command.verb == "rooms") kind = command.word;
+    }
     const vantrel::multiplayer::Room* chosen = nullptr;
     for (const auto& room : lobby->rooms) {
         if (room.IsReadyToDestroy() || room.count >= room.roomData.maxPlayers) continue;
+        if ((kind == "solo" && room.roomData.isTeamPlay) || (kind == "team" && !room.roomData.isTeamPlay)) continue;
         if (chosen == nullptr || room.count > chosen->count) chosen = &room;
     }
     if (chosen == nullptr) return;

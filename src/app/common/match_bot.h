@@ -17,6 +17,7 @@
 ///   fire A|X|B|Y              press an ability button once (dart, discharge, spike, poison)
 ///   respawn                   ask for the restart (as the death's wait does)
 ///   quit                      leave the game
+///   rooms any|solo|team       the kind of room to join (any line; the last one counts)
 /// The script starts once the player's creature is built. Main thread.
 
 #include <cstdint>

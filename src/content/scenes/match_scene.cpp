@@ -5,6 +5,7 @@
 
 #include "content/creature/body_skins.h"
 #include "content/match/match_world_templates.h"
+#include "content/match/scoreboard_board.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -25,6 +26,7 @@
 #include "multiplayer/match/multiplayer_prefabs.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/match/rating.h"
 #include "world/camera/game_camera.h"
 
 namespace vantrel::content {
@@ -165,6 +167,10 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
         if (multiplayer::MultiplayerPrefabs* shown = prefabsRef.TryGet()) shown->ShowPlayMode(teams);
         if (engine::Object* button = teamChangeRef.TryGet()) button->SetActive(teams);
     };
+
+    // The scoreboard re-sorts whenever the room's ranking may have changed.
+    AddScoreboard(hud, mode);
+    multiplayer::NetworkPregraga::onPlayersChanged = [](multiplayer::NetworkPregraga&) { multiplayer::Rating::Refresh(); };
 
     auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);
     engine::Object& resetObject = reset;

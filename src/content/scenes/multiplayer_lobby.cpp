@@ -6,6 +6,7 @@
 
 #include "content/creature/body_skins.h"
 #include "content/scenes/floating.h"
+#include "content/scenes/party_browser_screen.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/creature_assembly.h"
@@ -21,6 +22,7 @@
 #include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/room_list.h"
+#include "multiplayer/social/party_browser.h"
 #include "storage/prefs/user_id.h"
 #include "storage/saves/creature_store.h"
 
@@ -649,6 +651,15 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
         .At(24.0f, -12.0f)
         .Cancel()
         .OnPress(self, &LobbyScreens::LeaveToMenu);
+
+    // The parties: their browser opens over the lobby.
+    engine::Object& partyBrowser = BuildPartyBrowser(canvas);
+    IconButton(panels, "star", LocalizedText(multiplayer::PartysCreatures::kTitleKey), "PartiesButton")
+        .Size(220.0f, 52.0f)
+        .Anchor({1, 1})
+        .Pivot({1, 1})
+        .At(-24.0f, -12.0f)
+        .OnPress(partyBrowser.GetComponent<multiplayer::PartysCreatures>(), &multiplayer::PartysCreatures::View);
 
     // The code panel of the code words.
     auto code = Panel(canvas, "CodePanel").Size(460.0f, 220.0f).Colour(theme::kPopup);

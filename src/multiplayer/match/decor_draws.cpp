@@ -12,17 +12,6 @@ namespace {
 
 using MyFramework::RandomGenerate;
 
-constexpr std::array<glm::vec4, 8> kTeamColours{{
-    {0.2f, 0.9f, 0.2f, 0.4f},
-    {0.2f, 0.2f, 0.9f, 0.4f},
-    {0.2f, 0.9f, 0.9f, 0.4f},
-    {0.9f, 0.9f, 0.2f, 0.4f},
-    {0.9f, 0.5f, 0.9f, 0.4f},
-    {0.9f, 0.9f, 0.9f, 0.4f},
-    {0.2f, 0.2f, 0.2f, 0.4f},
-    {0.9f, 0.2f, 0.2f, 0.4f},
-}};
-
 /// Scale factors of a decor piece: three draws, x, y and z.
 constexpr float kScaleLow = 0.75f, kScaleHigh = 1.33f;
 constexpr float kSizeLow = 1, kSizeHigh = 6;
@@ -81,11 +70,6 @@ void DrawCrystals(DecorDraw& draw, std::int32_t n, std::int32_t crystalTemplates
 }
 
 }  // namespace
-
-glm::vec4 GetTeamColor(std::int32_t team) {
-    if (team < 0 || team >= std::int32_t(kTeamColours.size())) team = 0;
-    return kTeamColours[std::size_t(team)];
-}
 
 std::int32_t DecorSeed(float seed) { return MyFramework::TruncateToInt32(seed * 10000.0f); }
 

@@ -4,8 +4,8 @@
 /// (`DrawSprite`) with the shared seeded generator, which is saved before and put back after, so
 /// that a decor build never disturbs another user of it. The seed becomes the generator's seed as
 /// (int32)(seed x 10000), truncated toward zero. `Range(a, b)` on integers never returns b.
-/// Also the eight-colour team palette that gives the pictures their overlay colours. Main thread
-/// (the shared generator is not locked).
+/// The pictures' overlay colours come from the team palette (team_palette.h). Main thread (the
+/// shared generator is not locked).
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +16,9 @@
 #include <glm/vec4.hpp>
 
 #include "framework/core/my_random.h"
+#include "multiplayer/match/team_palette.h"
 
 namespace vantrel::multiplayer {
-
-/// The colour of `team` (0..7; alpha 0.4); other numbers read as team 0.
-glm::vec4 GetTeamColor(std::int32_t team);
 
 /// The generator's seed for a decor seed.
 std::int32_t DecorSeed(float seed);

@@ -16,6 +16,7 @@
 #include "multiplayer/lobby/room_list.h"
 #include "multiplayer/match/bots_food_decor_start.h"
 #include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/match/rating_show.h"
 #include "net/session/net.h"
 #include "net/session/server.h"
 #include "platform/log/log_sink.h"
@@ -170,8 +171,12 @@ std::size_t NetworkPregraga::PlayerCount() const {
 void NetworkPregraga::ChangeCountPlayers() {
     std::erase_if(players, [](const engine::Ref<NewMonstrControl>& p) { return !p; });
     if (network == nullptr || network->ServerRole()) return;
-    // The scoreboard is for two or more.
-    Specifications::scoreboardShown = players.size() >= 2;
+    // The scoreboard is for two or more; it stays a while after the room empties.
+    if (players.size() >= 2) {
+        SetupRaiting::On();
+    } else {
+        SetupRaiting::Off();
+    }
     if (onPlayersChanged) onPlayersChanged(*this);
 }
 

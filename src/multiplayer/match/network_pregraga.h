@@ -66,7 +66,8 @@ public:
     /// Builds the obstacle template in a world (the game's content installs it); without it a
     /// room's obstacles are plain solid circles.
     static inline std::function<engine::Object&(engine::World&)> buildObstacle;
-    /// Told when the list of players changes (the scoreboard re-sorts).
+    /// Told when the ranking may have changed: the list of players, a player's data, team or
+    /// colour, his match DNA (the scoreboard re-sorts).
     static inline std::function<void(NetworkPregraga&)> onPlayersChanged;
 
     /// The current room of this client (a weak handle; empty outside a match). Never used on a
@@ -114,7 +115,8 @@ public:
 
     void AddPlayer(NewMonstrControl& player);
     void RemovePlayer(NewMonstrControl& player);
-    /// Switches the scoreboard for the number of players and re-sorts it.
+    /// Shows the scoreboard for two players or more, else lets it hide (`SetupRaiting`), and
+    /// re-sorts it.
     void ChangeCountPlayers();
     /// Live players' creatures.
     std::size_t PlayerCount() const;

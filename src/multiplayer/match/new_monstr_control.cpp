@@ -518,10 +518,19 @@ void NewMonstrControl::Exper(std::int32_t dna, std::int32_t exp, std::uint8_t ea
     if (!wasInit || s == nullptr || eatType > 4) return;
     s->ExperMulti(dna, exp, static_cast<Specifications::EdaType>(eatType));
     if (IsOwnerClient()) nowdnk = s->multidnk;
+    TellRankingChanged();
 }
 
 void NewMonstrControl::SendDnk(std::int32_t dnk) {
-    if (Specifications* s = spec.TryGet(); s != nullptr && wasInit) s->SetDnk(dnk);
+    Specifications* s = spec.TryGet();
+    if (s == nullptr || !wasInit) return;
+    s->SetDnk(dnk);
+    TellRankingChanged();
+}
+
+void NewMonstrControl::TellRankingChanged() {
+    if (!NetworkPregraga::onPlayersChanged) return;
+    if (NetworkPregraga* room = Room()) NetworkPregraga::onPlayersChanged(*room);
 }
 
 // --- Abilities -----------------------------------------------------------------------------------

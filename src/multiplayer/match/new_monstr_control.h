@@ -248,6 +248,8 @@ private:
     void AbilityRequest(std::uint8_t kind);
     void AbilityOrder(std::uint8_t kind);
     bool IsOwnerClient() const;
+    /// Tells the room that the ranking may have changed (the scoreboard re-sorts).
+    void TellRankingChanged();
 
     engine::TaskHandle respawnWait_;
     engine::TaskHandle damageCheck_;

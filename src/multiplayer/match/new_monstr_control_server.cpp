@@ -19,6 +19,7 @@
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "multiplayer/match/room_service.h"
+#include "multiplayer/match/team_palette.h"
 #include "multiplayer/match/wire_code.h"
 #include "net/objects/method_rpc.h"
 #include "net/session/net.h"
@@ -32,16 +33,6 @@ using MyFramework::Network::SendFunctionType;
 namespace {
 constexpr const char* kModule = "room";
 
-/// The team colours, by team number.
-constexpr std::array<std::array<float, 4>, 8> kTeamColours{{{0.2f, 0.9f, 0.2f, 0.4f},
-                                                            {0.2f, 0.2f, 0.9f, 0.4f},
-                                                            {0.2f, 0.9f, 0.9f, 0.4f},
-                                                            {0.9f, 0.9f, 0.2f, 0.4f},
-                                                            {0.9f, 0.5f, 0.9f, 0.4f},
-                                                            {0.9f, 0.9f, 0.9f, 0.4f},
-                                                            {0.2f, 0.2f, 0.2f, 0.4f},
-                                                            {0.9f, 0.2f, 0.2f, 0.4f}}};
-
 /// Awards of a kill of another player.
 constexpr std::int32_t kKillExperience = 10;
 
@@ -50,8 +41,8 @@ MyFramework::Network::Server* ServerOf(MyFramework::Network::Net* network) {
 }
 
 std::vector<float> TeamColour(std::int16_t team) {
-    const auto& c = kTeamColours[static_cast<std::size_t>(team) % kTeamColours.size()];
-    return {c[0], c[1], c[2], c[3]};
+    const glm::vec4 c = GetTeamColor(team);
+    return {c.r, c.g, c.b, c.a};
 }
 }  // namespace
 
@@ -340,7 +331,7 @@ void NewMonstrControl::ChangeTeamOnServer() {
     Specifications* s = spec.TryGet();
     NetworkPregraga* room = Room();
     if (s == nullptr || room == nullptr || !room->IsTeamPlay() || s->isCreator) return;
-    const auto teams = std::max<std::int32_t>(1, std::min<std::int32_t>(room->roomData.maxTeam, kTeamColours.size()));
+    const auto teams = std::max<std::int32_t>(1, std::min<std::int32_t>(room->roomData.maxTeam, kTeamPalette.size()));
     std::vector<int> count(static_cast<std::size_t>(teams), 0);
     for (const auto& player : room->players) {
         const NewMonstrControl* p = player.TryGet();

@@ -16,7 +16,8 @@ TEST(MatchBot, AScriptReadsLineByLineAndABadLineKeepsNothing) {
     EXPECT_EQ(script[3].values, (std::vector<float>{2}));
     EXPECT_EQ(script[4].word, "B");
 
-    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "hunt", "jump 3"}) {
+    EXPECT_EQ(MatchBot::ReadScript("rooms team\nwait 1\n", error).front().word, "team");
+    for (const char* bad : {"swim 2 1", "fire Q", "wait -1", "wait nan", "hunt", "jump 3", "rooms big"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_TRUE(MatchBot::ReadScript(std::string("wait 1\n") + bad + "\n", error).empty());

@@ -151,13 +151,5 @@ TEST(DecorDraws, PicturesDrawTheirSetFrameAndColoursFromTheSeed) {
     EXPECT_EQ(DrawSprite(0.77f, {}).set, -1);
 }
 
-TEST(DecorDraws, TheTeamPalette) {
-    EXPECT_EQ(GetTeamColor(0), glm::vec4(0.2f, 0.9f, 0.2f, 0.4f));
-    EXPECT_EQ(GetTeamColor(4), glm::vec4(0.9f, 0.5f, 0.9f, 0.4f));
-    EXPECT_EQ(GetTeamColor(7), glm::vec4(0.9f, 0.2f, 0.2f, 0.4f));
-    EXPECT_EQ(GetTeamColor(8), GetTeamColor(0));
-    EXPECT_EQ(GetTeamColor(-1), GetTeamColor(0));
-}
-
 }  // namespace
 }  // namespace vantrel::multiplayer

@@ -1,0 +1,236 @@
+// The match scoreboard against a real server on loopback, with two other players: the game itself
+// playing from a script in processes of their own. The player joins the others' room from the
+// list; with them the board shows every player ranked by match DNA with medals for the first
+// three and the player's own place; in a team room the teams' headers with their totals lead,
+// the empty teams last in grey. When the others leave the board stays ten seconds, then gives
+// way to the room's name with the notice that the room is empty. Screens in every language and
+// at every screen size.
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "content/scenes/game_layers.h"
+#include "content/scenes/multiplayer_scene.h"
+#include "creature/model/achievements.h"
+#include "engine/physics2d/physics2d_world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/scenes/scenes.h"
+#include "framework/text/localization.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
+#include "multiplayer/connection/network_game_controller.h"
+#include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/match/rating.h"
+#include "multiplayer/match/rating_show.h"
+#include "multiplayer/match/rating_view_case.h"
+#include "player.h"
+#include "storage/saves/creature_store.h"
+#include "support/child_process.h"
+#include "ui/services/background_music.h"
+
+namespace journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using MyFramework::Scene;
+using vantrel::multiplayer::LobbyManager;
+using vantrel::multiplayer::NetworkGameController;
+using vantrel::multiplayer::NetworkPregraga;
+using vantrel::multiplayer::Rating;
+using vantrel::multiplayer::RatingViewCase;
+using vantrel::multiplayer::SetupRaiting;
+
+constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
+
+std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+class ScoreboardJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        vantrel::FonMusic::Reset();
+        vantrel::content::ApplyGameLayers(physics);
+        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
+        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
+        creature.SetName("Reef <b>Walker</b>");
+        vantrel::SavesManager::SaveCreatue(creature, 1);
+        vantrel::SavesManager::SetPlanet0101(1);
+        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+        const std::string rooms = std::to_string(port + 1) + "-" + std::to_string(port + 40);
+        server = std::make_unique<test_support::ChildProcess>(
+            test_support::BuildDir() + "/vantrel-server",
+            std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
+                                     "--room-ports", rooms});
+        const auto line = server->ReadLine(10s);
+        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
+        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
+        player.Start(int(Scene::Multiplayer));
+        player.DrawEveryFrame(true);
+    }
+    void TearDown() override {
+        others.clear();
+        MyFramework::Scenes::Reset();
+        vantrel::FonMusic::Reset();
+        NetworkGameController::lobbyAddress.clear();
+        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
+        NetworkGameController::mapFilter = 0;
+    }
+
+    bool Shown(std::string_view name) {
+        engine::Object* object = player.Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+    bool Until(const std::function<bool()>& done, int frames = 30000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            player.Frames(1);
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    }
+    static std::size_t Players() {
+        const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
+        return room ? room->PlayerCount() : 0;
+    }
+    static Rating& Board() { return *Rating::rating; }
+    static std::string Line(const RatingViewCase& row) {
+        std::string place = row.number->GetText();
+        if (row.icon->Enabled()) place = "medal";
+        return place + " " + row.nickname->GetText() + " " + row.score->GetText();
+    }
+
+    /// The room the others are in: the first of the lobby's list of `team` kind holding `count`.
+    static std::uint16_t OthersRoom(bool team, int count) {
+        const LobbyManager* lobby = LobbyManager::lobbyManager;
+        if (lobby == nullptr) return 0;
+        for (const auto& room : lobby->rooms)
+            if (room.roomData.isTeamPlay == team && room.count >= count) return room.port;
+        return 0;
+    }
+    /// Lobby -> Play -> the row of the others' room, as the player goes; waits for his creature.
+    void EnterRoom(bool team) {
+        ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+        player.Seconds(1.0);
+        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+            player.Tap("ScreenMessage/Box/Button1");
+            player.Seconds(0.8);
+        }
+        // The list shows the kind of room the others are in (the list's filter).
+        NetworkGameController::mapFilter = team ? 2 : 1;
+        ASSERT_TRUE(player.Tap("PlayButton"));
+        std::uint16_t port = 0;
+        ASSERT_TRUE(Until([&] { return (port = OthersRoom(team, 2)) != 0; })) << "the others are in a room";
+        player.Seconds(1.0);
+        ASSERT_TRUE(player.Tap("Room " + std::to_string(port))) << "the others' room in the list";
+        ASSERT_TRUE(Until([] {
+            const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
+            return own != nullptr && own->wasInit && Rating::rating != nullptr;
+        })) << "the player's creature is in the room";
+    }
+    /// Another player: the game in a process of its own, joining the first room of the kind.
+    void AddOther(int index, bool team, double stay) {
+        const std::string folder = otherData.Path() + "/" + std::to_string(index);
+        std::filesystem::create_directories(folder);
+        const std::string script = folder + "/script.txt";
+        std::ofstream(script) << "rooms " << (team ? "team" : "solo") << "\nswim 4 " << (index == 0 ? "1 0" : "-1 0") << "\nwait "
+                              << stay << "\nquit\n";
+        others.push_back(std::make_unique<test_support::ChildProcess>(
+            test_support::BuildDir() + "/vantrel",
+            std::vector<std::string>{"--headless", "--data-dir", folder, "--server", "127.0.0.1:" + std::to_string(port),
+                                     "--scene", "online", "--bot", script}));
+    }
+    /// The rows in board order are ranked: scores never rise down a solo board.
+    static void ExpectRankedSolo() {
+        const auto& rows = Board().usedData;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE(std::stoi(rows[i - 1]->score->GetText()), std::stoi(rows[i]->score->GetText())) << Line(*rows[i]);
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->icon->Enabled(), i < 3) << Line(*rows[i]);
+    }
+    /// Every text of the board fits its rectangle and is a found text of the table.
+    void ExpectTextsFit() {
+        for (const char* root : {"MatchHud/Rating", "MatchHud/OwnPlace", "MatchHud/RoomName"}) {
+            engine::Object* top = player.Find(root);
+            ASSERT_NE(top, nullptr) << root;
+            for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
+                if (text->GetText().empty() || !text->GetObject().ActiveInHierarchy()) continue;
+                const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
+                const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
+                EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
+                EXPECT_EQ(text->MissingGlyphs(), 0) << where;
+                EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
+            }
+        }
+    }
+
+    Player player;
+    engine::Physics2DWorld physics{player.Runtime()};
+    test_support::ScratchDir serverData, otherData;
+    std::unique_ptr<test_support::ChildProcess> server;
+    std::vector<std::unique_ptr<test_support::ChildProcess>> others;
+    std::uint16_t port = 0;
+};
+
+TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomEmpties) {
+    AddOther(0, false, 40);
+    AddOther(1, false, 40);
+    EnterRoom(false);
+    ASSERT_TRUE(Until([] { return Players() == 3 && Board().usedData.size() == 3; })) << Players() << " players";
+    EXPECT_TRUE(SetupRaiting::onBool);
+    EXPECT_FALSE(Shown("RoomName"));
+    player.Seconds(6.0);  // the others swim and eat; the board follows
+    ExpectRankedSolo();
+    const RatingViewCase& own = *Board().textLocal;
+    EXPECT_TRUE(own.GetObject().ActiveInHierarchy());
+    EXPECT_EQ(own.nickname->GetText().find("Reef"), 0u) << own.nickname->GetText();
+    EXPECT_EQ(own.nickname->GetText().find("<b>"), std::string::npos) << "a name's markup never takes effect";
+    ExpectTextsFit();
+    player.Screenshot("journey-scoreboard-solo-1280x720");
+
+    // The others leave: the board stays its ten seconds, then the room's name and the notice.
+    ASSERT_TRUE(Until([] { return Players() == 1; }, 60000));
+    vantrel::Statistic::str.clear();
+    const double left = player.Runtime().Time().Time();
+    ASSERT_TRUE(Until([] { return !SetupRaiting::onBool; }, 2000));
+    EXPECT_NEAR(player.Runtime().Time().Time() - left, SetupRaiting::kHideSeconds, 0.2);
+    EXPECT_TRUE(Shown("RoomName"));
+    ASSERT_FALSE(vantrel::Statistic::str.empty());
+    EXPECT_EQ(vantrel::Statistic::str.back(), MyFramework::LocalizedText("Комната пуста"));
+    player.Seconds(0.5);
+    player.Screenshot("journey-scoreboard-room-empty-1280x720");
+}
+
+TEST_F(ScoreboardJourney, ATeamRoomLeadsWithTheTeamsByTotalInEveryLanguageAndSize) {
+    auto shoot = [&](const std::string& tag) {
+        ASSERT_TRUE(Until([] { return Players() == 3 && SetupRaiting::onBool && Board().usedData.size() > 3; }));
+        player.Seconds(2.0);
+        const auto& rows = Board().usedData;
+        ASSERT_EQ(rows.size(), 3u + std::size_t(Board().maxTeams));
+        EXPECT_TRUE(rows.front()->isTeam) << "a team's header leads";
+        EXPECT_EQ(rows.back()->nickname->colour, Rating::kGrey) << "an empty team comes last, grey";
+        ExpectTextsFit();
+        player.Screenshot("journey-scoreboard-teams-" + tag);
+    };
+    AddOther(0, true, 400);
+    AddOther(1, true, 400);
+    EnterRoom(true);
+    shoot("en-1280x720");
+    for (const char* language : kLanguages) {
+        if (std::string(language) == "en") continue;
+        SCOPED_TRACE(language);
+        player.SetLanguage(language);
+        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        EnterRoom(true);
+        shoot(std::string(language) + "-1280x720");
+    }
+    for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
+        player.Resize(size);
+        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        EnterRoom(true);
+        shoot("zh-" + Tag(size));
+    }
+}
+
+}  // namespace
+}  // namespace journeys
