@@ -4,17 +4,21 @@
 // creatures that would not build safely).
 #include "world/mobs/generation_mobs.h"
 
+#include "content/creature/body_showcase_creatures.h"
 #include "content/creature/body_skins.h"
 #include "content/world/mob_generation_setup.h"
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_materials.h"
 #include "creature/model/achievements.h"
+#include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_spawn.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/renderer_component.h"
 #include "engine/scene/world.h"
+#include "framework/core/platform_random.h"
+#include "multiplayer/lobby/lobby_manager.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
 #include "support/runtime_fixture.h"
@@ -230,6 +234,39 @@ TEST_F(MobGeneration, AMenuMobAlwaysHasCarnivoreJawsAndAppearsBesideTheTitle) {
         ASSERT_FALSE(parts.empty());
         EXPECT_TRUE(Contains(generator->chelustiPlot, parts.front()->id - 1));
     }
+}
+
+TEST_F(MobGeneration, TheMenuSwimsAPartysCreaturesAmongItsMobs) {
+    // The demo party's three designed creatures, stored as records the way the lobby sends them.
+    std::vector<multiplayer::CreatureUserData> entries;
+    for (int design = 0; design < 3; ++design) {
+        Creature guest = content::DesignedCreature(design);
+        guest.telo.dlina = 0.3f + 0.25f * float(design);
+        entries.emplace_back(creature_bytes::ToArray(guest, 3, ChastiTela::Current()), std::vector<std::uint8_t>{1}, design + 1);
+    }
+    multiplayer::LobbyManager::parties = std::make_unique<multiplayer::Parties>(true);
+    multiplayer::Party& party = multiplayer::LobbyManager::parties->parties.emplace_back(std::move(entries), "Party", 0, 7, 1);
+    // Lengths no generated mob draws mark the party's creatures, as their records keep them.
+    std::vector<float> guestLengths;
+    for (auto& entry : party.creatures()) guestLengths.push_back(entry.creature().telo.dlina);
+    generator->numLevel = 6;
+    generator->menu = true;
+    MyFramework::PlatformRandom::Seed(11);
+    generator->GenerateBotsForMenu();
+    multiplayer::LobbyManager::parties.reset();
+
+    ASSERT_EQ(std::int32_t(generator->bots.size()), generator->numLevel);
+    int guests = 0;
+    for (auto& bot : generator->bots) {
+        engine::Object& mob = bot->GetObject();
+        EXPECT_TRUE(mob.ActiveSelf());
+        EXPECT_GE(std::abs(mob.transform.Position().x), 9.0f);
+        EXPECT_FALSE(mob.GetComponent<CreateCreature>()->allParts.empty());
+        const float length = mob.GetComponent<BotSpawn>()->teloParametr.dlina;
+        guests += int(std::count(guestLengths.begin(), guestLengths.end(), length));
+    }
+    for (const std::string& line : logged) EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+    EXPECT_GT(guests, 0);
 }
 
 TEST_F(MobGeneration, AMobWithoutAMouthIsStillCompletedAndItsEmptyRowIsPassedOverByTheUpgrades) {
