@@ -38,11 +38,17 @@ constexpr std::string_view kPlayerCounts =
     " rooms {int} NOT NULL, players {int} NOT NULL)";
 constexpr std::string_view kPlayerCountsByTime = "CREATE INDEX player_counts_time ON player_counts (time)";
 
+constexpr std::string_view kPremium =
+    "CREATE TABLE premium (user_id {bytes} PRIMARY KEY, until {int} NOT NULL, color {bytes} NOT NULL,"
+    " color_on {int} NOT NULL)";
+
 // Version 1: accounts (players, ledgers and their journal, grants, bans and mutes).
 // Version 2: the social and cloud tables (parties, votes, cloud records, player counts).
-const std::array<Migration, 2> kMigrations{{
+// Version 3: premium time and the premium nickname colour.
+const std::array<Migration, 3> kMigrations{{
     {1, {kPlayers, kLedgers, kLedgerEntries, kGrants, kGrantsWaiting, kSanctions}},
     {2, {kParties, kPartyVotes, kVotes, kCloudRecords, kPlayerCounts, kPlayerCountsByTime}},
+    {3, {kPremium}},
 }};
 
 // Any constant: the key of the advisory lock that serialises migrations on one PostgreSQL.

@@ -323,6 +323,28 @@ std::vector<Sanction> SqlServerStore::ActiveSanctions(SanctionKind kind, std::in
     });
 }
 
+// Premium.
+
+std::optional<PremiumRecord> SqlServerStore::GetPremium(ByteView userId) {
+    return Guarded<std::optional<PremiumRecord>>("reading a premium record", std::nullopt, [&]() -> std::optional<PremiumRecord> {
+        const auto found = connection_->Run("SELECT until, color, color_on FROM premium WHERE user_id = $1", {Blob(userId)});
+        if (found.rows.empty()) return PremiumRecord{};
+        return PremiumRecord{found.rows[0].Int(0), found.rows[0].Text(1), found.rows[0].Int(2) != 0};
+    });
+}
+
+bool SqlServerStore::SetPremium(ByteView userId, const PremiumRecord& premium) {
+    if (!ValidUserId(userId)) return false;
+    return Guarded<bool>("storing a premium record", false, [&] {
+        connection_->Run(
+            "INSERT INTO premium (user_id, until, color, color_on) VALUES ($1, $2, $3, $4)"
+            " ON CONFLICT (user_id) DO UPDATE SET until = excluded.until, color = excluded.color,"
+            " color_on = excluded.color_on",
+            {Blob(userId), Int(premium.until), Text(premium.color), Int(premium.colorOn ? 1 : 0)});
+        return true;
+    });
+}
+
 // Parties and votes.
 
 bool SqlServerStore::PutParty(const PartyRow& party) {
