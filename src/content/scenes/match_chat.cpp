@@ -1,5 +1,7 @@
 #include "content/scenes/match_chat.h"
 
+#include <algorithm>
+
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/combat/specifications.h"
@@ -18,6 +20,7 @@ using MyFramework::LocalizedText;
 
 constexpr float kRowHeight = 26.0f;
 constexpr float kGap = 8.0f;
+constexpr float kRowsWidth = 404.0f;
 
 /// One row: a tap mutes or unmutes its sender.
 class MatchChatRow : public engine::Component {
@@ -129,15 +132,19 @@ void MatchChat::Redraw() {
         label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
         label.Rect().SetAnchors({0, 1}, {1, 1});
         label.Rect().pivot = {0.5f, 1.0f};
-        label.Rect().sizeDelta = {-2.0f * kGap, kRowHeight};
+        // A long line wraps: its row is as tall as its text.
+        const float height = std::max(kRowHeight, label.Text().PreferredHeight(kRowsWidth - 2.0f * kGap) + 4.0f);
+        label.Rect().sizeDelta = {-2.0f * kGap, height};
         label.Rect().anchoredPosition = {0.0f, -y};
         if (!row.userId.empty()) {
+            // A player's row takes taps (a text alone lets them through).
+            label.Text().raycastTarget = true;
             auto& button = label.Object().AddComponent<engine::ui::Button>();
             auto& press = label.Object().AddComponent<MatchChatRow>();
             press.row = i;
             button.AddListener(engine::Callback<>(engine::Ref<MatchChatRow>(press), &MatchChatRow::Press));
         }
-        y += kRowHeight;
+        y += height;
     }
     scroll->content->sizeDelta.y = y;
     scroll->SetNormalisedPositionWithoutNotify({0.0f, 0.0f});
@@ -168,7 +175,7 @@ MatchChat& BuildMatchChat(engine::Object& hud) {
                       .Pivot({1.0f, 0.0f})
                       .At(0.0f, 0.0f);
     owner.window = window.Object().SelfRef();
-    auto rows = ScrollList(window, "ChatRows").Size(404.0f, 200.0f).Top(8.0f);
+    auto rows = ScrollList(window, "ChatRows").Size(kRowsWidth, 200.0f).Top(8.0f);
     owner.rows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
     auto field = InputField(window, LocalizedText("Написать в чат"), "ChatInput")
                      .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))

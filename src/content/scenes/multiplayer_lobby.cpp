@@ -44,6 +44,7 @@ constexpr float kRowGap = 8.0f;
 constexpr float kRoomRowHeight = 84.0f;
 constexpr float kCreatureRowHeight = 70.0f;
 constexpr float kChatRowHeight = 30.0f;
+constexpr float kChatRowsWidth = 470.0f;
 /// The orthographic half-height of a creature button's portrait.
 constexpr float kPortraitZoom = 1.2f;
 /// Where the chosen creature swims while the creature choice shows (world units).
@@ -541,15 +542,19 @@ void LobbyScreens::RedrawChat() {
         label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
         label.Rect().SetAnchors({0, 1}, {1, 1});
         label.Rect().pivot = {0.5f, 1.0f};
-        label.Rect().sizeDelta = {-2.0f * kRowGap, kChatRowHeight};
+        // A long line wraps: its row is as tall as its text.
+        const float height = std::max(kChatRowHeight, label.Text().PreferredHeight(kChatRowsWidth - 2.0f * kRowGap) + 4.0f);
+        label.Rect().sizeDelta = {-2.0f * kRowGap, height};
         label.Rect().anchoredPosition = {0.0f, -y};
         if (!row.userId.empty()) {
+            // A player's row takes taps (a text alone lets them through).
+            label.Text().raycastTarget = true;
             auto& button = label.Object().AddComponent<engine::ui::Button>();
             auto& press = label.Object().AddComponent<ChatRowButton>();
             press.row = i;
             button.AddListener(engine::Callback<>(engine::Ref<ChatRowButton>(press), &ChatRowButton::Press));
         }
-        y += kChatRowHeight;
+        y += height;
     }
     SetContentHeight(*scroll, y);
     // The newest row in view.
@@ -778,7 +783,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                     .OnPress(self, &LobbyScreens::OpenBanList);
     s.banListButton = bans.Object().SelfRef();
     bans.Object().SetActive(false);
-    auto rows = ScrollList(chat, "ChatRows").Size(470.0f, 320.0f).Top(56.0f);
+    auto rows = ScrollList(chat, "ChatRows").Size(kChatRowsWidth, 320.0f).Top(56.0f);
     s.chatRows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
     auto input = InputField(chat, LocalizedText("Написать в чат"), "ChatInput")
                      .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))

@@ -114,8 +114,10 @@ void NetworkChat::LaunchAtNewClientsLast(const std::vector<std::uint8_t>& data) 
 }
 
 std::vector<std::uint8_t> NetworkChat::SendToNewClientLast_byte() {
-    return network != nullptr && network->ServerRole() && LobbyManager::service ? LobbyManager::service->ChatHistory(*this)
-                                                                                : std::vector<std::uint8_t>{};
+    // Only the lobby keeps a history; a room's chat starts empty.
+    auto* lobby = dynamic_cast<LobbyService*>(network);
+    return network != nullptr && network->ServerRole() && lobby != nullptr ? lobby->ChatHistory(*this)
+                                                                           : std::vector<std::uint8_t>{};
 }
 
 std::string NetworkChat::LogAccessCode() { return MyPlayerPrefs::GetString(kLogCodeKey, kDefaultLogCode); }
@@ -192,7 +194,8 @@ bool NetworkChat::TeamLineShown(std::int16_t senderTeam, std::uint8_t sendType, 
 void NetworkChat::SendWithNickname(const std::string& nickName, const std::string& chatMessage,
                                    const std::vector<std::uint8_t>& userSendIdBytes0, const std::vector<float>& colors) {
     if (network != nullptr && network->ServerRole()) {
-        if (LobbyManager::service) LobbyManager::service->ChatLine(*this, nickName, chatMessage, colors);
+        // A lobby line reaches the lobby of this chat's own session; a room takes none.
+        if (auto* lobby = dynamic_cast<LobbyService*>(network)) lobby->ChatLine(*this, nickName, chatMessage, colors);
         return;
     }
     Show({nickName, chatMessage, Colour(colors), userSendIdBytes0});
