@@ -659,39 +659,39 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     s.lobbyPanels = panels.Object().SelfRef();
 
     // The creature choice, on the left.
-    auto creatures = Panel(panels, "CreatureScreen").Size(420.0f, 600.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
+    auto creatures = Panel(panels, "CreatureScreen").Size(460.0f, 600.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
     s.creatureScreen = creatures.Object().SelfRef();
     Label(creatures, LocalizedText("Выберите существо"), "LobbyTitle")
         .Style(theme::kTitle)
         .Bold()
-        .Size(380.0f, 44.0f)
+        .Size(420.0f, 44.0f)
         .Top(16.0f)
         .Align(engine::TextAlignment::Centre);
     auto name = InputField(creatures, LocalizedText("Имя существа"), "CreatureName")
                     .Limit(20)
-                    .Size(250.0f, 50.0f)
+                    .Size(262.0f, 50.0f)
                     .Anchor({0, 1})
                     .Pivot({0, 1})
                     .At(20.0f, -66.0f);
     name.Field().AddSubmitListener(engine::Callback<std::string>(self, &LobbyScreens::RenameChosen));
     s.nameField = engine::Ref<engine::ui::InputField>(name.Field());
     TextButton(creatures, LocalizedText("Удалить"), "DeleteCreature")
-        .Size(120.0f, 50.0f)
+        .Size(148.0f, 50.0f)
         .Anchor({1, 1})
         .Pivot({1, 1})
         .At(-20.0f, -66.0f)
         .Colour(theme::kDanger)
         .OnPress(self, &LobbyScreens::DeleteCreature);
-    auto creatureList = ScrollList(creatures, "CreatureList").Size(380.0f, 350.0f).Top(128.0f);
+    auto creatureList = ScrollList(creatures, "CreatureList").Size(420.0f, 350.0f).Top(128.0f);
     s.creatureList = engine::Ref<engine::ui::ScrollView>(creatureList.Scroll());
     TextButton(creatures, LocalizedText("Новое существо"), "NewCreature")
-        .Size(170.0f, 64.0f)
+        .Size(226.0f, 64.0f)
         .Anchor({0, 0})
         .Pivot({0, 0})
         .At(20.0f, 26.0f)
         .OnPress(self, &LobbyScreens::NewCreature);
     IconButton(creatures, "play", LocalizedText("Играть"), "PlayButton")
-        .Size(190.0f, 64.0f)
+        .Size(178.0f, 64.0f)
         .Anchor({1, 0})
         .Pivot({1, 0})
         .At(-20.0f, 26.0f)
