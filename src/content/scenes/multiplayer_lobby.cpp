@@ -719,10 +719,10 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     auto counters = Label(rooms, "", "Counters")
                         .Style(theme::kCaption)
                         .Colour(theme::kTextMuted)
-                        .Size(400.0f, 30.0f)
+                        .Size(400.0f, 28.0f)
                         .Anchor({1, 1})
                         .Pivot({1, 1})
-                        .At(-20.0f, -72.0f)
+                        .At(-20.0f, -70.0f)
                         .Align(engine::TextAlignment::Right)
                         .Rich(false);
     s.counters = engine::Ref<engine::ui::Text>(counters.Text());
@@ -735,7 +735,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                       .At(-20.0f, -20.0f)
                       .OnChange(self, &LobbyScreens::SetMapFilter);
     s.filter = engine::Ref<engine::ui::Dropdown>(filter.Dropdown());
-    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 400.0f).Top(96.0f);
+    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 396.0f).Top(104.0f);
     s.roomList = engine::Ref<engine::ui::ScrollView>(roomList.Scroll());
     auto empty = Label(rooms, LocalizedText("Нет комнат"), "NoRooms")
                      .Style(theme::kBody)
