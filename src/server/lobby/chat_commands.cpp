@@ -93,10 +93,10 @@ CommandReply ChatCommands::Operator(std::span<const std::uint8_t> sender, const 
         platform::LogWarning(kModule, "refused " + word + " from user " + Hex(sender) + ": no operator on record");
         return Line(multiplayer::kChatNoCommand);
     }
-    const CommandReply badValue = Line(multiplayer::kOperatorBadValue, {word});
+    auto badValue = [&word] { return Line(multiplayer::kOperatorBadValue, {word}); };
     if (word == "-dna" || word == "-total") {
         const auto amount = Amount(value, kMaxGrant);
-        if (!amount) return badValue;
+        if (!amount) return badValue();
         // A raise of the best total carries an id of its own, the moment it was made.
         const auto raiseId = static_cast<std::int32_t>(now % INT32_MAX);
         if (!store_->AddGrant(sender, word == "-dna" ? 0 : 1, *amount, word == "-dna" ? 0 : raiseId, now))
@@ -106,7 +106,7 @@ CommandReply ChatCommands::Operator(std::span<const std::uint8_t> sender, const 
     }
     if (word == "-prem") {
         const auto hours = Amount(value, kMaxPremiumHours);
-        if (!hours) return badValue;
+        if (!hours) return badValue();
         auto premium = store_->GetPremium(sender);
         if (!premium) return Line(multiplayer::kChatNoCommand);
         premium->until = std::max(premium->until, now) + std::int64_t{*hours} * kHour;
@@ -115,7 +115,7 @@ CommandReply ChatCommands::Operator(std::span<const std::uint8_t> sender, const 
         return {"", {}, true};
     }
     if (word == "-moderator") {
-        if (value.empty()) return badValue;
+        if (value.empty()) return badValue();
         const auto target = MyFramework::MyBitConverter::StringToBytes(value);
         const auto record = store_->GetPlayer(target);
         if (!record) return Line(multiplayer::kOperatorNoPlayer, {value});
@@ -125,14 +125,14 @@ CommandReply ChatCommands::Operator(std::span<const std::uint8_t> sender, const 
     }
     if (pool_ == nullptr) return Line(multiplayer::kChatNoCommand);
     if (word == "-party") {
-        if (value.empty() || value.size() > 64) return badValue;
+        if (value.empty() || value.size() > 64) return badValue();
         pool_->partyName = value;
         pool_->needCreatePartyRoom = true;
         platform::LogInfo(kModule, "operator " + Hex(sender) + " opened party rooms named " + value);
         return Line(multiplayer::kOperatorRoom, {value});
     }
     const auto level = Amount(value, 255);
-    if (!level) return badValue;
+    if (!level) return badValue();
     const multiplayer::LevelBand band = multiplayer::BandOf(static_cast<std::uint8_t>(*level));
     using RoomData = multiplayer::NetworkConstants::RoomData;
     if (!pool_->NewRoom(RoomData(band.lo, band.hi, RoomData::RoomType::Cheat, false, false)))

@@ -25,12 +25,12 @@ std::int32_t PremiumHoursLeft(ServerStore& store, ByteView userId, std::int64_t 
 }
 
 std::vector<float> NickColour(ServerStore* store, ByteView userId, std::int64_t now) {
-    const std::vector<float> white{1, 1, 1};
-    if (store == nullptr || userId.empty()) return white;
+    const auto white = [] { return std::vector<float>{1, 1, 1}; };
+    if (store == nullptr || userId.empty()) return white();
     const auto premium = store->GetPremium(userId);
-    if (!premium || !premium->colorOn || premium->color.empty() || !IsPremium(*store, userId, now)) return white;
+    if (!premium || !premium->colorOn || premium->color.empty() || !IsPremium(*store, userId, now)) return white();
     const auto colour = ParseHtmlColour(premium->color);
-    return colour ? std::vector<float>{(*colour)[0], (*colour)[1], (*colour)[2]} : white;
+    return colour ? std::vector<float>{(*colour)[0], (*colour)[1], (*colour)[2]} : white();
 }
 
 std::optional<std::array<float, 3>> ParseHtmlColour(std::string_view text) {
