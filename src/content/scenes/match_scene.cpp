@@ -5,6 +5,7 @@
 
 #include "content/creature/body_skins.h"
 #include "content/match/match_world_templates.h"
+#include "content/scenes/match_chat.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -165,6 +166,8 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
         if (multiplayer::MultiplayerPrefabs* shown = prefabsRef.TryGet()) shown->ShowPlayMode(teams);
         if (engine::Object* button = teamChangeRef.TryGet()) button->SetActive(teams);
     };
+
+    BuildMatchChat(hud);
 
     auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);
     engine::Object& resetObject = reset;
