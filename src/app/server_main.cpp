@@ -64,8 +64,10 @@ bool MarkPlayers(::server::ServerStore& store, const std::vector<std::string>& m
         if (role == "moderator") flag = ::server::kModerator;
         if (role == "premium") flag = ::server::kPremium;
         if (role == "creator") flag = ::server::kPartyCreator;
+        if (role == "operator") flag = ::server::kOperator;
         if (colon == std::string::npos || flag == 0 || colon + 1 == mark.size()) {
-            std::cerr << "vantrel-server: --mark takes ROLE:ID with ROLE moderator, premium or creator, not " << mark << "\n";
+            std::cerr << "vantrel-server: --mark takes ROLE:ID with ROLE moderator, premium, creator or operator, not " << mark
+                      << "\n";
             ok = false;
             return;
         }
@@ -112,9 +114,9 @@ int Run(int argc, char** argv) {
     cli.add_option("--room-channel", roomChannel, "(used by the lobby for its room processes)")->group("");
     std::vector<std::string> marks;
     std::vector<std::string> unmarks;
-    cli.add_option(
-        "--mark", marks,
-        "ROLE:ID marks a player on record (moderator, premium or creator; ID as the game's \"-id\" shows it), then exits");
+    cli.add_option("--mark", marks,
+                   "ROLE:ID marks a player on record (moderator, premium, creator or operator; ID as the game's \"-id\" shows "
+                   "it), then exits");
     cli.add_option("--unmark", unmarks, "ROLE:ID takes the role back, then exits");
     cli.add_option("--database", database,
                    "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");

@@ -116,6 +116,25 @@ TEST_F(LobbyJourney, ThePlayerChoosesACreatureChatsAndQuickJoinsANewRoom) {
     EXPECT_EQ(LobbyManager::levelCreature, 23);
     EXPECT_EQ(vantrel::SavesManager::GetPlanet(), 2);
 
+    // A new creature joins the list with its portrait and is chosen; deleting it (confirmed)
+    // leaves the two of before.
+    const auto countCreatures = [] { return vantrel::SavesManager::GetAllCreature(vantrel::SavesManager::SaveFile()).size(); };
+    ASSERT_TRUE(player.Tap("NewCreature"));
+    player.Seconds(0.5);
+    ASSERT_EQ(countCreatures(), 3u);
+    const std::int32_t made = vantrel::SavesManager::GetPlanet();
+    EXPECT_NE(made, 2) << "the new creature is the chosen one";
+    EXPECT_EQ(LobbyManager::levelCreature, 1);
+    EXPECT_TRUE(player.Find("Creature " + std::to_string(made))) << "its button is in the list";
+    player.Screenshot("journey-lobby-new-creature-1280x720");
+    ASSERT_TRUE(player.Tap("DeleteCreature"));
+    player.Seconds(0.5);
+    ASSERT_TRUE(player.Tap("ScreenMessage/Box/Button1"));
+    player.Seconds(0.5);
+    EXPECT_EQ(countCreatures(), 2u);
+    ASSERT_TRUE(player.Tap("LobbyPanels/CreatureScreen/CreatureList/Viewport/Content/Creature 2"));
+    player.Seconds(0.5);
+
     // A line in the lobby chat comes back from the server with the creature's name.
     ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatInput"));
     player.Type("hello reef");

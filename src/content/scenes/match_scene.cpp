@@ -6,6 +6,7 @@
 #include "content/creature/body_skins.h"
 #include "content/match/match_world_templates.h"
 #include "content/match/scoreboard_board.h"
+#include "content/scenes/match_chat.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -171,6 +172,7 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
     // The scoreboard re-sorts whenever the room's ranking may have changed.
     AddScoreboard(hud, mode);
     multiplayer::NetworkPregraga::onPlayersChanged = [](multiplayer::NetworkPregraga&) { multiplayer::Rating::Refresh(); };
+    BuildMatchChat(hud);
 
     auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);
     engine::Object& resetObject = reset;

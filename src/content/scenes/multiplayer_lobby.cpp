@@ -6,12 +6,17 @@
 
 #include "content/creature/body_skins.h"
 #include "content/scenes/floating.h"
+#include "content/scenes/match_chat.h"
 #include "content/scenes/party_browser_screen.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/creature_assembly.h"
+#include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/byte_converter.h"
 #include "framework/text/localization.h"
@@ -22,7 +27,10 @@
 #include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/room_list.h"
+#include "multiplayer/lobby/starter_creatures.h"
 #include "multiplayer/social/party_browser.h"
+#include "platform/log/log_sink.h"
+#include "storage/library/library_creatures.h"
 #include "storage/prefs/user_id.h"
 #include "storage/saves/creature_store.h"
 
@@ -38,6 +46,9 @@ constexpr float kRowGap = 8.0f;
 constexpr float kRoomRowHeight = 84.0f;
 constexpr float kCreatureRowHeight = 70.0f;
 constexpr float kChatRowHeight = 30.0f;
+constexpr float kChatRowsWidth = 470.0f;
+/// The orthographic half-height of a creature button's portrait.
+constexpr float kPortraitZoom = 1.2f;
 /// Where the chosen creature swims while the creature choice shows (world units).
 constexpr glm::vec3 kPreviewPlace{0.3f, 0.3f, -1.0f};
 
@@ -103,6 +114,11 @@ std::string LevelLine(const Creature& creature) { return Text("Уровень") 
 
 std::vector<std::string> DayOptions() { return {"0", "1", "2", "3", "4", "5"}; }
 
+std::mt19937& Random() {
+    static std::mt19937 random{std::random_device{}()};
+    return random;
+}
+
 }  // namespace
 
 LobbyScreens::~LobbyScreens() { Unhook(); }
@@ -141,12 +157,18 @@ void LobbyScreens::OnStart() {
                                             "Позже", {});
         MyFramework::ScreenMessage::readString = true;
     };
+    // A line shows in the match chat while a room world exists, else in the lobby's.
     NetworkChat::onLine = [](const NetworkChat::Line& line) {
+        if (MatchChat::InMatch()) {
+            MatchChat::current->Add(line.nickName, line.text, line.color, line.userId);
+            return;
+        }
         if (!screens) return;
         screens->chat.Add(line.nickName, line.text, line.color, line.userId);
         screens->chatDirty_ = true;
     };
     NetworkChat::onClear = [] {
+        if (MatchChat* match = MatchChat::current.TryGet()) match->Clear();
         if (!screens) return;
         screens->chat.Clear();
         screens->chatDirty_ = true;
@@ -189,14 +211,34 @@ void LobbyScreens::BuildCreatureButtons() {
     engine::ui::ScrollView* scroll = creatureList.TryGet();
     if (!scroll) return;
     ClearContent(*scroll);
-    auto creatures = SavesManager::GetAllCreature(SavesManager::SaveFile());
+    portraits_.clear();
+    if (!library_) {
+        LibraryHooks hooks;
+        hooks.toast = [](std::string_view key) { MyFramework::ScreenMessage::PopUpMessage(std::string(key), 1.5f); };
+        library_ = std::make_unique<LibraryCreatures>(std::move(hooks));
+    }
+    library_->LoadLibrary();
+    // A player without a creature of this slot gets a starter one to take online.
+    if (library_->allCreatures().empty()) {
+        try {
+            const int index = std::uniform_int_distribution<int>(0, 1)(Random());
+            if (auto made = library_->AddNewCreature(multiplayer::NewStarterCreature(index, SavesManager::IsMultiplayer())))
+                SavesManager::SetPlanet0101(made->creature.planet);
+        } catch (const std::exception& error) {
+            platform::LogError("lobby", std::string("no starter creature could be made: ") + error.what());
+        }
+    }
+    std::vector<const CreatureLibraryCont*> entries;
+    for (const auto& entry : library_->allCreatures()) entries.push_back(&entry);
     // The creature played last comes first; of equal times the first in the library.
-    std::stable_sort(creatures.begin(), creatures.end(),
-                     [](const Creature& a, const Creature& b) { return a.statistic.lastTime > b.statistic.lastTime; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CreatureLibraryCont* a, const CreatureLibraryCont* b) { return a->lastTime() > b->lastTime(); });
     float y = 0.0f;
     engine::Object& content = scroll->content->GetObject();
     std::vector<std::int32_t> planets;
-    for (const auto& creature : creatures) {
+    const int side = std::max(32, int(0.2f * float(MyFramework::MyScreen::height)));
+    for (const CreatureLibraryCont* entry : entries) {
+        const Creature& creature = entry->creatureContainer->creature;
         if (std::ranges::find(planets, creature.planet) != planets.end()) continue;  // one button a planet
         planets.push_back(creature.planet);
         auto row = TextButton(content, creature.name() + "\n" + LevelLine(creature),
@@ -205,21 +247,94 @@ void LobbyScreens::BuildCreatureButtons() {
         row.Rect().pivot = {0.5f, 1.0f};
         row.Rect().sizeDelta = {-2.0f * kRowGap, kCreatureRowHeight};
         row.Rect().anchoredPosition = {0.0f, -y};
+        // A creature that may not play fully shows faded.
+        if (!LibraryCreatures::IsCanPlay(*entry->creatureContainer)) row.Background().colour.a = 0.33f;
         auto& button = row.Object().AddComponent<CreatureChoiceButton>();
         button.planet = creature.planet;
         row.OnPress(engine::Ref<CreatureChoiceButton>(button), &CreatureChoiceButton::Press);
         if (auto label = row.Text()) {
             label->wrap = true;
             label->rich = false;
+            label->alignment = engine::TextAlignment::Left;
+            if (auto rect = label->GetObject().GetComponent<engine::ui::RectTransform>()) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetOffsets({kCreatureRowHeight + 8.0f, 0.0f}, {-8.0f, 0.0f});
+            }
         }
+        // The creature's portrait, on the button's left, once its picture is taken.
+        auto frame = Panel(row, "Portrait")
+                         .Colour(theme::kTrack)
+                         .Size(kCreatureRowHeight - 10.0f, kCreatureRowHeight - 10.0f)
+                         .Anchor({0.0f, 0.5f})
+                         .Pivot({0.0f, 0.5f})
+                         .At(5.0f, 0.0f);
+        frame.Image().raycastTarget = false;
+        auto& picture = Widget(frame, "Picture").Fill().Object().AddComponent<engine::ui::RawImage>();
+        picture.raycastTarget = false;
+        picture.GetObject().SetActive(false);
+        engine::Ref<engine::ui::RawImage> shown(picture);
+        portraits_.push_back(shown);
+        TakeImageCreature(
+            GetWorld(), creature, true,
+            [shown](const platform::Image& image) {
+                engine::ui::RawImage* target = shown.TryGet();
+                if (!target) return;
+                target->texture = std::make_shared<engine::Texture>(image);
+                target->GetObject().SetActive(true);
+            },
+            side, side, kPortraitZoom, true);
         y += kCreatureRowHeight + kRowGap;
     }
     SetContentHeight(*scroll, y);
-    if (!creatures.empty()) {
-        Choose(creatures.front().planet);
+    if (!entries.empty()) {
+        Choose(entries.front()->planet());
     } else {
         Choose(SavesManager::GetPlanet());
     }
+}
+
+void LobbyScreens::NewCreature() {
+    if (!library_ || library_->LibraryFull()) return;
+    const int index = std::uniform_real_distribution<float>(0.0f, 1.0f)(Random()) > 0.5f ? 1 : 0;
+    try {
+        auto made = library_->AddNewCreature(multiplayer::NewStarterCreature(index, SavesManager::IsMultiplayer()));
+        if (!made) return;
+        const std::int32_t planet = made->creature.planet;
+        SavesManager::SetPlanet0101(planet);
+        BuildCreatureButtons();
+        Choose(planet);
+    } catch (const std::exception& error) {
+        platform::LogError("lobby", std::string("a new creature could not be made: ") + error.what());
+    }
+}
+
+void LobbyScreens::DeleteCreature() {
+    if (!library_) return;
+    CreatureLibraryCont* entry = library_->EntryOf(chosenPlanet_);
+    if (entry == nullptr || !library_->CanDelete(entry->creatureContainer->creature)) return;
+    const std::int32_t planet = chosenPlanet_;
+    MyFramework::ScreenMessage::Message("Удалить это существо? Его нельзя будет вернуть.", "Да",
+                                        [planet] {
+                                            if (!screens || !screens->library_) return;
+                                            if (CreatureLibraryCont* doomed = screens->library_->EntryOf(planet)) {
+                                                const auto container = doomed->creatureContainer;
+                                                screens->library_->Remove(*container);
+                                                screens->BuildCreatureButtons();
+                                            }
+                                        },
+                                        "Нет", {});
+}
+
+void LobbyScreens::RenameChosen(const std::string& name) {
+    if (!library_) return;
+    CreatureLibraryCont* entry = library_->EntryOf(chosenPlanet_);
+    if (entry == nullptr || name == entry->creatureContainer->creature.name()) return;
+    const std::string stored = library_->RenameCreature(name, *entry->creatureContainer);
+    if (auto* field = nameField.TryGet()) field->SetTextWithoutNotify(stored);
+    LobbyManager::nameCreature = entry->creatureContainer->creature.name();
+    const std::int32_t planet = chosenPlanet_;
+    BuildCreatureButtons();
+    Choose(planet);
 }
 
 void LobbyScreens::Choose(std::int32_t planet) {
@@ -228,6 +343,7 @@ void LobbyScreens::Choose(std::int32_t planet) {
     Creature creature = SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
     LobbyManager::nameCreature = creature.name();
     LobbyManager::levelCreature = static_cast<std::uint8_t>(std::clamp(creature.statistic.level[0], 0, 255));
+    if (auto* field = nameField.TryGet()) field->SetTextWithoutNotify(creature.name());
     const multiplayer::LevelBand band = multiplayer::BandOf(LobbyManager::levelCreature);
     if (auto* label = bandLabel.TryGet())
         label->SetText(creature.name() + "   " + Text("Уровень") + " " + std::to_string(band.lo) + "-" + std::to_string(band.hi));
@@ -254,9 +370,10 @@ void LobbyScreens::Choose(std::int32_t planet) {
 }
 
 void LobbyScreens::Play() {
+    if (auto* field = nameField.TryGet(); field && !field->GetText().empty()) RenameChosen(field->GetText());
     auto* manager = LobbyManager::lobbyManager;
     if (manager == nullptr || manager->network == nullptr || !manager->network->IsConnect()) {
-        NetworkGameController::ConnectClientToLobby(false);
+        NetworkGameController::Reconnect();
         return;
     }
     if (engine::Object* screen = creatureScreen.TryGet()) screen->SetActive(false);
@@ -376,6 +493,11 @@ void LobbyScreens::RebuildRooms() {
     }
     SetContentHeight(*scroll, y);
     if (auto* label = emptyRooms.TryGet()) label->GetObject().SetActive(manager->rooms.empty());
+    if (auto* label = counters.TryGet()) {
+        const multiplayer::LobbyCounts counts = multiplayer::CountsOf(manager->rooms);
+        label->SetText(Text("Игроков") + ": " + std::to_string(counts.players) + "   " + Text("Активных") + ": " +
+                       std::to_string(counts.active) + "   " + Text("Комнат") + ": " + std::to_string(counts.rooms));
+    }
 }
 
 void LobbyScreens::SubmitChat(const std::string&) { SendChat(); }
@@ -422,15 +544,19 @@ void LobbyScreens::RedrawChat() {
         label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
         label.Rect().SetAnchors({0, 1}, {1, 1});
         label.Rect().pivot = {0.5f, 1.0f};
-        label.Rect().sizeDelta = {-2.0f * kRowGap, kChatRowHeight};
+        // A long line wraps: its row is as tall as its text.
+        const float height = std::max(kChatRowHeight, label.Text().PreferredHeight(kChatRowsWidth - 2.0f * kRowGap) + 4.0f);
+        label.Rect().sizeDelta = {-2.0f * kRowGap, height};
         label.Rect().anchoredPosition = {0.0f, -y};
         if (!row.userId.empty()) {
+            // A player's row takes taps (a text alone lets them through).
+            label.Text().raycastTarget = true;
             auto& button = label.Object().AddComponent<engine::ui::Button>();
             auto& press = label.Object().AddComponent<ChatRowButton>();
             press.row = i;
             button.AddListener(engine::Callback<>(engine::Ref<ChatRowButton>(press), &ChatRowButton::Press));
         }
-        y += kChatRowHeight;
+        y += height;
     }
     SetContentHeight(*scroll, y);
     // The newest row in view.
@@ -535,19 +661,42 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     s.lobbyPanels = panels.Object().SelfRef();
 
     // The creature choice, on the left.
-    auto creatures = Panel(panels, "CreatureScreen").Size(420.0f, 600.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
+    auto creatures = Panel(panels, "CreatureScreen").Size(460.0f, 600.0f).Anchor({0, 0}).Pivot({0, 0}).At(24.0f, 24.0f);
     s.creatureScreen = creatures.Object().SelfRef();
     Label(creatures, LocalizedText("Выберите существо"), "LobbyTitle")
         .Style(theme::kTitle)
         .Bold()
-        .Size(380.0f, 44.0f)
+        .Size(420.0f, 44.0f)
         .Top(16.0f)
         .Align(engine::TextAlignment::Centre);
-    auto creatureList = ScrollList(creatures, "CreatureList").Size(380.0f, 420.0f).Top(70.0f);
+    auto name = InputField(creatures, LocalizedText("Имя существа"), "CreatureName")
+                    .Limit(20)
+                    .Size(262.0f, 50.0f)
+                    .Anchor({0, 1})
+                    .Pivot({0, 1})
+                    .At(20.0f, -66.0f);
+    name.Field().AddSubmitListener(engine::Callback<std::string>(self, &LobbyScreens::RenameChosen));
+    s.nameField = engine::Ref<engine::ui::InputField>(name.Field());
+    TextButton(creatures, LocalizedText("Удалить"), "DeleteCreature")
+        .Size(148.0f, 50.0f)
+        .Anchor({1, 1})
+        .Pivot({1, 1})
+        .At(-20.0f, -66.0f)
+        .Colour(theme::kDanger)
+        .OnPress(self, &LobbyScreens::DeleteCreature);
+    auto creatureList = ScrollList(creatures, "CreatureList").Size(420.0f, 350.0f).Top(128.0f);
     s.creatureList = engine::Ref<engine::ui::ScrollView>(creatureList.Scroll());
+    TextButton(creatures, LocalizedText("Новое существо"), "NewCreature")
+        .Size(226.0f, 64.0f)
+        .Anchor({0, 0})
+        .Pivot({0, 0})
+        .At(20.0f, 26.0f)
+        .OnPress(self, &LobbyScreens::NewCreature);
     IconButton(creatures, "play", LocalizedText("Играть"), "PlayButton")
-        .Size(260.0f, 64.0f)
-        .Bottom(40.0f)
+        .Size(178.0f, 64.0f)
+        .Anchor({1, 0})
+        .Pivot({1, 0})
+        .At(-20.0f, 26.0f)
         .OnPress(self, &LobbyScreens::Play);
 
     // The room list, in the same place once Play was pressed.
@@ -569,6 +718,16 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                     .At(20.0f, -58.0f)
                     .Rich(false);
     s.bandLabel = engine::Ref<engine::ui::Text>(band.Text());
+    auto counters = Label(rooms, "", "Counters")
+                        .Style(theme::kCaption)
+                        .Colour(theme::kTextMuted)
+                        .Size(400.0f, 28.0f)
+                        .Anchor({1, 1})
+                        .Pivot({1, 1})
+                        .At(-20.0f, -70.0f)
+                        .Align(engine::TextAlignment::Right)
+                        .Rich(false);
+    s.counters = engine::Ref<engine::ui::Text>(counters.Text());
     auto filter = Dropdown(rooms, "MapFilter")
                       .Options({LocalizedText("Все комнаты"), LocalizedText("Все против всех"), LocalizedText("Командный бой")})
                       .Value(0)
@@ -578,7 +737,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                       .At(-20.0f, -20.0f)
                       .OnChange(self, &LobbyScreens::SetMapFilter);
     s.filter = engine::Ref<engine::ui::Dropdown>(filter.Dropdown());
-    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 400.0f).Top(96.0f);
+    auto roomList = ScrollList(rooms, "RoomList").Size(640.0f, 396.0f).Top(104.0f);
     s.roomList = engine::Ref<engine::ui::ScrollView>(roomList.Scroll());
     auto empty = Label(rooms, LocalizedText("Нет комнат"), "NoRooms")
                      .Style(theme::kBody)
@@ -626,7 +785,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
                     .OnPress(self, &LobbyScreens::OpenBanList);
     s.banListButton = bans.Object().SelfRef();
     bans.Object().SetActive(false);
-    auto rows = ScrollList(chat, "ChatRows").Size(470.0f, 320.0f).Top(56.0f);
+    auto rows = ScrollList(chat, "ChatRows").Size(kChatRowsWidth, 320.0f).Top(56.0f);
     s.chatRows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
     auto input = InputField(chat, LocalizedText("Написать в чат"), "ChatInput")
                      .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))

@@ -7,6 +7,7 @@
 /// hears the lobby object and the chat through their hooks. Main thread.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/world.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "multiplayer/chat/chat_window.h"
+#include "storage/library/library_creatures.h"
 
 namespace vantrel::content {
 
@@ -37,9 +40,11 @@ public:
     engine::Ref<engine::ui::ScrollView> banRows;
     engine::Ref<engine::ui::Text> bandLabel;
     engine::Ref<engine::ui::Text> emptyRooms;
+    engine::Ref<engine::ui::Text> counters;
     engine::Ref<engine::ui::Text> consoleNick;
     engine::Ref<engine::ui::Text> consoleId;
     engine::Ref<engine::ui::InputField> chatInput;
+    engine::Ref<engine::ui::InputField> nameField;
     engine::Ref<engine::ui::InputField> codeInput;
     engine::Ref<engine::ui::Dropdown> filter;
     engine::Ref<engine::ui::Dropdown> banDays;
@@ -60,6 +65,11 @@ public:
 
     /// Creature choice: `planet` becomes the creature taken online.
     void Choose(std::int32_t planet);
+    /// A new starter creature joins the library and is chosen; the chosen one is deleted (after
+    /// the player confirms) or renamed (the name field's text, on Enter or Play).
+    void NewCreature();
+    void DeleteCreature();
+    void RenameChosen(const std::string& name);
     void Play();
     void BackToCreatures();
     void LeaveToMenu();
@@ -98,6 +108,8 @@ private:
     bool chatDirty_ = true;
     std::int32_t chosenPlanet_ = -1;
     engine::Ref<engine::Object> preview_;
+    std::unique_ptr<LibraryCreatures> library_;
+    std::vector<engine::Ref<engine::ui::RawImage>> portraits_;
     std::vector<std::uint8_t> consoleUser_;
     std::string consoleNickText_;
     std::string codeWord_;

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "creature/combat/specifications.h"
 #include "creature/model/creature_record.h"
 #include "framework/core/my_debug.h"
 #include "framework/text/byte_converter.h"
@@ -11,6 +12,7 @@
 #include "framework/text/string_loader.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/lobby_service.h"
+#include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/method_rpc.h"
 #include "net/session/net.h"
 #include "platform/log/log_sink.h"
@@ -112,8 +114,10 @@ void NetworkChat::LaunchAtNewClientsLast(const std::vector<std::uint8_t>& data) 
 }
 
 std::vector<std::uint8_t> NetworkChat::SendToNewClientLast_byte() {
-    return network != nullptr && network->ServerRole() && LobbyManager::service ? LobbyManager::service->ChatHistory(*this)
-                                                                                : std::vector<std::uint8_t>{};
+    // Only the lobby keeps a history; a room's chat starts empty.
+    auto* lobby = dynamic_cast<LobbyService*>(network);
+    return network != nullptr && network->ServerRole() && lobby != nullptr ? lobby->ChatHistory(*this)
+                                                                           : std::vector<std::uint8_t>{};
 }
 
 std::string NetworkChat::LogAccessCode() { return MyPlayerPrefs::GetString(kLogCodeKey, kDefaultLogCode); }
@@ -172,12 +176,26 @@ void NetworkChat::Show(const Line& line) {
 }
 
 // A match line goes to the room server, which decides who sees it.
-void NetworkChat::SendByUserId(const std::string&, std::uint8_t) {}
+void NetworkChat::SendByUserId(const std::string& chatMessage, std::uint8_t sendType) {
+    if (network != nullptr && network->ServerRole() && onMatchLine) onMatchLine(*this, chatMessage, sendType);
+}
+
+std::int16_t NetworkChat::OwnTeam() {
+    if (const NewMonstrControl* own = NewMonstrControl::localObj.TryGet()) {
+        if (const Specifications* s = own->spec.TryGet()) return s->team;
+    }
+    return ownTeam;
+}
+
+bool NetworkChat::TeamLineShown(std::int16_t senderTeam, std::uint8_t sendType, std::int16_t own) {
+    return !(senderTeam != own && sendType != static_cast<std::uint8_t>(SendToChatType::ToAll) && senderTeam != -1 && own != -1);
+}
 
 void NetworkChat::SendWithNickname(const std::string& nickName, const std::string& chatMessage,
                                    const std::vector<std::uint8_t>& userSendIdBytes0, const std::vector<float>& colors) {
     if (network != nullptr && network->ServerRole()) {
-        if (LobbyManager::service) LobbyManager::service->ChatLine(*this, nickName, chatMessage, colors);
+        // A lobby line reaches the lobby of this chat's own session; a room takes none.
+        if (auto* lobby = dynamic_cast<LobbyService*>(network)) lobby->ChatLine(*this, nickName, chatMessage, colors);
         return;
     }
     Show({nickName, chatMessage, Colour(colors), userSendIdBytes0});
@@ -187,9 +205,7 @@ void NetworkChat::SendToChatToClient(const std::string& nickName, const std::str
                                      std::uint8_t needLoad, const std::vector<float>& colorTeam, std::int16_t senderTeam,
                                      const std::vector<std::uint8_t>& userSendId0, const std::vector<float>& colorPlayer) {
     const std::string text = needLoad == 1 ? MyFramework::LocalizedText(chatMessage) : chatMessage;
-    const std::int16_t own = ownTeam;
-    if (senderTeam != own && sendType != static_cast<std::uint8_t>(SendToChatType::ToAll) && senderTeam != -1 && own != -1)
-        return;
+    if (!TeamLineShown(senderTeam, sendType, OwnTeam())) return;
     std::string nick = nickName;
     if (senderTeam == -2) {
         nick += " (" + MyFramework::LocalizedText("Зрителям") + ")";

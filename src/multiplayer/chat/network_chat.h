@@ -51,8 +51,16 @@ public:
     static inline std::function<void(const Line&)> onLine;
     /// Both chat windows are to be emptied (a new chat object started).
     static inline std::function<void()> onClear;
-    /// The local player's team in a match, -1 without one (the match sets it).
+    /// The team taken for the local player while it has no creature in a room (-1: no team).
     static inline std::int16_t ownTeam = -1;
+    /// The local player's team: its match creature's, else `ownTeam`.
+    static std::int16_t OwnTeam();
+    /// Server: what a room does with a line a match client typed (call 0); the server program
+    /// sets it, a game has none.
+    static inline std::function<void(NetworkChat& from, const std::string& chatMessage, std::uint8_t sendType)> onMatchLine;
+    /// The team rule of match lines: a line of `senderTeam` sent as `sendType` is shown to a
+    /// player of team `own` (-1 for no team) unless it is a team line of another team.
+    static bool TeamLineShown(std::int16_t senderTeam, std::uint8_t sendType, std::int16_t own);
     /// The lines received, oldest first.
     std::vector<Line> lines;
 

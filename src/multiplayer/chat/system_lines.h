@@ -12,10 +12,23 @@ inline constexpr const char* kChatTooFast = "ChatTooFast";
 inline constexpr const char* kChatRepeated = "ChatRepeated";
 inline constexpr const char* kChatMuted = "ChatYouAreMuted";  // {0}: minutes left
 inline constexpr const char* kChatNoCommand = "ChatNoCommand";
+inline constexpr const char* kChatPremiumOnly = "ChatPremiumOnly";
+inline constexpr const char* kChatColourOn = "ChatColourOn";
+inline constexpr const char* kChatColourOff = "ChatColourOff";
+inline constexpr const char* kChatColourSet = "ChatColourSet";  // {0}: the colour, "#RRGGBB"
+inline constexpr const char* kChatColourBad = "ChatColourBad";
+inline constexpr const char* kOperatorDna = "OperatorDna";              // {0}: DNA
+inline constexpr const char* kOperatorTotal = "OperatorTotal";          // {0}: DNA
+inline constexpr const char* kOperatorModerator = "OperatorModerator";  // {0}: the player's id
+inline constexpr const char* kOperatorNoPlayer = "OperatorNoPlayer";    // {0}: the id given
+inline constexpr const char* kOperatorRoom = "OperatorRoom";            // {0}: the room's name or band
+inline constexpr const char* kOperatorBadValue = "OperatorBadValue";    // {0}: the command
 
 /// Every key the servers send, for the tables' check.
-inline constexpr std::array<std::string_view, 15> kServerSystemLines = {
-    "WelcomeLobby", "PlayerJoined",  "PlayerLeft", "RoomStarts", "TeamWins",    "BestCreature", "PartyInvite", "Kicked",
-    "ChatMuted",    "ServerRestart", kChatTooLong, kChatTooFast, kChatRepeated, kChatMuted,     kChatNoCommand};
+inline constexpr std::array<std::string_view, 26> kServerSystemLines = {
+    "WelcomeLobby", "PlayerJoined",     "PlayerLeft",      "RoomStarts",   "TeamWins",       "BestCreature", "PartyInvite",
+    "Kicked",       "ChatMuted",        "ServerRestart",   kChatTooLong,   kChatTooFast,     kChatRepeated,  kChatMuted,
+    kChatNoCommand, kChatPremiumOnly,   kChatColourOn,     kChatColourOff, kChatColourSet,   kChatColourBad, kOperatorDna,
+    kOperatorTotal, kOperatorModerator, kOperatorNoPlayer, kOperatorRoom,  kOperatorBadValue};
 
 }  // namespace vantrel::multiplayer

@@ -144,4 +144,15 @@ bool IsBlackAndWhite(const NetworkConstants::RoomData& room) {
     return room.partyRoom && room.roomName.find("Black") != std::string::npos;
 }
 
+LobbyCounts CountsOf(std::span<const Room> rooms) {
+    LobbyCounts counts;
+    for (const Room& room : rooms) {
+        if (room.IsReadyToDestroy()) continue;
+        ++counts.rooms;
+        counts.players += room.count;
+        if (room.state == Room::RoomState::GameStart) counts.active += room.count;
+    }
+    return counts;
+}
+
 }  // namespace vantrel::multiplayer

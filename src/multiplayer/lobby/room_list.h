@@ -62,6 +62,16 @@ using TextOf = std::function<std::string(const std::string& key)>;
 RoomButtonTexts ButtonTexts(const Room* room, std::uint8_t level, std::int16_t mapFilter, bool viewTeam, const TextOf& text);
 /// A room header panel (the room being joined or played).
 RoomButtonTexts HeaderTexts(const NetworkConstants::RoomData& room, const TextOf& text);
+/// The lobby's counters, from the room list: players in the listed rooms, those of them in a
+/// running match, and the rooms (ended rooms count for none).
+struct LobbyCounts {
+    int players = 0;
+    int active = 0;
+    int rooms = 0;
+    bool operator==(const LobbyCounts&) const = default;
+};
+LobbyCounts CountsOf(std::span<const Room> rooms);
+
 /// A party room whose name holds "Black" anywhere is drawn in black and white.
 bool IsBlackAndWhite(const NetworkConstants::RoomData& room);
 

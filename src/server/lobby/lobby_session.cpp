@@ -14,7 +14,9 @@
 #include "multiplayer/lobby/lobby_tuning.h"
 #include "multiplayer/lobby/session_templates.h"
 #include "platform/log/log_sink.h"
+#include "server/lobby/chat_commands.h"
 #include "server/rooms/room_pool.h"
+#include "server/store/premium.h"
 
 namespace vantrel::server {
 
@@ -41,15 +43,6 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-/// A line that starts with one of the chat's server commands ("-code 123", "-color #fff", ...).
-bool IsServerCommand(const std::string& line) {
-    static constexpr const char* kCommands[] = {"-code",   "-color",       "-dna",         "-prem",   "-party",
-                                                "-cheat",  "-total",       "-moderator",   "-enable", "-disable",
-                                                "-reward", "-getPNGParty", "-convertParty"};
-    const std::string word = line.substr(0, line.find(' '));
-    return std::ranges::any_of(kCommands, [&](const char* command) { return word == command; });
 }
 
 void Refuse(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t reason, const std::string& why) {
@@ -120,7 +113,12 @@ void LobbySession::CompliteConnectionCallback(const ReliableUdpClient_OLD::Conne
 void LobbySession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr& connection) {
     if (!connection->IsActive()) return;
     auto* manager = InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::LobbyManager), connection);
-    InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::NetworkChat), connection);
+    auto* chat = InstantiateFor(static_cast<std::uint8_t>(multiplayer::LobbyTemplate::NetworkChat), connection);
+    const auto userId = UserIdOf(connection);
+    if (auto* own = dynamic_cast<NetworkChat*>(chat)) {
+        const std::int32_t hours = store_ != nullptr ? ::server::PremiumHoursLeft(*store_, userId, UnixNow()) : 0;
+        if (hours > 0) SendPremiumData(*own, hours, userId);
+    }
     if (manager == nullptr) return;
     if (pool_ == nullptr) return;
     // Rooms past the list package's 255 follow one by one.
@@ -171,7 +169,8 @@ void LobbySession::PlayerData(LobbyManager& sender, const std::vector<std::uint8
             platform::LogInfo(kModule, "grant " + std::to_string(grant.id) + " delivered to user " + Hex(userId));
         }
     }
-    CallArguments answer = {block, excess, (flags & ::server::kPremium) != 0, (flags & ::server::kModerator) != 0, userId};
+    const bool premium = store_ != nullptr && ::server::IsPremium(*store_, userId, UnixNow());
+    CallArguments answer = {block, excess, premium, (flags & ::server::kModerator) != 0, userId};
     SendFunctionToClient(sender, LobbyManager::kPlayerData, sender.connection, answer);
     // The creator flag and the prizes waiting for the player follow the answer.
     if (parties_) parties_->Entered(sender);
@@ -210,11 +209,15 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
         }
     }
     // The chat's commands for a server carry codes and values meant for it alone: never shown to
-    // the lobby. The party desk takes its own; this server takes none of the others.
+    // the lobby; each answers its sender alone. The party desk takes its own.
     if (parties_ && parties_->Command(from, chatMessage)) return;
-    if (IsServerCommand(chatMessage)) {
-        platform::LogInfo(kModule, "chat command from " + who + " not taken");
-        SystemLine(from, multiplayer::kChatNoCommand, {});
+    if (ChatCommands::IsCommand(chatMessage)) {
+        const CommandReply reply = ChatCommands(store_, pool_).Run(senderId, chatMessage, now);
+        if (reply.premiumNotice) {
+            SendPremiumData(from, ::server::PremiumHoursLeft(*store_, senderId, now), senderId);
+        } else {
+            SystemLine(from, reply.key, reply.arguments);
+        }
         return;
     }
     const float seconds = static_cast<float>(RealtimeMilliseconds()) / 1000.0f;
@@ -234,11 +237,11 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
             SystemLine(from, multiplayer::kChatRepeated, {});
             return;
     }
-    // The sender's id is the one it connected with, its colour the server's: nothing the line
-    // names about its sender counts.
+    // The sender's id is the one it connected with, its colour the server's (white, or a premium
+    // player's own): nothing the line names about its sender counts.
     const std::string nick = multiplayer::ChatFilter::CutToCharacters(nickName, multiplayer::ChatFilter::kMaxNickChars);
     const std::string text = multiplayer::ChatFilter::DublicateControll(chatMessage);
-    const CallArguments line = {nick, text, senderId, std::vector<float>{1, 1, 1}};
+    const CallArguments line = {nick, text, senderId, ::server::NickColour(store_, senderId, now)};
     history_.push_back({line, now + kHistorySeconds});
     while (history_.size() > kHistoryLines) history_.pop_front();
     for (auto* object : Objects()) {
@@ -246,6 +249,11 @@ void LobbySession::ChatLine(NetworkChat& from, const std::string& nickName, cons
             SendFunctionToClient(*chat, NetworkChat::kSendWithNickname, chat->connection, line);
         }
     }
+}
+
+void LobbySession::SendPremiumData(NetworkChat& chat, std::int32_t premiumHours, const std::vector<std::uint8_t>& userId) {
+    if (!chat.connection || premiumHours <= 0) return;
+    SendFunctionToClient(chat, NetworkChat::kOnlyOneUser, chat.connection, {PremiumNotice(premiumHours), userId});
 }
 
 std::vector<std::uint8_t> LobbySession::ChatHistory(NetworkChat& chat) {

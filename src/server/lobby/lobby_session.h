@@ -104,6 +104,8 @@ protected:
 
 private:
     void MakeClientObjects(const MyFramework::Network::ReliableUdpClient_OLD::ConnectionPtr& connection);
+    /// The premium notice (premium time left, the colour commands) to that player's chat alone.
+    void SendPremiumData(multiplayer::NetworkChat& chat, std::int32_t premiumHours, const std::vector<std::uint8_t>& userId);
     /// A system line (a key of the quoted-string table and its arguments) to one client's chat.
     void SystemLine(multiplayer::NetworkChat& chat, const std::string& key, const std::vector<std::string>& arguments);
     /// Whether a paced call of this connection may run now (and counts it).

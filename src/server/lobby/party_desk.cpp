@@ -15,6 +15,7 @@
 #include "platform/files/file_io.h"
 #include "platform/log/log_sink.h"
 #include "platform/picture/png_codec.h"
+#include "server/lobby/chat_commands.h"
 #include "server/lobby/lobby_session.h"
 #include "storage/library/library_picture.h"
 
@@ -153,19 +154,6 @@ std::vector<std::vector<std::uint8_t>> PartyCreatureRecords(::server::ServerStor
         for (auto& entry : party->creatures()) records.push_back(entry.RecordBytes());
     }
     return records;
-}
-
-std::string PremiumNotice(std::int64_t hours) {
-    std::string text = "Premium account is active for ";
-    if (hours < 25) {
-        text += std::to_string(hours) + " hours more.";
-    } else {
-        text += std::to_string(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(hours) / 24.0))) + " days more.";
-    }
-    text +=
-        "\nYou can manage your color nickname by sending commands to the lobby chat:\n\"-enable\" and \"-disable\" - turn color "
-        "on or off\n\"-color HTML color code\" - change color. For example \"-color #D01414\" or \"-color 39CEE3\"";
-    return text;
 }
 
 PartyDesk::PartyDesk(LobbySession& lobby, ::server::ServerStore& store, Settings settings)
@@ -498,7 +486,7 @@ bool PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
     platform::LogInfo(kModule, "prize " + std::to_string(paid->prize.id) + " redeemed by user " + Hex(sender));
     if (paid->prize.rewardType == 0) {
         const std::int64_t hours = std::max<std::int64_t>(0, (paid->premiumUntil - UnixNow() + 3599) / 3600);
-        Reply(from, PremiumNotice(hours));
+        Reply(from, PremiumNotice(static_cast<std::int32_t>(std::min<std::int64_t>(hours, INT32_MAX))));
     } else if (paid->grantBooked) {
         Enqueue(from.userId, {LobbyManager::kSendToClient, {}, paid->prize.amount});
     }

@@ -111,7 +111,5 @@ private:
 multiplayer::NetworkConstants::PartyReward PrizeRecord(const ::server::Prize& prize);
 /// The creature records of every entry of every stored party (the "Peace Room" bots).
 std::vector<std::vector<std::uint8_t>> PartyCreatureRecords(::server::ServerStore& store);
-/// The premium notice ("Premium account is active for ...") for `hours` of premium left.
-std::string PremiumNotice(std::int64_t hours);
 
 }  // namespace vantrel::server

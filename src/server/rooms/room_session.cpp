@@ -7,6 +7,7 @@
 #include "creature/combat/specifications.h"
 #include "creature/parts/ability_controller.h"
 #include "multiplayer/chat/network_chat.h"
+#include "multiplayer/chat/system_lines.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/session_templates.h"
 #include "multiplayer/match/bots_food_decor_start.h"
@@ -14,6 +15,7 @@
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/method_rpc.h"
 #include "platform/log/log_sink.h"
+#include "server/store/premium.h"
 
 namespace vantrel::server {
 
@@ -21,6 +23,7 @@ using multiplayer::NetworkConstants;
 using multiplayer::NetworkPregraga;
 using multiplayer::NewMonstrControl;
 using multiplayer::RoomTemplate;
+using MyFramework::Network::CallArguments;
 using MyFramework::Network::MethodRunRPC;
 using MyFramework::Network::NetworkObject;
 using MyFramework::Network::ReliableUdpClient_OLD;
@@ -47,14 +50,25 @@ std::uint8_t DaysLeft(std::int64_t until, std::int64_t now) {
 }
 }  // namespace
 
+namespace {
+/// Match lines reach the room of the chat object's session.
+void RouteMatchLines() {
+    multiplayer::NetworkChat::onMatchLine = [](multiplayer::NetworkChat& from, const std::string& text, std::uint8_t type) {
+        if (auto* room = dynamic_cast<RoomSession*>(from.network)) room->MatchLine(from, text, type);
+    };
+}
+}  // namespace
+
 RoomSession::RoomSession() {
     SetCallRights(
         [this](const MethodRunRPC& call, NetworkObject& target, std::string& reason) { return Rights(call, target, reason); });
+    RouteMatchLines();
 }
 
 RoomSession::RoomSession(const RoomSession& other) : Server(other), roomData_(other.roomData_), store_(other.store_) {
     SetCallRights(
         [this](const MethodRunRPC& call, NetworkObject& target, std::string& reason) { return Rights(call, target, reason); });
+    RouteMatchLines();
 }
 
 NetworkPregraga* RoomSession::Room() const { return room_.TryGet(); }
@@ -119,6 +133,83 @@ void RoomSession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr& 
     if (!connection->IsActive()) return;
     Instantiate(static_cast<std::uint8_t>(RoomTemplate::NewMonstrControl), connection, 0);
     InstantiateFor(static_cast<std::uint8_t>(RoomTemplate::NetworkChat), connection);
+}
+
+void RoomSession::MatchLine(multiplayer::NetworkChat& from, const std::string& chatMessage, std::uint8_t sendType) {
+    using multiplayer::ChatFilter;
+    using multiplayer::NetworkChat;
+    const std::string who = "connection " + std::to_string(from.userId);
+    auto systemLine = [&](const char* key, std::vector<std::string> arguments) {
+        if (from.connection)
+            SendFunctionToClient(from, NetworkChat::kSendToChatAdv, from.connection,
+                                 {std::string(key), std::move(arguments), std::vector<float>{1.0f, 0.85f, 0.4f}});
+    };
+    if (sendType != static_cast<std::uint8_t>(multiplayer::SendToChatType::ToAll) &&
+        sendType != static_cast<std::uint8_t>(multiplayer::SendToChatType::ToTeam)) {
+        platform::LogWarning(kModule, "match line from " + who + " dropped: no such addressee " + std::to_string(sendType));
+        return;
+    }
+    const auto senderId = UserIdOf(from.connection);
+    const std::int64_t now = UnixNow();
+    if (const auto mute = store_ != nullptr ? store_->ActiveSanction(senderId, ::server::SanctionKind::Mute, now)
+                                            : std::nullopt) {
+        platform::LogInfo(kModule, "match line from " + who + " dropped: muted");
+        systemLine(multiplayer::kChatMuted, {std::to_string((mute->until - now + 59) / 60)});
+        return;
+    }
+    const float seconds = static_cast<float>(RealtimeMilliseconds()) / 1000.0f;
+    switch (chatFilter_.Check(senderId, chatMessage, seconds)) {
+        case ChatFilter::Verdict::Allowed: break;
+        case ChatFilter::Verdict::Empty: return;
+        case ChatFilter::Verdict::TooLong:
+            platform::LogInfo(kModule, "match line from " + who + " dropped: too long");
+            systemLine(multiplayer::kChatTooLong, {std::to_string(ChatFilter::kMaxLineChars)});
+            return;
+        case ChatFilter::Verdict::TooFast:
+            platform::LogInfo(kModule, "match line from " + who + " dropped: too many lines");
+            systemLine(multiplayer::kChatTooFast, {});
+            return;
+        case ChatFilter::Verdict::Repeated:
+            platform::LogInfo(kModule, "match line from " + who + " dropped: repeated");
+            systemLine(multiplayer::kChatRepeated, {});
+            return;
+    }
+    // Who speaks is the server's knowledge: the connection's creature gives the name and team.
+    std::string nick;
+    std::int16_t team = -1;
+    std::vector<float> teamColour{1, 1, 1};
+    for (auto* object : Objects()) {
+        auto* creature = dynamic_cast<NewMonstrControl*>(object);
+        if (creature == nullptr || creature->connection != from.connection) continue;
+        nick = creature->creature.name();
+        if (const Specifications* s = creature->spec.TryGet()) {
+            team = s->team;
+            if (team >= 0) teamColour = {s->colorTeam.r, s->colorTeam.g, s->colorTeam.b};
+        }
+        break;
+    }
+    const CallArguments line = {ChatFilter::CutToCharacters(nick, ChatFilter::kMaxNickChars),
+                                ChatFilter::DublicateControll(chatMessage),
+                                sendType,
+                                std::uint8_t{0},
+                                teamColour,
+                                team,
+                                senderId,
+                                ::server::NickColour(store_, senderId, now)};
+    for (auto* object : Objects()) {
+        auto* chat = dynamic_cast<NetworkChat*>(object);
+        if (chat == nullptr || !chat->connection) continue;
+        // Each reader's team decides, as its own client would.
+        std::int16_t readerTeam = -1;
+        for (auto* other : Objects()) {
+            auto* creature = dynamic_cast<NewMonstrControl*>(other);
+            if (creature == nullptr || creature->connection != chat->connection) continue;
+            if (const Specifications* s = creature->spec.TryGet()) readerTeam = s->team;
+            break;
+        }
+        if (!NetworkChat::TeamLineShown(team, sendType, readerTeam)) continue;
+        SendFunctionToClient(*chat, NetworkChat::kSendToChatToClient, chat->connection, line);
+    }
 }
 
 void RoomSession::OnFrame() {

@@ -22,14 +22,16 @@
 #include <string>
 #include <vector>
 
+#include "multiplayer/chat/chat_filter.h"
 #include "multiplayer/lobby/room_records.h"
 #include "multiplayer/match/room_service.h"
 #include "net/session/server.h"
 #include "server/store/server_store.h"
 
 namespace vantrel::multiplayer {
+class NetworkChat;
 class NetworkPregraga;
-}
+}  // namespace vantrel::multiplayer
 
 namespace vantrel::server {
 
@@ -60,6 +62,11 @@ public:
     void KeepLedger(const std::vector<std::uint8_t>& userId, const std::vector<std::uint8_t>& ledger) override;
     void Kick(const std::vector<std::uint8_t>& target) override;
 
+    /// A line a player typed in the match (chat call 0): muted players, the chat filter and
+    /// its refusals as in the lobby; then, under the sender's creature name, team and colours, to
+    /// every client whose team rule shows it.
+    void MatchLine(multiplayer::NetworkChat& from, const std::string& chatMessage, std::uint8_t sendType);
+
     /// Writes the gathered bookings now (also done once a second and when the session ends).
     void FlushBookings();
 
@@ -78,6 +85,7 @@ private:
 
     multiplayer::NetworkConstants::RoomData roomData_;
     ::server::ServerStore* store_ = nullptr;
+    multiplayer::ChatFilter chatFilter_;
     engine::Ref<multiplayer::NetworkPregraga> room_;
     bool roomStarted_ = false;
     std::mutex bookingLock_;

@@ -43,15 +43,18 @@ constexpr std::string_view kPrizes =
     " reward_type {int} NOT NULL, amount {int} NOT NULL, code {bytes} NOT NULL UNIQUE, owner {bytes} NOT NULL,"
     " state {int} NOT NULL, created {int} NOT NULL, redeemed {int} NOT NULL)";
 constexpr std::string_view kPrizesByOwner = "CREATE INDEX prizes_owner ON prizes (owner, state)";
-constexpr std::string_view kPremiumUntil = "ALTER TABLE players ADD COLUMN premium_until {int} NOT NULL DEFAULT 0";
+
+constexpr std::string_view kPremium =
+    "CREATE TABLE premium (user_id {bytes} PRIMARY KEY, until {int} NOT NULL, color {bytes} NOT NULL,"
+    " color_on {int} NOT NULL)";
 
 // Version 1: accounts (players, ledgers and their journal, grants, bans and mutes).
 // Version 2: the social and cloud tables (parties, votes, cloud records, player counts).
-// Version 3: party prizes, and premium time on the player's record.
+// Version 3: party prizes, premium time and the premium nickname colour.
 const std::array<Migration, 3> kMigrations{{
     {1, {kPlayers, kLedgers, kLedgerEntries, kGrants, kGrantsWaiting, kSanctions}},
     {2, {kParties, kPartyVotes, kVotes, kCloudRecords, kPlayerCounts, kPlayerCountsByTime}},
-    {3, {kPrizes, kPrizesByOwner, kPremiumUntil}},
+    {3, {kPrizes, kPrizesByOwner, kPremium}},
 }};
 
 // Any constant: the key of the advisory lock that serialises migrations on one PostgreSQL.

@@ -41,6 +41,7 @@ enum PlayerFlag : std::uint32_t {
     kPremium = 1U << 1,
     kPartyCreator = 1U << 2,   // may hand out party prizes
     kGamesSignedIn = 1U << 3,  // the cloud role has seen this id signed in to the games service (may vote)
+    kOperator = 1U << 4,       // runs the server's chat commands (grants, premium, moderators, rooms)
 };
 
 struct PlayerRecord {
@@ -110,6 +111,13 @@ struct Sanction {
     std::int64_t until = 0;  // in force while now < until
     std::string nick;        // the nick the moderator saw
     Bytes byModerator;       // user id of the moderator who set it
+};
+
+/// A player's premium time and the nickname colour premium players choose in the chat.
+struct PremiumRecord {
+    std::int64_t until = 0;  // premium while now < until
+    std::string color;       // "#RRGGBB", empty: white
+    bool colorOn = true;     // "-disable" shows the nickname in white without forgetting the colour
 };
 
 /// One party as stored: its identity and the compressed party record as it goes on the wire.
@@ -238,6 +246,13 @@ public:
     virtual std::optional<Sanction> ActiveSanction(ByteView userId, SanctionKind kind, std::int64_t now) = 0;
     /// Every sanction of a kind in force at `now` (the moderators' ban list).
     virtual std::vector<Sanction> ActiveSanctions(SanctionKind kind, std::int64_t now) = 0;
+
+    // Premium.
+
+    /// The player's premium record; a player without one reads as until 0, no colour, on.
+    /// Empty only on failure.
+    virtual std::optional<PremiumRecord> GetPremium(ByteView userId) = 0;
+    virtual bool SetPremium(ByteView userId, const PremiumRecord& premium) = 0;
 
     // Parties and votes.
 

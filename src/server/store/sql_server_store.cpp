@@ -323,6 +323,28 @@ std::vector<Sanction> SqlServerStore::ActiveSanctions(SanctionKind kind, std::in
     });
 }
 
+// Premium.
+
+std::optional<PremiumRecord> SqlServerStore::GetPremium(ByteView userId) {
+    return Guarded<std::optional<PremiumRecord>>("reading a premium record", std::nullopt, [&]() -> std::optional<PremiumRecord> {
+        const auto found = connection_->Run("SELECT until, color, color_on FROM premium WHERE user_id = $1", {Blob(userId)});
+        if (found.rows.empty()) return PremiumRecord{};
+        return PremiumRecord{found.rows[0].Int(0), found.rows[0].Text(1), found.rows[0].Int(2) != 0};
+    });
+}
+
+bool SqlServerStore::SetPremium(ByteView userId, const PremiumRecord& premium) {
+    if (!ValidUserId(userId)) return false;
+    return Guarded<bool>("storing a premium record", false, [&] {
+        connection_->Run(
+            "INSERT INTO premium (user_id, until, color, color_on) VALUES ($1, $2, $3, $4)"
+            " ON CONFLICT (user_id) DO UPDATE SET until = excluded.until, color = excluded.color,"
+            " color_on = excluded.color_on",
+            {Blob(userId), Int(premium.until), Text(premium.color), Int(premium.colorOn ? 1 : 0)});
+        return true;
+    });
+}
+
 // Parties and votes.
 
 bool SqlServerStore::PutParty(const PartyRow& party) {
@@ -478,12 +500,15 @@ std::optional<PrizePayment> SqlServerStore::RedeemPrize(std::string_view code, B
         if (payment.prize.rewardType == kDnaPrize) {
             payment.grantBooked = BookPrizeGrant(db, redeemer, payment.prize.amount, now);
         } else {
+            const auto player = db.Run("UPDATE players SET flags = flags | $2 WHERE user_id = $1 RETURNING flags",
+                                       {Blob(redeemer), Int(kPremium)});
+            if (player.rows.empty()) throw SqlError("the redeemer has no player record");
+            // Premium time runs on from now, or from the end of the time already held.
             const auto until = db.Run(
-                "UPDATE players SET flags = flags | $2, premium_until = CASE WHEN premium_until > $3 THEN premium_until ELSE $3 "
-                "END"
-                " + $4 WHERE user_id = $1 RETURNING premium_until",
-                {Blob(redeemer), Int(kPremium), Int(now), Int(std::int64_t{payment.prize.amount} * kSecondsPerHour)});
-            if (until.rows.empty()) throw SqlError("the redeemer has no player record");
+                "INSERT INTO premium (user_id, until, color, color_on) VALUES ($1, $2 + $3, $4, 0)"
+                " ON CONFLICT (user_id) DO UPDATE SET until = CASE WHEN premium.until > $2 THEN premium.until ELSE $2 END + $3"
+                " RETURNING until",
+                {Blob(redeemer), Int(now), Int(std::int64_t{payment.prize.amount} * kSecondsPerHour), Text("")});
             payment.premiumUntil = until.rows[0].Int(0);
         }
         transaction.Commit();

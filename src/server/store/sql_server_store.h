@@ -36,6 +36,8 @@ public:
     bool LiftSanction(ByteView userId, SanctionKind kind) override;
     std::optional<Sanction> ActiveSanction(ByteView userId, SanctionKind kind, std::int64_t now) override;
     std::vector<Sanction> ActiveSanctions(SanctionKind kind, std::int64_t now) override;
+    std::optional<PremiumRecord> GetPremium(ByteView userId) override;
+    bool SetPremium(ByteView userId, const PremiumRecord& premium) override;
     bool PutParty(const PartyRow& party) override;
     std::optional<PartyRow> GetParty(std::int32_t partyId) override;
     std::vector<PartyRow> Parties() override;

@@ -115,6 +115,17 @@ TEST(RoomListScreen, ButtonTextsOfRoomKinds) {
     EXPECT_EQ(HeaderTexts(cheat.roomData, Key).level, "<Уровень>\n10-50");
 }
 
+// The counters come from the list: players waiting and playing, and rooms, without ended ones.
+TEST(RoomListScreen, CountersAddUpTheListedRooms) {
+    std::vector<Room> rooms = {MakeRoom(1, 1, 4, RoomType::Simple, false, "", 3),
+                               MakeRoom(2, 5, 9, RoomType::Simple, false, "", 7),
+                               MakeRoom(3, 1, 50, RoomType::AllLevel, false, "", 2)};
+    rooms[1].state = Room::RoomState::GameStart;
+    rooms[2].state = Room::RoomState::GameEnd;
+    EXPECT_EQ(CountsOf(rooms), (LobbyCounts{10, 7, 2}));
+    EXPECT_EQ(CountsOf({}), (LobbyCounts{0, 0, 0}));
+}
+
 TEST(RoomListScreen, OnlyPartyRoomsNamedBlackAnywhereAreDrawnInBlackAndWhite) {
     EXPECT_TRUE(IsBlackAndWhite(MakeRoom(1, 1, 255, RoomType::Cheat, true, "Deep Black Night").roomData));
     Room named = MakeRoom(2, 1, 3, RoomType::Simple);

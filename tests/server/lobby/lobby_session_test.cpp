@@ -333,6 +333,42 @@ TEST(LobbySession, AModeratorCannotSanctionAModeratorAndOthersCannotAskTheBanLis
     LobbyManager::localUserId.clear();
 }
 
+// Premium time on record: the notice at entry to that player alone, the premium flag in the
+// ledger answer, and the chosen colour on the player's lines; an operator opens a room.
+TEST(LobbySession, APremiumPlayerHearsTheNoticeAndSpeaksInItsColourAndAnOperatorOpensRooms) {
+    Lobby lobby;
+    const auto premium = Player(15, 1);
+    const auto listener = Player(16, 2);
+    ASSERT_EQ(lobby.store->CheckIdentity(premium.userId, premium.secret, Now()), ::server::IdentityVerdict::Registered);
+    ASSERT_TRUE(lobby.store->SetPremium(premium.userId, {Now() + 36 * 3600 - 30, "", true}));
+    ASSERT_TRUE(lobby.store->SetFlags(premium.userId, ::server::kOperator));
+    LobbyManager::localUserId = premium.userId;
+    Client* p = lobby.Connect(premium);
+    Client* l = lobby.Connect(listener);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<NetworkChat>(p) && ObjectOf<NetworkChat>(l); }));
+    NetworkChat* chatP = ObjectOf<NetworkChat>(p);
+    NetworkChat* chatL = ObjectOf<NetworkChat>(l);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return !chatP->lines.empty(); }));
+    EXPECT_EQ(chatP->lines[0].text.rfind("Premium account is active for 2 days more.", 0), 0u) << chatP->lines[0].text;
+    ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::premOnLocal; })) << "the ledger answer says premium";
+
+    chatP->Send("Gold", "-color #D01414", premium.userId, {1, 1, 1});
+    ASSERT_TRUE(lobby.FramesUntil([&] { return chatP->lines.size() == 2; }));
+    chatP->Send("Gold", "hello in red", premium.userId, {1, 1, 1});
+    ASSERT_TRUE(lobby.FramesUntil([&] { return !chatL->lines.empty(); }));
+    EXPECT_EQ(chatL->lines.size(), 1u) << "the notice and the command's answer reach their player alone";
+    EXPECT_FLOAT_EQ(chatL->lines[0].color[0], 208 / 255.0f);
+    EXPECT_FLOAT_EQ(chatL->lines[0].color[1], 20 / 255.0f);
+
+    lobby.FramesUntil([] { return false; }, 120);  // the chat's 30 s repeat window does not apply to commands
+    chatP->Send("Gold", "-cheat 7", premium.userId, {1, 1, 1});
+    ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.pool->rooms.empty(); }));
+    EXPECT_EQ(lobby.pool->rooms[0].roomData.roomType, multiplayer::NetworkConstants::RoomData::RoomType::Cheat);
+    EXPECT_EQ(lobby.pool->rooms[0].roomData.minLevel, 5);
+    EXPECT_EQ(lobby.pool->rooms[0].roomData.maxLevel, 9);
+    LobbyManager::localUserId.clear();
+}
+
 TEST(LobbySession, AWaitingGrantArrivesInTheLedgerAnswerOnceAndOnlyOnce) {
     Lobby lobby;
     const auto player = Player(14, 9);

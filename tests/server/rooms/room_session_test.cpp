@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "framework/input/joy.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
+#include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/room_records.h"
 #include "multiplayer/lobby/session_templates.h"
@@ -143,6 +145,40 @@ TEST(RoomSession, AJoinedPlayerIsBuiltOnBothEndsFromTheServersCheckedRecord) {
         const glm::vec3 shown = onClient->GetObject().transform.Position();
         return glm::length(glm::vec2(server - shown)) < 0.05f;
     }));
+}
+
+// Match lines: a team line reaches the sender's team and players without a team, never another
+// team; a line to all reaches everyone; the name is the sender's creature's, not the line's.
+TEST(RoomSession, ATeamLineReachesTheTeamAndTheTeamlessAndALineToAllReachesEveryone) {
+    Room room;
+    std::array<Client*, 3> clients = {room.Connect(11), room.Connect(12), room.Connect(13)};
+    std::array<NetworkChat*, 3> chats{};
+    ASSERT_TRUE(room.FramesUntil([&] {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            NewMonstrControl* onServer = room.Creature(*room.session, clients[i]->id);
+            if (onServer == nullptr || !onServer->wasInit || !onServer->spec) return false;
+            for (auto* object : clients[i]->Objects()) {
+                if (auto* chat = dynamic_cast<NetworkChat*>(object)) chats[i] = chat;
+            }
+            if (chats[i] == nullptr) return false;
+        }
+        return true;
+    }));
+    const std::array<std::int16_t, 3> teams = {1, 2, -1};
+    for (std::size_t i = 0; i < clients.size(); ++i) room.Creature(*room.session, clients[i]->id)->spec->team = teams[i];
+
+    ASSERT_TRUE(chats[0]->Send("for my team", SendToChatType::ToTeam));
+    ASSERT_TRUE(room.FramesUntil([&] { return !chats[0]->lines.empty() && !chats[2]->lines.empty(); }));
+    ASSERT_TRUE(chats[1]->Send("to everyone", SendToChatType::ToAll));
+    ASSERT_TRUE(room.FramesUntil([&] { return chats[1]->lines.size() == 1 && chats[0]->lines.size() == 2; }));
+    ASSERT_TRUE(room.FramesUntil([&] { return chats[2]->lines.size() == 2; }));
+    room.Frames(100);
+    EXPECT_EQ(chats[1]->lines.size(), 1u) << "team 2 never sees team 1's line";
+    EXPECT_EQ(chats[1]->lines[0].text, "to everyone");
+    EXPECT_EQ(chats[2]->lines[0].text, "for my team");
+    const std::string senderName = room.Creature(*room.session, clients[0]->id)->creature.name();
+    EXPECT_EQ(chats[2]->lines[0].nickName.rfind(senderName, 0), 0u) << "the server names the sender";
+    EXPECT_EQ(chats[2]->lines[0].userId, (std::vector<std::uint8_t>{'p', 11}));
 }
 
 TEST(RoomSession, TheStickGoesUpAndTheServersCreatureSwims) {

@@ -59,6 +59,28 @@ TEST_P(StoreTest, FlagsAndNickAreTheServersOwnRecord) {
     EXPECT_EQ(player->nick, "Monstr");
 }
 
+TEST_P(StoreTest, APremiumRecordComesBackAsStoredAndOutlivesTheStore) {
+    const Bytes player = Id("premium");
+    {
+        auto store = Open();
+        ASSERT_TRUE(store);
+        const auto none = store->GetPremium(player);
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->until, 0);
+        EXPECT_TRUE(none->color.empty());
+        ASSERT_TRUE(store->SetPremium(player, {5000, "#39CEE3", true}));
+        ASSERT_TRUE(store->SetPremium(player, {7000, "#39CEE3", false}));
+        EXPECT_FALSE(store->SetPremium(Bytes{}, {1, "", true})) << "an empty id is refused";
+    }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const auto kept = store->GetPremium(player);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->until, 7000);
+    EXPECT_EQ(kept->color, "#39CEE3");
+    EXPECT_FALSE(kept->colorOn);
+}
+
 TEST_P(StoreTest, TheLedgerKeepsTheServersTotalsAcrossMerges) {
     auto store = Open();
     ASSERT_TRUE(store);
@@ -455,6 +477,7 @@ TEST_P(StoreTest, APrizePaysItsOwnerOnceAndStaysRedeemedAfterReopening) {
     ASSERT_TRUE(hours);
     EXPECT_EQ(hours->premiumUntil, 1000 + 48 * 3600);
     EXPECT_TRUE(store->GetPlayer(winner)->Has(kPremium));
+    EXPECT_EQ(store->GetPremium(winner)->until, 1000 + 48 * 3600) << "the premium time the colour commands read";
 
     store.reset();
     store = Open();

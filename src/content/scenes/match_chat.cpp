@@ -1,0 +1,206 @@
+#include "content/scenes/match_chat.h"
+
+#include <algorithm>
+
+#include "content/ui/theme.h"
+#include "content/ui/widget_builders.h"
+#include "creature/combat/specifications.h"
+#include "framework/text/localization.h"
+#include "multiplayer/chat/chat_filter.h"
+#include "multiplayer/chat/network_chat.h"
+#include "multiplayer/match/network_pregraga.h"
+#include "multiplayer/match/new_monstr_control.h"
+
+namespace vantrel::content {
+namespace {
+
+using multiplayer::NetworkChat;
+using multiplayer::SendToChatType;
+using MyFramework::LocalizedText;
+
+constexpr float kRowHeight = 26.0f;
+constexpr float kGap = 8.0f;
+constexpr float kRowsWidth = 404.0f;
+
+/// One row: a tap mutes or unmutes its sender.
+class MatchChatRow : public engine::Component {
+public:
+    std::size_t row = 0;
+    void Press() {
+        if (MatchChat* owner = MatchChat::current.TryGet()) owner->PressRow(row);
+    }
+};
+
+void ClearContent(engine::ui::ScrollView& scroll) {
+    engine::Object& content = scroll.content->GetObject();
+    const auto children = content.Children();
+    std::vector<engine::Object*> old(children.begin(), children.end());
+    for (engine::Object* child : old) {
+        child->SetActive(false);
+        engine::Destroy(*child);
+    }
+}
+
+std::int16_t LocalTeam() {
+    if (const auto* own = multiplayer::NewMonstrControl::localObj.TryGet()) {
+        if (const Specifications* s = own->spec.TryGet()) return s->team;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool MatchChat::InMatch() {
+    return current.TryGet() != nullptr && multiplayer::NetworkPregraga::networkPregraga.TryGet() != nullptr;
+}
+
+void MatchChat::OnCreated() { current = engine::Ref<MatchChat>(*this); }
+
+void MatchChat::OnDestroyed() {
+    if (current.TryGet() == this) current = nullptr;
+}
+
+void MatchChat::Add(const std::string& nickName, const std::string& message, const std::array<float, 4>& color,
+                    const std::vector<std::uint8_t>& userId) {
+    chat.Add(nickName, message, color, userId);
+    dirty_ = true;
+    if (hidden_ && !nickName.empty()) {
+        if (engine::Object* marker = newMessage.TryGet()) marker->SetActive(true);
+    }
+}
+
+void MatchChat::Clear() {
+    chat.Clear();
+    if (auto* field = input.TryGet()) field->SetTextWithoutNotify("");
+    if (engine::Object* marker = newMessage.TryGet()) marker->SetActive(false);
+    dirty_ = true;
+}
+
+void MatchChat::OnFrame() {
+    // The team choice shows only while the player has a team: without one, lines go to all.
+    if (auto* type = messageType.TryGet()) {
+        const bool team = LocalTeam() != -1;
+        if (type->GetObject().ActiveSelf() != team) type->GetObject().SetActive(team);
+    }
+    if (dirty_) Redraw();
+}
+
+void MatchChat::Submit(const std::string&) { Send(); }
+
+void MatchChat::Send() {
+    engine::ui::InputField* field = input.TryGet();
+    if (!field) return;
+    const std::string text = field->GetText();
+    field->SetTextWithoutNotify("");
+    if (text.empty() || NetworkChat::networkChat == nullptr || multiplayer::NewMonstrControl::localObj.TryGet() == nullptr)
+        return;
+    const auto* type = messageType.TryGet();
+    const bool toTeam = LocalTeam() != -1 && type != nullptr && type->Value() == 1;
+    NetworkChat::networkChat->Send(text, toTeam ? SendToChatType::ToTeam : SendToChatType::ToAll);
+}
+
+void MatchChat::Toggle() {
+    hidden_ = !hidden_;
+    if (engine::Object* shown = window.TryGet()) shown->SetActive(!hidden_);
+    if (auto* label = toggleLabel.TryGet()) label->SetText(LocalizedText(hidden_ ? "Показать чат" : "Скрыть чат"));
+    if (!hidden_) {
+        if (engine::Object* marker = newMessage.TryGet()) marker->SetActive(false);
+        dirty_ = true;
+    }
+}
+
+void MatchChat::PressRow(std::size_t index) {
+    const auto& all = chat.Rows();
+    if (index >= all.size() || all[index].userId.empty() || all[index].nickname.empty()) return;
+    chat.ClickToMute(all[index].userId);
+    dirty_ = true;
+}
+
+void MatchChat::Redraw() {
+    dirty_ = false;
+    engine::ui::ScrollView* scroll = rows.TryGet();
+    if (!scroll || hidden_) return;
+    ClearContent(*scroll);
+    engine::Object& content = scroll->content->GetObject();
+    float y = 0.0f;
+    const auto& all = chat.Rows();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& row = all[i];
+        if (!row.shown) continue;
+        // Names and lines come from players: plain text, never markup.
+        auto label = Label(content, row.text, "ChatRow").Style(theme::kCaption).Rich(false).Align(engine::TextAlignment::Left);
+        label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
+        label.Rect().SetAnchors({0, 1}, {1, 1});
+        label.Rect().pivot = {0.5f, 1.0f};
+        // A long line wraps: its row is as tall as its text.
+        const float height = std::max(kRowHeight, label.Text().PreferredHeight(kRowsWidth - 2.0f * kGap) + 4.0f);
+        label.Rect().sizeDelta = {-2.0f * kGap, height};
+        label.Rect().anchoredPosition = {0.0f, -y};
+        if (!row.userId.empty()) {
+            // A player's row takes taps (a text alone lets them through).
+            label.Text().raycastTarget = true;
+            auto& button = label.Object().AddComponent<engine::ui::Button>();
+            auto& press = label.Object().AddComponent<MatchChatRow>();
+            press.row = i;
+            button.AddListener(engine::Callback<>(engine::Ref<MatchChatRow>(press), &MatchChatRow::Press));
+        }
+        y += height;
+    }
+    scroll->content->sizeDelta.y = y;
+    scroll->SetNormalisedPositionWithoutNotify({0.0f, 0.0f});
+}
+
+MatchChat& BuildMatchChat(engine::Object& hud) {
+    auto holder =
+        Widget(hud, "MatchChat").Size(420.0f, 330.0f).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).At(-theme::kSpacing, 40.0f);
+    auto& owner = holder.Object().AddComponent<MatchChat>();
+    engine::Ref<MatchChat> self(owner);
+
+    auto toggle = TextButton(holder, LocalizedText("Скрыть чат"), "ChatToggle")
+                      .Size(170.0f, 40.0f)
+                      .Anchor({1.0f, 1.0f})
+                      .Pivot({1.0f, 1.0f})
+                      .At(0.0f, 0.0f)
+                      .OnPress(self, &MatchChat::Toggle);
+    owner.toggleLabel = toggle.Text();
+    auto marker = Panel(toggle, "NewMessage").Colour(theme::kWarm).Size(14.0f, 14.0f).Anchor({0.0f, 1.0f}).At(4.0f, -4.0f);
+    marker.Image().raycastTarget = false;
+    owner.newMessage = marker.Object().SelfRef();
+    marker.Object().SetActive(false);
+
+    auto window = Panel(holder, "ChatWindow")
+                      .Colour(theme::kPanelOverPlay)
+                      .Size(420.0f, 284.0f)
+                      .Anchor({1.0f, 0.0f})
+                      .Pivot({1.0f, 0.0f})
+                      .At(0.0f, 0.0f);
+    owner.window = window.Object().SelfRef();
+    auto rows = ScrollList(window, "ChatRows").Size(kRowsWidth, 200.0f).Top(8.0f);
+    owner.rows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
+    auto field = InputField(window, LocalizedText("Написать в чат"), "ChatInput")
+                     .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))
+                     .Size(236.0f, 48.0f)
+                     .Anchor({0.0f, 0.0f})
+                     .Pivot({0.0f, 0.0f})
+                     .At(kGap, kGap);
+    field.Field().AddSubmitListener(engine::Callback<std::string>(self, &MatchChat::Submit));
+    owner.input = engine::Ref<engine::ui::InputField>(field.Field());
+    auto type = Dropdown(window, "MessageType")
+                    .Options({LocalizedText("Всем"), LocalizedText("Команде")})
+                    .Value(0)
+                    .Size(110.0f, 48.0f)
+                    .Anchor({1.0f, 0.0f})
+                    .Pivot({1.0f, 0.0f})
+                    .At(-64.0f, kGap);
+    owner.messageType = engine::Ref<engine::ui::Dropdown>(type.Dropdown());
+    type.Object().SetActive(false);
+    IconButton(window, "play", "", "ChatSend")
+        .Size(48.0f, 48.0f)
+        .Anchor({1.0f, 0.0f})
+        .Pivot({1.0f, 0.0f})
+        .At(-kGap, kGap)
+        .OnPress(self, &MatchChat::Send);
+    return owner;
+}
+
+}  // namespace vantrel::content
