@@ -281,7 +281,8 @@ void GenerationMobs::GenerateBotsForMenu() {
             if (NewBot(guest, false, nullptr, false, true)) continue;
         }
         Creature record(true);
-        if (!NewBot(record, false, nullptr, false, false)) return;
+        // A mob that cannot be built ends the making, but those already made still swim.
+        if (!NewBot(record, false, nullptr, false, false)) break;
     }
     for (auto& bot : bots) {
         if (!bot) continue;
