@@ -18,6 +18,7 @@
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace journeys {
 namespace {
@@ -133,18 +134,24 @@ protected:
     }
 
     /// Presses the part panel's preview and drags it onto the body at `world`, in frames as a hand
-    /// would.
-    void DragPreviewTo(glm::vec3 world, bool finger) {
+    /// would, through the world points of `via` on the way.
+    void DragPreviewTo(glm::vec3 world, bool finger, const std::vector<glm::vec3>& via = {}) {
         vantrel::editor::Svoictva* panel = vantrel::editor::Svoictva::sv.TryGet();
         ASSERT_TRUE(panel && panel->objChast0) << "the part panel shows a preview";
-        const glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
-        const glm::vec2 to = ScreenOfWorld(world);
+        glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
         player.PointerDown(from, finger);
         player.Frames(2);
+        std::vector<glm::vec3> stops = via;
+        stops.push_back(world);
         constexpr int kSteps = 24;
-        for (int i = 1; i <= kSteps; ++i) {
-            player.PointerMove(from + (to - from) * (float(i) / float(kSteps)), finger);
-            player.Frames(1);
+        glm::vec2 to = from;
+        for (const glm::vec3& stop : stops) {
+            to = ScreenOfWorld(stop);
+            for (int i = 1; i <= kSteps; ++i) {
+                player.PointerMove(from + (to - from) * (float(i) / float(kSteps)), finger);
+                player.Frames(1);
+            }
+            from = to;
         }
         player.Frames(4);
         player.PointerUp(to, finger);
@@ -207,11 +214,17 @@ TEST_P(EditorByPointer, ASpikeAndAnEyeAreDraggedOnTheBodyColouredShapedUpgradedA
     EXPECT_TRUE(spike.buying) << "bought with the creature's DNA";
     ASSERT_TRUE(spike.childCube) << "its twin on the other flank";
 
-    // An eye from the eye ring, dragged onto the face.
+    // An eye from the eye ring, dragged across the tail on the midline (its twin goes and comes
+    // back on the way) and then onto the face, clear of every part.
     ASSERT_TRUE(player.Tap("ButtonEyes"));
     player.Seconds(0.4);
     PreviewFromTheRing(vantrel::TypeDetal::Глаз, finger);
-    DragPreviewTo({0.0f, 0.02f, 0.0f}, finger);
+    EditorCube* tail = nullptr;
+    for (EditorCube* part : parts)
+        if (part->typeDetal == vantrel::TypeDetal::Хвост) tail = part;
+    ASSERT_NE(tail, nullptr);
+    const glm::vec3 tailAt = ModelMiddle(tail->GetObject());
+    DragPreviewTo({0.0f, 0.02f, 0.0f}, finger, {tailAt + glm::vec3(0.45f, 0, 0), tailAt - glm::vec3(0.45f, 0, 0)});
     player.Screenshot("journey-editor-" + way + "-2d-eye-placed-1280x720");
     parts = MainParts();
     ASSERT_EQ(parts.size(), before + 2) << "the eye stays on the body";

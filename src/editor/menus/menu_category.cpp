@@ -219,6 +219,8 @@ void Category0::FindFrames() {
 
 void Category0::Butt() {
     MyFramework::GameConstants::PlayPressButtonSound();
+    // Another tab ends the shaping of the body: its skeleton and segment rings go.
+    if (MonstrChange::monstrChange) MonstrChange::monstrChange->ViewSkelet(false);
     for (const engine::Ref<engine::Object>& other : panels) {
         if (engine::Object* object = other.TryGet()) object->SetActive(false);
     }

@@ -59,6 +59,10 @@ void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::
         const auto press = rect->GetObject().GetComponent<engine::ui::Button>();
         const float pressed = press && press->IsPressed() ? press->pressedScale : 1.0f;
         rect->GetObject().transform.SetLocalScale({fit * pressed, fit * pressed, 1.0f});
+        // A button shrunk to a dot past the edge takes no keyboard focus: its frame would be a dot
+        // too. The arrows turn the ring to bring it back.
+        const bool shown = fit > kLeastScale;
+        if (press && press->Interactable() != shown) press->SetInteractable(shown);
     }
 }
 

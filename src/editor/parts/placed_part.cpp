@@ -94,6 +94,16 @@ void Cube::OnEnable() {
     if (box) box->isTrigger = true;
 }
 
+void Cube::OnDisable() {
+    // Only when the box goes too: a part switched off on its own still overlaps what it did.
+    const engine::Object& self = GetObject();
+    if (!box || !(self.BeingDestroyed() || !self.ActiveInHierarchy())) return;
+    // A twin removed near the midline while it touched a part would otherwise leave that part
+    // in its main's list, and the main would count as overlapping for good.
+    for (const engine::Ref<engine::Collider>& other : box->TriggerContacts())
+        if (other) OnTriggerExit(*other);
+}
+
 void Cube::OnStart() {
     if (started) return;
     started = true;

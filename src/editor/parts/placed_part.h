@@ -208,6 +208,9 @@ public:
     // ---- Engine callbacks
     void OnCreated() override;
     void OnEnable() override;
+    /// A part whose object goes (destroyed or switched off) stops running before its trigger box
+    /// does, so it cannot hear the exits its box then sends: it lets go of its contacts here.
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;

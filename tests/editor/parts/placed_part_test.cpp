@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace editor_test {
 namespace {
 
@@ -166,6 +168,32 @@ TEST_F(PlacedPart, PartsMeetThroughTheirTriggerBoxesAndPartWhenOneGoes) {
     Frames(12);
     EXPECT_FALSE(a.changeScale) << "the contact ends with the part";
     EXPECT_EQ(a.materialType, MaterialType::Simple);
+}
+
+TEST_F(PlacedPart, ADragAcrossAMidlinePartThenClearOfItIsAccepted) {
+    Spauwn::dnk = 1000;
+    Cube& centre = Placed(TypeDetal::Челюсть, {0, -0.8f, -0.5f});
+    Cube& part = FromCatalogue(TypeDetal::Челюсть, {2, 0, 0});
+    ASSERT_EQ(part.hasMirror, kMirror);
+    const std::int32_t paid = Spauwn::dnk;
+    // Beside the centre part, with the twin on its far side touching it.
+    DragTo({0.45f, -0.8f, -0.5f}, 12);
+    ASSERT_TRUE(part.childCube);
+    const auto contacts = part.childCube->box->TriggerContacts();
+    ASSERT_TRUE(std::any_of(contacts.begin(), contacts.end(), [&](const auto& c) { return c.TryGet() == centre.box.TryGet(); }))
+        << "the twin touches the centre part";
+    ASSERT_TRUE(part.changeScale);
+    // Over the midline the twin goes while it still touches; then up, clear of everything.
+    DragTo({0.05f, -0.8f, -0.5f}, 12);
+    EXPECT_FALSE(part.childCube);
+    DragTo({0.45f, 1.2f, -0.5f}, 12);
+    ASSERT_TRUE(part.childCube);
+    EXPECT_FALSE(part.changeScale) << "nothing overlaps it any more";
+    engine::Ref<engine::Object> made = part.GetObject().SelfRef();
+    Release();
+    ASSERT_TRUE(made.Alive()) << "the drop is kept";
+    EXPECT_TRUE(part.firstInstall);
+    EXPECT_EQ(Spauwn::dnk, paid) << "no refund";
 }
 
 TEST_F(PlacedPart, InTheRelaxedModeOverlappingPartsNeitherShrinkNorTurnRed) {
