@@ -250,7 +250,9 @@ void MoveBase::Visible() {
 void MoveBase::Invisible() {
     visible = false;
     if (cols.empty()) FetchColliders();
-    SetColliders(false);
+    // Nobody ever watches the room server's creatures, yet their bodies are what mouths, darts
+    // and discharges meet there: they keep colliding.
+    if (!spec || !spec->onRoomServer) SetColliders(false);
     for (const auto& tail : hvost)
         if (Hvost* t = tail.TryGet()) t->SetEmis(0.0f);
     for (const auto& accelerator : usk)

@@ -14,12 +14,16 @@
 #include "content/scenes/game_layers.h"
 #include "content/scenes/match_scene.h"
 #include "creature/combat/specifications.h"
+#include "creature/parts/mouth_biting.h"
 #include "creature/parts/net_move.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "framework/core/my_frameworks_manager.h"
+#include "framework/core/my_time.h"
 #include "framework/input/control_settings.h"
 #include "framework/input/joy.h"
 #include "framework/text/shipped_tables.h"
@@ -52,6 +56,8 @@ public:
         MyFramework::MyPlayerPrefs::Load();
         content::ApplyGameLayers(physics);
         content::SetUpMatchServerWorld(world());
+        // As in the server program: the framework's clock follows this world's frames.
+        world().CreateObject("MyFrameworksManager").AddComponent<MyFramework::MyFrameworksManager>();
         auto& object = world().CreateObject("Room");
         session = &object.AddComponent<server::RoomSession>();
         session->SetRoomData(NetworkConstants::RoomData(1, 50, NetworkConstants::RoomData::RoomType::Simple, false, false));
@@ -285,6 +291,61 @@ TEST(RoomSession, ARecordIsClampedToItsBounds) {
         EXPECT_EQ(record.statistic.level[0], c.builtLevel);
         for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(record.statistic.level[i], c.builtStat);
     }
+}
+
+TEST(RoomSession, APlayersJawsBiteAnotherPlayerToDeath) {
+    Room room;
+    Client* hunter = room.Connect(5);
+    Client* prey = room.Connect(6);
+    NewMonstrControl* a = nullptr;
+    NewMonstrControl* b = nullptr;
+    NewMonstrControl* bOnItsClient = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        a = room.Creature(*room.session, hunter->id);
+        b = room.Creature(*room.session, prey->id);
+        bOnItsClient = room.Creature(*prey, prey->id);
+        return a && b && bOnItsClient && a->wasInit && b->wasInit && bOnItsClient->wasInit;
+    }));
+    auto jaws = a->GetObject().GetComponentsInChildren<RotActive>();
+    ASSERT_FALSE(jaws.empty()) << "a match creature carries jaws";
+    Specifications* victim = b->spec.TryGet();
+    ASSERT_NE(victim, nullptr);
+    const float full = victim->hp;
+    ASSERT_GT(full, 0.0f);
+
+    // B is held in A's mouth; the server alone decides the bites.
+    auto holdInMouth = [&] {
+        if (RotActive* mouth = jaws.front().TryGet()) {
+            const glm::vec3 at = mouth->GetObject().transform.Position();
+            b->GetObject().transform.SetPosition(at);
+            if (engine::Rigidbody2D* body = victim->rig.TryGet()) {
+                body->MovePosition(glm::vec2(at));
+                body->SetVelocity({0, 0});
+            }
+        }
+    };
+    auto heldUntil = [&](const std::function<bool()>& done, int limit) {
+        return room.FramesUntil(
+            [&] {
+                if (!victim->isDead()) holdInMouth();
+                return done();
+            },
+            limit);
+    };
+    auto mouthState = [&] {
+        const RotActive* mouth = jaws.front().TryGet();
+        if (mouth == nullptr) return std::string("the jaws are gone");
+        return "outer " + std::to_string(mouth->enter1) + " inner " + std::to_string(mouth->enter2) + " food " +
+               std::to_string(mouth->eat) + " prey " + std::to_string(mouth->targetSpecifications.TryGet() == victim) + " task " +
+               std::to_string(mouth->corRun) + " seen " + std::to_string(a->spec->visible) + " hp " + std::to_string(victim->hp) +
+               " bite " + std::to_string(mouth->damage) + " clock " + std::to_string(MyFramework::MyTime::time.load()) +
+               " born " + std::to_string(victim->timeDead);
+    };
+    ASSERT_TRUE(heldUntil([&] { return victim->hp < full; }, 1200)) << "the jaws hurt another player: " << mouthState();
+    ASSERT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->hp < full; })) << "the fall reaches B's own game";
+    ASSERT_TRUE(heldUntil([&] { return victim->isDead(); }, 20000)) << "bitten on, B dies";
+    EXPECT_EQ(victim->attaker.TryGet(), a->spec.TryGet()) << "the kill is A's";
+    EXPECT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->isDead(); })) << "B's game sees the death";
 }
 
 }  // namespace
