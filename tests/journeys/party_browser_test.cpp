@@ -188,7 +188,7 @@ TEST_F(PartyBrowserJourney, APlayerBrowsesThePartiesAndAVoteMovesTheSharesAtOnce
     ASSERT_TRUE(player.Tap(Card("Entry 1", "Picture")));
     player.Seconds(1.0);
     EXPECT_TRUE(Shown("CreatorPanel")) << "a creator sees the prize panel";
-    EXPECT_EQ(player.Text("CreatureName"), "Glimmer");
+    EXPECT_EQ(player.Text("PartyCreatureName"), "Glimmer");
     EXPECT_EQ(player.Text("OwnerId"), "gc_1");
     player.Screenshot("journey-parties-creator-1280x720");
     ASSERT_TRUE(player.Tap("Vote"));

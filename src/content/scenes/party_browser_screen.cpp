@@ -108,7 +108,7 @@ PartyCreatureView& BuildDetailView(engine::Object& canvas) {
     image.raycastTarget = false;
     view.texture = engine::Ref<engine::ui::RawImage>(image);
     auto name =
-        Caption(box, "", "CreatureName", -24.0f).Style(theme::kTitle).Bold().Size(kViewWidth - kViewPicture - 120.0f, 44.0f);
+        Caption(box, "", "PartyCreatureName", -24.0f).Style(theme::kTitle).Bold().Size(kViewWidth - kViewPicture - 120.0f, 44.0f);
     view.text = TextOf(name);
     view.level = ValueLine(box, "Уровень", "Level", -80.0f);
     view.totalDNA = ValueLine(box, "Всего ДНК", "TotalDna", -140.0f);

@@ -77,7 +77,7 @@ TEST(StringLoader, FollowsTheLanguageAndEveryShippedTableHoldsTheSameKeys) {
         for (const auto& entry : table.data) all.insert(entry.first);
         return all;
     }();
-    EXPECT_EQ(keys.size(), 15u);
+    EXPECT_EQ(keys.size(), 26u);  // the servers' system lines and the room lines
     for (std::string_view code : Language::All()) {
         SCOPED_TRACE(std::string(code));
         language = std::string(code);
