@@ -121,23 +121,54 @@ void LobbySession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr&
     }
     if (manager == nullptr) return;
     if (pool_ == nullptr) return;
-    // Rooms past the list package's 255 follow one by one.
-    for (const auto& room : pool_->RoomsPastList()) {
-        SendFunctionToClient(*manager, LobbyManager::kSendRoom, connection, {room.ToBytes()});
-    }
+    // Rooms past the list package's 255 follow one a frame.
+    auto& queue = roomQueues_[manager->userId];
+    queue.clear();
+    for (const auto& room : pool_->RoomsPastList()) queue.push_back({room.port, room.ToBytes()});
 }
 
 void LobbySession::Announce(const multiplayer::Room& room) {
     const auto record = room.ToBytes();
     for (auto* object : Objects()) {
         if (auto* manager = dynamic_cast<LobbyManager*>(object); manager && manager->connection) {
-            SendFunctionToClient(*manager, LobbyManager::kSendRoom, manager->connection, {record});
+            auto& queue = roomQueues_[manager->userId];
+            const auto same = std::ranges::find(queue, room.port, &QueuedRoom::port);
+            if (same != queue.end()) {
+                same->record = record;
+            } else {
+                queue.push_back({room.port, record});
+            }
         }
     }
 }
 
-void LobbySession::NeedRoom(LobbyManager&, std::uint8_t levelCreature, std::int16_t mapFilter) {
-    if (pool_ != nullptr) pool_->NeedRoom(levelCreature, mapFilter);
+void LobbySession::SendQueuedRooms() {
+    if (roomQueues_.empty()) return;
+    std::unordered_map<std::int16_t, LobbyManager*> managers;
+    for (auto* object : Objects()) {
+        if (auto* manager = dynamic_cast<LobbyManager*>(object); manager && manager->connection)
+            managers[manager->userId] = manager;
+    }
+    for (auto it = roomQueues_.begin(); it != roomQueues_.end();) {
+        const auto found = managers.find(it->first);
+        if (found == managers.end() || it->second.empty()) {
+            it = roomQueues_.erase(it);
+            continue;
+        }
+        LobbyManager& manager = *found->second;
+        SendFunctionToClient(manager, LobbyManager::kSendRoom, manager.connection, {std::move(it->second.front().record)});
+        it->second.pop_front();
+        ++it;
+    }
+}
+
+std::size_t LobbySession::QueuedRooms(std::int16_t connectionId) const {
+    const auto found = roomQueues_.find(connectionId);
+    return found == roomQueues_.end() ? 0 : found->second.size();
+}
+
+void LobbySession::NeedRoom(LobbyManager& asker, std::uint8_t levelCreature, std::int16_t mapFilter) {
+    if (pool_ != nullptr) pool_->NeedRoom(asker.userId, levelCreature, mapFilter);
 }
 
 std::uint32_t LobbySession::FlagsOf(std::span<const std::uint8_t> userId) const {
@@ -348,6 +379,7 @@ void LobbySession::EnableParties(PartyDesk::Settings settings) {
 }
 
 void LobbySession::OnFrame() {
+    SendQueuedRooms();
     Server::OnFrame();
     if (parties_) parties_->Step(RealtimeMilliseconds());
 }

@@ -69,8 +69,11 @@ public:
     std::size_t MaxConnectionsPerAddress() const { return maxPerAddress_; }
     void SetMaxConnectionsPerAddress(std::size_t limit) { maxPerAddress_ = limit; }
 
-    /// Tells every lobby client of a room change.
+    /// Tells every lobby client of a room change. The record waits in the client's queue, where a
+    /// newer record of the same room replaces it; each frame a client receives one record at most.
     void Announce(const multiplayer::Room& room);
+    /// Room records waiting for a connection (tests).
+    std::size_t QueuedRooms(std::int16_t connectionId) const;
     /// Lobby clients connected now.
     std::size_t LobbyClients() const { return ClientCount(); }
     /// The extra lobby address announced in the tuning package ("a.b.c.d") and its slot.
@@ -110,6 +113,8 @@ private:
     void SystemLine(multiplayer::NetworkChat& chat, const std::string& key, const std::vector<std::string>& arguments);
     /// Whether a paced call of this connection may run now (and counts it).
     bool Paced(std::int16_t connectionId, std::uint8_t call);
+    /// Sends each lobby client the oldest of its waiting room records; each frame.
+    void SendQueuedRooms();
     bool Rights(const MyFramework::Network::MethodRunRPC& call, MyFramework::Network::NetworkObject& target, std::string& reason);
 
     std::uint32_t FlagsOf(std::span<const std::uint8_t> userId) const;
@@ -125,6 +130,12 @@ private:
     };
     std::deque<HistoryLine> history_;
     std::unordered_map<std::int32_t, std::uint32_t> lastPaced_;
+    /// Per connection: the rooms' newest records not yet sent, by port, oldest change first.
+    struct QueuedRoom {
+        std::uint16_t port = 0;
+        std::vector<std::uint8_t> record;
+    };
+    std::unordered_map<std::int16_t, std::deque<QueuedRoom>> roomQueues_;
     std::unique_ptr<PartyDesk> parties_;
     std::string extraAddress_;
     std::int32_t extraSlot_ = 0;

@@ -518,12 +518,13 @@ void PartyDesk::Step(std::uint32_t nowMs) {
             it = queues_.erase(it);
             continue;
         }
-        // At most one call of each kind a frame, party records one a second; the rest wait
-        // their turn in order.
+        // At most one call of each kind a frame, party and vote records one a second; the rest
+        // wait their turn in order.
         std::map<std::uint8_t, bool> sentNow;
         for (auto call = queue.calls.begin(); call != queue.calls.end();) {
             const auto last = queue.lastSent.find(call->call);
-            const std::uint32_t gap = call->call == LobbyManager::kSendNewData ? settings_.partyRecordMs : 0;
+            const bool record = call->call == LobbyManager::kSendNewData || call->call == LobbyManager::kSendNewVote;
+            const std::uint32_t gap = record ? settings_.partyRecordMs : 0;
             const bool due = last == queue.lastSent.end() || MyFramework::Network::Elapsed(nowMs, last->second) >= gap;
             if (sentNow[call->call] || !due) {
                 sentNow[call->call] = true;

@@ -45,7 +45,7 @@ public:
         /// The largest prize a creator may hand out: DNA points, and premium hours.
         std::int32_t maxDnaPrize = 100'000;
         std::int32_t maxPremiumHours = 24 * 90;
-        /// Milliseconds between two party records to one client.
+        /// Milliseconds between two party records, and between two vote records, to one client.
         std::uint32_t partyRecordMs = 1000;
     };
 

@@ -55,7 +55,9 @@ void RoomPool::Announce(const Room& room) {
     if (announce_) announce_(room);
 }
 
-bool RoomPool::NewRoom(RoomData roomData) {
+bool RoomPool::NewRoom(RoomData roomData) { return OpenRoom(std::move(roomData)).has_value(); }
+
+std::optional<std::uint8_t> RoomPool::OpenRoom(RoomData roomData) {
     std::lock_guard guard(objectToLock);
     // The number wraps after 255; a number still shown in the list is never given twice, and 0
     // is no number.
@@ -69,11 +71,12 @@ bool RoomPool::NewRoom(RoomData roomData) {
     }
     if (!free) {
         platform::LogWarning(kModule, "no room number is free; the room is not opened");
-        return false;
+        return std::nullopt;
     }
     roomData.id = *free;
-    if (open_) return open_(roomData);
-    return AddLocalServer(roomData) != nullptr;
+    const bool opened = open_ ? open_(roomData) : AddLocalServer(roomData) != nullptr;
+    if (!opened) return std::nullopt;
+    return free;
 }
 
 Server* RoomPool::AddLocalServer(const RoomData& roomData) {
@@ -161,7 +164,6 @@ void RoomPool::DropProcess(int process) {
 
 bool RoomPool::CreateNewRoomController() {
     std::lock_guard guard(objectToLock);
-    constexpr std::uint32_t kWaitForProcessMs = 5000;
     if (waitingFor_ && MyFramework::Network::Elapsed(Now(), waitingSince_) < kWaitForProcessMs) return false;
     waitingFor_.reset();
     const auto& maps = multiplayer::RoomTemplates();
@@ -219,13 +221,33 @@ bool RoomPool::CreateNewRoomController() {
     return false;
 }
 
-void RoomPool::NeedRoom(std::uint8_t levelCreature, std::int16_t mapFilter) {
+void RoomPool::CloseAnsweredRequests() {
+    const std::uint32_t now = Now();
+    std::erase_if(openRequests_, [this, now](const auto& entry) {
+        const std::uint8_t id = entry.second.id;
+        const bool listed = std::any_of(rooms.begin(), rooms.end(), [id](const Room& room) { return room.roomData.id == id; });
+        return listed || MyFramework::Network::Elapsed(now, entry.second.since) >= kWaitForProcessMs;
+    });
+}
+
+bool RoomPool::NeedRoom(std::int32_t asker, std::uint8_t levelCreature, std::int16_t mapFilter) {
     std::lock_guard guard(objectToLock);
+    CloseAnsweredRequests();
+    if (openRequests_.contains(asker)) {
+        platform::LogInfo(kModule, "room request of client " + std::to_string(asker) + " refused: its last one is still open");
+        return false;
+    }
     const int level = std::min<int>(levelCreature == 0 ? 1 : levelCreature, 50);
     for (const auto& r : rooms) {
         if (r.roomData.roomType == RoomType::Simple && r.count < r.roomData.maxPlayers && r.roomData.minLevel <= level &&
             level <= r.roomData.maxLevel && PassesFilter(r.roomData, mapFilter) && !r.IsReadyToDestroy())
-            return;
+            return true;
+    }
+    // Rooms asked of a room process and not reported yet count as well.
+    if (rooms.size() + openRequests_.size() >= kMaxPoolRooms) {
+        platform::LogWarning(kModule, "room request of client " + std::to_string(asker) +
+                                          " refused: " + std::to_string(kMaxPoolRooms) + " rooms are open");
+        return false;
     }
     for (const auto& pattern : multiplayer::RoomTemplates()) {
         if (pattern.roomType != RoomType::Simple || !PassesFilter(pattern, mapFilter)) continue;
@@ -233,9 +255,14 @@ void RoomPool::NeedRoom(std::uint8_t levelCreature, std::int16_t mapFilter) {
         const int band = level / 5 * 5;
         copy.minLevel = static_cast<std::uint8_t>(band == 0 ? 1 : band);
         copy.maxLevel = static_cast<std::uint8_t>(band > 45 ? 50 : band + 4);
-        NewRoom(copy);
-        return;
+        const auto id = OpenRoom(copy);
+        if (!id) return false;
+        openRequests_[asker] = {*id, Now()};
+        // A room of this process is listed already, and the request is answered with it.
+        CloseAnsweredRequests();
+        return true;
     }
+    return false;
 }
 
 void RoomPool::DeleteRoomData(std::uint16_t port) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,8 +38,10 @@ public:
     using Room = multiplayer::Room;
     using RoomData = multiplayer::NetworkConstants::RoomData;
 
-    /// Rooms the pool itself opens at most.
+    /// Rooms the pool opens at most, on its own or asked.
     static constexpr std::size_t kMaxPoolRooms = 50;
+    /// A room asked of a room process that has not been reported this long counts as not opened.
+    static constexpr std::uint32_t kWaitForProcessMs = 5000;
     /// An empty room idle this long may be shut down, in milliseconds.
     static constexpr std::uint32_t kIdleMilliseconds = 300000;
     /// A room supplies its template while it holds fewer than this share of its capacity.
@@ -80,8 +83,10 @@ public:
     MyFramework::Network::Server* AddLocalServer(const RoomData& roomData);
     /// One pass of the pool controller; true when it opened a room.
     bool CreateNewRoomController();
-    /// A room request: opens a room of the asker's band unless a fitting one has room.
-    void NeedRoom(std::uint8_t levelCreature, std::int16_t mapFilter);
+    /// A room request of the client `asker`: opens a room of its band unless a fitting one has
+    /// room. Refused (false) while the asker's last request has not opened its room yet, or when
+    /// the pool holds its most rooms.
+    bool NeedRoom(std::int32_t asker, std::uint8_t levelCreature, std::int16_t mapFilter);
     /// Ends a room: state `GameDestroy`, told to the lobby clients, out of the list.
     void DeleteRoomData(std::uint16_t port);
     /// Sets a room's player count or state and tells the lobby clients.
@@ -112,7 +117,18 @@ private:
     /// The first template `room` matches, or -1.
     static int TemplateOf(const Room& room);
 
+    /// Opens a room with the next free number; that number, or none when it failed.
+    std::optional<std::uint8_t> OpenRoom(RoomData roomData);
+    /// Forgets the room requests that are answered: their room is listed, or the wait is over.
+    void CloseAnsweredRequests();
+
+    struct OpenRequest {
+        std::uint8_t id = 0;
+        std::uint32_t since = 0;
+    };
+
     Options options_;
+    std::map<std::int32_t, OpenRequest> openRequests_;
     std::function<void(const Room&)> announce_;
     std::function<bool(const RoomData&)> open_;
     std::function<void(Room&)> close_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -138,6 +139,35 @@ TEST(LobbySession, EveryRoomOpenedInOneFrameReachesTheClientsList) {
     lobby.pool->DeleteRoomData(lobby.pool->rooms.front().port);
     EXPECT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager->rooms.size() == 4; }))
         << "an ended room leaves the list";
+}
+
+// Forty room changes in one frame: the client's queue keeps the newest record of each room,
+// one record leaves it a frame, and the client's list ends with every room's newest state.
+TEST(LobbySession, ManyRoomChangesInOneFrameReachAClientOneAFrameNewestPerRoom) {
+    Lobby lobby;
+    lobby.Connect(Player(3, 1));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
+    std::int16_t client = -1;
+    for (auto* object : lobby.lobby->Objects()) {
+        if (auto* manager = dynamic_cast<LobbyManager*>(object); manager && manager->connection) client = manager->userId;
+    }
+    constexpr std::uint8_t kRooms = 10;
+    for (int i = 0; i < kRooms; ++i) ASSERT_TRUE(lobby.pool->NewRoom(multiplayer::RoomTemplates()[3]));
+    for (std::uint8_t count = 1; count <= 3; ++count) {
+        for (const auto& room : std::vector(lobby.pool->rooms)) lobby.pool->SetCount(room.port, count);
+    }
+    EXPECT_EQ(lobby.lobby->QueuedRooms(client), kRooms) << "forty changes, one record of each room waits";
+    std::size_t queued = lobby.lobby->QueuedRooms(client);
+    std::size_t mostAFrame = 0;
+    const bool arrived = lobby.FramesUntil([&] {
+        const std::size_t now = lobby.lobby->QueuedRooms(client);
+        mostAFrame = std::max(mostAFrame, queued - now);
+        queued = now;
+        const auto& rooms = LobbyManager::lobbyManager->rooms;
+        return rooms.size() == kRooms && std::ranges::all_of(rooms, [](const auto& room) { return room.count == 3; });
+    });
+    EXPECT_TRUE(arrived) << "every room arrives with its newest count";
+    EXPECT_EQ(mostAFrame, 1u) << "one room record a frame";
 }
 
 TEST(LobbySession, TheServersRecordAnswersWhatAClientSaysOfItself) {

@@ -332,6 +332,38 @@ TEST_F(PartyDeskTest, PartyRecordsReachAClientOneASecond) {
     LobbyManager::onPartiesChanged = nullptr;
 }
 
+TEST_F(PartyDeskTest, VoteRecordsReachAClientOneASecond) {
+    PartyLobby lobby(files);
+    const auto voter = Player("gpg_voter");
+    SignedIn(lobby, voter);
+    for (std::int32_t id = 1; id <= 3; ++id) {
+        std::vector<multiplayer::CreatureUserData> entries;
+        entries.emplace_back(Creature(false), owners[0], 1);
+        multiplayer::Party party(std::move(entries), "p" + std::to_string(id), 0, id, 10 + id);
+        ASSERT_TRUE(lobby.store->PutParty({id, party.partyVersion, party.name, 0, party.ToBytesToSave()}));
+        ASSERT_TRUE(lobby.store->CastVote(id, voter.userId, 1));
+    }
+    const auto reader = Player("gpg_reader");
+    SignedIn(lobby, reader);
+    LobbyManager::voteForBestCreautre.reset();
+    lobby.Enter(reader);
+    const auto arrived = [] {
+        int n = 0;
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            n += LobbyManager::voteForBestCreautre && LobbyManager::voteForBestCreautre->Find(id) != nullptr ? 1 : 0;
+        }
+        return n;
+    };
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(lobby.FramesUntil([&] { return arrived() >= n; })) << n << " vote records";
+        EXPECT_EQ(arrived(), n) << "one vote record at a time";
+        times.push_back(std::chrono::steady_clock::now());
+    }
+    EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(900));
+    EXPECT_GE(times[2] - times[1], std::chrono::milliseconds(900));
+}
+
 // The real server process: a party file of the folder is imported once, and after a kill -9 and
 // a restart the party, its version, its votes and a redeemed prize stand as they were.
 TEST_F(PartyDeskTest, AServerKilledAndRestartedKeepsPartiesVotesAndPrizes) {

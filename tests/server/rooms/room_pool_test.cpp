@@ -194,18 +194,80 @@ TEST(RoomPool, ARoomRequestOpensTheAskersBandOnlyWhenNoSimpleRoomFits) {
     };
     for (const Case& c : {Case{0, 1, 4}, Case{47, 45, 49}, Case{50, 50, 50}, Case{200, 50, 50}, Case{12, 10, 14}}) {
         PoolFixture f;
-        f.pool->NeedRoom(c.level, 0);
+        EXPECT_TRUE(f.pool->NeedRoom(1, c.level, 0));
         ASSERT_EQ(f.opened.size(), 1u) << int(c.level);
         EXPECT_EQ(f.opened[0].minLevel, c.minLevel) << int(c.level);
         EXPECT_EQ(f.opened[0].maxLevel, c.maxLevel) << int(c.level);
         EXPECT_FALSE(f.opened[0].isTeamPlay);
-        f.pool->NeedRoom(c.level, 0);
+        EXPECT_TRUE(f.pool->NeedRoom(2, c.level, 0));
         EXPECT_EQ(f.opened.size(), 1u) << "the room just opened fits the same asker";
     }
     PoolFixture team;
-    team.pool->NeedRoom(3, 2);
+    team.pool->NeedRoom(1, 3, 2);
     ASSERT_EQ(team.opened.size(), 1u);
     EXPECT_TRUE(team.opened[0].isTeamPlay);
+}
+
+// A room process reports the room it was asked for later: until then the asker's request is
+// open and its next one refused. Requests never take the pool past its most rooms.
+TEST(RoomPool, RoomRequestsStopAtTheMostRoomsAndAtOneOpenRequestPerClient) {
+    struct Case {
+        const char* what;
+        std::size_t roomsBefore;
+        bool reported;                                                // the room process reports each room it is asked for
+        std::uint32_t waitMs;                                         // between the two requests
+        std::vector<std::pair<std::int32_t, std::uint8_t>> requests;  // asker, level
+        std::vector<bool> answered;
+        std::size_t opened;
+    };
+    const std::vector<Case> cases = {
+        {"a second request while the first is open", 0, false, 0, {{1, 3}, {1, 12}}, {true, false}, 1},
+        {"another client's request", 0, false, 0, {{1, 3}, {2, 12}}, {true, true}, 2},
+        {"a request after its room opened", 0, true, 0, {{1, 3}, {1, 12}}, {true, true}, 2},
+        {"a request after the wait for the room ran out",
+         0,
+         false,
+         RoomPool::kWaitForProcessMs,
+         {{1, 3}, {1, 12}},
+         {true, true},
+         2},
+        {"the pool holds its most rooms", RoomPool::kMaxPoolRooms, true, 0, {{1, 3}}, {false}, 0},
+        {"the last room taken by an unreported request",
+         RoomPool::kMaxPoolRooms - 1,
+         false,
+         0,
+         {{1, 3}, {2, 12}},
+         {true, false},
+         1},
+    };
+    for (const Case& c : cases) {
+        PoolFixture f;
+        // Full rooms of another band, which no request can join.
+        for (std::size_t i = 0; i < c.roomsBefore; ++i) {
+            Room& full = f.Add(3, 255);
+            full.roomData.minLevel = full.roomData.maxLevel = 40;
+        }
+        std::vector<RoomData> asked;
+        f.pool->SetRoomHost(
+            [&](const RoomData& data) {
+                asked.push_back(data);
+                if (c.reported) {
+                    Room room;
+                    room.port = f.nextPort++;
+                    room.roomData = data;
+                    f.pool->Upsert(room, 1);
+                }
+                return true;
+            },
+            [](Room&) {});
+        for (std::size_t i = 0; i < c.requests.size(); ++i) {
+            if (i > 0) f.netClock.Advance(c.waitMs);
+            EXPECT_EQ(f.pool->NeedRoom(c.requests[i].first, c.requests[i].second, 0), c.answered[i])
+                << c.what << ", request " << i;
+        }
+        EXPECT_EQ(asked.size(), c.opened) << c.what;
+        EXPECT_LE(f.pool->rooms.size(), RoomPool::kMaxPoolRooms) << c.what;
+    }
 }
 
 TEST(RoomPool, EveryChangeOfARoomIsToldAndItsEndRemovesIt) {
