@@ -59,6 +59,9 @@ b2BodyType ToB2(BodyType2D type) {
     return b2_dynamicBody;
 }
 
+/// Farther than this from its body's origin (world units), a solid shape is taken as not yet placed.
+constexpr float kFarFromItsBody = 100.0f;
+
 bool UsableCorners(const Outline& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (glm::distance(corners[i], corners[(i + 1) % corners.size()]) < kShortestEdge) return false;
@@ -350,7 +353,13 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     def.restitution = collider.bounciness_;
     // The body's mass is set explicitly afterwards and spread like its solid shapes; trigger zones
     // (a creature's sight, its jaws' reach) weigh nothing, or a wide zone would make it hard to turn.
-    def.density = collider.isTrigger_ ? 0.0f : 1.0f;
+    //
+    // A shape far from its body's origin (a part enabled before it is moved onto the creature it
+    // belongs to) would make the body's turning weight cancel out in single precision, which the
+    // physics library aborts on: such a shape weighs nothing until the part is placed and its
+    // shapes are built again.
+    const bool dynamic = body->GetType() == b2_dynamicBody;
+    const auto density = [&](float reach) { return collider.isTrigger_ || (dynamic && reach > kFarFromItsBody) ? 0.0f : 1.0f; };
     def.filter.categoryBits = static_cast<std::uint16_t>(link.layer);
     def.userData.pointer = link.id;
     for (const PlanarShapes::Circle& circle : shapes.circles) {
@@ -358,15 +367,21 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
         shape.m_p = ToB2(circle.center);
         shape.m_radius = circle.radius;
         def.shape = &shape;
+        def.density = density(glm::length(circle.center) + circle.radius);
         link.fixtures.push_back(body->CreateFixture(&def));
     }
     for (const Outline& corners : shapes.polygons) {
         if (!UsableCorners(corners)) continue;
         b2Vec2 points[PlanarShapes::kMaxCorners];
-        for (std::size_t i = 0; i < corners.size(); ++i) points[i] = ToB2(corners[i]);
+        float reach = 0.0f;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            points[i] = ToB2(corners[i]);
+            reach = std::max(reach, glm::length(corners[i]));
+        }
         b2PolygonShape shape;
         shape.Set(points, static_cast<int32>(corners.size()));
         def.shape = &shape;
+        def.density = density(reach);
         link.fixtures.push_back(body->CreateFixture(&def));
     }
     if (link.body != nullptr) RemassBody(*link.body);

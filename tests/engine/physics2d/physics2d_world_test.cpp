@@ -318,6 +318,24 @@ TEST_F(Physics2DScene, ATriggerZoneAddsNoWeightSoTheBodyTurnsAsWithoutIt) {
     EXPECT_NEAR(seeing, plain, std::abs(plain) * 1e-4f);
 }
 
+TEST_F(Physics2DScene, APartEnabledFarFromItsBodyWeighsNothingUntilItIsPlaced) {
+    // A creature pictured far from the scene takes a part that still stands where it was kept:
+    // its shape, a thousand units off the body, must not crash the mass computation.
+    engine::Object& creature = Place("Creature", {1090, 1000});
+    auto& body = Body(creature, BodyType2D::Dynamic);
+    body.SetMass(1);
+    engine::Object& part = world().CreateObject("Part", &creature);
+    part.transform.SetPosition({0, 0, 0});
+    Circle(part, 0.297f);
+    Steps(1);
+    part.transform.SetLocalPosition({0, 0, 0});
+    Steps(1);
+    body.AddTorque(1.0f);
+    Steps(1);
+    EXPECT_GT(body.AngularVelocity(), 0.0f) << "once placed, the part gives the body its turning weight";
+    EXPECT_TRUE(std::isfinite(body.AngularVelocity()));
+}
+
 TEST_F(Physics2DScene, BodyFollowsGameCodeAndWritesBackOnlyItsPlane) {
     engine::Object& creature = Place("Creature", {0, 0});
     creature.transform.SetPosition({0, 0, 7});
