@@ -12,10 +12,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "storage/saves/creature_store.h"
 #include "ui/screens/pause.h"
+#include "ui/screens/tips.h"
 #include "world/camera/game_camera.h"
 #include "world/universe/orbiting_planet.h"
 #include "world/universe/planet_look.h"
@@ -255,7 +258,42 @@ TEST_F(UniverseJourney, EscapeStepsBackToTheMapAndThereOpensThePause) {
     EXPECT_TRUE(vantrel::screens::Pause::pause->menu->ActiveSelf()) << "the pause opens";
     EXPECT_FALSE(MyFramework::Scenes::Loading());
     EXPECT_EQ(MyFramework::Scenes::SceneNow(), Scene::Universe);
+    // The tip runs clear of the map's own buttons, dimmed underneath, and of the ring's.
+    auto canvasRect = [&](std::string_view name) {
+        engine::Object* object = player.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<engine::ui::RectTransform>()->CanvasRect() : engine::ui::UiRect{};
+    };
+    auto tipClear = [&](const std::string& size) {
+        const engine::ui::UiRect tip = canvasRect("Tips");
+        for (const char* other :
+             {"BackButton", "SavesButton", "PauseButton", "Resume", "ToMainMenu", "Quit", "PauseSettingsButton", "Fps"}) {
+            const glm::vec2 overlap = tip.Intersect(canvasRect(other)).size;
+            EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << other << " at " << size;
+        }
+    };
+    tipClear("1280x720");
+    // Every tip of the language fits its line, at the narrowest it gets.
+    engine::ui::Text& tipText = *player.Find("Tips")->GetComponentInChildren<engine::ui::Text>();
+    const engine::ui::UiRect textRect = tipText.GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
+    const std::string shown = tipText.GetText();
+    const std::vector<std::string> tips = vantrel::TipsForGame::ReadTips();
+    EXPECT_FALSE(tips.empty());
+    for (const std::string& tip : tips) {
+        tipText.SetText(tip);
+        EXPECT_LE(tipText.PreferredHeight(textRect.size.x), textRect.size.y + 1.0f) << tip;
+    }
+    tipText.SetText(shown);
     player.Screenshot("universe-pause-1280x720");
+    for (ScreenSize size : kOtherScreens) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        player.Resize(size);
+        player.Frames(3);
+        tipClear(name);
+        player.Screenshot("universe-pause-" + name);
+    }
+    player.Resize({});
+    player.Frames(3);
     player.PressKey(SDLK_ESCAPE);
     player.Seconds(0.5);
     EXPECT_FALSE(vantrel::screens::Pause::pause->menu->ActiveSelf()) << "and closes again";

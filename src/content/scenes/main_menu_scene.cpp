@@ -408,7 +408,9 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
                        .At(-theme::kSpacing, theme::kSpacing);
     menu.version = engine::Ref<engine::ui::Text>(version.Text());
 
+    // Opaque: it opens over the settings ring's top bubble, whose caption would show through.
     auto panel = Panel(canvas, "VolumePanel")
+                     .Colour(theme::kPopup)
                      .Size(420.0f, 130.0f)
                      .Anchor({0.5f, 1.0f})
                      .Pivot({0.5f, 1.0f})

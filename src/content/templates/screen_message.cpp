@@ -27,7 +27,8 @@ engine::Object& BuildScreenMessage(engine::World& world) {
     auto canvas = ScreenCanvas(world, "ScreenMessage").Order(kMessageBoxOrder);
     auto& message = canvas.Object().AddComponent<MyFramework::ScreenMessage>();
     auto shade = Shade(canvas);
-    auto box = Panel(canvas, "Box").Size(kBoxWidth, kBoxHeight);
+    // Opaque: the box often opens over another panel, whose words would show through it.
+    auto box = Panel(canvas, "Box").Size(kBoxWidth, kBoxHeight).Colour(theme::kPopup);
     auto text = Label(box, "", "Text").Style(theme::kBody).Align(engine::TextAlignment::Centre);
     text.Anchor({0, 0}, {1, 1});
     text.Rect().SetOffsets({32, theme::kControlHeight + theme::kSpacing * 4}, {-32, -28});

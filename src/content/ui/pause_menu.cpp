@@ -30,6 +30,9 @@ constexpr float kSettingsHeight = 560.0f;
 constexpr float kRowHeight = 76.0f;
 constexpr float kLabelWidth = 240.0f;
 constexpr float kOptionGap = 8.0f;
+constexpr float kTipHeight = 80.0f;
+/// Clear of a corner button 240 wide at twice the spacing from the edge, with a gap.
+constexpr float kTipSideClearance = 240.0f + theme::kSpacing * 3.0f;
 /// The still is a little blurred: the world reads as a backdrop, not as play.
 constexpr float kStillBlur = 6.0f;
 
@@ -201,13 +204,15 @@ void AddPerformance(engine::Object& menu) {
     counter.fpsAvg = engine::Ref<engine::ui::Text>(&average.Text());
 }
 
+/// The tip runs along the bottom between the corners, where the scenes keep their own buttons
+/// (the universe's "Back", the game's sticks): room for two lines of the longest tip.
 void AddTipLine(engine::Object& menu, Pause& pause) {
-    auto line = Panel(menu, "Tips").Size(900.0f, 64.0f).Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At(0.0f, theme::kSpacing * 2.0f);
+    auto line = Panel(menu, "Tips").Row(kTipHeight, kTipSideClearance).Bottom(theme::kSpacing * 2.0f);
     auto text = Label(line, "", "Text")
                     .Style(theme::kBody)
                     .Align(engine::TextAlignment::Centre)
                     .Valign(engine::ui::VerticalAlignment::Middle)
-                    .Fill(theme::kSpacing);
+                    .Fill(theme::kSpacing * 0.5f);
     pause.tips = line.Object().GetComponent<engine::ui::RectTransform>();
     pause.tipText = engine::Ref<engine::ui::Text>(&text.Text());
 }
