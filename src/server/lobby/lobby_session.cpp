@@ -124,7 +124,7 @@ void LobbySession::MakeClientObjects(const ReliableUdpClient_OLD::ConnectionPtr&
     // Rooms past the list package's 255 follow one a frame.
     auto& queue = roomQueues_[manager->userId];
     queue.clear();
-    for (const auto& room : pool_->RoomsPastList()) queue.push_back({room.port, room.ToBytes()});
+    for (const auto& room : pool_->RoomsPastList()) queue.push_back({room.port, room.ToBytes(), room.IsReadyToDestroy()});
 }
 
 void LobbySession::Announce(const multiplayer::Room& room) {
@@ -132,11 +132,14 @@ void LobbySession::Announce(const multiplayer::Room& room) {
     for (auto* object : Objects()) {
         if (auto* manager = dynamic_cast<LobbyManager*>(object); manager && manager->connection) {
             auto& queue = roomQueues_[manager->userId];
-            const auto same = std::ranges::find(queue, room.port, &QueuedRoom::port);
+            // The newest state of a room replaces the one waiting, but a room's end is never
+            // replaced by a new room opened on the same port: the end goes first.
+            const auto same = std::ranges::find_if(queue, [&](const QueuedRoom& q) { return q.port == room.port && !q.ended; });
             if (same != queue.end()) {
                 same->record = record;
+                same->ended = room.IsReadyToDestroy();
             } else {
-                queue.push_back({room.port, record});
+                queue.push_back({room.port, record, room.IsReadyToDestroy()});
             }
         }
     }

@@ -134,6 +134,7 @@ private:
     struct QueuedRoom {
         std::uint16_t port = 0;
         std::vector<std::uint8_t> record;
+        bool ended = false;  // the room's end, which a later room on its port must not replace
     };
     std::unordered_map<std::int16_t, std::deque<QueuedRoom>> roomQueues_;
     std::unique_ptr<PartyDesk> parties_;

@@ -1,6 +1,8 @@
 // The lobby server as a process on loopback, met by a client written from the wire formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -248,7 +250,9 @@ TEST(LobbyProcess, ARoomProcessKilledTakesOnlyItsRoomsDown) {
     ASSERT_GE(opened.size(), 2u) << "the room process opened rooms and the lobby told of them";
 
     ASSERT_EQ(::kill(child, SIGKILL), 0);
-    for (int i = 0; i < 100 && rooms(kGameDestroy).size() < opened.size(); ++i) client.Pump(100ms);
+    // Room records reach a client one a frame: wait for the end of each room that was open.
+    const auto allEnded = [&] { return std::ranges::includes(rooms(kGameDestroy), opened); };
+    for (int i = 0; i < 100 && !allEnded(); ++i) client.Pump(100ms);
     const auto ended = rooms(kGameDestroy);
     for (auto port : opened) EXPECT_TRUE(ended.contains(port)) << "room on port " << port << " ended with its process";
     EXPECT_FALSE(client.State().disconnect) << "the lobby's own clients stay";

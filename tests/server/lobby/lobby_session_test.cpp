@@ -170,6 +170,25 @@ TEST(LobbySession, ManyRoomChangesInOneFrameReachAClientOneAFrameNewestPerRoom) 
     EXPECT_EQ(mostAFrame, 1u) << "one room record a frame";
 }
 
+TEST(LobbySession, ARoomsEndWaitingIsNotReplacedByANewRoomOnItsPort) {
+    Lobby lobby;
+    lobby.Connect(Player(3, 1));
+    ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
+    std::int16_t client = -1;
+    for (auto* object : lobby.lobby->Objects()) {
+        if (auto* manager = dynamic_cast<LobbyManager*>(object); manager && manager->connection) client = manager->userId;
+    }
+    multiplayer::Room room;
+    room.port = 20150;
+    room.roomData = multiplayer::RoomTemplates()[3];
+    for (auto state : {multiplayer::Room::RoomState::WaitPlayers, multiplayer::Room::RoomState::GameDestroy,
+                       multiplayer::Room::RoomState::WaitPlayers}) {
+        room.state = state;
+        lobby.lobby->Announce(room);
+    }
+    EXPECT_EQ(lobby.lobby->QueuedRooms(client), 2u) << "the old room's end, then the new room on its port";
+}
+
 TEST(LobbySession, TheServersRecordAnswersWhatAClientSaysOfItself) {
     Lobby lobby;
     const auto player = Player(3, 2);
