@@ -19,7 +19,9 @@
 #include "engine/scene/world.h"
 #include "framework/core/platform_random.h"
 #include "multiplayer/lobby/lobby_manager.h"
+#include "multiplayer/social/parties.h"
 #include "platform/log/log_sink.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "support/runtime_fixture.h"
 #include "world/mobs/bot_move.h"
@@ -219,6 +221,8 @@ TEST_F(MobGeneration, PartsKeepToTheirLimits) {
 }
 
 TEST_F(MobGeneration, AMenuMobAlwaysHasCarnivoreJawsAndAppearsBesideTheTitle) {
+    // No party kept from an earlier run: its creatures would swim among the generated mobs.
+    MyFramework::MyPlayerPrefs::DeleteKeyFromFile(multiplayer::Parties::kDocument, multiplayer::Parties::kIdsKey);
     generator->menu = true;
     generator->GenerateBotsForMenu();
     ASSERT_EQ(std::int32_t(generator->bots.size()), generator->numLevel);
