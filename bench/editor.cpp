@@ -8,32 +8,21 @@
 // is at most 0.1.
 #include "designed_creature.h"
 #include "figures.h"
+#include "offscreen_game.h"
 
-#include "app/common/game_setup.h"
 #include "content/scenes/editor_scene.h"
 #include "creature/model/creature_record.h"
 #include "editor/parts/placed_part.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/gl.h"
-#include "engine/render/render_system.h"
-#include "engine/render/renderer.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
-#include "engine/time/clock.h"
-#include "engine/ui/canvas.h"
-#include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr std::int32_t kPlanet = 1;
 constexpr int kSettleFrames = 120;  // parts load, collect their overlaps, the rings turn in
 constexpr int kBatches = 12;
@@ -45,36 +34,17 @@ constexpr int kDragSteps = 200;
 class EditorFrame {
 public:
     EditorFrame() {
-        app::CommonOptions common;
-        common.dataDir = folder;
-        app::SetUpGame(common, {});
-        engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
-        MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
-        runtime.Time().SetFrameCap(60.0);
-        runtime.RegisterScene(int(MyFramework::Scene::Redactor), "Redactor", [](engine::World& world) {
-            app::AddFrameworkManager(world);
-            vantrel::content::BuildEditorScene(world);
-        });
+        game.RegisterScene(MyFramework::Scene::Redactor, "Redactor", vantrel::content::BuildEditorScene);
         vantrel::SavesManager::SetPlanet0101(kPlanet);
-        runtime.LoadScene(int(MyFramework::Scene::Redactor));
-        runtime.RunFrame();  // the stores are open once a scene has run
+        game.LoadScene(MyFramework::Scene::Redactor);
+        game.Runtime().RunFrame();  // the stores are open once a scene has run
         vantrel::Creature creature = bench::MakeDesignedCreature(kPlanet, {kPartsEach, 0.6f, 0.9f, 0.1f, false});
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
-        runtime.LoadScene(int(MyFramework::Scene::Redactor));  // again, with the creature stored
+        game.LoadScene(MyFramework::Scene::Redactor);  // again, with the creature stored
         for (int i = 0; i < kSettleFrames; ++i) Draw();
     }
-    ~EditorFrame() {
-        runtime.Quit();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
-    void Draw() {
-        runtime.RunFrame();
-        engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
-        unsigned char pixel[4];
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    }
+    void Draw() { game.Draw(); }
 
     /// How many parts the editor shows on the body (main parts and twins).
     int PlacedParts() {
@@ -93,7 +63,7 @@ public:
         return nullptr;
     }
 
-    engine::World& World() { return runtime.GetWorld(); }
+    engine::World& World() { return game.World(); }
 
 private:
     std::vector<engine::Object*> Everything() {
@@ -108,11 +78,7 @@ private:
         return all;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vantrel-bench-editor-" + std::to_string(::getpid()));
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock};
-    engine::Renderer renderer;
+    bench::OffscreenGame game{"editor"};
 };
 
 double MillisecondsPerFrame(EditorFrame& editor) {

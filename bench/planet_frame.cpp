@@ -7,35 +7,22 @@
 // measured in the same run; the goal is at most 1.3.
 #include "designed_creature.h"
 #include "figures.h"
+#include "offscreen_game.h"
 
-#include "app/common/game_setup.h"
-#include "content/scenes/game_layers.h"
 #include "content/scenes/planet_scene.h"
 #include "content/ui/tips_and_training.h"
 #include "creature/model/creature_record.h"
-#include "engine/physics2d/physics2d_world.h"
-#include "engine/render/gl.h"
-#include "engine/render/render_system.h"
-#include "engine/render/renderer.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
-#include "engine/time/clock.h"
-#include "engine/ui/canvas.h"
-#include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/settings_record.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr std::int32_t kPlanet = 1;
 constexpr int kSettleFrames = 240;  // the world fills, the far creature is photographed
 constexpr int kBatches = 12;
@@ -46,47 +33,22 @@ constexpr int kPartsEach = 20;
 class PlanetFrame {
 public:
     PlanetFrame() {
-        app::CommonOptions common;
-        common.dataDir = folder;
-        app::SetUpGame(common, {});
-        engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
-        MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
-        runtime.Time().SetFrameCap(60.0);
-        vantrel::content::ApplyGameLayers(physics);
-        runtime.RegisterScene(int(MyFramework::Scene::SingleGame), "SingleGame", [](engine::World& world) {
-            app::AddFrameworkManager(world);
-            vantrel::content::BuildPlanetScene(world);
-        });
+        game.RegisterScene(MyFramework::Scene::SingleGame, "SingleGame", vantrel::content::BuildPlanetScene);
         vantrel::content::PlayPlanet(kPlanet);
-        runtime.LoadScene(int(MyFramework::Scene::SingleGame));
-        runtime.RunFrame();
+        game.LoadScene(MyFramework::Scene::SingleGame);
+        game.Runtime().RunFrame();
         vantrel::Creature creature = bench::MakeDesignedCreature(kPlanet, {kPartsEach, 0.85f, 0.8f, 0.19f, true});
         vantrel::SavesManager::SaveCreatue(creature, kPlanet);
         vantrel::Settings().controll(false);  // the stick was chosen: play, with no chooser over it
         MyFramework::MyPlayerPrefs::SetBool(vantrel::content::kPlanetTrainingSave, true);  // nor the tutorial
-        runtime.LoadScene(int(MyFramework::Scene::SingleGame));                            // again, with the creature stored
+        game.LoadScene(MyFramework::Scene::SingleGame);                                    // again, with the creature stored
         for (int i = 0; i < kSettleFrames; ++i) Draw();
     }
-    ~PlanetFrame() {
-        runtime.Quit();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
-    void Draw() {
-        runtime.RunFrame();
-        engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
-        unsigned char pixel[4];
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    }
+    void Draw() { game.Draw(); }
 
 private:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vantrel-bench-planet-" + std::to_string(::getpid()));
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock};
-    engine::Physics2DWorld physics{runtime};
-    engine::Renderer renderer;
+    bench::OffscreenGame game{"planet", true};
 };
 
 double MillisecondsPerFrame(PlanetFrame& planet) {

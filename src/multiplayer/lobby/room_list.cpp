@@ -89,9 +89,37 @@ std::vector<const Room*> AllLevelCandidates(std::span<const Room> rooms, std::in
     return out;
 }
 
-RoomButtonTexts ButtonTexts(const Room* room, std::uint8_t level, std::int16_t mapFilter, bool viewTeam, const TextOf& text) {
+namespace {
+
+/// The name, party icon, level band and id of a room's button or header. A mutation room's band
+/// stops at level 50; a party room shows none. Only the button's ordinary band carries the
+/// "level" caption, as the header has it beside the band already.
+RoomButtonTexts RoomTexts(const NetworkConstants::RoomData& data, bool levelCaption, const TextOf& text) {
     RoomButtonTexts out;
+    const std::string mode = ModeText(data.isTeamPlay, text);
+    if (data.roomType == RoomType::Cheat) {
+        out.name = !data.roomName.empty() ? data.roomName : mode + "\n" + text(kMutationsKey);
+        out.iconShown = data.partyRoom;
+        out.iconText = data.partyRoom ? "Party" : "MAX";
+        out.level = data.partyRoom ? std::string()
+                                   : text(kLevelKey) + "\n" + std::to_string(data.minLevel) + "-" +
+                                         std::to_string(std::min<int>(data.maxLevel, 50));
+    } else {
+        out.name = !data.roomName.empty() ? data.roomName : mode;
+        out.iconShown = data.partyRoom;
+        out.iconText = data.partyRoom ? "Party" : "";
+        out.level = (levelCaption ? text(kLevelKey) + "\n" : std::string()) + std::to_string(data.minLevel) + "-" +
+                    std::to_string(data.maxLevel);
+    }
+    out.id = std::to_string(data.id);
+    return out;
+}
+
+}  // namespace
+
+RoomButtonTexts ButtonTexts(const Room* room, std::uint8_t level, std::int16_t mapFilter, bool viewTeam, const TextOf& text) {
     if (room == nullptr) {
+        RoomButtonTexts out;
         const bool team = mapFilter == 2 || (mapFilter == 0 && viewTeam);
         out.name = ModeText(team, text);
         const LevelBand band = BandOf(level);
@@ -99,46 +127,13 @@ RoomButtonTexts ButtonTexts(const Room* room, std::uint8_t level, std::int16_t m
         out.count = "0/15";
         return out;
     }
-    const auto& data = room->roomData;
-    const std::string mode = ModeText(data.isTeamPlay, text);
-    if (data.roomType == RoomType::Cheat) {
-        out.name = !data.roomName.empty() ? data.roomName : mode + "\n" + text(kMutationsKey);
-        out.iconShown = data.partyRoom;
-        out.iconText = data.partyRoom ? "Party" : "MAX";
-        out.level = data.partyRoom ? std::string()
-                                   : text(kLevelKey) + "\n" + std::to_string(data.minLevel) + "-" +
-                                         std::to_string(std::min<int>(data.maxLevel, 50));
-    } else {
-        out.name = !data.roomName.empty() ? data.roomName : mode;
-        out.iconShown = data.partyRoom;
-        out.iconText = data.partyRoom ? "Party" : "";
-        out.level = text(kLevelKey) + "\n" + std::to_string(data.minLevel) + "-" + std::to_string(data.maxLevel);
-    }
-    out.count = std::to_string(room->count) + "/" + std::to_string(data.maxPlayers);
-    out.id = std::to_string(data.id);
+    RoomButtonTexts out = RoomTexts(room->roomData, true, text);
+    out.count = std::to_string(room->count) + "/" + std::to_string(room->roomData.maxPlayers);
     out.interactable = HasPlace(*room) && room->CanPlayForLevel(level);
     return out;
 }
 
-RoomButtonTexts HeaderTexts(const NetworkConstants::RoomData& data, const TextOf& text) {
-    RoomButtonTexts out;
-    const std::string mode = ModeText(data.isTeamPlay, text);
-    if (data.roomType == RoomType::Cheat) {
-        out.name = !data.roomName.empty() ? data.roomName : mode + "\n" + text(kMutationsKey);
-        out.iconShown = data.partyRoom;
-        out.iconText = data.partyRoom ? "Party" : "MAX";
-        out.level = data.partyRoom ? std::string()
-                                   : text(kLevelKey) + "\n" + std::to_string(data.minLevel) + "-" +
-                                         std::to_string(std::min<int>(data.maxLevel, 50));
-    } else {
-        out.name = !data.roomName.empty() ? data.roomName : mode;
-        out.iconShown = data.partyRoom;
-        out.iconText = data.partyRoom ? "Party" : "";
-        out.level = std::to_string(data.minLevel) + "-" + std::to_string(data.maxLevel);
-    }
-    out.id = std::to_string(data.id);
-    return out;
-}
+RoomButtonTexts HeaderTexts(const NetworkConstants::RoomData& data, const TextOf& text) { return RoomTexts(data, false, text); }
 
 bool IsBlackAndWhite(const NetworkConstants::RoomData& room) {
     return room.partyRoom && room.roomName.find("Black") != std::string::npos;

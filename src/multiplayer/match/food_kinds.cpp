@@ -51,6 +51,24 @@ float FadeStep(const engine::Component& owner, float alpha) {
     return std::min(alpha + kFoodFadeInPerSecond * float(owner.GetWorld().Time().DeltaTime()), 1.0f);
 }
 
+/// Fades a respawned piece in from clear through its own copy `fade` of `source`; once opaque it
+/// is drawn with `after` where one is given (grass goes back to its shared material).
+engine::Task FadeIn(Eda& food, std::shared_ptr<engine::Material> source, std::shared_ptr<engine::Material>& fade,
+                    std::shared_ptr<engine::Material> after) {
+    if (!food.r || !source) co_return;
+    glm::vec4 c = ColourOf(source.get());
+    c.a = 0;
+    if (!fade) fade = std::make_shared<engine::Material>(*source);
+    fade->SetColour(kColour, c);
+    food.r->material = fade;
+    while (c.a < 1) {
+        co_await engine::NextFrame();
+        c.a = FadeStep(food, c.a);
+        fade->SetColour(kColour, c);
+    }
+    if (after && food.r) food.r->material = std::move(after);
+}
+
 }  // namespace
 
 // --- grass ---
@@ -68,20 +86,7 @@ void TravaNetwork::ResetObject() {
     Still(rig.TryGet());
 }
 
-engine::Task TravaNetwork::ViewTrava() {
-    if (!r || !grassMaterial) co_return;
-    if (!fadeMaterial) fadeMaterial = std::make_shared<engine::Material>(*grassMaterial);
-    glm::vec4 c = ColourOf(grassMaterial.get());
-    c.a = 0;
-    fadeMaterial->SetColour(kColour, c);
-    r->material = fadeMaterial;
-    while (c.a < 1) {
-        co_await engine::NextFrame();
-        c.a = FadeStep(*this, c.a);
-        fadeMaterial->SetColour(kColour, c);
-    }
-    if (r) r->material = grassMaterial;
-}
+engine::Task TravaNetwork::ViewTrava() { return FadeIn(*this, grassMaterial, fadeMaterial, grassMaterial); }
 
 void TravaNetwork::DeleteEda() {
     Hide(*this);
@@ -111,19 +116,7 @@ void MyasoNet::ResetObject() {
     if (GetObject().ActiveInHierarchy()) viewTrava = StartTask(ViewTrava());
 }
 
-engine::Task MyasoNet::ViewTrava() {
-    if (!r || !r->material) co_return;
-    glm::vec4 c = ColourOf(r->material.get());
-    c.a = 0;
-    if (!fadeMaterial) fadeMaterial = std::make_shared<engine::Material>(*r->material);
-    fadeMaterial->SetColour(kColour, c);
-    r->material = fadeMaterial;
-    while (c.a < 1) {
-        co_await engine::NextFrame();
-        c.a = FadeStep(*this, c.a);
-        fadeMaterial->SetColour(kColour, c);
-    }
-}
+engine::Task MyasoNet::ViewTrava() { return FadeIn(*this, r ? r->material : nullptr, fadeMaterial, nullptr); }
 
 void MyasoNet::DeleteEda() { Hide(*this); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/log/log_sink.h"
+#include "server/store/clock_and_hex.h"
 #include "storage/cloud/cloud_messages.h"
 
 namespace vantrel::server {
@@ -19,10 +20,6 @@ constexpr std::size_t kMaxSenders = 4096;  // a bound on the rate table, whateve
 
 std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace

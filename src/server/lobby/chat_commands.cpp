@@ -10,6 +10,7 @@
 #include "multiplayer/lobby/room_list.h"
 #include "platform/log/log_sink.h"
 #include "server/rooms/room_pool.h"
+#include "server/store/clock_and_hex.h"
 #include "server/store/premium.h"
 
 namespace vantrel::server {
@@ -17,16 +18,6 @@ namespace {
 
 constexpr const char* kModule = "lobby";
 constexpr std::int64_t kHour = 3600;
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (auto b : bytes) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text;
-}
 
 std::optional<std::int32_t> Amount(const std::string& value, std::int32_t most) {
     std::int32_t amount = 0;

@@ -16,6 +16,7 @@
 #include "platform/log/log_sink.h"
 #include "server/lobby/chat_commands.h"
 #include "server/rooms/room_pool.h"
+#include "server/store/clock_and_hex.h"
 #include "server/store/premium.h"
 
 namespace vantrel::server {
@@ -30,20 +31,6 @@ using MyFramework::Network::ReliableUdpClient_OLD;
 
 namespace {
 constexpr const char* kModule = "lobby";
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (auto b : bytes) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text;
-}
-
-std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 void Refuse(const ReliableUdpClient_OLD::ConnectionPtr& connection, std::uint8_t reason, const std::string& why) {
     platform::LogWarning(kModule, "refused " + connection->Address().ToString() + ": " + why);

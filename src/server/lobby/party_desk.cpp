@@ -17,6 +17,7 @@
 #include "platform/picture/png_codec.h"
 #include "server/lobby/chat_commands.h"
 #include "server/lobby/lobby_session.h"
+#include "server/store/clock_and_hex.h"
 #include "storage/library/library_picture.h"
 
 #include <algorithm>
@@ -47,20 +48,6 @@ constexpr std::size_t kMaxFileBytes = std::size_t{32} * 1024 * 1024;
 constexpr std::size_t kMaxFolderFiles = 1000;
 constexpr std::size_t kCodeBytes = 16;
 constexpr std::uint8_t kExtraDnaGrant = 0;
-
-std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (auto b : bytes) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;

@@ -15,6 +15,7 @@
 #include "multiplayer/match/new_monstr_control.h"
 #include "net/objects/method_rpc.h"
 #include "platform/log/log_sink.h"
+#include "server/store/clock_and_hex.h"
 #include "server/store/premium.h"
 
 namespace vantrel::server {
@@ -30,20 +31,6 @@ using MyFramework::Network::ReliableUdpClient_OLD;
 
 namespace {
 constexpr const char* kModule = "room";
-
-std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (auto b : bytes) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text;
-}
 
 std::uint8_t DaysLeft(std::int64_t until, std::int64_t now) {
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>((until - now + 86399) / 86400, 0, 255));

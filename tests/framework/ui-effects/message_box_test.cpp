@@ -5,6 +5,7 @@
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/screen_templates.h"
+#include "support/bare_message_box.h"
 #include "support/runtime_fixture.h"
 
 #include <stdexcept>
@@ -16,25 +17,10 @@ using engine::ui::Text;
 
 namespace {
 
-/// A bare box: backdrop, box rectangle, main text and two buttons with captions.
+/// The shared bare box, with the two button colours the colour tests look for.
 engine::Object& BareBox(engine::World& world) {
-    auto& root = world.CreateObject("Box");
-    root.AddComponent<RectTransform>();
-    auto& message = root.AddComponent<ScreenMessage>();
-    message.rootImage = engine::Ref<Image>(&root.AddComponent<Image>());
-    message.rect = root.GetComponent<RectTransform>();
-    auto& text = world.CreateObject("Text", &root);
-    text.AddComponent<RectTransform>();
-    message.text = engine::Ref<Text>(&text.AddComponent<Text>());
-    for (int i = 0; i < 2; ++i) {
-        auto& button = world.CreateObject(i == 0 ? "Button1" : "Button2", &root);
-        button.AddComponent<RectTransform>().anchoredPosition.x = i == 0 ? -120.0f : 120.0f;
-        button.AddComponent<Image>();
-        button.AddComponent<engine::ui::Button>();
-        auto& caption = world.CreateObject("Caption", &button);
-        caption.AddComponent<RectTransform>();
-        (i == 0 ? message.butt1 : message.butt2) = engine::Ref<Text>(&caption.AddComponent<Text>());
-    }
+    auto& root = test_support::BareMessageBox(world);
+    auto& message = *root.GetComponent<ScreenMessage>();
     message.normalButton = {0, 0, 1, 1};
     message.rebButton = {1, 0, 0, 1};
     return root;
