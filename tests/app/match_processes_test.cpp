@@ -169,7 +169,15 @@ TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndBReturnsAfterTwoSeconds) {
     EXPECT_GT(matched, 0) << "A's game showed a fall of B's health that B's game showed";
 
     // B died and was back about two seconds later, at full health.
-    ASSERT_TRUE(returned()) << "B died and came back";
+    auto last = [](const Log& log) {
+        for (auto line = log.lines.rbegin(); line != log.lines.rend(); ++line)
+            if (line->contains("players")) return line->dump();
+        return std::string("no report");
+    };
+    const auto idA = logA.OwnId();
+    ASSERT_TRUE(returned()) << "B died and came back; A died " << (idA ? EventsOf(logA, *idA, "dead").size() : 0u)
+                            << " times, B's health fell " << fallsOnB.size() << " times; A's last report " << last(logA)
+                            << "; B's " << last(logB);
     const double died = EventsOf(logB, *idB, "dead").front()["wall"].get<double>();
     const double back = EventsOf(logB, *idB, "alive").front()["wall"].get<double>();
     EXPECT_GE(back - died, 1800.0);
