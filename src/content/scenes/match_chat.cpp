@@ -151,15 +151,17 @@ void MatchChat::Redraw() {
 }
 
 MatchChat& BuildMatchChat(engine::Object& hud) {
+    // On the left, under the status panel and the team row, clear of the scoreboard on the right
+    // and of the factor selector below.
     auto holder =
-        Widget(hud, "MatchChat").Size(420.0f, 330.0f).Anchor({1.0f, 0.5f}).Pivot({1.0f, 0.5f}).At(-theme::kSpacing, 40.0f);
+        Widget(hud, "MatchChat").Size(420.0f, 330.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -180.0f);
     auto& owner = holder.Object().AddComponent<MatchChat>();
     engine::Ref<MatchChat> self(owner);
 
     auto toggle = TextButton(holder, LocalizedText("Скрыть чат"), "ChatToggle")
                       .Size(170.0f, 40.0f)
-                      .Anchor({1.0f, 1.0f})
-                      .Pivot({1.0f, 1.0f})
+                      .Anchor({0.0f, 1.0f})
+                      .Pivot({0.0f, 1.0f})
                       .At(0.0f, 0.0f)
                       .OnPress(self, &MatchChat::Toggle);
     owner.toggleLabel = toggle.Text();
@@ -171,8 +173,8 @@ MatchChat& BuildMatchChat(engine::Object& hud) {
     auto window = Panel(holder, "ChatWindow")
                       .Colour(theme::kPanelOverPlay)
                       .Size(420.0f, 284.0f)
-                      .Anchor({1.0f, 0.0f})
-                      .Pivot({1.0f, 0.0f})
+                      .Anchor({0.0f, 0.0f})
+                      .Pivot({0.0f, 0.0f})
                       .At(0.0f, 0.0f);
     owner.window = window.Object().SelfRef();
     auto rows = ScrollList(window, "ChatRows").Size(kRowsWidth, 200.0f).Top(8.0f);

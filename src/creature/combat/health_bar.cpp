@@ -1,6 +1,7 @@
 #include "creature/combat/health_bar.h"
 
 #include "engine/scene/object.h"
+#include "framework/text/localization.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -97,7 +98,7 @@ void HpS::SetHpKoef(float koef) {
 }
 
 void HpS::SetLevel(std::int32_t level) {
-    if (levelText) levelText->SetText("Level\n" + std::to_string(level));
+    if (levelText) levelText->SetText(MyFramework::LocalizedText("Уровень") + "\n" + std::to_string(level));
 }
 
 }  // namespace vantrel

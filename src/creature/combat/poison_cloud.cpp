@@ -28,7 +28,8 @@ engine::Ref<Specifications> CreatureOfBody(const engine::Collider2D& collider) {
 // --- The emitter --------------------------------------------------------------------------
 
 void Yad2::OnStart() {
-    if (InMatch() || (spec && spec->multiplayer)) {
+    const bool onServer = spec && spec->onRoomServer;
+    if (!onServer && (InMatch() || (spec && spec->multiplayer))) {
         SetEnabled(false);  // a match's clouds are the server's
         return;
     }

@@ -13,12 +13,13 @@ void ElectricalDischargeController::InitialMultiplayerFunction() { SetUpKind({5,
 
 void ElectricalDischargeController::Action() {
     if (!spec) return;
-    const bool match = spec->multiplayer;
+    // In a match only the room server hurts; its clients show the sparks.
+    const bool hits = !spec->multiplayer || spec->onRoomServer;
     const float radius = kRadius * spec->GetObject().transform.LocalScale().x;
     std::erase_if(razriads, [](const engine::Ref<Razriad>& organ) { return !organ; });
     std::int32_t shown = 0;
     for (auto& organ : razriads) {
-        if (!match) organ->Damage(radius, results);
+        if (hits) organ->Damage(radius, results);
         if (!organ) continue;  // a hit may end a creature and its parts with it
         if (!organ->activeNow) continue;
         const bool onlyView = organ->changeMaterial.status == ChastParameters::ChastStatus::OnlyViewOnClient;

@@ -36,7 +36,7 @@ void Ship::Strike(bool hits) {
 
 void Ship::ShipEnter(engine::Collider2D& other) {
     Specifications* owner = parentSpecification.TryGet();
-    if (!owner || owner->multiplayer) return;
+    if (!owner || (owner->multiplayer && !owner->onRoomServer)) return;
     const int layer = other.GetObject().Layer();
     if (layer == kDefaultLayer || layer == kGrassLayer || layer == kMeatLayer) return;
     Specifications* creature = CreatureOf(other);

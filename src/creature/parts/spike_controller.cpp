@@ -8,9 +8,10 @@ namespace vantrel {
 void ShipController::InitialMultiplayerFunction() { SetUpKind({7, 8, 3}, float(recharge)); }
 
 void ShipController::Action() {
-    const bool match = spec && spec->multiplayer;
+    // In a match only the room server's spikes hit; its clients show the strike.
+    const bool hits = !spec || !spec->multiplayer || spec->onRoomServer;
     for (auto& ship : ships)
-        if (ship) ship->Strike(!match);
+        if (ship) ship->Strike(hits);
 }
 
 void ShipController::DamageControll() {

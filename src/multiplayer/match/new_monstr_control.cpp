@@ -485,8 +485,10 @@ engine::Task NewMonstrControl::RespawnWait(bool viewAds, float wait) {
         co_await engine::NextFrame();
         co_await engine::Seconds(wait);
     }
-    // A dead owner asks again every few seconds until the server's restart comes.
-    while (spec && spec->isDead()) {
+    // Call 1 itself says the creature died: the health call that shows the death may not have
+    // come yet, so the owner asks whatever it shows, and asks again every few seconds until the
+    // server's restart (call 3) ends this wait.
+    while (spec) {
         SendFunction(kResetMobFromClient, SendFunctionType::Send, {});
         co_await engine::Seconds(kRespawnRetrySeconds);
     }

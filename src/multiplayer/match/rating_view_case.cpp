@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/text/localization.h"
 #include "multiplayer/match/new_monstr_control.h"
 
 namespace vantrel::multiplayer {
@@ -66,7 +67,7 @@ void RatingViewCase::Init(std::int32_t team, std::int32_t total, std::int32_t pl
     IsTeam(true);
     GetObject().SetActive(true);
     monstrControl = {};
-    nickname->SetText("Team " + std::to_string(team + 1));
+    nickname->SetText(MyFramework::LocalizedText("Команда") + " " + std::to_string(team + 1));
     FitName();
     if (engine::ui::Image* background = main.TryGet()) background->colour = canFullPlay;
     if (engine::ui::Text* s = score.TryGet()) s->SetText(std::to_string(total));

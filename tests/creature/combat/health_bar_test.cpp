@@ -7,6 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "support/runtime_fixture.h"
 
 namespace vantrel {
@@ -90,10 +92,21 @@ TEST_F(HealthBar, TheFillFollowsHealthAndNeverTurnsInsideOut) {
     }
 }
 
-TEST_F(HealthBar, TheLevelLabelReadsLevelAndTheNumber) {
-    bar.SetLevel(12);
-    EXPECT_EQ(bar.levelText->Text(), "Level\n12");
-    EXPECT_GT(bar.levelText->renderer->sprite.size.x, 0.0f);
+TEST_F(HealthBar, TheLevelLabelReadsLevelInThePlayersLanguageAndTheNumber) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+    for (Case c : {Case{"en", "Level\n12"}, Case{"de", "Stufe\n12"}, Case{"zh", "等级\n12"}}) {
+        SCOPED_TRACE(c.language);
+        MyFramework::XmlIO::SetLanguageSource([c] { return std::string(c.language); });
+        MyFramework::XmlIO::ResetLanguage();
+        bar.SetLevel(12);
+        EXPECT_EQ(bar.levelText->Text(), c.text);
+        EXPECT_GT(bar.levelText->renderer->sprite.size.x, 0.0f);
+    }
+    MyFramework::XmlIO::SetLanguageSource(nullptr);
 }
 
 TEST_F(HealthBar, WhileItShowsItStaysUprightAboveItsCreatureHoweverTheCreatureTurns) {
@@ -120,6 +133,7 @@ TEST_F(HealthBar, WhileItShowsItStaysUprightAboveItsCreatureHoweverTheCreatureTu
 /// Three creatures on the water: yours at full health, a hurt mob, and another player.
 TEST(HealthBarScreens, BarsFloatAboveTheirCreatures) {
     testing_render::OffscreenWindow();
+    MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
     struct Scene : engine_test::RuntimeFixture {
         void TestBody() override {}
         void Run() {

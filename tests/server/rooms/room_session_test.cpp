@@ -4,8 +4,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,6 +16,9 @@
 #include "content/scenes/game_layers.h"
 #include "content/scenes/match_scene.h"
 #include "creature/combat/specifications.h"
+#include "creature/parts/ability_controller.h"
+#include "creature/parts/discharge.h"
+#include "creature/parts/discharge_controller.h"
 #include "creature/parts/mouth_biting.h"
 #include "creature/parts/net_move.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -35,6 +40,7 @@
 #include "multiplayer/match/local_gamer.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/match/sterla_position_control.h"
 #include "net/session/client.h"
 #include "platform/log/log_sink.h"
 #include "server/rooms/room_session.h"
@@ -83,11 +89,14 @@ public:
         return client;
     }
 
-    bool FramesUntil(const std::function<bool()>& done, int limit = 4000) {
+    /// `pause` between frames: the default runs the game's time far ahead of the transport's;
+    /// a frame's length (16 ms) keeps them together, as in a real game.
+    bool FramesUntil(const std::function<bool()>& done, int limit = 4000,
+                     std::chrono::microseconds pause = std::chrono::microseconds(300)) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             runtime.RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            std::this_thread::sleep_for(pause);
         }
         return done();
     }
@@ -279,6 +288,153 @@ TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(room.Creature(*room.session, second->id) != nullptr) << "no one was kicked";
 }
 
+// Death and return: the server tells the owner (call 1), the owner's game asks back about 2 s
+// later (call 2), and the server restarts the creature on every end at full health. The frames
+// run at the pace of real ones, so that the health calls keep up with the game's time.
+TEST(RoomSession, ADeadPlayerIsBackAtFullHealthAboutTwoSecondsAfterItsDeath) {
+    Room room;
+    Client* owner = room.Connect(7);
+    Client* watcher = room.Connect(8);
+    NewMonstrControl* onServer = nullptr;
+    NewMonstrControl* onOwner = nullptr;
+    NewMonstrControl* onWatcher = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        onServer = room.Creature(*room.session, owner->id);
+        onOwner = room.Creature(*owner, owner->id);
+        onWatcher = room.Creature(*watcher, owner->id);
+        return onServer && onOwner && onWatcher && onServer->wasInit && onOwner->wasInit && onWatcher->wasInit;
+    }));
+    Specifications* body = onServer->spec.TryGet();
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(room.FramesUntil([&] { return onOwner->spec->maxHp == body->maxHp && onWatcher->spec->maxHp == body->maxHp; }));
+    const float full = body->maxHp;
+    constexpr auto kRealFrame = std::chrono::microseconds(16000);
+
+    // Twice: once with the game's time far ahead of the transport's, where the owner hears of
+    // the death (call 1) before its health call shows it, and once at the pace of real frames.
+    for (const auto pause : {std::chrono::microseconds(300), kRealFrame}) {
+        SCOPED_TRACE(pause.count());
+        body->ChangeHp(-body->hp, 0);
+        ASSERT_TRUE(body->isDead());
+        const double diedAt = room.runtime.Time().Time();
+        bool ownerSawDeath = false, watcherSawDeath = false;
+        auto watch = [&] {
+            ownerSawDeath = ownerSawDeath || onOwner->spec->isDead();
+            watcherSawDeath = watcherSawDeath || onWatcher->spec->isDead();
+        };
+        // Ten simulated seconds are far more than the wait; the restart must come well inside them.
+        ASSERT_TRUE(room.FramesUntil(
+            [&] {
+                watch();
+                return body->isAlive();
+            },
+            600, pause))
+            << "the server restarts the creature";
+        const double back = room.runtime.Time().Time() - diedAt;
+        EXPECT_GT(back, 1.8) << "the owner waits out the server's two seconds";
+        EXPECT_LT(back, 4.0);
+        EXPECT_EQ(room.Creature(*room.session, owner->id), onServer) << "the same creature returns";
+        EXPECT_EQ(body->hp, full);
+        ASSERT_TRUE(room.FramesUntil(
+            [&] {
+                watch();
+                return onOwner->spec->isAlive() && onWatcher->spec->isAlive() && onOwner->spec->hp == full &&
+                       onWatcher->spec->hp == full;
+            },
+            600, pause))
+            << "both games see the creature back at full health";
+        if (pause == kRealFrame) {
+            EXPECT_TRUE(ownerSawDeath && watcherSawDeath) << "both games saw the death";
+        }
+        // Past the spawn protection before the next death.
+        room.FramesUntil([] { return false; }, 120);
+    }
+    const glm::vec3 at = onServer->GetObject().transform.Position() -
+                         dynamic_cast<NetworkPregraga*>(room.session->mainGameObject)->Centre();
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.y)), 165.0f) << "inside the room";
+}
+
+// A's weapons on the room server: a discharge with B beside one of its organs, and a dart with
+// B on its way, each take health off B there and in B's own game.
+TEST(RoomSession, APlayersDischargeAndDartHurtAnotherPlayer) {
+    Room room;
+    Client* hunter = room.Connect(9);
+    Client* prey = room.Connect(10);
+    NewMonstrControl* a = nullptr;
+    NewMonstrControl* b = nullptr;
+    NewMonstrControl* aOnItsClient = nullptr;
+    NewMonstrControl* bOnItsClient = nullptr;
+    ASSERT_TRUE(room.FramesUntil([&] {
+        a = room.Creature(*room.session, hunter->id);
+        b = room.Creature(*room.session, prey->id);
+        aOnItsClient = room.Creature(*hunter, hunter->id);
+        bOnItsClient = room.Creature(*prey, prey->id);
+        return a && b && aOnItsClient && bOnItsClient && a->wasInit && b->wasInit && aOnItsClient->wasInit &&
+               bOnItsClient->wasInit;
+    }));
+    Specifications* victim = b->spec.TryGet();
+    ASSERT_NE(victim, nullptr);
+    ASSERT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->maxHp == victim->maxHp; }));
+
+    glm::vec2 spot{0};
+    auto heldUntil = [&](const std::function<bool()>& done, int limit) {
+        return room.FramesUntil(
+            [&] {
+                b->GetObject().transform.SetPosition({spot.x, spot.y, 0.0f});
+                if (engine::Rigidbody2D* body = victim->rig.TryGet()) {
+                    body->MovePosition(spot);
+                    body->SetVelocity({0, 0});
+                }
+                return done();
+            },
+            limit);
+    };
+    auto darts = [&] {
+        std::vector<SterlaPositionControl*> found;
+        for (auto* object : room.session->Objects())
+            if (auto* dart = dynamic_cast<SterlaPositionControl*>(object)) found.push_back(dart);
+        return found;
+    };
+
+    // The discharge: B just outside A's body, within the reach of A's first organ.
+    auto* discharge = dynamic_cast<ElectricalDischargeController*>(
+        a->Ability(NewMonstrControl::kOnElectricalDischargeFromClient));
+    ASSERT_TRUE(discharge != nullptr && !discharge->razriads.empty()) << "a match creature carries discharge organs";
+    const glm::vec2 body{a->GetObject().transform.Position()};
+    const glm::vec2 organ{discharge->razriads.front()->CentrePosition()};
+    const float reach = ElectricalDischargeController::kRadius * a->GetObject().transform.LocalScale().x;
+    spot = organ + glm::normalize(organ - body) * reach;
+    const float before = victim->hp;
+    ASSERT_FALSE(heldUntil([&] { return victim->hp < before; }, 120)) << "nothing else hurts B at that spot";
+    // A fresh creature's weapons start reloading.
+    auto ready = [](const AbilityController& controller) {
+        return controller.lastTimeActiv + controller.timeReload < MyFramework::MyTime::time.load();
+    };
+    ASSERT_TRUE(heldUntil([&] { return ready(*discharge); }, 1200)) << "the discharge reloads";
+    aOnItsClient->SendFunction(NewMonstrControl::kOnElectricalDischargeFromClient, SendFunctionType::Send, {});
+    ASSERT_TRUE(heldUntil([&] { return victim->hp < before; }, 600))
+        << "the discharge hurts B on the server: reloaded at " << discharge->lastTimeActiv << " clock "
+        << MyFramework::MyTime::time.load();
+    EXPECT_EQ(victim->attaker.TryGet(), a->spec.TryGet());
+    const float afterDischarge = victim->hp;
+    EXPECT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->hp == afterDischarge; })) << "B's game shows the fall";
+
+    // The dart: B three units ahead of it, where it flies.
+    const AbilityController* launcher = a->Ability(NewMonstrControl::kOnStrelaFromClient);
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_TRUE(heldUntil([&] { return ready(*launcher); }, 1200)) << "the launcher reloads";
+    aOnItsClient->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {});
+    ASSERT_TRUE(heldUntil([&] { return !darts().empty(); }, 600)) << "the server launches a dart";
+    SterlaPositionControl* dart = darts().front();
+    engine::Rigidbody2D* flight = dart->GetObject().GetComponent<engine::Rigidbody2D>().TryGet();
+    ASSERT_NE(flight, nullptr);
+    ASSERT_TRUE(room.FramesUntil([&] { return glm::length(flight->Velocity()) > 0.1f; }, 60)) << "the dart flies";
+    spot = glm::vec2(dart->GetObject().transform.Position()) + glm::normalize(flight->Velocity()) * 3.0f;
+    ASSERT_TRUE(heldUntil([&] { return victim->hp < afterDischarge; }, 600)) << "the dart hurts B on the server";
+    const float afterDart = victim->hp;
+    EXPECT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->hp == afterDart; })) << "B's game shows the fall";
+}
+
 TEST(RoomSession, ARecordIsClampedToItsBounds) {
     struct Case {
         std::int32_t level, stat;
@@ -345,7 +501,12 @@ TEST(RoomSession, APlayersJawsBiteAnotherPlayerToDeath) {
     ASSERT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->hp < full; })) << "the fall reaches B's own game";
     ASSERT_TRUE(heldUntil([&] { return victim->isDead(); }, 20000)) << "bitten on, B dies";
     EXPECT_EQ(victim->attaker.TryGet(), a->spec.TryGet()) << "the kill is A's";
-    EXPECT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->isDead(); })) << "B's game sees the death";
+    // B's game follows: the server's calls of the death and of the return about two seconds
+    // later reach it (that each game shows the death itself, at the pace of real frames, is
+    // ADeadPlayerIsBackAtFullHealthAboutTwoSecondsAfterItsDeath).
+    EXPECT_TRUE(room.FramesUntil([&] {
+        return bOnItsClient->spec->isDead() == victim->isDead() && bOnItsClient->spec->hp == victim->hp && victim->isAlive();
+    })) << "B's game agrees with the server once B is back";
 }
 
 }  // namespace

@@ -131,8 +131,7 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     bar.hpInvers = engine::Ref<engine::SpriteRenderer>(&otherFill);
     bar.hpInversScale0 = fillSize.x;
     HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.4f, 0, -0.02f}, 0.26f);
-    level.SetText("Level\n1");
-    bar.levelText = engine::Ref<HealthBarLabel>(&level);
+    bar.levelText = engine::Ref<HealthBarLabel>(&level);  // its text comes with the creature's level
     bar.textsInvers.emplace_back(&level);
     bar.textsMInvers.emplace_back(level.renderer.TryGet());
     HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, 0.3f);
