@@ -16,6 +16,7 @@
 #include "platform/net/udp_address.h"
 #include "server/lobby/server_host.h"
 #include "server/store/server_store.h"
+#include "storage/saves/settings_record.h"
 
 #include <cstdint>
 #include <exception>
@@ -52,6 +53,21 @@ bool ParseRange(const std::string& text, std::uint16_t& first, std::uint16_t& la
     first = static_cast<std::uint16_t>(a);
     last = static_cast<std::uint16_t>(b);
     return true;
+}
+
+/// "a.b.c.d" or "a.b.c.d:SLOT" -> the extra lobby address the clients are told and its slot (0 by default).
+bool ParseExtraLobby(const std::string& text, std::string& address, std::int32_t& slot) {
+    const auto colon = text.find(':');
+    address = text.substr(0, colon);
+    slot = 0;
+    if (colon != std::string::npos) {
+        std::istringstream in(text.substr(colon + 1));
+        int n = -1;
+        char rest = 0;
+        if (!(in >> n) || in >> rest || n < 0 || n >= vantrel::SettingsParam::kMaxExtraAddresses) return false;
+        slot = n;
+    }
+    return vantrel::SettingsParam::IsExtraAddress(address);
 }
 
 /// The administrator's marks: ROLE:ID for each, ID in the base-62 form players see.
@@ -118,6 +134,10 @@ int Run(int argc, char** argv) {
                    "ROLE:ID marks a player on record (moderator, premium, creator or operator; ID as the game's \"-id\" shows "
                    "it), then exits");
     cli.add_option("--unmark", unmarks, "ROLE:ID takes the role back, then exits");
+    std::string extraLobby;
+    cli.add_option("--extra-lobby", extraLobby,
+                   "ADDRESS[:SLOT] another lobby (a.b.c.d) that clients add to their server search and keep in slot SLOT (0-99, "
+                   "0 by default)");
     cli.add_option("--database", database,
                    "the players' store: postgresql://... or an SQLite file (default: server.db in the data folder)");
     if (int code = app::ParseCommandLine(cli, argc, argv); code >= 0) return code;
@@ -143,6 +163,11 @@ int Run(int argc, char** argv) {
     }
     if (!ParseRange(roomPorts, host.firstRoomPort, host.lastRoomPort)) {
         std::cerr << "vantrel-server: --room-ports takes FIRST-LAST, such as 20100-20199\n";
+        return 2;
+    }
+    if (!extraLobby.empty() && !ParseExtraLobby(extraLobby, host.extraAddress, host.extraSlot)) {
+        std::cerr << "vantrel-server: --extra-lobby takes a.b.c.d or a.b.c.d:SLOT (slot 0-99, first number not 0), not "
+                  << extraLobby << "\n";
         return 2;
     }
     auto address = platform::UdpAddress::Parse(bind, 0);

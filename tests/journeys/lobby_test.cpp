@@ -16,6 +16,7 @@
 #include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/room_list.h"
+#include "platform/services/open_url.h"
 #include "player.h"
 #include "storage/saves/creature_store.h"
 #include "support/child_process.h"
@@ -38,6 +39,11 @@ class LobbyJourney : public testing::Test {
 protected:
     void SetUp() override {
         vantrel::FonMusic::Reset();
+        // What the game would open outside (the support's e-mail) is kept here instead.
+        platform::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         vantrel::content::ApplyGameLayers(physics);
         player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
         vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
@@ -59,6 +65,7 @@ protected:
         player.DrawEveryFrame(true);
     }
     void TearDown() override {
+        platform::SetUrlOpener({});
         MyFramework::Scenes::Reset();
         vantrel::FonMusic::Reset();
         NetworkGameController::lobbyAddress.clear();
@@ -100,6 +107,7 @@ protected:
     test_support::ScratchDir data;
     std::unique_ptr<test_support::ChildProcess> server;
     std::uint16_t port = 0;
+    std::vector<std::string> opened;
 };
 
 TEST_F(LobbyJourney, ThePlayerChoosesACreatureChatsAndQuickJoinsANewRoom) {
@@ -167,10 +175,11 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
     player.Seconds(1.0);
     auto shoot = [&](const std::string& tag) {
-        // The server of this journey has no record of the player yet: the totals the game claims
-        // are more than it holds, and the player is told so once.
-        player.Seconds(1.0);
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+        // A box open now tells of the excess; its first button writes to support.
+        // A box may follow another: the screens are judged once none came for a second.
+        for (int i = 0; i < 5; ++i) {
+            if (!MyFramework::ScreenMessage::obj) player.Seconds(1.0);
+            if (!MyFramework::ScreenMessage::obj) break;
             player.Screenshot("journey-lobby-message-" + tag);
             player.Tap("ScreenMessage/Box/Button1");
             player.Seconds(0.8);
@@ -189,21 +198,33 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
         ASSERT_TRUE(player.Tap("RoomsBack"));
         player.Seconds(0.5);
     };
+    // Before each visit the game claims a best online total the server never saw: the visit tells
+    // the player of the excess, and the server's ledger replaces the claim.
+    const auto waitForTheExcessBox = [&] {
+        ASSERT_TRUE(Until([] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; })) << "the excess box";
+    };
+    const auto claim = [] { vantrel::SavesManager::mainData().SetNewTotal(5000, vantrel::SavesManager::MultiplayerSave); };
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         player.SetLanguage(language);
+        claim();
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
         ASSERT_TRUE(Until(
             [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
+        waitForTheExcessBox();
         player.Seconds(0.5);
         shoot(std::string(language) + "-1280x720");
     }
+    EXPECT_GE(opened.size(), std::size(kLanguages)) << "the excess box's contact button opens a new e-mail";
+    for (const auto& url : opened) EXPECT_EQ(url, "mailto:support@vantrel.example");
     player.SetLanguage("de");
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
+        claim();
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
         ASSERT_TRUE(Until(
             [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
+        waitForTheExcessBox();
         player.Seconds(0.5);
         shoot("de-" + Tag(size));
     }

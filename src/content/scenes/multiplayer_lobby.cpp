@@ -33,6 +33,7 @@
 #include "storage/library/library_creatures.h"
 #include "storage/prefs/user_id.h"
 #include "storage/saves/creature_store.h"
+#include "ui/services/links.h"
 
 namespace vantrel::content {
 namespace {
@@ -72,6 +73,7 @@ void SetContentHeight(engine::ui::ScrollView& scroll, float height) { scroll.con
 class CreatureChoiceButton : public engine::Component {
 public:
     std::int32_t planet = 0;
+    engine::Ref<engine::ui::Image> background;
     void Press() {
         if (screens) screens->Choose(planet);
     }
@@ -138,8 +140,13 @@ void LobbyScreens::OnStart() {
                                  const std::vector<std::uint8_t>& user) {
         if (screens) screens->ShowConsole(ban, mute, nick, user);
     };
+    LobbyManager::onLedgerReplaced = [] {
+        if (screens) screens->ShowPlayable();
+    };
+    // The server's ledger has already replaced ours; the box tells the player and offers a word with support.
     LobbyManager::onExcessPoints = [](std::int32_t excess) {
-        MyFramework::ScreenMessage::Message("Обнаружены лишние очки", std::to_string(excess), "Назад", {}, "", {});
+        MyFramework::ScreenMessage::Message("Обнаружены лишние очки", std::to_string(excess), "Связаться",
+                                            [] { Links::WriteToSupport(); }, "Назад", {});
     };
     LobbyManager::onReward = [](const multiplayer::NetworkConstants::PartyReward& reward) {
         const bool premium = reward.rewardType == multiplayer::NetworkConstants::PartyReward::RewardType::Premium;
@@ -185,6 +192,7 @@ void LobbyScreens::Unhook() {
     LobbyManager::onBanList = {};
     LobbyManager::onBanData = {};
     LobbyManager::onExcessPoints = {};
+    LobbyManager::onLedgerReplaced = {};
     LobbyManager::onReward = {};
     NetworkChat::onLine = {};
     NetworkChat::onClear = {};
@@ -247,10 +255,9 @@ void LobbyScreens::BuildCreatureButtons() {
         row.Rect().pivot = {0.5f, 1.0f};
         row.Rect().sizeDelta = {-2.0f * kRowGap, kCreatureRowHeight};
         row.Rect().anchoredPosition = {0.0f, -y};
-        // A creature that may not play fully shows faded.
-        if (!LibraryCreatures::IsCanPlay(*entry->creatureContainer)) row.Background().colour.a = 0.33f;
         auto& button = row.Object().AddComponent<CreatureChoiceButton>();
         button.planet = creature.planet;
+        button.background = engine::Ref<engine::ui::Image>(row.Background());
         row.OnPress(engine::Ref<CreatureChoiceButton>(button), &CreatureChoiceButton::Press);
         if (auto label = row.Text()) {
             label->wrap = true;
@@ -286,6 +293,7 @@ void LobbyScreens::BuildCreatureButtons() {
         y += kCreatureRowHeight + kRowGap;
     }
     SetContentHeight(*scroll, y);
+    ShowPlayable();
     if (!entries.empty()) {
         Choose(entries.front()->planet());
     } else {
@@ -369,8 +377,38 @@ void LobbyScreens::Choose(std::int32_t planet) {
     roomsDirty_ = true;
 }
 
+void LobbyScreens::ShowPlayable() {
+    engine::Object* screen = creatureScreen.TryGet();
+    if (screen == nullptr || !library_) return;
+    for (const auto& ref : screen->GetComponentsInChildren<CreatureChoiceButton>(true)) {
+        CreatureChoiceButton* button = ref.TryGet();
+        CreatureLibraryCont* entry = button ? library_->EntryOf(button->planet) : nullptr;
+        engine::ui::Image* background = button->background.TryGet();
+        if (entry == nullptr || background == nullptr) continue;
+        // A creature that may not play fully shows faded.
+        background->colour.a = LibraryCreatures::IsCanPlay(*entry->creatureContainer) ? 1.0f : 0.33f;
+    }
+}
+
 void LobbyScreens::Play() {
     if (auto* field = nameField.TryGet(); field && !field->GetText().empty()) RenameChosen(field->GetText());
+    // Checked again now: the lobby's answer may have replaced the ledger since the buttons were drawn.
+    if (SavesManager::CanFullPlayNowCreature()) {
+        GoToRooms();
+        return;
+    }
+    const auto best = SavesManager::GetMaxTotalDnkCreature();
+    const Creature& chosen = SavesManager::LoadCreature(SavesManager::GetPlanet(), false);
+    const std::string need = SavesManager::GetNeedTotalDnk(best ? std::optional(best->statistic.totalDnk) : std::nullopt,
+                                                           chosen.statistic.totalDnk);
+    MyFramework::ScreenMessage::Message(std::string(LibraryCreatures::kCannotFullyPlayKey), need, "Продолжить",
+                                        [] {
+                                            if (screens) screens->GoToRooms();
+                                        },
+                                        "Отмена", {});
+}
+
+void LobbyScreens::GoToRooms() {
     auto* manager = LobbyManager::lobbyManager;
     if (manager == nullptr || manager->network == nullptr || !manager->network->IsConnect()) {
         NetworkGameController::Reconnect();

@@ -70,6 +70,8 @@ public:
     void NewCreature();
     void DeleteCreature();
     void RenameChosen(const std::string& name);
+    /// Goes on to the room list when the chosen creature plays fully; else asks first (the
+    /// creature would play weakened).
     void Play();
     void BackToCreatures();
     void LeaveToMenu();
@@ -99,6 +101,10 @@ private:
     /// Leaves the lobby's and the chat's hooks (when they are this screen's).
     void Unhook();
     void BuildCreatureButtons();
+    /// Fades the buttons of the creatures that may not play fully (against the ledger of now).
+    void ShowPlayable();
+    /// Play, once the player has seen the check: the room list, or a reconnect without a lobby.
+    void GoToRooms();
     void RebuildRooms();
     void RedrawChat();
     void ShowBanList(const std::vector<std::string>& nicks, const std::vector<std::string>& ids);

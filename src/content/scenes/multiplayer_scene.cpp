@@ -1,7 +1,5 @@
 #include "content/scenes/multiplayer_scene.h"
 
-#include <algorithm>
-
 #include "content/look/palette.h"
 #include "content/scenes/match_scene.h"
 #include "content/scenes/multiplayer_lobby.h"
@@ -10,8 +8,6 @@
 #include "content/ui/widget_builders.h"
 #include "framework/scenes/scenes.h"
 #include "multiplayer/connection/network_game_controller.h"
-#include "net/session/ping_to_servers.h"
-#include "storage/saves/settings_record.h"
 
 namespace vantrel::content {
 namespace {
@@ -26,20 +22,11 @@ public:
     void OnStart() override { NetworkGameController::Reconnect(); }
 };
 
-/// The extra lobby addresses stored from earlier tuning packages join the ping list.
-void AddStoredAddresses() {
-    auto& known = MyFramework::Network::PingToServers::advIp;
-    for (const auto& address : Settings().tuned().advIp) {
-        if (std::ranges::find(known, address) == known.end()) known.push_back(address);
-    }
-}
-
 }  // namespace
 
 void BuildMultiplayerScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
     AddMatch(world, *stage.camera);
-    AddStoredAddresses();
     auto canvas = ScreenCanvas(world);
     LobbyScreens& screens = BuildLobbyScreens(world, canvas);
 

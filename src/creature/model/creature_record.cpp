@@ -2,6 +2,7 @@
 
 #include "creature/model/part_catalogue.h"
 #include "framework/text/xml_io.h"
+#include "storage/saves/creature_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,10 @@ bool Creature::CanFullPlay(Creature& creature, std::int32_t total, bool forceGet
     const std::int32_t totalDnk = creature.statistic.totalDnk;
     const std::int32_t margin = std::min(totalDnk / 20 + 100, 1500);
     return static_cast<std::int64_t>(total) >= static_cast<std::int64_t>(totalDnk) - margin;
+}
+
+bool Creature::CanFullPlay(Creature& creature, bool forceGetTotal) {
+    return CanFullPlay(creature, SavesManager::GetMaxTotalDnk(SavesManager::SaveFile()), forceGetTotal, ChastiTela::Current());
 }
 
 }  // namespace vantrel

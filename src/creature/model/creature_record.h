@@ -151,6 +151,11 @@ public:
     /// Whether an account whose best total is `total` may play this creature fully; with
     /// forceGetTotal the creature's total is recounted first (and stored).
     static bool CanFullPlay(Creature& creature, std::int32_t total, bool forceGetTotal, const ChastiTela& catalogue);
+    /// The same for the player's account: `total` is the best total of the current save file in
+    /// the account ledger as it stands now (the lobby's answer may have replaced it), over the
+    /// current part catalogue.
+    static bool CanFullPlay(Creature& creature, bool forceGetTotal);
+    bool CanFullPlay(bool forceGetTotal) { return CanFullPlay(*this, forceGetTotal); }
 
 private:
     std::string name_;

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/game_constants.h"
 #include "framework/ui-effects/fade_panel.h"
+#include "multiplayer/match/new_monstr_control.h"
 #include "storage/saves/settings_record.h"
 
 #include <string>
@@ -73,7 +74,7 @@ void EditorLinks::AddToBar(ValueBar bar, float value, float cap) {
     if (target) target->Velichina(value, cap);
 }
 
-float EditorLinks::AttackCap() { return ServerTunedValues{}.maxDamageRoActive; }
+float EditorLinks::AttackCap() { return multiplayer::NewMonstrControl::maxDamageRoActive; }
 
 // ---- Pointer pick --------------------------------------------------------------------------
 

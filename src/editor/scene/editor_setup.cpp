@@ -15,6 +15,7 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/panels/value_bar.h"
+#include "editor/parts/editor_links.h"
 #include "editor/parts/placed_part.h"
 #include "editor/parts/relaxed_mode.h"
 #include "editor/scene/part_registry.h"
@@ -172,7 +173,7 @@ void Spauwn::ResetBars() {
     };
     reset(hpValue, kNoCap);
     reset(speedValue, kNoCap);
-    reset(attackValue, cap(Settings().tuned().maxDamageRoActive));
+    reset(attackValue, cap(EditorLinks::AttackCap()));
     reset(electroValue, cap(ElectricalDischargeController::maxDamage));
     reset(dartValue, cap(DartController::maxDamage));
     reset(shipValue, cap(ShipController::maxDamage));

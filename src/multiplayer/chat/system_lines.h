@@ -23,12 +23,28 @@ inline constexpr const char* kOperatorModerator = "OperatorModerator";  // {0}: 
 inline constexpr const char* kOperatorNoPlayer = "OperatorNoPlayer";    // {0}: the id given
 inline constexpr const char* kOperatorRoom = "OperatorRoom";            // {0}: the room's name or band
 inline constexpr const char* kOperatorBadValue = "OperatorBadValue";    // {0}: the command
+// The party desk's answers to moderators and party creators.
+inline constexpr const char* kPartyConvertUsage = "PartyConvertUsage";
+inline constexpr const char* kPartyConvertBadDate = "PartyConvertBadDate";
+inline constexpr const char* kPartyConvertBadName = "PartyConvertBadName";
+inline constexpr const char* kPartyNotStored = "PartyNotStored";
+inline constexpr const char* kPartyCreated = "PartyCreated";  // {0}: id, {1}: name, {2}: creatures
+inline constexpr const char* kPartyNone = "PartyNone";
+inline constexpr const char* kPartyPictures = "PartyPictures";  // {0}: id, {1}: pictures written
+inline constexpr const char* kPrizeBadOrder = "PrizeBadOrder";
+inline constexpr const char* kPrizeBadValues = "PrizeBadValues";  // {0}: the largest amount
+inline constexpr const char* kPrizeNoEntrant = "PrizeNoEntrant";
+inline constexpr const char* kPrizeNotStored = "PrizeNotStored";
+inline constexpr const char* kPrizeSent = "PrizeSent";  // {0}: the prize's id
 
 /// Every key the servers send, for the tables' check.
-inline constexpr std::array<std::string_view, 26> kServerSystemLines = {
-    "WelcomeLobby", "PlayerJoined",     "PlayerLeft",      "RoomStarts",   "TeamWins",       "BestCreature", "PartyInvite",
-    "Kicked",       "ChatMuted",        "ServerRestart",   kChatTooLong,   kChatTooFast,     kChatRepeated,  kChatMuted,
-    kChatNoCommand, kChatPremiumOnly,   kChatColourOn,     kChatColourOff, kChatColourSet,   kChatColourBad, kOperatorDna,
-    kOperatorTotal, kOperatorModerator, kOperatorNoPlayer, kOperatorRoom,  kOperatorBadValue};
+inline constexpr std::array<std::string_view, 38> kServerSystemLines = {
+    "WelcomeLobby",  "PlayerJoined",    "PlayerLeft",       "RoomStarts",         "TeamWins",           "BestCreature",
+    "PartyInvite",   "Kicked",          "ChatMuted",        "ServerRestart",      kChatTooLong,         kChatTooFast,
+    kChatRepeated,   kChatMuted,        kChatNoCommand,     kChatPremiumOnly,     kChatColourOn,        kChatColourOff,
+    kChatColourSet,  kChatColourBad,    kOperatorDna,       kOperatorTotal,       kOperatorModerator,   kOperatorNoPlayer,
+    kOperatorRoom,   kOperatorBadValue, kPartyConvertUsage, kPartyConvertBadDate, kPartyConvertBadName, kPartyNotStored,
+    kPartyCreated,   kPartyNone,        kPartyPictures,     kPrizeBadOrder,       kPrizeBadValues,      kPrizeNoEntrant,
+    kPrizeNotStored, kPrizeSent};
 
 }  // namespace vantrel::multiplayer

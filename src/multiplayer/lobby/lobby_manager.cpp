@@ -146,6 +146,7 @@ void LobbyManager::PlayerData(const std::vector<std::uint8_t>& data, std::int32_
     // The server's ledger wins, whether or not it found an excess; the box only tells the player.
     SavesManager::ReplaceMainData(MainData(data));
     SavesManager::mainData().SaveToCloud();
+    if (onLedgerReplaced) onLedgerReplaced();
     if (cheat != 0 && onExcessPoints) onExcessPoints(cheat);
 }
 

@@ -75,6 +75,8 @@ public:
     static inline std::function<void()> onRoomsChanged;
     /// The server found the client claiming more than its record: the excess.
     static inline std::function<void(std::int32_t)> onExcessPoints;
+    /// The server's ledger replaced the client's (which creatures play fully may have changed).
+    static inline std::function<void()> onLedgerReplaced;
     /// The ban list answer: nicks and user ids (base-62 texts), of equal length.
     static inline std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> onBanList;
     /// One user's ban data: days of ban and mute left, nick, user id.

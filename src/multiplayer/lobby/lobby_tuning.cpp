@@ -117,8 +117,8 @@ bool LobbyTuning::Apply(const LobbyTuning& tuning) {
     auto& known = MyFramework::Network::PingToServers::advIp;
     const bool newAddress = !tuning.address.empty() && std::ranges::find(known, tuning.address) == known.end();
     if (SameValues(tuning.values, Settings().tuned()) && !newAddress) return false;
+    // Storing sets every owner's static and appends a new address to the ping list.
     Settings().StoreTunedValues(tuning.values, newAddress ? tuning.address : std::string(), tuning.slot);
-    if (newAddress) known.push_back(tuning.address);
     return true;
 }
 

@@ -39,6 +39,28 @@ bool OpenUrl(std::string_view url) {
     return Opener() ? Opener()(address) : SystemOpen(address);
 }
 
+bool IsMailAddress(std::string_view address) {
+    const auto at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos) return false;
+    const auto isAlnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    for (char c : address.substr(0, at))
+        if (!isAlnum(c) && std::string_view("._%+-").find(c) == std::string_view::npos) return false;
+    const auto host = address.substr(at + 1);
+    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find('.') == std::string_view::npos) return false;
+    for (char c : host)
+        if (!isAlnum(c) && c != '.' && c != '-') return false;
+    return true;
+}
+
+bool OpenMail(std::string_view address) {
+    if (!IsMailAddress(address)) {
+        LogWarning("links", "refused to write to an address that is not a plain e-mail address");
+        return false;
+    }
+    const std::string url = "mailto:" + std::string(address);
+    return Opener() ? Opener()(url) : SystemOpen(url);
+}
+
 void SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
 
 }  // namespace platform

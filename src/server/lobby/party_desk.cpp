@@ -5,6 +5,7 @@
 #include "framework/core/file_paths.h"
 #include "framework/text/byte_converter.h"
 #include "multiplayer/chat/network_chat.h"
+#include "multiplayer/chat/system_lines.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/reward_order.h"
 #include "multiplayer/social/parties.h"
@@ -291,7 +292,13 @@ bool PartyDesk::Command(NetworkChat& from, std::string_view line) {
     return true;
 }
 
-void PartyDesk::Reply(NetworkChat& to, const std::string& text) {
+void PartyDesk::Reply(NetworkChat& to, const char* key, const std::vector<std::string>& arguments) {
+    if (!to.connection) return;
+    lobby_.SendFunctionToClient(to, NetworkChat::kSendToChatAdv, to.connection,
+                                {std::string(key), arguments, std::vector<float>{1.0f, 0.85f, 0.4f}});
+}
+
+void PartyDesk::Notice(NetworkChat& to, const std::string& text) {
     if (!to.connection) return;
     lobby_.SendFunctionToClient(to, NetworkChat::kOnlyOneUser, to.connection, {text, LobbySession::UserIdOf(to.connection)});
 }
@@ -306,7 +313,7 @@ void PartyDesk::ConvertParty(NetworkChat& from, std::string_view line) {
     }
     const auto words = Words(line);
     if (words.size() < 4) {
-        Reply(from, "-convertParty name date id");
+        Reply(from, multiplayer::kPartyConvertUsage);
         return;
     }
     std::string name(words[1]);
@@ -314,13 +321,13 @@ void PartyDesk::ConvertParty(NetworkChat& from, std::string_view line) {
     const auto date = multiplayer::ParsePartyDate(words[words.size() - 2]);
     const auto id = Int32(words.back());
     if (!date || !id) {
-        Reply(from, "-convertParty: the date (2026-12-30) or the id does not read");
+        Reply(from, multiplayer::kPartyConvertBadDate);
         return;
     }
     const auto folder = MyFramework::FilePaths::GetFullPath(settings_.filesFolder / kPartyFolder / kWaitFolder, name);
     if (!folder) {
         platform::LogWarning(kModule, "-convertParty from user " + Hex(sender) + " refused: unsafe party name");
-        Reply(from, "-convertParty: the party name cannot be a folder name");
+        Reply(from, multiplayer::kPartyConvertBadName);
         return;
     }
     std::vector<Parties::Party::CreatureUserData> entries;
@@ -346,13 +353,13 @@ void PartyDesk::ConvertParty(NetworkChat& from, std::string_view line) {
     Parties::Party party(std::move(entries), name, multiplayer::TicksFromDate(*date), *id);
     const auto& record = party.ToBytesToSave();
     if (!store_.PutParty({party.partyID, party.partyVersion, party.name, party.date, record})) {
-        Reply(from, "-convertParty: the party was not stored");
+        Reply(from, multiplayer::kPartyNotStored);
         return;
     }
     platform::LogInfo(kModule, "user " + Hex(sender) + " converted party " + std::to_string(*id) + " " + name + " of " +
                                    std::to_string(party.countCreature) + " creatures, version " +
                                    std::to_string(party.partyVersion));
-    Reply(from, "Party " + std::to_string(*id) + " was created " + name + " (" + std::to_string(party.countCreature) + ")");
+    Reply(from, multiplayer::kPartyCreated, {std::to_string(*id), name, std::to_string(party.countCreature)});
 }
 
 void PartyDesk::WritePartyPictures(NetworkChat& from, std::string_view line) {
@@ -365,7 +372,7 @@ void PartyDesk::WritePartyPictures(NetworkChat& from, std::string_view line) {
     const auto id = words.size() == 2 ? Int32(words[1]) : std::nullopt;
     const auto row = id ? store_.GetParty(*id) : std::nullopt;
     if (!row) {
-        Reply(from, "-getPNGParty: no such party");
+        Reply(from, multiplayer::kPartyNone);
         return;
     }
     auto party = ReadStoredParty(*row);
@@ -386,7 +393,7 @@ void PartyDesk::WritePartyPictures(NetworkChat& from, std::string_view line) {
             platform::LogWarning(kModule, "a picture of party " + std::to_string(*id) + " was not written: " + failure.what());
         }
     }
-    Reply(from, "Party " + std::to_string(*id) + ": " + std::to_string(written) + " pictures");
+    Reply(from, multiplayer::kPartyPictures, {std::to_string(*id), std::to_string(written)});
 }
 
 void PartyDesk::OrderPrize(NetworkChat& from, std::string_view line) {
@@ -399,7 +406,7 @@ void PartyDesk::OrderPrize(NetworkChat& from, std::string_view line) {
     auto order = multiplayer::ParseRewardLine(line);
     if (!order) {
         platform::LogWarning(kModule, "-reward from " + who + " refused: the order does not read");
-        Reply(from, "-reward: the order does not read");
+        Reply(from, multiplayer::kPrizeBadOrder);
         return;
     }
     const auto& reward = order->reward;
@@ -408,7 +415,7 @@ void PartyDesk::OrderPrize(NetworkChat& from, std::string_view line) {
     if (reward.place < 1 || (type != 0 && type != 1) || reward.reward <= 0 || reward.reward > cap) {
         platform::LogWarning(kModule, "-reward from " + who + " refused: place " + std::to_string(reward.place) + ", type " +
                                           std::to_string(type) + ", amount " + std::to_string(reward.reward));
-        Reply(from, "-reward: place from 1, Premium or DNA, amount from 1 to " + std::to_string(cap));
+        Reply(from, multiplayer::kPrizeBadValues, {std::to_string(cap)});
         return;
     }
     // The party is named by its name; the owner must be one of its entrants.
@@ -424,7 +431,7 @@ void PartyDesk::OrderPrize(NetworkChat& from, std::string_view line) {
     }
     if (!partyId) {
         platform::LogWarning(kModule, "-reward from " + who + " refused: " + Hex(order->owner) + " entered no party so named");
-        Reply(from, "-reward: the owner has no creature in that party");
+        Reply(from, multiplayer::kPrizeNoEntrant);
         return;
     }
     const auto code = MintCode();
@@ -442,13 +449,13 @@ void PartyDesk::OrderPrize(NetworkChat& from, std::string_view line) {
     prize.owner = order->owner;
     const auto id = store_.AddPrize(prize, UnixNow());
     if (!id) {
-        Reply(from, "-reward: the prize was not stored");
+        Reply(from, multiplayer::kPrizeNotStored);
         return;
     }
     prize.id = *id;
     platform::LogInfo(kModule, who + " gave prize " + std::to_string(*id) + " of party " + std::to_string(*partyId) + " to " +
                                    Hex(order->owner));
-    Reply(from, "Prize " + std::to_string(*id) + " sent");
+    Reply(from, multiplayer::kPrizeSent, {std::to_string(*id)});
     OfferPrize(prize);
 }
 
@@ -473,7 +480,7 @@ bool PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
     platform::LogInfo(kModule, "prize " + std::to_string(paid->prize.id) + " redeemed by user " + Hex(sender));
     if (paid->prize.rewardType == 0) {
         const std::int64_t hours = std::max<std::int64_t>(0, (paid->premiumUntil - UnixNow() + 3599) / 3600);
-        Reply(from, PremiumNotice(static_cast<std::int32_t>(std::min<std::int64_t>(hours, INT32_MAX))));
+        Notice(from, PremiumNotice(static_cast<std::int32_t>(std::min<std::int64_t>(hours, INT32_MAX))));
     } else if (paid->grantBooked) {
         Enqueue(from.userId, {LobbyManager::kSendToClient, {}, paid->prize.amount});
     }

@@ -88,7 +88,10 @@ private:
 
     void Enqueue(std::int16_t connectionId, Outgoing call);
     multiplayer::LobbyManager* ManagerOf(std::int16_t connectionId) const;
-    void Reply(multiplayer::NetworkChat& to, const std::string& text);
+    /// An answer to the sender alone: a system line (a key of the quoted-string table and its arguments).
+    void Reply(multiplayer::NetworkChat& to, const char* key, const std::vector<std::string>& arguments = {});
+    /// A text shown as it stands to the sender alone (the premium notice).
+    void Notice(multiplayer::NetworkChat& to, const std::string& text);
 
     void ConvertParty(multiplayer::NetworkChat& from, std::string_view line);
     void WritePartyPictures(multiplayer::NetworkChat& from, std::string_view line);

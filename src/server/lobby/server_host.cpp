@@ -39,6 +39,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
             multiplayer::MultiplayerBot::partyCreatures = [store] { return PartyCreatureRecords(*store); };
         }
         lobby.SetMaxConnectionsPerAddress(options.maxConnectionsPerAddress);
+        if (!options.extraAddress.empty()) lobby.SetExtraAddress(options.extraAddress, options.extraSlot);
         lobby_ = engine::Ref<LobbySession>(&lobby);
         pool.SetAnnounce([this](const multiplayer::Room& room) {
             if (auto* session = lobby_.TryGet()) session->Announce(room);

@@ -39,6 +39,9 @@ public:
         std::size_t maxConnectionsPerAddress = LobbySession::kMaxConnectionsPerAddress;
         /// A room process: the channel to its lobby (rooms role alone), or -1.
         int roomChannel = -1;
+        /// Another lobby address ("a.b.c.d") that clients add to their search and store in `extraSlot`; none when empty.
+        std::string extraAddress;
+        std::int32_t extraSlot = 0;
         /// The players' record; none: everyone is accepted and nobody is a moderator.
         ::server::ServerStore* store = nullptr;
     };

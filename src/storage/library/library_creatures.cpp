@@ -37,10 +37,7 @@ CreatureLibraryCont* LibraryCreatures::EntryOf(std::int32_t planet) {
     return found == allCreatures_.end() ? nullptr : &*found;
 }
 
-bool LibraryCreatures::IsCanPlay(CreatureContainer& container) {
-    return Creature::CanFullPlay(container.creature, SavesManager::GetMaxTotalDnk(SavesManager::SaveFile()), false,
-                                 ChastiTela::Current());
-}
+bool LibraryCreatures::IsCanPlay(CreatureContainer& container) { return container.creature.CanFullPlay(false); }
 
 std::int32_t LibraryCreatures::GetTotalDNK(std::int32_t dnk, const std::vector<ChastParameters>& parts) {
     return ChastiTela::Current().GetTotalDNK(dnk, parts);

@@ -489,9 +489,7 @@ std::optional<Creature> SavesManager::GetMaxTotalDnkCreature() {
     return best;
 }
 
-bool SavesManager::CanFullPlayNowCreature() {
-    return Creature::CanFullPlay(LoadCreature(GetPlanet(), false), GetMaxTotalDnk(SaveFile()), false, Catalogue());
-}
+bool SavesManager::CanFullPlayNowCreature() { return LoadCreature(GetPlanet(), false).CanFullPlay(false); }
 
 void SavesManager::SetCloudCreatureSink(std::function<void(std::span<const std::uint8_t>, std::int32_t, bool)> sink) {
     State().cloudSink = std::move(sink);

@@ -13,9 +13,10 @@ namespace vantrel {
 
 enum class Difficulty : std::uint8_t { Easiest = 0, Easy = 1, Medium = 2, Hard = 3, Hardest = 4 };
 
-/// The values the lobby server tunes, as last stored (defaults: the game's own values). The five
-/// anti-stacking settings also go into `CorrectionSettings::Current()` when the record is made;
-/// the ability limits and the extra addresses are read from here by their owners.
+/// The values the lobby server tunes, as last stored (defaults: the game's own values). When the
+/// record is made and whenever a tuning package is stored, each value goes to its owner: the
+/// anti-stacking settings to `CorrectionSettings::Current()`, the damage caps and recharges to the
+/// ability controllers, the bite cap to `NewMonstrControl`, the extra addresses to the ping list.
 struct ServerTunedValues {
     float deltaPositionGlaz = 0.00025f;
     float deltaPosition = 0.001f;
@@ -67,6 +68,8 @@ public:
     /// Takes the lobby's tuned values (the extra addresses kept), stores each of them and, when
     /// `address` is not empty and not yet listed, the address in its slot; then stores document 0.
     void StoreTunedValues(const ServerTunedValues& values, const std::string& address, int slot);
+    /// Whether a text is an extra lobby address: four octets 0-255 joined by ".", the first not 0.
+    static bool IsExtraAddress(const std::string& address);
 
     /// The nine language codes of the game; any other code becomes "en" (see `Language`).
     static std::string Correction(const std::string& lang);
@@ -75,6 +78,8 @@ public:
 
 private:
     void LoadTunedValues();
+    /// Sets the owners' statics from `tuned_`.
+    void PushToOwners() const;
 
     int graficaP = 2;
     Difficulty difficultyP = Difficulty::Medium;

@@ -52,4 +52,11 @@ bool Links::Open(std::string_view name) {
     return platform::OpenUrl(page->second);
 }
 
+std::string& Links::SupportMail() {
+    static std::string address = "support@vantrel.example";
+    return address;
+}
+
+bool Links::WriteToSupport() { return platform::OpenMail(SupportMail()); }
+
 }  // namespace vantrel

@@ -29,6 +29,11 @@ public:
     static bool Set(std::string_view name, std::string_view url);
     /// Opens the page of that name in the browser; false (logged) for an unknown name.
     static bool Open(std::string_view name);
+
+    /// The support's e-mail address (a setting; the game's own unless replaced).
+    static std::string& SupportMail();
+    /// Opens a new e-mail to the support address; false (logged) when it is no plain address.
+    static bool WriteToSupport();
 };
 
 }  // namespace vantrel

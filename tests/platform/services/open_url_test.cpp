@@ -1,4 +1,5 @@
-// Only https addresses reach the browser; anything else is refused before it.
+// Only https addresses reach the browser, and only plain e-mail addresses the mail program;
+// anything else is refused before it.
 #include "platform/services/open_url.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,28 @@ TEST(OpenUrl, OnlyPlainHttpsAddressesAreOpened) {
         opened.clear();
         EXPECT_EQ(OpenUrl(url), open) << url;
         EXPECT_EQ(opened.size(), open ? 1u : 0u) << url;
+    }
+    SetUrlOpener({});
+}
+
+TEST(OpenUrl, OnlyPlainMailAddressesOpenANewMail) {
+    std::vector<std::string> opened;
+    SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const std::pair<const char*, bool> table[] = {
+        {"support@vantrel.example", true},    {"first.last+game@mail-host.example", true},
+        {"support@localhost", false},         {"@vantrel.example", false},
+        {"a@b@vantrel.example", false},       {"support@vantrel.example?subject=x&body=y", false},
+        {"support@vantrel.example\n", false}, {"sup port@vantrel.example", false},
+        {"support@.example", false},          {"", false},
+    };
+    for (const auto& [address, open] : table) {
+        opened.clear();
+        EXPECT_EQ(OpenMail(address), open) << address;
+        EXPECT_EQ(opened, open ? std::vector<std::string>{std::string("mailto:") + address} : std::vector<std::string>{})
+            << address;
     }
     SetUrlOpener({});
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "multiplayer/lobby/connect_data.h"
+#include "multiplayer/lobby/lobby_tuning.h"
 #include "server/lobby/wire_client.h"
 #include "support/child_process.h"
 
@@ -66,6 +67,7 @@ struct Record {
     std::uint8_t prefab = 0;          // creations
     std::vector<std::uint8_t> bytes;  // the first byte-array argument, when the call has one
     std::string text;                 // the second string argument of a chat line
+    std::vector<float> tuning;        // the tuning package
 };
 
 // Decodes the records of the calls this test expects; anything else stops the decoding.
@@ -98,8 +100,8 @@ std::vector<Record> Decode(const std::vector<std::vector<std::uint8_t>>& message
                     reader.U8();
                     bytes();
                 } else if (prefab == 0 && r.method == kLobbyCalls - kTuningPackage) {
-                    reader.Skip(static_cast<std::size_t>(reader.I32()) * 4);  // the tuning values
-                    continue;
+                    const auto count = static_cast<std::size_t>(reader.I32());
+                    for (std::size_t i = 0; i < count; ++i) r.tuning.push_back(reader.F32());
                 } else if (prefab == 1 && r.method == kChatLine) {
                     text();
                     r.text = text();
@@ -194,6 +196,24 @@ TEST(LobbyProcess, AnOldProtocolGetsNineZeroAndAProperClientItsLobbyObjectsAndAF
     client.Pump(3000ms);
     EXPECT_FALSE(client.State().disconnect) << "still connected after 3 s";
     EXPECT_TRUE(client.AllAcknowledged());
+}
+
+TEST(LobbyProcess, TheConfiguredExtraLobbyReachesEveryClientInItsTuningPackage) {
+    LobbyProcess server({"--role", "lobby", "--extra-lobby", "127.0.0.5:4"});
+    WireClient client(server.Port());
+    ASSERT_TRUE(client.Connect(21, Identity(3)).accepted);
+    std::map<std::int16_t, std::uint8_t> templates;
+    std::vector<float> package;
+    for (int i = 0; i < 50 && package.empty(); ++i) {
+        client.Pump(100ms);
+        templates.clear();
+        for (const auto& r : Decode(client.Messages(), templates))
+            if (!r.tuning.empty()) package = r.tuning;
+    }
+    const auto tuning = multiplayer::LobbyTuning::Read(package);
+    ASSERT_TRUE(tuning) << package.size() << " values";
+    EXPECT_EQ(tuning->address, "127.0.0.5");
+    EXPECT_EQ(tuning->slot, 4);
 }
 
 TEST(LobbyProcess, AnIdWithoutItsSecretIsRefusedAndTheOwnerStillComesIn) {

@@ -161,3 +161,31 @@ TEST_F(CreatureStore, DnaGainsFeedTheMultiplayerBreakdownOnlyAboveTheBestTotal) 
     EXPECT_EQ(SavesManager::GetMaxTotalDnk(2), 200);  // level 51: no breakdown, but the best total rises
     EXPECT_EQ(MyPlayerPrefs::GetIntsFromFile(2, "dataD", {}).at(3), 10);
 }
+
+// The account's forms read the best total of the ledger that stands now: once the lobby's answer
+// replaced the ledger, the same creature is judged against the new one.
+TEST_F(CreatureStore, AccountFormsOfCanFullPlayReadTheLedgerThatStandsNow) {
+    SavesManager::SetTypeGame(2);
+    const std::int32_t planet = SavesManager::GetPlanet();
+    struct Case {
+        std::int32_t best;      // the ledger's best multiplayer total
+        std::int32_t creature;  // the chosen creature's total
+        bool plays;
+    };
+    for (const Case c : {Case{0, 0, true}, {850, 1000, true}, {849, 1000, false}, {38500, 40000, true}, {38499, 40000, false}}) {
+        MainData ledger = SavesManager::mainData();
+        ledger.totalMaxDNKMulti = c.best;
+        SavesManager::ReplaceMainData(ledger);
+        Creature& chosen = SavesManager::LoadCreature(planet, false);
+        chosen.statistic.totalDnk = c.creature;
+        EXPECT_EQ(chosen.CanFullPlay(false), c.plays) << c.best << " " << c.creature;
+        EXPECT_EQ(Creature::CanFullPlay(chosen, false), c.plays);
+        EXPECT_EQ(SavesManager::CanFullPlayNowCreature(), c.plays);
+    }
+    // The other slot's best does not count for this one.
+    MainData ledger = SavesManager::mainData();
+    ledger.totalMaxDNKMulti = 0;
+    ledger.totalMaxDNKSingle = 1'000'000;
+    SavesManager::ReplaceMainData(ledger);
+    EXPECT_FALSE(SavesManager::CanFullPlayNowCreature());
+}
