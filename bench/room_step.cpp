@@ -29,6 +29,9 @@
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/room_records.h"
 #include "multiplayer/match/bots_multiplayer_bot.h"
+#include "multiplayer/match/decor_control.h"
+#include "multiplayer/match/decor_sprites.h"
+#include "multiplayer/match/food_network_control.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "multiplayer/match/sterla_position_control.h"
@@ -147,9 +150,11 @@ public:
         return ThreadProcessorMs() - start;
     }
 
-    /// Darts, bots and pieces of food in play now.
+    /// Darts, bots, pieces of food and decor in play now.
     int Darts() const { return Count<vantrel::multiplayer::SterlaPositionControl>(); }
     int Bots() const { return Count<vantrel::multiplayer::MultiplayerBot>(); }
+    int Food() const { return Count<vantrel::multiplayer::NewObjectNetworkControl>(); }
+    int Decor() const { return Count<vantrel::multiplayer::DecorControl>() + Count<vantrel::multiplayer::SpriteControlll>(); }
 
     vantrel::server::RoomSession* session = nullptr;
 
@@ -246,8 +251,8 @@ VANTREL_FIGURE(room_step_ms) {
                 darts = std::max(darts, room.Darts());
             }
             result = Median(steps);
-            std::fprintf(stderr, "room_step_ms: %d players, %d bots, up to %d darts in flight\n", room.Built(), room.Bots(),
-                         darts);
+            std::fprintf(stderr, "room_step_ms: %d players, %d bots, %d pieces of food, %d decor, up to %d darts in flight\n",
+                         room.Built(), room.Bots(), room.Food(), room.Decor(), darts);
         } else {
             std::fprintf(stderr, "room_step_ms: only %d of %d players were built\n", room.Built(), kPlayers);
         }
