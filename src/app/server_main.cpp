@@ -195,11 +195,12 @@ int Run(int argc, char** argv) {
     // logged line by line, and a full pipe must never hold the server up.
     std::ofstream logFile(options.dataDir / "vantrel-server.log", std::ios::app);
     std::mutex logLock;
-    platform::SetLogSink([&logFile, &logLock](platform::LogLevel, std::string_view module, std::string_view message) {
+    const auto toLogFile = [&logFile, &logLock](platform::LogLevel, std::string_view module, std::string_view message) {
         std::lock_guard guard(logLock);
         logFile << module << ": " << message << '\n';
         logFile.flush();
-    });
+    };
+    platform::SetLogSink(toLogFile);
     struct RestoreSink {
         ~RestoreSink() { platform::SetLogSink({}); }
     } restoreSink;
@@ -230,6 +231,9 @@ int Run(int argc, char** argv) {
     if (host.rooms) {
         app::AddFrameworkManager(runtime.GetWorld());
         vantrel::content::SetUpMatchServerWorld(runtime.GetWorld());
+        // The framework's manager makes the game's debug log the sink as it starts; a server keeps
+        // writing to its own file.
+        platform::SetLogSink(toLogFile);
     }
     try {
         vantrel::server::ServerHost server(runtime.GetWorld(), host);

@@ -76,8 +76,12 @@ std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std
 void MatchBot::OnFrame() {
     const float dt = float(GetWorld().Time().DeltaTime());
     clock_ += dt;
-    if (!joined_) Join();
     NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
+    // A room that could not be joined (full by then, or the connection failed) sends the game
+    // back to the lobby: the bot chooses again, as a player would.
+    if (joined_ && own == nullptr && LobbyManager::lobbyManager != nullptr && clock_ - joinedAt_ > kRejoinSeconds)
+        joined_ = false;
+    if (!joined_) Join();
     if (own != nullptr && own->wasInit) Step(dt);
     Events();
     reportIn_ -= dt;
@@ -105,6 +109,7 @@ void MatchBot::Join() {
     if (chosen == nullptr) return;
     vantrel::multiplayer::RoomNameData::roomData = chosen->roomData;
     joined_ = true;
+    joinedAt_ = clock_;
     NetworkGameController::ConnectClientToGame(chosen->port);
 }
 
@@ -208,9 +213,11 @@ void MatchBot::Events() {
 
 void MatchBot::Report() {
     std::ostringstream line;
-    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"players\":[";
+    const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
+    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"room\":" << (room ? room->Port() : 0)
+         << ",\"players\":[";
     bool first = true;
-    if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
+    if (room != nullptr) {
         for (const auto& player : room->players) {
             const NewMonstrControl* p = player.TryGet();
             if (p == nullptr || !p->spec) continue;

@@ -1,11 +1,12 @@
 #pragma once
 /// `MatchBot`: the game playing itself for tests of the online match (`vantrel --bot SCRIPT`).
 /// It runs in the multiplayer scene, headless: it waits for the lobby, joins the room of the list
-/// with the most players that has a free place (the first of equals) (as a player's join does: the room record, then the room
-/// session), and plays only through the game's own input (the stick command and the ability
-/// flags the keys and buttons set). Each second it writes one JSON line to standard output with
-/// what the client sees: every player creature (id, own, position, health, DNA, team, dead) and
-/// every bot (id, position, health, dead). Besides, it writes one line the frame a creature's
+/// with the most players that has a free place (the first of equals) (as a player's join does:
+/// the room record, then the room session; back in the lobby without a creature, it chooses
+/// again), and plays only through the game's own input (the stick command and the ability flags
+/// the keys and buttons set). Each second it writes one JSON line to standard output with what
+/// the client sees: the room's port, every player creature (id, own, position, health, DNA, team,
+/// dead) and every bot (id, position, health, dead). Besides, it writes one line the frame a creature's
 /// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"), with the wall clock in
 /// milliseconds ("wall"), so that the logs of two games can be laid side by side.
 ///
@@ -62,7 +63,11 @@ private:
     };
     std::map<std::int16_t, Seen> seen_;
 
+    /// Seconds in the lobby after a join without a creature before the bot chooses a room again.
+    static constexpr float kRejoinSeconds = 10;
+
     bool joined_ = false;
+    float joinedAt_ = 0;
     std::size_t next_ = 0;
     float left_ = 0;
     float reportIn_ = 0;

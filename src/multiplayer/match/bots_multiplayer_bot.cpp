@@ -171,8 +171,8 @@ void MultiplayerBot::GetFromServer(bool lastData) {
         eulerAngles.Reset();
     }
     const auto& v = serverToClient;
-    position.NextValue({float(v[0]) * kPositionStep, float(v[1]) * kPositionStep});
-    eulerAngles.NextValue(glm::quat(float(v[2]) / 32767.0f, 0.0f, 0.0f, float(v[3]) / 32767.0f));
+    position.NextValue(PackagePosition(v));
+    eulerAngles.NextValue(PackageTurn(v));
 
     const bool inPlay = v[6] > 0;
     if (inPlay != en || !init2) {

@@ -54,7 +54,7 @@ void ReadDecorValues(const std::vector<std::int16_t>& values, bool lastData, MyF
         position.Reset();
         rotation.Reset();
     }
-    position.NextValue({float(values[0]) * kPositionStep, float(values[1]) * kPositionStep});
+    position.NextValue(PackagePosition(values));
     const float k = kUnitStep;
     rotation.NextValue(glm::quat(float(values[2]) * k, float(values[3]) * k, float(values[4]) * k, float(values[5]) * k));
 }

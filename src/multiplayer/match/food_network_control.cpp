@@ -82,7 +82,7 @@ void NewObjectNetworkControl::GetFromServer(bool lastData) {
         position.Reset();
         scale.Reset();
     }
-    position.NextValue({float(serverToClient[0]) * kPositionStep, float(serverToClient[1]) * kPositionStep});
+    position.NextValue(PackagePosition(serverToClient));
     scale.NextValue(float(serverToClient[2]) * kScaleStep);
 }
 

@@ -394,9 +394,9 @@ void NewMonstrControl::GetFromServer(bool lastData) {
         position.Reset();
         eulerAngles.Reset();
     }
-    const glm::vec2 at{FromPositionCode(serverToClient[0]), FromPositionCode(serverToClient[1])};
+    const glm::vec2 at = PackagePosition(serverToClient);
     position.NextValue(at);
-    eulerAngles.NextValue(glm::quat(FromUnitCode(serverToClient[2]), 0, 0, FromUnitCode(serverToClient[3])));
+    eulerAngles.NextValue(PackageTurn(serverToClient));
     if (!init3 && isLocal) {
         if (CamContrl* camera = CamContrl::camContrl.TryGet()) camera->SetPosition({at.x, at.y, 0});
     }

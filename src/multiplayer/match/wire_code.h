@@ -8,6 +8,10 @@
 /// Plain functions; any thread.
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 
 namespace vantrel::multiplayer {
 
@@ -28,5 +32,16 @@ inline float FromPositionCode(std::int16_t code) { return float(code) * kPositio
 /// A unit value (-1..1) as its code.
 inline std::int16_t UnitCode(float value) { return ToWireCode(value * kUnitCode); }
 inline float FromUnitCode(std::int16_t code) { return float(code) / kUnitCode; }
+
+/// The place a value package gives its object: its first two values, relative to the room's
+/// centre. The caller has checked that the package holds them.
+inline glm::vec2 PackagePosition(const std::vector<std::int16_t>& values) {
+    return {FromPositionCode(values[0]), FromPositionCode(values[1])};
+}
+/// The turn about the view axis a value package gives a creature: values 2 and 3 as the
+/// rotation's w and z.
+inline glm::quat PackageTurn(const std::vector<std::int16_t>& values) {
+    return glm::quat(FromUnitCode(values[2]), 0.0f, 0.0f, FromUnitCode(values[3]));
+}
 
 }  // namespace vantrel::multiplayer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 
 #include "creature/combat/specifications.h"
@@ -211,6 +212,22 @@ void RoomSession::OnFrame() {
 
 void RoomSession::OnPhysicsStep() {
     if (NetworkPregraga* room = room_.TryGet()) room->ServerStep();
+}
+
+void RoomSession::OnQuit() {
+    if (NetworkPregraga* room = room_.TryGet()) {
+        for (const auto& player : room->players) {
+            const NewMonstrControl* creature = player.TryGet();
+            const Specifications* s = creature != nullptr ? creature->spec.TryGet() : nullptr;
+            if (s == nullptr || !creature->wasInit) continue;
+            std::ostringstream line;
+            line << "room " << Port() << " stops: player " << creature->id << " hp " << s->hp << " maxHp " << s->maxHp << " dna "
+                 << s->dnk << " team " << s->team << (s->isDead() ? " dead" : " alive");
+            platform::LogInfo(kModule, line.str());
+        }
+    }
+    FlushBookings();
+    Server::OnQuit();
 }
 
 void RoomSession::OnDestroyed() {

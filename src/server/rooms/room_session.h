@@ -72,6 +72,9 @@ public:
 
     void OnFrame() override;
     void OnPhysicsStep() override;
+    /// The server stops: one log line for each player with what the room held of him last
+    /// (health, match DNA, team, dead), then the network goes off.
+    void OnQuit() override;
     void OnDestroyed() override;
 
 protected:

@@ -31,6 +31,7 @@
 #include "net/session/client.h"
 #include "net/session/server.h"
 #include "net/transport/net_clock.h"
+#include "support/frame_steps.h"
 
 namespace vantrel::multiplayer::testing {
 
@@ -81,19 +82,9 @@ public:
     }
 
     bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            runtime.RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return test_support::FramesUntil(runtime, done, limit);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime.RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-    }
+    void Frames(int count) { test_support::Frames(runtime, count); }
 
     template <class T>
     T* Make(RoomTemplate kind) {

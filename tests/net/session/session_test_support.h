@@ -15,6 +15,7 @@
 #include "net/objects/network_object.h"
 #include "net/session/client.h"
 #include "net/session/server.h"
+#include "support/frame_steps.h"
 
 namespace MyFramework::Network::testing {
 
@@ -104,19 +105,9 @@ public:
 
     /// Runs frames (with a little real time for the packets) until `done`, at most `limit` frames.
     bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            runtime.RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return test_support::FramesUntil(runtime, done, limit);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime.RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-    }
+    void Frames(int count) { test_support::Frames(runtime, count); }
 
     static std::vector<Probe*> Probes(Net& net) {
         std::vector<Probe*> probes;
