@@ -198,6 +198,8 @@ void BuildEditorScene(engine::World& world) {
     if (!menus.partRingButtons.empty() && menus.partRingButtons.front())
         registry.buttonPress[1] = menus.partRingButtons.front()->GetObject().SelfRef();
     AddSaveAndBack(*refs.canvas, refs.allObjects);
+    // The editor's interface steps aside while the library is open over it.
+    LibraryWindow::Of(world).objectsToOff = {refs.canvas};
 
     // The set-up last: when the scene starts it rebuilds the creature into all of the above.
     Spauwn& setUp = refs.monstr0->AddComponent<Spauwn>();

@@ -138,9 +138,14 @@ LibraryWindow& LibraryWindow::Of(engine::World& world) {
 
 LibraryCreatures& LibraryWindow::Library() const { return *ChastiTelaScene::Of(GetWorld()).library; }
 
+void LibraryWindow::ControllObjectsOff(bool b) {
+    for (const engine::Ref<engine::Object>& object : objectsToOff) Show(object, b);
+}
+
 void LibraryWindow::View() {
     Show(window, true);
     nowView = true;
+    ControllObjectsOff(false);
     LibraryCreatures& library = Library();
     if (library.allCreatures().empty()) library.LoadLibrary();
     if (libraryViewed) {
@@ -225,6 +230,7 @@ void LibraryWindow::Hide() {
     Click();
     nowView = false;
     Show(window, false);
+    ControllObjectsOff(true);
 }
 
 void LibraryWindow::ClearList() {
@@ -388,6 +394,7 @@ void LibraryWindow::StartGame() {
     Show(detail, false);
     Show(window, false);
     nowView = false;
+    ControllObjectsOff(true);
     LibraryCreatures::StartGame(shown);
     if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::Redactor && editor::Spauwn::spauwn) {
         LoadCreatureInRedactor(GetWorld());

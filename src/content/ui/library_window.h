@@ -80,6 +80,11 @@ public:
     void ViewLibraryEnd();
     void View();
     void Hide();
+    /// Shows (true) or hides every present object of `objectsToOff`.
+    void ControllObjectsOff(bool b);
+    /// The scene's interface, hidden while the window is open: under the window's shade it would
+    /// only cost drawing. Set by the scene.
+    std::vector<engine::Ref<engine::Object>> objectsToOff;
     /// Whether the list build has finished (every card is shown).
     bool EndView() const { return endView; }
     /// The card of a planet's creature, when shown.
