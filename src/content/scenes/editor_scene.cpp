@@ -221,6 +221,8 @@ void BuildEditorScene(engine::World& world) {
     // Between the back button and the tabs: the top-right corner holds the part panel.
     pause.buttonX = 232.0f;
     BuildPauseMenu(world, pause);
+    if (engine::Ref<engine::Object> pauseButton = world.Find("PauseCanvas/PauseButton"))
+        LibraryWindow::Of(world).objectsToOff.push_back(pauseButton);
 }
 
 }  // namespace vantrel::content
