@@ -2,11 +2,17 @@
 #include "content/ui/file_browser.h"
 #include "content/ui/library_window.h"
 #include "creature/model/part_catalogue.h"
+#include "editor/parts/placed_part.h"
+#include "editor/scene/editor_setup.h"
+#include "editor/scene/part_registry.h"
 #include "framework/scenes/scenes.h"
+#include "framework/text/xml_io.h"
+#include "framework/ui-effects/message_box.h"
 #include "journeys/designed_creatures.h"
 #include "journeys/player.h"
 #include "platform/files/data_folder.h"
 #include "platform/services/device_gallery.h"
+#include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 
 #include <filesystem>
@@ -29,8 +35,12 @@ vantrel::Creature Designed(int n, std::int32_t planet, const std::string& name, 
     return creature;
 }
 
+/// The library's tutorial counts as seen, as for a player who opened the library before.
+void TutorialSeen() { MyFramework::MyPlayerPrefs::SetBool(LibraryWindow::kTrainingSave, true); }
+
 /// Stores the editor's planet creature and two library creatures, and opens the editor.
-void OpenEditorWithThree(Player& player) {
+void OpenEditorWithThree(Player& player, bool tutorialSeen = true) {
+    if (tutorialSeen) TutorialSeen();
     player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
     SavesManager::SetTypeGame(SavesManager::SingleGameSave);
     SavesManager::SetPlanet0101(kPlanet);
@@ -160,6 +170,73 @@ TEST_F(LibraryJourney, APictureWithoutACreatureShowsAsAPlainPictureWithItsName) 
     EXPECT_EQ(player.VisibleCount("Window"), 0);
 }
 
+TEST_F(LibraryJourney, PlayInTheEditorLoadsTheChosenCreatureIntoTheOpenEditor) {
+    OpenLibrary(3);
+    engine::Object* libraryObject = player.Find(LibraryWindow::kObjectName);
+    const std::size_t crabbyParts = SavesManager::LoadCreature(-1, false).chast.size();
+    ASSERT_TRUE(player.Tap("Card -1"));
+    ASSERT_TRUE(player.Until([&] { return player.VisibleCount("CreaturePanel") > 0; }));
+    ASSERT_TRUE(player.Tap("Играть"));
+    player.Frames(10);
+    // The same editor, not a new scene: its library is the one it had, and it edits Crabby now.
+    EXPECT_EQ(player.Find(LibraryWindow::kObjectName), libraryObject);
+    EXPECT_EQ(SavesManager::GetPlanet(), -1);
+    EXPECT_EQ(vantrel::editor::Spauwn::planet, -1);
+    EXPECT_EQ(player.VisibleCount("Window"), 0);
+    EXPECT_EQ(player.VisibleCount("CreaturePanel"), 0);
+    std::size_t mainParts = 0;
+    for (const auto& part : vantrel::editor::AllObjects::objects)
+        if (auto* cube = part.TryGet(); cube && cube->glav && !cube->GetObject().BeingDestroyed()) ++mainParts;
+    EXPECT_EQ(mainParts, crabbyParts) << "only Crabby's parts are on the body";
+    player.Screenshot("library-played-in-editor");
+}
+
+/// Waits for the one message box to stand open (not closing), then lets it settle.
+bool BoxSettled(Player& player) {
+    using MyFramework::ScreenMessage;
+    for (int i = 0; i < 240; ++i) {
+        if (ScreenMessage::obj && player.VisibleCount("ScreenMessage") == 1 &&
+            !ScreenMessage::obj->GetComponent<ScreenMessage>()->destroyStart) {
+            player.Seconds(0.6);
+            return true;
+        }
+        player.Frames(1);
+    }
+    return false;
+}
+
+TEST(LibraryTutorial, TheFirstOpeningShowsTheSlidesThenTheLibraryAndTheNextOneGoesStraightIn) {
+    Player player;
+    OpenEditorWithThree(player, false);
+    ASSERT_TRUE(player.Tap("LibraryButton"));
+    constexpr int kSlides = 3;
+    for (int slide = 0; slide < kSlides; ++slide) {
+        SCOPED_TRACE(slide);
+        ASSERT_TRUE(BoxSettled(player));
+        EXPECT_EQ(player.Text("ScreenMessage/Box/Text"),
+                  MyFramework::XmlIO::ReadString("trainings", LibraryWindow::kTrainingText, "slide" + std::to_string(slide)));
+        EXPECT_EQ(player.VisibleCount("Window"), 0) << "the library waits for the slides";
+        if (slide == 0) player.Screenshot("library-tutorial");
+        ASSERT_TRUE(player.Tap("ScreenMessage/Box/Button1"));
+    }
+    // Past the last slide: the tutorial is marked seen, and the editor asks whether to keep the
+    // edit before the library opens.
+    ASSERT_TRUE(BoxSettled(player));
+    EXPECT_TRUE(MyFramework::MyPlayerPrefs::GetBool(LibraryWindow::kTrainingSave));
+    EXPECT_NE(player.Text("ScreenMessage/Box/Text"),
+              MyFramework::XmlIO::ReadString("trainings", LibraryWindow::kTrainingText, "slide0"));
+    ASSERT_TRUE(player.Tap("ScreenMessage/Box/Button2"));  // keeps the stored creature
+    ASSERT_TRUE(player.Until([&] { return player.Find("ScreenMessage") == nullptr; }));
+    ASSERT_TRUE(player.Until([&] { return WindowOf(player) && WindowOf(player)->EndView(); }));
+    ASSERT_TRUE(player.Tap("Window/Box/Close"));
+    EXPECT_EQ(player.VisibleCount("Window"), 0);
+
+    // The second opening: no slide, the library at once.
+    ASSERT_TRUE(TapLibrary(player));
+    ASSERT_TRUE(player.Until([&] { return player.VisibleCount("Window") > 0; }));
+    MyFramework::Scenes::Reset();
+}
+
 TEST(LibraryOfAHundred, EveryCardShowsItsPictureAndTheListScrollsToTheLast) {
     Player player;
     player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
@@ -167,6 +244,7 @@ TEST(LibraryOfAHundred, EveryCardShowsItsPictureAndTheListScrollsToTheLast) {
     SavesManager::SetPlanet0101(kPlanet);
     vantrel::Creature own = DesignedCreature(0, kPlanet);
     SavesManager::SaveCreatue(own, kPlanet);
+    TutorialSeen();
     for (int n = 0; n < SavesManager::maxCountCreature; ++n) {
         vantrel::Creature creature = DesignedCreature(n, -(n + 1));
         SavesManager::SaveCreatue(creature, -(n + 1));

@@ -104,6 +104,13 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
         .Pivot({1.0f, 0.5f})
         .At(0.0f, 0.0f)
         .OnPress(controller, &CubeC::ViewAddDnaPanel);
+    auto sync = IconButton(dnaRow, "star", "", "SyncDna")
+                    .Size(kAddDnaSize, kAddDnaSize)
+                    .Colour(theme::kWarm)
+                    .Anchor({0.0f, 0.5f})
+                    .Pivot({1.0f, 0.5f})
+                    .At(-4.0f, 0.0f);
+    sync.Object().SetActive(false);
 
     RamVelichina& experience = AddBar(column, "LevelObj", inner, -theme::kSpacing - kRow - 4.0f, theme::kWarm);
     experience.exp = true;
@@ -123,6 +130,7 @@ ValueBars AddColumn(engine::Object& canvas, CubeC& controller) {
         bars.*kind.field = engine::Ref<RamVelichina>(&bar);
     }
     bars.column = column.Object().SelfRef();
+    bars.syncDna = sync.Object().SelfRef();
     return bars;
 }
 

@@ -20,6 +20,9 @@ struct ValueBars {
     engine::Ref<vantrel::editor::RamVelichina> levelObj;
     /// The column that holds them (hidden while the transfer panel is open).
     engine::Ref<engine::Object> column;
+    /// The multiplayer editor's DNA-sync button beside the free DNA, hidden until the editor's
+    /// set-up shows it; the scene binds its press.
+    engine::Ref<engine::Object> syncDna;
 };
 
 /// The DNA points each transfer button moves.

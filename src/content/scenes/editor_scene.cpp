@@ -18,6 +18,7 @@
 #include "content/scenes/music_player.h"
 #include "content/scenes/water_stage.h"
 #include "content/templates/new_parts.h"
+#include "content/ui/library_window.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/scene/part_catalogue_scene.h"
@@ -38,6 +39,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/localization.h"
 #include "storage/prefs/player_prefs.h"
@@ -124,6 +126,15 @@ void AddSaveAndBack(engine::Object& canvas, const engine::Ref<AllObjects>& regis
         .OnPress(engine::Callback<>(+[] {
             if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->ViewLibrary();
         }));
+    // A picture of the creature at its level, to share, beside the library.
+    IconButton(canvas, "share", MyFramework::LocalizedText("Поделиться"), "ShareButton")
+        .Size(theme::kButtonWidth, theme::kControlHeight)
+        .Anchor({1.0f, 0.0f})
+        .Pivot({1.0f, 0.0f})
+        .At(-(theme::kSpacing * 4.0f + theme::kButtonWidth * 2.0f), theme::kSpacing * 2.0f + 4.0f)
+        .OnPress(engine::Callback<>(+[] {
+            if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->Share();
+        }));
 }
 
 }  // namespace
@@ -150,6 +161,15 @@ void BuildEditorScene(engine::World& world) {
     editor::PartPanelWidgets partPanel = editor::BuildPartPanel(*refs.canvas, camera);
     if (shaper.shaper) shaper.shaper->mirrorPart = partPanel.mirror;
     editor::ValueBars bars = editor::BuildValueBars(*refs.canvas, *partPanel.controller);
+    if (shaper.shaper && bars.syncDna) {
+        shaper.shaper->syncDNACreatureButton = bars.syncDna;
+        if (auto button = bars.syncDna->GetComponent<engine::ui::Button>()) {
+            button->AddListener(engine::Callback<>(+[] {
+                if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet())
+                    LibraryWindow::SyncToMaxDNA(catalogue->GetWorld());
+            }));
+        }
+    }
     editor::BuildInfoPanel(*refs.canvas, camera);
     editor::LookMenus menus = editor::BuildLookMenus(*refs.canvas);
     // The part and body sliders open with the parameter panel (its tab, or a tap on the body).
@@ -178,6 +198,8 @@ void BuildEditorScene(engine::World& world) {
     if (!menus.partRingButtons.empty() && menus.partRingButtons.front())
         registry.buttonPress[1] = menus.partRingButtons.front()->GetObject().SelfRef();
     AddSaveAndBack(*refs.canvas, refs.allObjects);
+    // The editor's interface steps aside while the library is open over it.
+    LibraryWindow::Of(world).objectsToOff = {refs.canvas};
 
     // The set-up last: when the scene starts it rebuilds the creature into all of the above.
     Spauwn& setUp = refs.monstr0->AddComponent<Spauwn>();
@@ -199,6 +221,8 @@ void BuildEditorScene(engine::World& world) {
     // Between the back button and the tabs: the top-right corner holds the part panel.
     pause.buttonX = 232.0f;
     BuildPauseMenu(world, pause);
+    if (engine::Ref<engine::Object> pauseButton = world.Find("PauseCanvas/PauseButton"))
+        LibraryWindow::Of(world).objectsToOff.push_back(pauseButton);
 }
 
 }  // namespace vantrel::content

@@ -12,6 +12,12 @@
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "editor/body/body_shaper.h"
+#include "editor/body/colour_picker.h"
+#include "editor/panels/part_panel_controller.h"
+#include "editor/parts/editor_links.h"
+#include "editor/parts/placed_part.h"
+#include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -25,6 +31,7 @@
 #include "storage/library/picture_codec.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/share_image.h"
+#include "ui/screens/training.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +58,8 @@ constexpr float kCardShare = 0.15f;
 constexpr float kDetailShare = 0.5f;
 constexpr float kPictureSize = 3.5f;
 constexpr std::int32_t kMaxPartLevel = 500;
+/// The level from which the multiplayer editor syncs a creature's DNA with the slot's best.
+constexpr std::int32_t kSyncFromLevel = 50;
 
 std::string Text(std::string_view key) { return MyFramework::XmlIO::ReadString("texts", key, "text"); }
 
@@ -129,9 +138,14 @@ LibraryWindow& LibraryWindow::Of(engine::World& world) {
 
 LibraryCreatures& LibraryWindow::Library() const { return *ChastiTelaScene::Of(GetWorld()).library; }
 
+void LibraryWindow::ControllObjectsOff(bool b) {
+    for (const engine::Ref<engine::Object>& object : objectsToOff) Show(object, b);
+}
+
 void LibraryWindow::View() {
     Show(window, true);
     nowView = true;
+    ControllObjectsOff(false);
     LibraryCreatures& library = Library();
     if (library.allCreatures().empty()) library.LoadLibrary();
     if (libraryViewed) {
@@ -143,6 +157,22 @@ void LibraryWindow::View() {
     }
     StartTask(BuildList());
     libraryViewed = true;
+}
+
+void LibraryWindow::ViewLibrary() {
+    Training* tutorial = training.TryGet();
+    if (!tutorial) {
+        ViewLibraryEnd();
+        return;
+    }
+    // The tutorial's object waits inactive for the first opening; its start runs the check, which
+    // shows the slides once and then (also when they were seen before) opens the library.
+    engine::Object& object = tutorial->GetObject();
+    if (!object.ActiveSelf()) {
+        object.SetActive(true);
+    } else {
+        tutorial->Start();
+    }
 }
 
 void LibraryWindow::ViewLibraryEnd() {
@@ -200,6 +230,7 @@ void LibraryWindow::Hide() {
     Click();
     nowView = false;
     Show(window, false);
+    ControllObjectsOff(true);
 }
 
 void LibraryWindow::ClearList() {
@@ -363,9 +394,45 @@ void LibraryWindow::StartGame() {
     Show(detail, false);
     Show(window, false);
     nowView = false;
+    ControllObjectsOff(true);
     LibraryCreatures::StartGame(shown);
-    // The editor of the chosen creature, also when the editor is open with another.
+    if (MyFramework::Scenes::SceneNow() == MyFramework::Scene::Redactor && editor::Spauwn::spauwn) {
+        LoadCreatureInRedactor(GetWorld());
+        return;
+    }
     MyFramework::Scenes::LoadSceneAsync(MyFramework::Scene::Redactor, false);
+}
+
+void LibraryWindow::LoadCreatureInRedactor(engine::World& world) {
+    // Every placed part goes at once, its mirrored twin first, so the rebuild finds none of them.
+    const std::vector<engine::Ref<editor::Cube>> placed = editor::AllObjects::objects;
+    for (const engine::Ref<editor::Cube>& ref : placed) {
+        editor::Cube* part = ref.TryGet();
+        if (!part) continue;
+        if (engine::Object* twin = part->child0.TryGet(); twin && !twin->BeingDestroyed()) engine::DestroyImmediate(*twin);
+        if (editor::Cube* still = ref.TryGet(); still && !still->GetObject().BeingDestroyed())
+            engine::DestroyImmediate(still->GetObject());
+    }
+    editor::ColorGenerator::CloseAll();
+    if (editor::Spauwn* setup = editor::Spauwn::spauwn.TryGet(); setup && &setup->GetWorld() == &world) setup->StartRoutine();
+    editor::CubeC::HideInterfase();
+}
+
+void LibraryWindow::SyncToMaxDNA(engine::World& world) {
+    if (MyFramework::Scenes::SceneNow() != MyFramework::Scene::Redactor || !SavesManager::IsMultiplayer()) return;
+    const std::int32_t planet = SavesManager::GetPlanet();
+    if (SavesManager::HasCreature(planet)) {
+        const Creature stored = SavesManager::LoadCreature(planet, false);
+        if (stored.statistic.level[0] >= kSyncFromLevel) {
+            const std::int32_t best = SavesManager::GetMaxTotalDnk(SavesManager::SaveFile());
+            const std::int32_t own = LibraryCreatures::GetTotalDNK(stored.statistic.dnk, stored.chast);
+            editor::Spauwn::dnk = LibraryCreatures::SyncedFreeDnk(editor::Spauwn::dnk, own, best);
+            editor::EditorLinks::ShowBalance(world);
+        }
+    }
+    if (editor::Spauwn* setup = editor::Spauwn::spauwn.TryGet())
+        if (auto shaper = setup->GetObject().GetComponent<editor::MonstrChange>())
+            if (engine::Object* button = shaper->syncDNACreatureButton.TryGet()) button->SetActive(false);
 }
 
 void LibraryWindow::PlayMaxLevel() {
@@ -916,6 +983,14 @@ LibraryWindow& LibraryWindow::Build(engine::World& world) {
     library.fileManager = RefTo(BuildFileBrowser(canvas, library));
     BuildPreview(canvas, library);
     BuildPicturePanel(canvas, library);
+    // The tutorial of the first opening, inactive until the library button starts it.
+    engine::Object& tutorial = world.CreateObject("LibraryTraining", &canvas.Object());
+    tutorial.SetActive(false);
+    auto& slides = tutorial.AddComponent<Training>();
+    slides.trainingTextInFile = kTrainingText;
+    slides.trainingSave = kTrainingSave;
+    slides.endTraining.emplace_back(RefTo(library), &LibraryWindow::ViewLibraryEnd);
+    library.training = RefTo(slides);
     return library;
 }
 
@@ -978,7 +1053,7 @@ void ShowShareSheet(const platform::Image& picture, const std::string& text, std
 void InstallLibraryScreens(platform::DeviceGallery::PermissionSetting permission) {
     platform::DeviceGallery::Current().Configure({}, permission);
     ShareImage::SetSheet(ShowShareSheet);
-    ChastiTelaScene::openLibrary = [](engine::World& world) { LibraryWindow::Of(world).ViewLibraryEnd(); };
+    ChastiTelaScene::openLibrary = [](engine::World& world) { LibraryWindow::Of(world).ViewLibrary(); };
 }
 
 }  // namespace vantrel::content

@@ -34,6 +34,13 @@
 namespace vantrel::content {
 
 class FileBrowser;
+}  // namespace vantrel::content
+
+namespace vantrel {
+class Training;
+}  // namespace vantrel
+
+namespace vantrel::content {
 
 /// One card of the list (`CreatureFromLibrary`: "creature from the library"): a tap opens the
 /// creature's detail panel.
@@ -56,6 +63,9 @@ public:
     static constexpr float kCardWidth = 196.0f;
     static constexpr float kCardHeight = 216.0f;
     static constexpr int kCardsPerRow = 5;
+    /// The library's tutorial: its slides (node "trainings") and the settings bool marking it seen.
+    static constexpr const char* kTrainingText = "Библиотека";
+    static constexpr const char* kTrainingSave = "TrainingLibrary";
 
     /// The window of `world`'s scene, built when missing.
     static LibraryWindow& Of(engine::World& world);
@@ -63,11 +73,18 @@ public:
     static LibraryWindow& Build(engine::World& world);
 
     // ---- The window
+    /// The library button: the tutorial on the first opening, then `ViewLibraryEnd`.
+    void ViewLibrary();
     /// The library's opening: in the editor the edited creature is saved first when it differs
     /// from the stored one (asked when the library has creatures), then `View`.
     void ViewLibraryEnd();
     void View();
     void Hide();
+    /// Shows (true) or hides every present object of `objectsToOff`.
+    void ControllObjectsOff(bool b);
+    /// The scene's interface, hidden while the window is open: under the window's shade it would
+    /// only cost drawing. Set by the scene.
+    std::vector<engine::Ref<engine::Object>> objectsToOff;
     /// Whether the list build has finished (every card is shown).
     bool EndView() const { return endView; }
     /// The card of a planet's creature, when shown.
@@ -77,6 +94,8 @@ public:
     // ---- The detail panel
     void SetCreature(std::int32_t planet);
     void HideDetail();
+    /// Plays the shown creature: in the editor it is loaded into the open editor, elsewhere the
+    /// editor scene opens with it.
     void StartGame();
     void PlayMaxLevel();
     void Rename();
@@ -100,6 +119,15 @@ public:
 
     /// Runs `action` once the gallery permission is granted, after the boxes that ask for it.
     void ViewCheckPermission(float wait, std::function<void()> action);
+
+    // ---- The editor
+    /// Loads the current planet's creature into the open editor of `world`: every placed part
+    /// goes at once, the colour pickers close, the editor's set-up runs again and the part panel
+    /// slides away.
+    static void LoadCreatureInRedactor(engine::World& world);
+    /// The multiplayer editor's DNA sync: a creature of level 50 or more gets free DNA that brings
+    /// its worth to the slot's best; the sync button then hides (at any level).
+    static void SyncToMaxDNA(engine::World& world);
 
     // ---- Set up by Build
     engine::Ref<engine::Object> window;
@@ -128,6 +156,7 @@ public:
     engine::Ref<engine::ui::RawImage> pictureImage;
     engine::Ref<engine::ui::Text> pictureName;
     engine::Ref<FileBrowser> fileManager;
+    engine::Ref<Training> training;
 
 private:
     LibraryCreatures& Library() const;

@@ -7,7 +7,9 @@
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
 #include "framework/core/game_constants.h"
+#include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
+#include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/log/log_sink.h"
 #include "storage/cloud/cloud.h"
@@ -15,6 +17,8 @@
 #include "storage/prefs/player_prefs.h"
 #include "storage/prefs/user_id.h"
 #include "storage/saves/creature_store.h"
+#include "storage/saves/screenshot.h"
+#include "storage/saves/share_image.h"
 
 namespace vantrel {
 namespace {
@@ -26,6 +30,8 @@ constexpr const char* kCloudSaveKey = "CloudSave";
 constexpr const char* kCountStartGame = "CountStartGame";
 constexpr const char* kLastStartGameTime = "LastStartGameTime";
 constexpr int kStartsBeforeOffer = 10;
+/// The widest picture the share button takes of the view.
+constexpr int kShareWidth = 1280;
 
 void AutentificationEnd(Cloud::AutentificationResult result, const MainData& ledger);
 void RestoreResult(Cloud::RestoreSaveResult result, const MainData& ledger);
@@ -165,6 +171,42 @@ void ChastiTelaScene::ErrorCloudSave() {
 void ChastiTelaScene::ViewLibrary() {
     MyFramework::GameConstants::PlayPressButtonSound();
     if (openLibrary) openLibrary(GetWorld());
+}
+
+void ChastiTelaScene::Share() {
+    MyFramework::GameConstants::PlayPressButtonSound();
+    int w = MyFramework::MyScreen::width;
+    int h = MyFramework::MyScreen::height;
+    if (w > kShareWidth) {
+        h = static_cast<int>(static_cast<float>(h) / static_cast<float>(w) * static_cast<float>(kShareWidth));
+        w = kShareWidth;
+    }
+    if (w <= 0 || h <= 0) return;
+    Screenshot* shooter = Screenshot::screenshot;
+    if (!shooter || &shooter->GetWorld() != &GetWorld()) shooter = &GetObject().AddComponent<Screenshot>();
+    const bool editor = MyFramework::Scenes::SceneNow() == MyFramework::Scene::Redactor;
+    PictureRef picture;
+    try {
+        picture = editor ? shooter->GetImage(h, h, true, false, false, false)
+                         : shooter->GetImage(w, h, false, false, false, false);
+    } catch (const std::exception& error) {
+        platform::LogWarning("share", std::string("the view could not be pictured: ") + error.what());
+    }
+    if (!picture) {
+        MyFramework::ScreenMessage::PopUpMessage("Ошибка картинки", 1.5f, "");
+        return;
+    }
+    const std::int32_t planet = SavesManager::GetPlanet();
+    std::string text;
+    if (editor) {
+        text = MyFramework::XmlIO::ReadString("texts", "Уровень", "text") + " " + std::to_string(SavesManager::GetLevel(planet)) +
+               "!\n" + MyFramework::XmlIO::ReadString("texts", "Расту", "text");
+    } else {
+        text = MyFramework::XmlIO::ReadString("texts", "Не пугает", "text");
+    }
+    platform::Image pixels = picture->Pixels();
+    Screenshot::DestroyTexture(picture);
+    ShareImage::Share(std::move(pixels), std::move(text), SavesManager::GetNameCreature(planet), ImageFormat::PNG);
 }
 
 void ChastiTelaScene::SendNewTime() {

@@ -144,6 +144,10 @@ public:
     void ViewLibrary();
     /// Opens the library's window in a scene; the game's screens install it.
     static inline std::function<void(engine::World&)> openLibrary;
+    /// The scene's share button: a picture of the view (in the editor a square one of the
+    /// creature at its level, elsewhere the screen at most 1280 wide) with a line of text, to the
+    /// share sheet.
+    void Share();
     /// The settings' language button: the click, then the language panel.
     void ViewLanguagePanel();
 

@@ -43,6 +43,12 @@ std::int32_t LibraryCreatures::GetTotalDNK(std::int32_t dnk, const std::vector<C
     return ChastiTela::Current().GetTotalDNK(dnk, parts);
 }
 
+std::int32_t LibraryCreatures::SyncedFreeDnk(std::int32_t freeDnk, std::int32_t own, std::int32_t best) {
+    // The worths are at most 2147483646, so the sums fit 64 bits with room to spare.
+    const std::int64_t synced = std::int64_t{freeDnk} + std::int64_t{best} - std::int64_t{own};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(synced, 0, 2147483646));
+}
+
 bool LibraryCreatures::LibraryFull() const {
     const bool full = SavesManager::GetCountAllLibraryCreature(SavesManager::SaveFile()) >= SavesManager::maxCountCreature;
     if (full) Toast(kFullKey);

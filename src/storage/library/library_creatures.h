@@ -91,6 +91,10 @@ public:
     /// Free DNA plus the worth of every part and its upgrades, kept within 0..2147483646.
     static std::int32_t GetTotalDNK(std::int32_t dnk, const std::vector<ChastParameters>& parts);
 
+    /// The editor's free DNA after the multiplayer DNA sync: raised by what the creature's worth
+    /// `own` lacks of the slot's best `best`, or lowered by its excess (not below 0).
+    static std::int32_t SyncedFreeDnk(std::int32_t freeDnk, std::int32_t own, std::int32_t best);
+
     /// Whether the slot holds its limit of library creatures (then toasts so).
     bool LibraryFull() const;
     /// Stamps, stores and lists a new creature under a fresh planet id; returns its container.

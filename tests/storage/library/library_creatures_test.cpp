@@ -162,6 +162,17 @@ TEST(LibraryTotals, CountFreeDnaFromZeroAndStayBelowTheIntLimit) {
     EXPECT_EQ(LibraryCreatures::GetTotalDNK(2147483647, {part}), 2147483646);
 }
 
+TEST(LibraryTotals, TheDnaSyncMeetsTheBestWorthFromBelowAndAboveButNotBelowZero) {
+    struct Case {
+        std::int32_t freeDnk, own, best, synced;
+    };
+    for (const Case c : {Case{100, 1000, 1500, 600}, Case{700, 1500, 1000, 200}, Case{100, 1500, 1000, 0}, Case{40, 900, 900, 40},
+                         Case{2147483000, 0, 2147483646, 2147483646}}) {
+        EXPECT_EQ(LibraryCreatures::SyncedFreeDnk(c.freeDnk, c.own, c.best), c.synced)
+            << c.freeDnk << " free, worth " << c.own << ", best " << c.best;
+    }
+}
+
 TEST(LibraryBytes, EqualOnlyWhenBothArePresentAndMatch) {
     const std::vector<std::uint8_t> a{1, 2, 3}, b{1, 2, 3}, c{1, 2}, d{1, 2, 4};
     EXPECT_TRUE(LibraryCreatures::EqaulArray(&a, &b));
