@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -47,6 +49,67 @@ constexpr glm::vec3 kPanelsAside{500, 0, 0};
 float MoveToward(float from, float to, float maxStep) {
     if (std::fabs(to - from) <= maxStep) return to;
     return from + (to > from ? maxStep : -maxStep);
+}
+
+/// A part on the body and the body vertex nearest to it as seen from the front, taken before a
+/// reshape: the part keeps
+/// its place on the surface by moving as that vertex moves (the tail and the mouth with the
+/// body's ends, a flank part with its flank).
+struct PartAnchor {
+    engine::Ref<Cube> part;
+    std::size_t vertex = 0;
+    glm::vec3 was{0.0f};
+};
+
+/// The body's vertices where they stand in the world now.
+std::vector<glm::vec3> BodySurface(const NewBehaviourScript1& deformer) {
+    std::vector<glm::vec3> surface;
+    if (!deformer.q) return surface;
+    const glm::mat4 toWorld = deformer.GetObject().transform.LocalToWorld();
+    surface.reserve(deformer.q->Vertices().size());
+    for (const engine::Vertex& vertex : deformer.q->Vertices()) surface.emplace_back(toWorld * glm::vec4(vertex.position, 1.0f));
+    return surface;
+}
+
+/// Anchors every main part placed on the body under `root` (a part that a shape change took off
+/// the body stays anchored, so the next change can bring it back); a part in a finger's hold or
+/// never placed is left to its own snapping.
+std::vector<PartAnchor> AnchorParts(engine::Object& root, const std::vector<glm::vec3>& surface) {
+    std::vector<PartAnchor> anchors;
+    if (surface.empty()) return anchors;
+    for (const engine::Ref<Cube>& part : root.GetComponentsInChildren<Cube>(false)) {
+        if (!part->glav || part->nagatie || !(part->installed || part->firstInstall) || part->GetObject().BeingDestroyed())
+            continue;
+        const glm::vec3 at = part->GetObject().transform.Position();
+        std::size_t nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t v = 0; v < surface.size(); ++v) {
+            // Nearest as the body is seen from the front: the parts snap along the view.
+            const glm::vec2 d = glm::vec2(surface[v]) - glm::vec2(at);
+            const float distance = glm::dot(d, d);
+            if (distance < best) {
+                best = distance;
+                nearest = v;
+            }
+        }
+        anchors.push_back({part, nearest, surface[nearest]});
+    }
+    return anchors;
+}
+
+/// Moves each anchored part in the body's plane as far as its vertex moved; the parts then snap
+/// onto the new surface while the shape settles.
+void CarryParts(const std::vector<PartAnchor>& anchors, const std::vector<glm::vec3>& surface) {
+    for (const PartAnchor& anchor : anchors) {
+        Cube* part = anchor.part.TryGet();
+        if (!part || anchor.vertex >= surface.size()) continue;
+        const glm::vec3 moved = surface[anchor.vertex] - anchor.was;
+        if (std::fabs(moved.x) < 1e-6f && std::fabs(moved.y) < 1e-6f) continue;
+        engine::Transform& transform = part->GetObject().transform;
+        const glm::vec3 at = transform.Position();
+        transform.SetPosition({at.x + moved.x, at.y + moved.y, at.z});
+        part->chastUpdate = true;
+    }
 }
 
 float FrameTime() { return static_cast<float>(engine::Runtime::Current().Time().DeltaTime()); }
@@ -179,6 +242,8 @@ void MonstrChange::Shirina0(std::int32_t i, CreatureTeloData& creatureTeloData) 
 }
 
 void MonstrChange::Transformation2(CreatureTeloData& creatureTeloData) {
+    NewBehaviourScript1* shaped = nbs.TryGet();
+    const std::vector<PartAnchor> anchors = shaped ? AnchorParts(GetObject(), BodySurface(*shaped)) : std::vector<PartAnchor>{};
     DlinaChange(dl0, creatureTeloData);
     for (std::size_t k = 0; k < sk.size(); ++k) {
         if (engine::Object* handle = sk[k].TryGet()) handle->transform.SetLocalScale({r0[k], 1, 1});
@@ -187,6 +252,7 @@ void MonstrChange::Transformation2(CreatureTeloData& creatureTeloData) {
     if (NewBehaviourScript1* deformer = nbs.TryGet()) {
         deformer->Deform2(creatureTeloData.koefNow, creatureTeloData.force, creatureTeloData);
         deformer->ReColc();
+        CarryParts(anchors, BodySurface(*deformer));
     }
 }
 

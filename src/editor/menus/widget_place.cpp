@@ -111,9 +111,10 @@ void WidgetModel::Place() {
     const glm::vec3 at = camera->ScreenToWorld(centre * pixelsPerUnit, distance, target);
     const glm::vec3 beside = camera->ScreenToWorld(centre * pixelsPerUnit + glm::vec2(pixelsPerUnit, 0), distance, target);
     const float worldPerUnit = glm::length(beside - at);
+    const glm::vec3 along = worldPerUnit > 0.0f ? (beside - at) / worldPerUnit : glm::vec3(1, 0, 0);
     const float size = unitSize * worldPerUnit * placement.scale.x;
     const glm::quat facing = camera->GetObject().transform.Rotation() * engine::EulerToRotation(euler);
-    GetObject().transform.SetWorldPose(at, facing, glm::vec3(size));
+    GetObject().transform.SetWorldPose(at + along * worldShiftX, facing, glm::vec3(size));
 }
 
 void WidgetModel::OnLateFrame() { Place(); }

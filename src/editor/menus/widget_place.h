@@ -48,6 +48,8 @@ public:
     float unitSize = 60;
     /// World units toward the camera from the canvas plane.
     float lift = 0.5f;
+    /// World units along the canvas's x, after `offset` (a model's own icon offset).
+    float worldShiftX = 0;
     /// The model's turn relative to the camera, euler degrees (the camera's own turn included).
     glm::vec3 euler{0, 0, 0};
 

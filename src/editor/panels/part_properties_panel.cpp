@@ -14,6 +14,7 @@
 #include "editor/panels/part_panel_controller.h"
 #include "editor/parts/placed_part.h"
 #include "engine/scene/world.h"
+#include "framework/ui-effects/canvas_scaling.h"
 #include "platform/log/log_sink.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ constexpr float kBackdropZ = -4.0f;
 /// wider), and how far the part stands in front of the frame toward the camera (world units).
 constexpr float kPreviewFill = 0.6f;
 constexpr float kPreviewLift = 0.5f;
+/// World units the preview moves right per unit of its part's icon offset (times the canvas scale).
+constexpr float kIconShift = 0.045f;
 /// The stored form of a contour width: the parts keep it times this.
 constexpr float kContourStored = 0.99f;
 
@@ -60,6 +63,7 @@ void ShowPreview(engine::Object& preview, engine::Object& frame) {
     const glm::vec3 middle = box ? glm::mat3_cast(engine::EulerToRotation(turn)) * box->Centre() : glm::vec3(0.0f);
     place->offset = {-middle.x * place->unitSize, -middle.y * place->unitSize, 0.0f};
     place->lift = kPreviewLift;
+    place->worldShiftX = Svoictva::sdvigfl * kIconShift * MyFramework::MyScaleCanvas::scaleCanvas;
     place->euler = turn;
     place->Place();
 }

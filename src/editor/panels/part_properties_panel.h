@@ -52,7 +52,8 @@ public:
     static inline glm::vec3 panel0Pos{kFrameHiddenX, -115.0f, 0.0f};
     /// The material slot being edited, 1-based.
     static inline std::int32_t svetNum = 1;
-    /// Vertical offset of the current catalogue preview (its part's icon offset).
+    /// The current catalogue preview's icon offset (its part's `iconSdvig`): the preview stands
+    /// `sdvigfl` x 0.045 x the canvas scale world units right of the frame's middle.
     static inline float sdvigfl = 0.0f;
     /// The scene objects "Updt", "Delete" and "Trebovania" (upgrade, delete, requirements buttons).
     static inline engine::Ref<engine::ui::RectTransform> upgt, delete_, treb;

@@ -265,6 +265,11 @@ bool KeyboardFocus::Reachable(const Selectable& widget) {
     if (!Usable(&widget)) return false;
     const auto where = Place(const_cast<Selectable&>(widget));
     if (!where) return false;
+    // A panel slid out of view keeps its widgets where no pointer reaches.
+    const glm::vec2 screen = glm::vec2(Canvas::ScreenSize());
+    const bool sized = screen.x > 0.0f && screen.y > 0.0f;
+    if (sized && (where->centre.x < 0.0f || where->centre.y < 0.0f || where->centre.x >= screen.x || where->centre.y >= screen.y))
+        return false;
     const auto hit = PointerRouter::HitTest(where->centre);
     return hit && PressTaker(&hit->graphic->GetObject()) == &widget;
 }

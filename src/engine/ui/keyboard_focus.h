@@ -9,9 +9,10 @@
 ///   - Enter / Space: presses the focused widget (`Selectable::OnSubmitKey`);
 ///   - Escape: presses the topmost reachable button marked `cancel` (a box's back or cancel
 ///     button); without one it drops the focus.
-/// Only widgets a pointer could press take the focus: interactable, running, on a running canvas
-/// and not covered where their centre is (a box's backdrop keeps the keys inside the box). While
-/// an input field is being typed in, it keeps the keys to itself. Main thread only.
+/// Only widgets a pointer could press take the focus: interactable, running, on a running canvas,
+/// with their centre on the screen (a panel slid out of view keeps none) and not covered there (a
+/// box's backdrop keeps the keys inside the box). While an input field is being typed in, it keeps
+/// the keys to itself. Main thread only.
 
 #include "engine/input/input_state.h"
 #include "engine/render/sprite.h"

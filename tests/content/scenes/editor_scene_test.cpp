@@ -1,12 +1,14 @@
 #include "content/scenes/editor_scene.h"
 
 #include "content/creature/body_skins.h"
+#include "content/ui/ui_sprites.h"
 #include "creature/model/creature_bytes.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/body/body_shaper.h"
+#include "editor/menus/ring_button.h"
 #include "editor/menus/widget_place.h"
 #include "editor/panels/creature_info_panel.h"
 #include "editor/panels/part_panel_controller.h"
@@ -17,15 +19,18 @@
 #include "editor/scene/editor_setup.h"
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "framework/core/layer_masks.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/canvas_scaling.h"
@@ -38,6 +43,7 @@
 #include "support/runtime_fixture.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include <glm/gtc/quaternion.hpp>
@@ -298,6 +304,58 @@ TEST_F(EditorScene, TheBodyIsDrawnAsItIsShapedAtEveryLength) {
     EXPECT_LT(DrawnAwayFromShape(), 1e-3f);
 }
 
+/// Where the body's outline as seen from the front ends on the midline beyond `part` (above for a
+/// part above the middle, below otherwise): a ray along the midline through the body's middle
+/// plane; nothing when it misses.
+std::optional<float> BodyEndBeyond(engine::World& world, const EditorCube& part) {
+    const glm::vec3 at = part.GetObject().transform.Position();
+    const float d = at.y > 0 ? -1.0f : 1.0f;
+    const auto hit = engine::Physics3D::Raycast(world, {0, at.y - 6.0f * d, 0}, {0, d, 0}, 20.0f,
+                                                MyFramework::LayerMasks::Creature);
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+}
+
+// Widening and lengthening the body by its segment handles and sliders carries the tail and the
+// mouth out to its new ends; narrowing and shortening brings them back in.
+TEST_F(EditorScene, TheTailAndTheMouthStayOnTheBodysEndsAsItIsShaped) {
+    Open();
+    Frames(10);
+    const std::vector<EditorCube*> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    EditorCube& tail = *parts[0];
+    EditorCube& mouth = *parts[1];
+    vantrel::editor::MonstrChange& shaper = *vantrel::editor::MonstrChange::monstrChange;
+    vantrel::editor::CubeC& sliders = *vantrel::editor::CubeC::cubeC;
+    std::map<EditorCube*, float> gap;
+    for (EditorCube* part : {&tail, &mouth}) {
+        const std::optional<float> end = BodyEndBeyond(world(), *part);
+        ASSERT_TRUE(end);
+        gap[part] = part->GetObject().transform.Position().y - *end;
+    }
+    for (const float slider : {255.0f, 0.0f, 160.0f}) {
+        SCOPED_TRACE(slider);
+        shaper.ClickOnMonstr();  // the skeleton shows
+        for (std::int32_t segment = 0; segment < vantrel::editor::MonstrChange::kSegments; ++segment) {
+            shaper.OnSkelet(segment, Spauwn::creatureTeloData, true);
+            sliders.sliderShirinaCreature->SetValue(slider);
+            Frames(2);
+        }
+        sliders.sliderDlCreature->SetValue(slider);
+        Frames(30);
+        for (EditorCube* part : {&tail, &mouth}) {
+            SCOPED_TRACE(part->nameChast);
+            const glm::vec3 at = part->GetObject().transform.Position();
+            const std::optional<float> end = BodyEndBeyond(world(), *part);
+            ASSERT_TRUE(end);
+            EXPECT_TRUE(part->installed) << "on the body";
+            EXPECT_NEAR(at.x, 0.0f, 1e-3f) << "on the midline";
+            EXPECT_NEAR(at.y - *end, gap[part], 0.1f) << "where it was on the body's end";
+            EXPECT_EQ(part->materialType, vantrel::editor::MaterialType::Simple) << "in its own colours, not red";
+        }
+    }
+}
+
 /// The editor scene drawn offscreen at 1280 x 720.
 class EditorSceneDrawing : public engine_test::UiFixture {
 protected:
@@ -410,6 +468,40 @@ TEST_F(EditorSceneDrawing, AChosenPartShowsItsPreviewInThePanelsFrame) {
     const engine::ui::UiRect frame = panel->toblack->GetComponent<engine::ui::RectTransform>()->CanvasRect();
     const float pixelsPerUnit = float(kWidth) / 1280.0f;
     EXPECT_TRUE(frame.Contains(at / pixelsPerUnit)) << "at " << at.x << ", " << at.y;
+}
+
+/// The pixels of `shot` in the band round `area` (canvas units, 1280 x 720) where the keyboard's
+/// frame is drawn that are of the frame's colour.
+int FramePixelsRound(const platform::Image& shot, const engine::ui::UiRect& area) {
+    const float m = engine::ui::KeyboardFocus::frameMargin;
+    const glm::vec4 warm = engine::ui::KeyboardFocus::frameColour;
+    int count = 0;
+    for (int x = int(area.min.x - m - 1); x <= int(area.min.x + area.size.x + m + 1); ++x)
+        for (int y = int(area.min.y - m - 1); y <= int(area.min.y + area.size.y + m + 1); ++y) {
+            const bool inside = x > area.min.x + 2 && x < area.min.x + area.size.x - 2 && y > area.min.y + 2 &&
+                                y < area.min.y + area.size.y - 2;
+            if (inside || x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            const std::uint8_t* p = shot.Pixel(x, shot.height - 1 - y);
+            const auto near = [](std::uint8_t a, float b) { return std::abs(int(a) - int(b * 255.0f)) < 40; };
+            count += near(p[0], warm.r) && near(p[1], warm.g) && near(p[2], warm.b);
+        }
+    return count;
+}
+
+// A ring's buttons show the keyboard's frame as the tabs do, in front of their discs.
+TEST_F(EditorSceneDrawing, TheKeyboardFrameShowsRoundAFocusedRingButton) {
+    InstallKeyboardFocusLook();  // the game's rounded frame
+    for (int i = 0; i < 10; ++i) Frame();
+    engine::ui::Selectable* ringButton = nullptr;
+    for (engine::ui::Selectable* candidate : engine::ui::KeyboardFocus::Candidates())
+        if (candidate->GetObject().GetComponent<vantrel::editor::ButtonObj>() && !ringButton) ringButton = candidate;
+    ASSERT_NE(ringButton, nullptr) << "the open ring's buttons take the focus";
+    engine::ui::KeyboardFocus::SetFocus(engine::Ref<engine::ui::Selectable>(ringButton));
+    Frame();
+    const platform::Image shot = Shot();
+    testing_render::SaveScreenshot(shot, "editor-ring-focus-1280x720");
+    const engine::ui::UiRect area = ringButton->GetObject().GetComponent<engine::ui::RectTransform>()->CanvasRect();
+    EXPECT_GT(FramePixelsRound(shot, area), int(area.size.x)) << "a frame round the button";
 }
 
 }  // namespace

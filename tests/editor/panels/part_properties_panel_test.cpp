@@ -1,5 +1,6 @@
 #include "editor/panels/part_properties_panel.h"
 
+#include "editor/menus/widget_place.h"
 #include "editor/panels/part_panel_controller.h"
 #include "editor/parts/placed_part.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/text/shipped_tables.h"
 #include "framework/text/xml_io.h"
+#include "framework/ui-effects/canvas_scaling.h"
 #include "support/runtime_fixture.h"
 
 namespace vantrel::editor {
@@ -89,10 +91,15 @@ TEST_F(PartPanel, ANewSelectionSlidesOutRefillsAndComesBackButTheSameOneDoesNot)
     panel->magaz = true;
     panel->objChast = preview.SelfRef();
     panel->smena = true;
+    Svoictva::sdvigfl = 10.0f;  // the part's icon offset
     Settle();
     EXPECT_EQ(Svoictva::posC, Svoictva::pos0 - glm::vec3(500, 0, 0)) << "a catalogue preview keeps the part sliders out";
     EXPECT_EQ(Svoictva::panel0Pos.x, Svoictva::kFrameShownX) << "and shows the preview frame";
     EXPECT_EQ(preview.Parent(), &*panel->toblack);
+    auto place = preview.GetComponent<WidgetModel>();
+    ASSERT_TRUE(place);
+    EXPECT_NEAR(place->worldShiftX, 10.0f * 0.045f * MyFramework::MyScaleCanvas::scaleCanvas, 1e-6f)
+        << "moved by its icon offset";
     EXPECT_FALSE(panel->magaz);
 }
 

@@ -90,6 +90,7 @@ TEST_F(KeyboardFocusTest, TabWalksTheScreenInReadingOrderAndArrowsGoToTheNearest
     MakeButton(*canvas, "A", 300, 505);
     MakeButton(*canvas, "D", 300, 300);
     MakeButton(*canvas, "B", 600, 495);
+    MakeButton(*canvas, "SlidOut", 1500, 500);  // a panel slid past the right edge: no pointer reaches it
     Frame();
     std::vector<std::string> order;
     for (int i = 0; i < 6; ++i) {
