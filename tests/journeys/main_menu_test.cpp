@@ -443,10 +443,13 @@ TEST_P(MenuBubbleBounds, TheBubblesStayWholeOnTheScreenAndClearOfTheTitle) {
     ExpectWhole("after a drag to the corner");
     player.Screenshot("menu-bubbles-after-a-drag-" + std::to_string(player.Size().width) + "x" +
                       std::to_string(player.Size().height));
+    const glm::vec3 playAt = player.Find("Play")->transform.Position();
     for (int minute = 0; minute < 4; ++minute) {
         player.Seconds(15.0);
         ExpectWhole("after " + std::to_string(15 * (minute + 1)) + " s");
     }
+    // The creatures swimming into it glance off: Play is where the player left it.
+    EXPECT_LT(glm::length(player.Find("Play")->transform.Position() - playAt), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuBubbleBounds,

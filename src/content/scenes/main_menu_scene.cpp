@@ -139,6 +139,9 @@ struct BubbleSpec {
 };
 
 constexpr float kBubbleDrag = 1.2f;
+/// Far heavier than any demo creature, so one swimming into a bubble glances off it rather than
+/// shoving it across the menu; the finger sets a bubble's speed itself, whatever its mass.
+constexpr float kBubbleMass = 1000.0f;
 constexpr float kCaptionSize = 0.52f;
 
 engine::Object& AddBubble(engine::World& world, engine::Object& parent, const BubbleSpec& spec) {
@@ -151,6 +154,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     auto& body = bubble.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0.0f);
     body.SetLinearDrag(kBubbleDrag);
+    body.SetMass(kBubbleMass);
     body.SetFreezeRotation(true);
     bubble.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f * spec.size);
 
