@@ -6,8 +6,12 @@
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/planet_scene.h"
 #include "content/templates/control_choice.h"
+#include "creature/combat/specifications.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
@@ -18,6 +22,7 @@
 #include "storage/saves/creature_store.h"
 #include "storage/saves/settings_record.h"
 #include "ui/menus/buttons_control.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_tooltip.h"
 #include "ui/services/background_music.h"
@@ -135,6 +140,38 @@ TEST_F(MenuJourney, OnlineWithoutACreatureOpensTheEditorAndTheMatchSaysItIsNotHe
     Settle();
     ASSERT_TRUE(TapBubble("MultiPlayer"));
     ASSERT_TRUE(Until([&] { return MyFramework::Scenes::SceneNow() == Scene::Redactor; })) << "no editor";
+}
+
+TEST_F(MenuJourney, TheDemoCreaturesSwimInViewBehindTheBubbles) {
+    const auto& bots = vantrel::menus::MainMenu::bots;
+    ASSERT_FALSE(bots.empty());
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    const glm::vec2 screen{float(player.Size().width), float(player.Size().height)};
+    int samplesWithOne = 0;
+    std::vector<int> drawnTimes(bots.size(), 0);
+    constexpr int kSamples = 30;
+    for (int second = 0; second < kSamples; ++second) {
+        player.Seconds(1.0);
+        bool any = false;
+        for (std::size_t i = 0; i < bots.size(); ++i) {
+            const vantrel::Specifications* bot = bots[i].TryGet();
+            ASSERT_TRUE(bot) << "demo creature " << i << " is gone after " << second << " s";
+            const glm::vec3 at = camera->WorldToScreen(bot->GetObject().transform.Position(), screen);
+            const bool inView = at.x >= 0.0f && at.y >= 0.0f && at.x <= screen.x && at.y <= screen.y;
+            int drawn = 0;
+            for (const auto& renderer : bot->GetObject().GetComponentsInChildren<engine::RendererComponent>())
+                drawn += renderer->IsVisible() ? 1 : 0;
+            if (inView && drawn > 0) {
+                any = true;
+                ++drawnTimes[i];
+            }
+        }
+        samplesWithOne += any ? 1 : 0;
+        if (second == 10) player.Screenshot("menu-demo-creatures-1280x720");
+    }
+    EXPECT_GE(samplesWithOne, kSamples * 2 / 3) << "a demo creature is on the screen most of the time";
+    for (std::size_t i = 0; i < bots.size(); ++i) EXPECT_GT(drawnTimes[i], 0) << "demo creature " << i << " never came into view";
 }
 
 TEST_F(MenuJourney, ADragMovesABubbleWithoutOpeningItsRing) {
@@ -350,6 +387,76 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
         Settle();
     }
 }
+
+/// The first ring's bubbles on a screen of each shape: whole on the screen and clear of the title
+/// while they float, after one is flung at a corner, and after a long wait.
+class MenuBubbleBounds : public MenuJourney, public testing::WithParamInterface<ScreenSize> {
+protected:
+    MenuBubbleBounds() : MenuJourney(GetParam()) {}
+
+    /// Each bubble's circle on the screen lies inside it and below the title.
+    void ExpectWhole(const std::string& when) {
+        const ScreenSize size = player.Size();
+        const engine::Camera* camera = engine::Camera::Main();
+        ASSERT_TRUE(camera);
+        const glm::vec2 screen{float(size.width), float(size.height)};
+        engine::Object* title = player.Find("Title");
+        ASSERT_TRUE(title);
+        const auto canvas = title->GetComponentInParent<engine::ui::Canvas>();
+        const auto rect = title->GetComponent<engine::ui::RectTransform>();
+        ASSERT_TRUE(canvas && rect);
+        const float titleBottom = canvas->CanvasToScreen(rect->CanvasRect().min).y;
+        for (const char* name : {"Play", "Settings", "About", "Out"}) {
+            engine::Object* bubble = player.Find(name);
+            ASSERT_TRUE(bubble && bubble->ActiveInHierarchy()) << name << " " << when;
+            const auto* face = bubble->GetComponent<engine::SpriteRenderer>().TryGet();
+            ASSERT_TRUE(face);
+            const glm::vec3 centre = bubble->transform.Position();
+            const float radius = 0.5f * face->sprite.size.x * bubble->transform.LossyScale().x;
+            const glm::vec3 low = camera->WorldToScreen(centre - glm::vec3(radius, radius, 0.0f), screen);
+            const glm::vec3 high = camera->WorldToScreen(centre + glm::vec3(radius, radius, 0.0f), screen);
+            constexpr float kPixel = 1.5f;
+            EXPECT_GE(low.x, -kPixel) << name << " " << when;
+            EXPECT_GE(low.y, -kPixel) << name << " " << when;
+            EXPECT_LE(high.x, screen.x + kPixel) << name << " " << when;
+            EXPECT_LE(high.y, titleBottom + kPixel) << name << " under the title " << when;
+        }
+    }
+};
+
+TEST_P(MenuBubbleBounds, TheBubblesStayWholeOnTheScreenAndClearOfTheTitle) {
+    player.Seconds(1.0);
+    ExpectWhole("at the start");
+    // Quit dragged hard into the top right corner and let go there.
+    auto at = OnScreen("Out");
+    ASSERT_TRUE(at);
+    const glm::vec2 corner{float(player.Size().width) - 2.0f, float(player.Size().height) - 2.0f};
+    player.PointerMove(*at, false);
+    player.PointerDown(*at, false);
+    for (int step = 1; step <= 20; ++step) {
+        player.PointerMove(*at + (corner - *at) * (float(step) / 20.0f), false);
+        player.Frames(1);
+    }
+    player.PointerUp(corner, false);
+    player.Seconds(1.0);
+    EXPECT_FALSE(Shown("Volume")) << "a drag is no tap";
+    ExpectWhole("after a drag to the corner");
+    player.Screenshot("menu-bubbles-after-a-drag-" + std::to_string(player.Size().width) + "x" +
+                      std::to_string(player.Size().height));
+    const glm::vec3 playAt = player.Find("Play")->transform.Position();
+    for (int minute = 0; minute < 4; ++minute) {
+        player.Seconds(15.0);
+        ExpectWhole("after " + std::to_string(15 * (minute + 1)) + " s");
+    }
+    // The creatures swimming into it glance off: Play is where the player left it.
+    EXPECT_LT(glm::length(player.Find("Play")->transform.Position() - playAt), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuBubbleBounds,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 constexpr MenuScreen kMenuScreens[] = {
     {{1280, 720}, "en"}, {{1280, 720}, "de"}, {{1280, 720}, "es"}, {{1280, 720}, "fr"}, {{1280, 720}, "ko"},  {{1280, 720}, "pt"},

@@ -139,6 +139,9 @@ struct BubbleSpec {
 };
 
 constexpr float kBubbleDrag = 1.2f;
+/// Far heavier than any demo creature, so one swimming into a bubble glances off it rather than
+/// shoving it across the menu; the finger sets a bubble's speed itself, whatever its mass.
+constexpr float kBubbleMass = 1000.0f;
 constexpr float kCaptionSize = 0.52f;
 
 engine::Object& AddBubble(engine::World& world, engine::Object& parent, const BubbleSpec& spec) {
@@ -151,6 +154,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     auto& body = bubble.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0.0f);
     body.SetLinearDrag(kBubbleDrag);
+    body.SetMass(kBubbleMass);
     body.SetFreezeRotation(true);
     bubble.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f * spec.size);
 
@@ -270,7 +274,7 @@ void AddBubbles(engine::World& world, engine::Object& camera) {
 
 void AddRisingBubbles(engine::World& world, menus::MainMenu& menu) {
     RisingBubbles bubbles;
-    bubbles.place = {0.0f, -9.0f, 5.0f};  // behind the still's plane
+    bubbles.place = {0.0f, -9.0f, 9.0f};  // behind the still's plane, which is behind the creatures
     bubbles.rate = 4.0f;
     bubbles.lifetime = {6.0f, 9.0f};
     bubbles.speed = {0.6f, 1.2f};
@@ -309,7 +313,9 @@ void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPa
 
     engine::Object& plane = world.CreateObject("BlurPlane", &camera);
     plane.SetLayer(kBlurLayer);
-    plane.transform.SetLocalPosition({0.0f, 0.0f, 14.0f});
+    // Between the rising bubbles (z 9), which the still shows blurred, and the demo creatures
+    // (z 7), which stay sharp in front of it.
+    plane.transform.SetLocalPosition({0.0f, 0.0f, 18.0f});
     auto& shown = plane.AddComponent<engine::SpriteRenderer>();
     shown.colour = {1.0f, 1.0f, 1.0f, 0.0f};
     shown.flip = {false, true};

@@ -75,6 +75,8 @@ public:
     void Play();
     void BackToCreatures();
     void LeaveToMenu();
+    /// The creature buttons again, from the stored library (after a match changed its DNA).
+    void RefreshCreatures() { BuildCreatureButtons(); }
 
     /// Room list.
     void SetMapFilter(int index);

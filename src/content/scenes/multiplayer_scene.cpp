@@ -1,6 +1,7 @@
 #include "content/scenes/multiplayer_scene.h"
 
 #include "content/look/palette.h"
+#include "content/scenes/match_exit.h"
 #include "content/scenes/match_scene.h"
 #include "content/scenes/multiplayer_lobby.h"
 #include "content/scenes/music_player.h"
@@ -30,22 +31,28 @@ void BuildMultiplayerScene(engine::World& world) {
     auto canvas = ScreenCanvas(world);
     LobbyScreens& screens = BuildLobbyScreens(world, canvas);
 
+    // The pause ring and the way back to the lobby from a match, through the end-of-match offer.
+    engine::Ref<MatchExit> exitRef(AddMatchExit(world, stage.camera->GetComponent<engine::Camera>(), &screens));
+
     engine::Object& object = world.CreateObject("NetworkGameController");
     auto& controller = object.AddComponent<NetworkGameController>();
     engine::Ref<LobbyScreens> shown(screens);
-    controller.onLobby = [shown] {
+    controller.onLobby = [shown, exitRef] {
+        if (MatchExit* leaving = exitRef.TryGet()) leaving->MatchGone();
         if (LobbyScreens* s = shown.TryGet()) {
             s->ShowLobby();
             ShowMatch(s->GetWorld(), false);
         }
     };
-    controller.onRoom = [shown] {
+    controller.onRoom = [shown, exitRef] {
+        if (MatchExit* leaving = exitRef.TryGet()) leaving->EnteredMatch();
         if (LobbyScreens* s = shown.TryGet()) {
             s->HideLobby();
             ShowMatch(s->GetWorld(), true);
         }
     };
-    controller.onMessage = [shown](const multiplayer::DisconnectMessage&) {
+    controller.onMessage = [shown, exitRef](const multiplayer::DisconnectMessage&) {
+        if (MatchExit* leaving = exitRef.TryGet()) leaving->MatchGone();
         if (LobbyScreens* s = shown.TryGet()) {
             s->HideLobby();
             ShowMatch(s->GetWorld(), false);

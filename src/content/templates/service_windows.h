@@ -11,6 +11,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 
+namespace vantrel {
+class Adv;
+}
 namespace vantrel::menus {
 class MainMenu;
 }
@@ -30,6 +33,10 @@ engine::Object& BuildReviewSheet(engine::World& world);
 engine::Object& BuildLeaderboard(engine::World& world);
 /// Registers the four templates above under their names.
 void RegisterServiceWindows();
+
+/// The end-of-match offer ("Adv") on a match's screen canvas, hidden until a match is left: the
+/// bonus sentence, a watch button that stands somewhere new each time and a decline button.
+Adv& AddMatchOffer(engine::Object& canvas);
 
 /// The review prompt (AppRating), the hidden age question and the corner buttons of the main
 /// menu, on its screen canvas.

@@ -228,6 +228,7 @@ screens::Pause& BuildPauseMenu(engine::World& world, const PauseMenuSetup& setup
     auto& navigation = holder.AddComponent<Bddg>();
     auto& pause = holder.AddComponent<Pause>();
     pause.editor = setup.editor;
+    pause.multi = setup.multi;
     if (setup.editor) pause.p = 0.0f;
     pause.mainCamera = setup.camera;
 
@@ -252,7 +253,8 @@ screens::Pause& BuildPauseMenu(engine::World& world, const PauseMenuSetup& setup
     if (setup.planet)
         entries.push_back(
             {"ToEditor", "edit", "Редактор", engine::Callback<>(engine::Ref<Bddg>(navigation), &Bddg::ToRedFromGame)});
-    if (!setup.universe)
+    if (setup.multi && !setup.toLobby.Empty()) entries.push_back({"ToLobby", "back", "Лобби", setup.toLobby});
+    else if (!setup.universe)
         entries.push_back({"ToUniverse", "globe", "Вселенная", engine::Callback<>(engine::Ref<Pause>(pause), &Pause::Uny)});
     entries.push_back({"ToMainMenu", "home", "Главное меню", engine::Callback<>(engine::Ref<Pause>(pause), &Pause::MainMenu)});
     entries.push_back({"Quit", "close", "Выход", engine::Callback<>(engine::Ref<Pause>(pause), &Pause::Out), false, true});

@@ -1,11 +1,12 @@
 #pragma once
 /// The pause menu of a game scene: a pause button in the top-left corner and, while paused, the
 /// frozen world as a blurred still under a dim shade, a ring of buttons round the word "Pause"
-/// (resume, the editor on a planet, the universe, the main menu, settings, quit), a tip line
+/// (resume, the editor on a planet, the universe or online the lobby, the main menu, settings, quit), a tip line
 /// and the frames-a-second display. Settings opens a panel of the volume, graphics, energy
 /// saving, difficulty and control choices, stored at once. Main thread only.
 
 #include "engine/render/camera.h"
+#include "engine/scene/callback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -28,6 +29,10 @@ struct PauseMenuSetup {
     bool universe = false;
     /// Draw the blurred still behind the menu (the single game).
     bool still = true;
+    /// The online scene: the menu opens and closes without touching time, and `toLobby`, when
+    /// set, is the ring's way back from a match in the universe's place.
+    bool multi = false;
+    engine::Callback<> toLobby;
     /// The scene steers as the saved control scheme says (the welcome pond keeps its own).
     bool applyControl = true;
     /// Sort order of the menu's canvas (under the message boxes).

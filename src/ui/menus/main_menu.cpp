@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/keyboard_focus.h"
 #include "framework/core/my_screen.h"
 #include "framework/input/joy.h"
@@ -22,12 +23,14 @@
 #include "ui/menus/buttons_control.h"
 #include "ui/menus/menu_bubble.h"
 #include "ui/menus/menu_easing.h"
+#include "ui/menus/menu_panels.h"
 #include "ui/services/age_question.h"
 #include "ui/settings/settings.h"
 #include "world/camera/game_camera.h"
 #include "world/mobs/generation_mobs.h"
 #include "world/spawn/respaun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel::menus {
@@ -107,7 +110,31 @@ void MainMenu::Ramki() {
     }
 }
 
-void MainMenu::OnDestroyed() { Settings::Eko(); }
+std::optional<BubbleArea> MainMenu::BubbleSpace() const {
+    const auto camera = GetObject().GetComponent<engine::Camera>();
+    const glm::vec2 screen{float(MyFramework::MyScreen::width), float(MyFramework::MyScreen::height)};
+    if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return std::nullopt;
+    const glm::vec3 eye = camera->GetObject().transform.Position();
+    const float halfHeight = camera->orthographicSize;
+    // On the first ring the title stands at the top; an open ring takes the whole view.
+    float band = 0.0f;
+    const MenuPanels* panels = MenuPanels::panels.TryGet();
+    const engine::ui::Graphic* title = panels ? panels->title.TryGet() : nullptr;
+    if (title && MainMenuObject::alfa >= 1.0f && title->GetObject().ActiveInHierarchy()) {
+        const auto place = title->GetObject().GetComponent<engine::ui::RectTransform>();
+        const auto canvas = title->GetObject().GetComponentInParent<engine::ui::Canvas>();
+        if (place && canvas) {
+            const glm::vec2 bottom = canvas->CanvasToScreen({place->CanvasRect().Centre().x, place->CanvasRect().min.y});
+            band = std::clamp(2.0f * halfHeight * (1.0f - bottom.y / screen.y), 0.0f, 2.0f * halfHeight);
+        }
+    }
+    return BubbleArea::OfView(glm::vec2(eye), halfHeight, screen.x / screen.y, band);
+}
+
+void MainMenu::OnDestroyed() {
+    MainMenuObject::area.reset();
+    Settings::Eko();
+}
 
 void MainMenu::Out() { engine::Runtime::Current().RequestQuit(); }
 
@@ -151,6 +178,7 @@ void MainMenu::OnFrame() {
     engine::FrameTime& time = engine::Runtime::Current().Time();
     if (time.FrameCap() <= 0.0 || time.FrameCap() > kFrameRate) time.SetFrameCap(kFrameRate);
     Ramki();  // the corner pieces keep to the screen's corners as it is laid out and resized
+    MainMenuObject::area = BubbleSpace();
     if (const engine::InputSystem* input = engine::InputSystem::Current();
         input && input->State().KeyDown(engine::KeyFromName("escape")))
         Escape();

@@ -11,10 +11,12 @@
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/menus/bubble_area.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,9 @@ public:
     /// Escape: closes the message box shown, else goes back one ring (as the ring's back bubble
     /// does); nothing on the first ring, or while a key is being rebound.
     void Escape();
+    /// Where the free bubbles float now: the camera's view, less the title's band on the first
+    /// ring. None before the screen's size is known.
+    std::optional<BubbleArea> BubbleSpace() const;
 
 private:
     /// A message box was open at the end of the last frame.

@@ -215,6 +215,31 @@ void MainMenuObject::OnFrame() {
     Press();
     Drag();
     Release();
+    KeepInArea();
+}
+
+float MainMenuObject::Radius() const {
+    const engine::SpriteRenderer* face = Face();
+    const float across = face ? face->sprite.size.x : 0.0f;
+    return 0.5f * across * std::abs(GetObject().transform.LossyScale().x);
+}
+
+void MainMenuObject::KeepInArea() {
+    engine::Rigidbody2D* body = Body();
+    if (!area || !body || !body->Simulated()) return;
+    const glm::vec3 here = GetObject().transform.Position();
+    const float radius = Radius();
+    if (area->Holds(glm::vec2(here), radius)) return;
+    // Back in at a speed that grows with the distance outside, never further out.
+    const glm::vec2 inside = area->Keep(glm::vec2(here), radius);
+    const glm::vec2 outside = inside - glm::vec2(here);
+    glm::vec2 velocity = body->Velocity();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (outside[axis] == 0.0f) continue;
+        const float back = outside[axis] * kReturnRate;
+        velocity[axis] = outside[axis] > 0.0f ? std::max(velocity[axis], back) : std::min(velocity[axis], back);
+    }
+    body->SetVelocity(velocity);
 }
 
 void MainMenuObject::Press() {
@@ -237,7 +262,8 @@ void MainMenuObject::Drag() {
     engine::Rigidbody2D* body = Body();
     if (!body) return;
     if (down) {
-        const glm::vec3 target = TouchInWorld(touchId) + deltaPos;
+        glm::vec3 target = TouchInWorld(touchId) + deltaPos;
+        if (area) target = glm::vec3(area->Keep(glm::vec2(target), Radius()), target.z);
         const glm::vec3 here = GetObject().transform.Position();
         body->SetVelocity(k * glm::vec2(target.x - here.x, target.y - here.y));
         return;

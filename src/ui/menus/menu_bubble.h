@@ -9,10 +9,12 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/world_text.h"
+#include "ui/menus/bubble_area.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,11 @@ public:
     static inline bool block = false;
     /// 0.25 while a panel is open, 1 on the bubbles; the menu bots swim only at 1.
     static inline float alfa = 1.0f;
+    /// Where a free bubble floats: the menu renews it each frame (none before its first). A
+    /// bubble past its edge, pushed or dragged, is sent back in, and none is dragged out of it.
+    static inline std::optional<BubbleArea> area;
+    /// How fast a bubble outside the area goes back in: its speed per world unit outside.
+    static constexpr float kReturnRate = 6.0f;
 
     // ---- Set in the scene
     /// The caption's key in the text table.
@@ -79,6 +86,10 @@ private:
     void Press();
     void Drag();
     void Release();
+    /// Sends a free bubble outside the area back in.
+    void KeepInArea();
+    /// The bubble's radius as drawn, world units.
+    float Radius() const;
     glm::vec3 TouchInWorld(int id) const;
     /// The bubble under pointer `id`, if any.
     engine::Object* TouchedBubble(int id) const;

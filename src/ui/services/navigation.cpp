@@ -72,12 +72,16 @@ void Adv::Init(FinalAction final, bool lobby) {
         line->SetText(MyFramework::LocalizedText(kTitleKey) + std::to_string(bonus) + MyFramework::LocalizedText(kTitleEndKey));
     opened = true;
     GetObject().SetActive(true);
+    // The watch button stands somewhere new between its two markers (widgets of one panel), so
+    // that it is pressed by choice rather than by habit.
     const engine::ui::RectTransform* low = min.TryGet();
     const engine::ui::RectTransform* high = max.TryGet();
     if (engine::ui::RectTransform* watch = target.TryGet(); watch && low && high) {
-        const glm::vec3 a = low->GetObject().transform.Position();
-        const glm::vec3 b = high->GetObject().transform.Position();
-        watch->GetObject().transform.SetPosition({Between(a.x, b.x), Between(a.y, b.y), Between(a.z, b.z)});
+        const glm::vec2 a = low->anchoredPosition;
+        const glm::vec2 b = high->anchoredPosition;
+        const float x = Between(a.x, b.x);
+        const float y = Between(a.y, b.y);
+        watch->anchoredPosition = {x, y};
     }
 }
 

@@ -228,6 +228,12 @@ void BotMove::FindNewCell(float now) {
         SetTarget({point.x, point.y, 0.0f});
         return;
     }
+    if (IsMenuMob()) {
+        const std::int32_t across = Draw(-kMenuWanderAcross, kMenuWanderAcross);
+        const std::int32_t up = Draw(-kMenuWanderUp, kMenuWanderUp);
+        SetTarget({float(across) + 0.1f, float(up) + 0.1f, 0.0f});
+        return;
+    }
     const glm::vec3 here = PositionOf(GetObject());
     const std::int32_t i = Draw(-kWanderRange, kWanderRange);
     const std::int32_t j = Draw(-kWanderRange, kWanderRange);

@@ -41,6 +41,10 @@ public:
     static constexpr float kHurt = 0.01f;
     /// Wander points lie this many units away at most on each axis.
     static constexpr std::int32_t kWanderRange = 20;
+    /// A demo creature of the main menu wanders to points this far from the menu's middle at
+    /// most (across, up and down), so that it swims where the player sees it.
+    static constexpr std::int32_t kMenuWanderAcross = 10;
+    static constexpr std::int32_t kMenuWanderUp = 5;
 
     /// Predator: hunts meat and weaker creatures instead of grazing.
     bool hishnik = false;

@@ -19,6 +19,7 @@
 #include "multiplayer/social/parties.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
+#include "world/mobs/bot_move.h"
 #include "world/spawn/object_pool.h"
 #include "world/spawn/respaun.h"
 
@@ -231,7 +232,12 @@ void GenerationMobs::BuildParts(Creature& creature, bool peace, bool useReady) {
 
 void GenerationMobs::FinishMenuMob(engine::Object& mob) {
     auto spec = mob.GetComponent<Specifications>();
-    if (spec) bots.push_back(spec);
+    if (spec) {
+        // A demo creature: its colliders are converted as a match's are, and one that swims
+        // too far comes back beside the menu rather than going to a pool the menu has not.
+        spec->menu = true;
+        bots.push_back(spec);
+    }
     MyFramework::Ochered* queue = MyFramework::Ochered::ochered.TryGet();
     if (!queue) return;
     if (auto mover = mob.GetComponent<MoveBase>()) queue->botMove.Add(*mover);
@@ -289,6 +295,9 @@ void GenerationMobs::GenerateBotsForMenu() {
         engine::Object& object = bot->GetObject();
         object.SetActive(true);
         object.transform.SetPosition(GenPos());
+        // It was built far off, where it would otherwise still be heading: it swims about the
+        // menu from here.
+        if (auto mover = object.GetComponent<BotMove>()) mover->NewPosition();
     }
 }
 

@@ -233,6 +233,11 @@ TEST_F(MobGeneration, AMenuMobAlwaysHasCarnivoreJawsAndAppearsBesideTheTitle) {
         EXPECT_GE(std::abs(at.x), 9.0f);
         EXPECT_LE(std::abs(at.x), 14.0f);
         EXPECT_EQ(at.z, 7.0f);
+        EXPECT_TRUE(bot->menu) << "a demo creature comes back beside the menu when it swims too far";
+        // It swims about the menu, not back to where it was built.
+        const auto mover = mob.GetComponent<BotMove>();
+        ASSERT_TRUE(mover);
+        EXPECT_EQ(glm::vec2(mover->xMove, mover->yMove), glm::vec2(0.0f));
         // The mouth is built first.
         const auto& parts = mob.GetComponent<CreateCreature>()->allParts;
         ASSERT_FALSE(parts.empty());
