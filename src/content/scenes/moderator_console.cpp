@@ -229,7 +229,7 @@ Group ConsoleRow(engine::Object& panel, const std::string& name, std::string_vie
 }  // namespace
 
 ModeratorConsole& BuildModeratorConsole(engine::Object& canvas, bool match) {
-    const float height = match ? 560.0f : 430.0f;
+    const float height = match ? 560.0f : 370.0f;
     auto panel = Panel(canvas, match ? "MatchModeratorConsole" : "ModeratorConsole").Size(kWidth, height).Colour(theme::kPopup);
     auto& console = panel.Object().AddComponent<ModeratorConsole>();
     engine::Ref<ModeratorConsole> self(console);

@@ -69,7 +69,8 @@ std::vector<Parties::Party::CreatureUserData> ReadPartyPictures(const std::files
     platform::LogInfo(kModule, "dir " + folder.string());
     platform::LogInfo(kModule, "total " + std::to_string(files.size()));
     for (const auto& file : files) {
-        const auto nameWords = Words(file.stem().string());
+        const std::string fileName = file.stem().string();
+        const auto nameWords = Words(fileName);
         try {
             const auto creatureID = nameWords.size() >= 2 ? Int32(nameWords[0]) : std::nullopt;
             if (!creatureID || *creatureID <= 0) throw std::runtime_error("the file name is not \"creature-id owner\"");

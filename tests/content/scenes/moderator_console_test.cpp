@@ -97,7 +97,9 @@ TEST(ModeratorConsoleNumbers, TotalsShowInGroupsOfThreeAndReadWithTheirBlanks) {
     for (const auto& c : typed) {
         std::int32_t value = 0;
         EXPECT_EQ(ModeratorConsole::ParseTotal(c.typed, value), c.reads) << c.typed;
-        if (c.reads) EXPECT_EQ(value, c.value) << c.typed;
+        if (c.reads) {
+            EXPECT_EQ(value, c.value) << c.typed;
+        }
     }
 }
 

@@ -25,8 +25,8 @@ TEST(PartyConversionLine, TheNameTakesEveryWordBetweenTheCommandAndTheDate) {
     EXPECT_EQ(read->name, "Deep Reef Cup");
     EXPECT_EQ(read->date, (PartyDate{2026, 12, 30}));
     EXPECT_EQ(read->partyID, 7);
-    for (const char* bad : {"-convertParty", "-convertParty Reef 7", "-convertParty Reef 2026-13-40 7",
-                            "-convertParty Reef 2026-12-30 seven"})
+    for (const char* bad :
+         {"-convertParty", "-convertParty Reef 7", "-convertParty Reef 2026-13-40 7", "-convertParty Reef 2026-12-30 seven"})
         EXPECT_FALSE(ReadPartyConversionLine(bad)) << bad;
 }
 

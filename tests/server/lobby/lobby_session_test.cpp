@@ -15,6 +15,8 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "framework/text/byte_converter.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
@@ -401,6 +403,7 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     ASSERT_TRUE(lobby.FramesUntil(
         [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
 
+    MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the console's captions
     std::vector<std::string> moderations;
     platform::SetLogSink([&moderations](platform::LogLevel, std::string_view, std::string_view message) {
         for (std::string_view act : {" lifted the ", " muted ", " banned "})
@@ -419,7 +422,8 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     EXPECT_TRUE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value());
     EXPECT_FALSE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Ban, Now()).has_value());
 
-    // Its days changed by the moderator do act.
+    // Its days changed by the moderator do act (through the game's lobby object, the moderator's).
+    LobbyManager::lobbyManager = manager;
     console.View(0, 3, "Target", target.userId);
     console.ChangeMute(0);
     ASSERT_TRUE(lobby.FramesUntil(
