@@ -102,15 +102,19 @@ protected:
             EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
         }
     }
-    /// Says a line in the lobby chat and opens the console of its row (the player's own).
+    /// Opens the console of the player's own row of the lobby chat, saying a line first when the
+    /// chat has none (the lobby's history brings it back to every later visit: the chat's spam
+    /// windows allow six lines a minute).
     void OpenConsoleFromTheChat(const std::string& line) {
-        ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatInput"));
-        player.Type(line);
-        ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatSend"));
-        ASSERT_TRUE(Until([&] {
-            return NetworkChat::networkChat && !NetworkChat::networkChat->lines.empty() &&
-                   NetworkChat::networkChat->lines.back().text == line;
-        }));
+        if (player.VisibleCount("ChatRow") == 0) {
+            ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatInput"));
+            player.Type(line);
+            ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatSend"));
+            ASSERT_TRUE(Until([&] {
+                return NetworkChat::networkChat && !NetworkChat::networkChat->lines.empty() &&
+                       NetworkChat::networkChat->lines.back().text == line;
+            }));
+        }
         player.Seconds(0.3);
         ASSERT_TRUE(player.Tap("LobbyPanels/LobbyChat/ChatRows/Viewport/Content/ChatRow"));
         ASSERT_TRUE(Until([&] { return Shown("Canvas/ModeratorConsole"); })) << "the lobby's answer opens the console";
@@ -166,7 +170,7 @@ TEST_F(ModerationJourney, TheConsoleAndTheBanListInEveryLanguageAndAtEveryScreen
     test_support::ChildProcess mark(Server(), {"--data-dir", data.Path(), "--mark", "moderator:" + id});
     ASSERT_TRUE(mark.ReadLine(10s));
     auto shoot = [&](const std::string& tag) {
-        OpenConsoleFromTheChat("line " + tag);
+        OpenConsoleFromTheChat("a line of the reef");
         ExpectTextsFit("Canvas/ModeratorConsole");
         for (const char* name : {"ModeratorConsole/BanRow/BanDays", "ModeratorConsole/MuteRow/MuteDays",
                                  "ModeratorConsole/NameRow/ConsoleName", "ModeratorConsole/ConsoleClose"})

@@ -238,8 +238,8 @@ ModeratorConsole& BuildModeratorConsole(engine::Object& canvas, bool match) {
     auto nick = Label(panel, "", "ConsoleNick")
                     .Style(theme::kTitle)
                     .Bold()
-                    .Size(kWidth - 40.0f, 40.0f)
-                    .Top(16.0f)
+                    .Size(kWidth - 40.0f, 46.0f)
+                    .Top(12.0f)
                     .Align(engine::TextAlignment::Centre)
                     .Rich(false);
     console.nick = engine::Ref<engine::ui::Text>(nick.Text());
