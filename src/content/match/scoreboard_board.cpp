@@ -7,6 +7,7 @@
 #include "content/ui/ui_sprites.h"
 #include "content/ui/widget_builders.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -143,6 +144,9 @@ RatingViewCase& BuildRow(engine::Object& parent, const char* name) {
                      .Size(kScoreWidth, kRowHeight)
                      .At(-kScoreRight, 0.0f);
     view.score = engine::Ref<engine::ui::Text>(score.Text());
+    // A moderator's press on a player's row opens the console (the plate takes presses only then).
+    auto& press = row.Object().AddComponent<engine::ui::Button>();
+    press.AddListener(engine::Callback<>(engine::Ref<RatingViewCase>(view), &RatingViewCase::Moderation));
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/moderator_console.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/combat/specifications.h"
@@ -112,8 +113,25 @@ void MatchChat::Toggle() {
 void MatchChat::PressRow(std::size_t index) {
     const auto& all = chat.Rows();
     if (index >= all.size() || all[index].userId.empty() || all[index].nickname.empty()) return;
-    chat.ClickToMute(all[index].userId);
-    dirty_ = true;
+    if (!multiplayer::NewMonstrControl::localModerator) {
+        chat.ClickToMute(all[index].userId);
+        dirty_ = true;
+        return;
+    }
+    // A moderator's press opens the console: in full for a player in the room, else reduced.
+    ModeratorConsole* console = ModeratorConsole::match.TryGet();
+    if (console == nullptr) return;
+    if (const auto* room = multiplayer::NetworkPregraga::networkPregraga.TryGet()) {
+        for (const auto& player : room->players) {
+            if (multiplayer::NewMonstrControl* target = player.TryGet();
+                target != nullptr && target->userIDNow == all[index].userId) {
+                console->View(*target);
+                return;
+            }
+        }
+    }
+    const auto* own = multiplayer::NewMonstrControl::localObj.TryGet();
+    if (own != nullptr && own->isModerator) console->View(all[index].nickname, all[index].userId);
 }
 
 void MatchChat::Redraw() {

@@ -7,6 +7,7 @@
 #include "content/match/match_world_templates.h"
 #include "content/match/scoreboard_board.h"
 #include "content/scenes/match_chat.h"
+#include "content/scenes/moderator_console.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -28,6 +29,7 @@
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "multiplayer/match/rating.h"
+#include "multiplayer/match/rating_view_case.h"
 #include "world/camera/game_camera.h"
 
 namespace vantrel::content {
@@ -167,12 +169,19 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
         const bool teams = room != nullptr && room->IsTeamPlay();
         if (multiplayer::MultiplayerPrefabs* shown = prefabsRef.TryGet()) shown->ShowPlayMode(teams);
         if (engine::Object* button = teamChangeRef.TryGet()) button->SetActive(teams);
+        // A new room: a console left open in the last one closes.
+        if (ModeratorConsole* console = ModeratorConsole::match.TryGet()) console->Close();
     };
 
     // The scoreboard re-sorts whenever the room's ranking may have changed.
     AddScoreboard(hud, mode);
     multiplayer::NetworkPregraga::onPlayersChanged = [](multiplayer::NetworkPregraga&) { multiplayer::Rating::Refresh(); };
     BuildMatchChat(hud);
+    // A moderator's console of one player in the room, opened from a chat or scoreboard row.
+    BuildModeratorConsole(hud, true);
+    multiplayer::RatingViewCase::onModeration = [](NewMonstrControl& target) {
+        if (ModeratorConsole* console = ModeratorConsole::match.TryGet()) console->View(target);
+    };
 
     auto reset = TextButton(hud, MyFramework::LocalizedText("Вернуться на поле"), "ResetButton").Size(300.0f, 64.0f).Top(120.0f);
     engine::Object& resetObject = reset;

@@ -7,6 +7,7 @@
 #include "content/creature/body_skins.h"
 #include "content/scenes/floating.h"
 #include "content/scenes/match_chat.h"
+#include "content/scenes/moderator_console.h"
 #include "content/scenes/party_browser_screen.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
@@ -114,8 +115,6 @@ public:
 
 std::string LevelLine(const Creature& creature) { return Text("Уровень") + " " + std::to_string(creature.statistic.level[0]); }
 
-std::vector<std::string> DayOptions() { return {"0", "1", "2", "3", "4", "5"}; }
-
 std::mt19937& Random() {
     static std::mt19937 random{std::random_device{}()};
     return random;
@@ -207,11 +206,16 @@ void LobbyScreens::OnFrame() {
 }
 
 void LobbyScreens::ShowLobby() {
+    // A new lobby: a console or ban list of the last one is closed.
+    CloseConsole();
+    CloseBanList();
     if (engine::Object* panels = lobbyPanels.TryGet()) panels->SetActive(true);
     roomsDirty_ = true;
 }
 
 void LobbyScreens::HideLobby() {
+    CloseConsole();
+    CloseBanList();
     if (engine::Object* panels = lobbyPanels.TryGet()) panels->SetActive(false);
 }
 
@@ -622,7 +626,7 @@ void LobbyScreens::CloseBanList() {
 }
 
 void LobbyScreens::CloseConsole() {
-    if (engine::Object* panel = console.TryGet()) panel->SetActive(false);
+    if (ModeratorConsole* shown = ModeratorConsole::lobby.TryGet()) shown->Close();
 }
 
 void LobbyScreens::AskBanData(const std::vector<std::uint8_t>& user, const std::string& nick) {
@@ -656,23 +660,7 @@ void LobbyScreens::ShowBanList(const std::vector<std::string>& nicks, const std:
 
 void LobbyScreens::ShowConsole(std::uint8_t ban, std::uint8_t mute, const std::string& nick,
                                const std::vector<std::uint8_t>& user) {
-    consoleUser_ = user;
-    consoleNickText_ = nick;
-    if (auto* text = consoleNick.TryGet()) text->SetText(nick);
-    if (auto* text = consoleId.TryGet()) text->SetText(MyFramework::MyBitConverter::BytesToString(user));
-    if (auto* days = banDays.TryGet()) days->SetValueWithoutNotify(std::min<int>(ban, 5));
-    if (auto* days = muteDays.TryGet()) days->SetValueWithoutNotify(std::min<int>(mute, 5));
-    if (engine::Object* panel = console.TryGet()) panel->SetActive(true);
-}
-
-void LobbyScreens::ChangeBan(int days) {
-    if (LobbyManager::lobbyManager && !consoleUser_.empty())
-        LobbyManager::lobbyManager->Moderate(multiplayer::NetworkConstants::BanType::Ban, days, consoleUser_, consoleNickText_);
-}
-
-void LobbyScreens::ChangeMute(int days) {
-    if (LobbyManager::lobbyManager && !consoleUser_.empty())
-        LobbyManager::lobbyManager->Moderate(multiplayer::NetworkConstants::BanType::Mute, days, consoleUser_, consoleNickText_);
+    if (ModeratorConsole* shown = ModeratorConsole::lobby.TryGet()) shown->View(ban, mute, nick, user);
 }
 
 namespace {
@@ -885,60 +873,7 @@ LobbyScreens& BuildLobbyScreens(engine::World& world, engine::Object& canvas) {
     code.Object().SetActive(false);
 
     // The moderator's console of one player.
-    auto consolePanel = Panel(canvas, "ModeratorConsole").Size(520.0f, 330.0f).Colour(theme::kPopup);
-    s.console = consolePanel.Object().SelfRef();
-    auto nick = Label(consolePanel, "", "ConsoleNick")
-                    .Style(theme::kTitle)
-                    .Bold()
-                    .Size(460.0f, 40.0f)
-                    .Top(16.0f)
-                    .Align(engine::TextAlignment::Centre)
-                    .Rich(false);
-    s.consoleNick = engine::Ref<engine::ui::Text>(nick.Text());
-    auto id = Label(consolePanel, "", "ConsoleId")
-                  .Style(theme::kCaption)
-                  .Colour(theme::kTextMuted)
-                  .Size(460.0f, 28.0f)
-                  .Top(60.0f)
-                  .Align(engine::TextAlignment::Centre)
-                  .Rich(false);
-    s.consoleId = engine::Ref<engine::ui::Text>(id.Text());
-    Label(consolePanel, LocalizedText("Дней бана"), "BanDaysLabel")
-        .Style(theme::kBody)
-        .Size(220.0f, 40.0f)
-        .Anchor({0, 1})
-        .Pivot({0, 1})
-        .At(30.0f, -110.0f);
-    auto banDays = Dropdown(consolePanel, "BanDays")
-                       .Options(DayOptions())
-                       .Value(0)
-                       .Size(200.0f, 48.0f)
-                       .Anchor({1, 1})
-                       .Pivot({1, 1})
-                       .At(-30.0f, -106.0f)
-                       .OnChange(self, &LobbyScreens::ChangeBan);
-    s.banDays = engine::Ref<engine::ui::Dropdown>(banDays.Dropdown());
-    Label(consolePanel, LocalizedText("Дней мута"), "MuteDaysLabel")
-        .Style(theme::kBody)
-        .Size(220.0f, 40.0f)
-        .Anchor({0, 1})
-        .Pivot({0, 1})
-        .At(30.0f, -170.0f);
-    auto muteDays = Dropdown(consolePanel, "MuteDays")
-                        .Options(DayOptions())
-                        .Value(0)
-                        .Size(200.0f, 48.0f)
-                        .Anchor({1, 1})
-                        .Pivot({1, 1})
-                        .At(-30.0f, -166.0f)
-                        .OnChange(self, &LobbyScreens::ChangeMute);
-    s.muteDays = engine::Ref<engine::ui::Dropdown>(muteDays.Dropdown());
-    TextButton(consolePanel, LocalizedText("Закрыть"), "ConsoleClose")
-        .Size(200.0f, 52.0f)
-        .Bottom(20.0f)
-        .Cancel()
-        .OnPress(self, &LobbyScreens::CloseConsole);
-    consolePanel.Object().SetActive(false);
+    s.console = BuildModeratorConsole(canvas, false).GetObject().SelfRef();
 
     // The ban list.
     auto banPanel = Panel(canvas, "BanList").Size(460.0f, 520.0f).Colour(theme::kPopup);

@@ -41,14 +41,10 @@ public:
     engine::Ref<engine::ui::Text> bandLabel;
     engine::Ref<engine::ui::Text> emptyRooms;
     engine::Ref<engine::ui::Text> counters;
-    engine::Ref<engine::ui::Text> consoleNick;
-    engine::Ref<engine::ui::Text> consoleId;
     engine::Ref<engine::ui::InputField> chatInput;
     engine::Ref<engine::ui::InputField> nameField;
     engine::Ref<engine::ui::InputField> codeInput;
     engine::Ref<engine::ui::Dropdown> filter;
-    engine::Ref<engine::ui::Dropdown> banDays;
-    engine::Ref<engine::ui::Dropdown> muteDays;
 
     /// The lobby chat's rows.
     multiplayer::Chat chat;
@@ -95,8 +91,6 @@ public:
     void OpenBanList();
     void CloseBanList();
     void CloseConsole();
-    void ChangeBan(int days);
-    void ChangeMute(int days);
     void AskBanData(const std::vector<std::uint8_t>& user, const std::string& nick);
 
 private:
@@ -118,8 +112,6 @@ private:
     engine::Ref<engine::Object> preview_;
     std::unique_ptr<LibraryCreatures> library_;
     std::vector<engine::Ref<engine::ui::RawImage>> portraits_;
-    std::vector<std::uint8_t> consoleUser_;
-    std::string consoleNickText_;
     std::string codeWord_;
 };
 

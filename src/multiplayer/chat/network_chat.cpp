@@ -13,6 +13,7 @@
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/lobby_service.h"
 #include "multiplayer/match/new_monstr_control.h"
+#include "multiplayer/social/party_conversion.h"
 #include "net/objects/method_rpc.h"
 #include "net/session/net.h"
 #include "platform/log/log_sink.h"
@@ -158,6 +159,10 @@ bool NetworkChat::Send(const std::string& nickName, const std::string& chatMessa
     if (LocalCommand(chatMessage, LobbyManager::moderatorOnLocal, shown)) {
         for (const auto& text : shown) Show({"", text, kDefaultColour, {}});
         return false;
+    }
+    // The party tool converts the player's own folder first; the line then goes on to the server.
+    if (StartsWith(chatMessage, "-convertParty")) {
+        for (const auto& text : ConvertPartyHere(chatMessage, LobbyManager::parties.get())) Show({"", text, kDefaultColour, {}});
     }
     return SendFunction(kSendWithNickname, SendFunctionType::Send,
                         {Creature::CorrectText(nickName), Creature::CorrectText(chatMessage), userSendId,

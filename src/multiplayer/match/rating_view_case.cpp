@@ -80,7 +80,11 @@ void RatingViewCase::SetData(const Specifications& spec, std::int32_t place) {
     monstrControl = spec.GetObject().GetComponent<NewMonstrControl>();
     nickname->SetText(spec.nameNet);
     FitName();
-    if (engine::ui::Image* background = main.TryGet()) background->colour = spec.canFullPlay ? canFullPlay : noCanFullPlay;
+    if (engine::ui::Image* background = main.TryGet()) {
+        background->colour = spec.canFullPlay ? canFullPlay : noCanFullPlay;
+        // Only a moderator's board takes presses; for everyone else the taps go through to play.
+        background->raycastTarget = NewMonstrControl::localModerator;
+    }
     if (engine::ui::Text* s = score.TryGet()) s->SetText(std::to_string(spec.dnk));
     SetPlace(place);
     Show(backIcon, spec.team >= 0);
@@ -123,6 +127,17 @@ void RatingViewCase::IsTeam(bool team) {
     Paint(nickname, kKindTextColour);
     Paint(score, kKindTextColour);
     Paint(number, kKindTextColour);
+}
+
+}  // namespace vantrel::multiplayer
+
+namespace vantrel::multiplayer {
+
+void RatingViewCase::Moderation() {
+    NewMonstrControl* target = monstrControl.TryGet();
+    const NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
+    if (target == nullptr || own == nullptr || !NewMonstrControl::localModerator || !onModeration) return;
+    onModeration(*target);
 }
 
 }  // namespace vantrel::multiplayer

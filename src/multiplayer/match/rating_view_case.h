@@ -10,6 +10,7 @@
 /// A row whose objects were destroyed (it lost its `nickname`) ignores every call. Main thread.
 
 #include <cstdint>
+#include <functional>
 
 #include <glm/vec4.hpp>
 
@@ -74,6 +75,10 @@ public:
     void SetPlace(std::int32_t place);
     /// Whether the row still has its objects.
     bool Alive() const;
+    /// The row's press: a moderator opens the match console for the row's player.
+    void Moderation();
+    /// Opens the match console for a player (set by the scene).
+    static inline std::function<void(NewMonstrControl& target)> onModeration;
 
 private:
     void FitName();

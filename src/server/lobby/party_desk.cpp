@@ -9,6 +9,7 @@
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/reward_order.h"
 #include "multiplayer/social/parties.h"
+#include "multiplayer/social/party_conversion.h"
 #include "multiplayer/social/party_records.h"
 #include "multiplayer/social/vote_for_best_creature.h"
 #include "platform/crypto/hmac_sha256.h"
@@ -330,27 +331,7 @@ void PartyDesk::ConvertParty(NetworkChat& from, std::string_view line) {
         Reply(from, multiplayer::kPartyConvertBadName);
         return;
     }
-    std::vector<Parties::Party::CreatureUserData> entries;
-    for (const auto& file : FilesOf(*folder)) {
-        const std::string fileName = file.stem().string();
-        const auto nameWords = Words(fileName);
-        try {
-            const auto creatureID = nameWords.size() >= 2 ? Int32(nameWords[0]) : std::nullopt;
-            if (!creatureID || *creatureID <= 0) throw std::runtime_error("the file name is not \"creature-id owner\"");
-            auto owner = MyFramework::MyBitConverter::StringToBytes(nameWords[1]);
-            const auto bytes = platform::ReadWholeFile(file, kMaxFileBytes);
-            if (!bytes) throw std::runtime_error("the file does not read");
-            const auto picture = platform::DecodePng(*bytes);
-            if (!picture) throw std::runtime_error("the file is no PNG picture");
-            const auto record = ReadCreaturePicture(*picture, false);
-            auto creature = creature_bytes::FromArray(record, 0, false, false, ChastiTela::Current());
-            platform::LogInfo(kModule, "creature " + creature.name() + " user " + std::string(nameWords[1]));
-            entries.emplace_back(std::move(creature), std::move(owner), *creatureID);
-        } catch (const std::exception& error) {
-            platform::LogWarning(kModule, "party picture " + file.filename().string() + " skipped: " + error.what());
-        }
-    }
-    Parties::Party party(std::move(entries), name, multiplayer::TicksFromDate(*date), *id);
+    Parties::Party party(multiplayer::ReadPartyPictures(*folder), name, multiplayer::TicksFromDate(*date), *id);
     const auto& record = party.ToBytesToSave();
     if (!store_.PutParty({party.partyID, party.partyVersion, party.name, party.date, record})) {
         Reply(from, multiplayer::kPartyNotStored);

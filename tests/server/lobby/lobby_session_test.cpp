@@ -8,11 +8,15 @@
 #include <set>
 #include <thread>
 
+#include "content/scenes/moderator_console.h"
+#include "content/ui/widget_builders.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "framework/text/byte_converter.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/lobby_manager.h"
@@ -379,6 +383,53 @@ TEST(LobbySession, AModeratorCannotSanctionAModeratorAndOthersCannotAskTheBanLis
     EXPECT_FALSE(lobby.store->ActiveSanction(other.userId, ::server::SanctionKind::Ban, Now()));
     EXPECT_FALSE(answered) << "the ban list goes to moderators on record only";
     LobbyManager::onBanList = {};
+    LobbyManager::localUserId.clear();
+}
+
+// The console a moderator opens shows what the server reported and sends nothing itself: only
+// a change of its days is a moderation.
+TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
+    Lobby lobby;
+    const auto moderator = Player(14, 9);
+    const auto target = Player(15, 10);
+    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
+    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+    LobbyManager::localUserId = moderator.userId;
+    Client* m = lobby.Connect(moderator);
+    Client* t = lobby.Connect(target);
+    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(t); }));
+    LobbyManager* manager = ObjectOf<LobbyManager>(m);
+    manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 3, target.userId, "Target");
+    ASSERT_TRUE(lobby.FramesUntil(
+        [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+
+    MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the console's captions
+    std::vector<std::string> moderations;
+    platform::SetLogSink([&moderations](platform::LogLevel, std::string_view, std::string_view message) {
+        for (std::string_view act : {" lifted the ", " muted ", " banned "})
+            if (message.find(act) != std::string_view::npos) moderations.emplace_back(message);
+    });
+    content::ModeratorConsole& console = content::BuildModeratorConsole(content::ScreenCanvas(lobby.world()).Object(), false);
+    LobbyManager::onBanData = [&](std::uint8_t ban, std::uint8_t mute, const std::string& nick,
+                                  const std::vector<std::uint8_t>& user) { console.View(ban, mute, nick, user); };
+    lobby.FramesUntil([] { return false; }, 150);  // the moderator's calls are paced
+    manager->AskBanData(target.userId, "Target");
+    ASSERT_TRUE(lobby.FramesUntil([&] { return console.Shown(); }));
+    EXPECT_EQ(console.dayMuteSet.TryGet()->Value(), 3);
+    console.Close();
+    lobby.FramesUntil([] { return false; }, 300);
+    EXPECT_TRUE(moderations.empty()) << moderations.front();
+    EXPECT_TRUE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value());
+    EXPECT_FALSE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Ban, Now()).has_value());
+
+    // Its days changed by the moderator do act (through the game's lobby object, the moderator's).
+    LobbyManager::lobbyManager = manager;
+    console.View(0, 3, "Target", target.userId);
+    console.ChangeMute(0);
+    ASSERT_TRUE(lobby.FramesUntil(
+        [&] { return !lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+    platform::SetLogSink({});
+    LobbyManager::onBanData = {};
     LobbyManager::localUserId.clear();
 }
 
