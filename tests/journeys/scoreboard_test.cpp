@@ -11,6 +11,7 @@
 
 #include "content/scenes/game_layers.h"
 #include "content/scenes/multiplayer_scene.h"
+#include "content/scenes/pond_scene.h"
 #include "creature/model/achievements.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/ui/image.h"
@@ -148,9 +149,9 @@ protected:
             EXPECT_GE(std::stoi(rows[i - 1]->score->GetText()), std::stoi(rows[i]->score->GetText())) << Line(*rows[i]);
         for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->icon->Enabled(), i < 3) << Line(*rows[i]);
     }
-    /// Every text of the board fits its rectangle and is a found text of the table.
+    /// Every text of the board and the chat fits its rectangle and is a found text of the table.
     void ExpectTextsFit() {
-        for (const char* root : {"MatchHud/Rating", "MatchHud/OwnPlace", "MatchHud/RoomName"}) {
+        for (const char* root : {"MatchHud/Rating", "MatchHud/OwnPlace", "MatchHud/RoomName", "MatchHud/MatchChat"}) {
             engine::Object* top = player.Find(root);
             ASSERT_NE(top, nullptr) << root;
             for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
@@ -160,6 +161,30 @@ protected:
                 EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
                 EXPECT_EQ(text->MissingGlyphs(), 0) << where;
                 EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
+            }
+        }
+    }
+
+    /// The board, the own place, the chat and the HUD's other panels cover none of each other.
+    void ExpectNothingOverlaps(const std::string& tag) {
+        auto canvasRect = [&](const std::string& name) {
+            engine::Object* object = player.Find("MatchHud/" + name);
+            EXPECT_NE(object, nullptr) << name;
+            return object ? object->GetComponent<engine::ui::RectTransform>()->CanvasRect() : engine::ui::UiRect{};
+        };
+        const std::vector<std::string> board{"Rating", "OwnPlace", "RoomName"};
+        std::vector<std::string> others{"MatchChat/ChatToggle", "MatchChat/ChatWindow", "Factors", "ChangeTeam"};
+        for (std::string_view button : vantrel::content::kAbilityButtons) others.emplace_back(button);
+        for (const std::string& mine : board) {
+            for (const std::string& other : others) {
+                const glm::vec2 overlap = canvasRect(mine).Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << mine << " covers " << other << " at " << tag;
+            }
+        }
+        for (const char* chat : {"MatchChat/ChatToggle", "MatchChat/ChatWindow"}) {
+            for (const char* other : {"Factors", "ChangeTeam"}) {
+                const glm::vec2 overlap = canvasRect(chat).Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << chat << " covers " << other << " at " << tag;
             }
         }
     }
@@ -185,7 +210,9 @@ TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomE
     EXPECT_TRUE(own.GetObject().ActiveInHierarchy());
     EXPECT_EQ(own.nickname->GetText().find("Reef"), 0u) << own.nickname->GetText();
     EXPECT_EQ(own.nickname->GetText().find("<b>"), std::string::npos) << "a name's markup never takes effect";
+    EXPECT_FALSE(own.nickname->rich) << "a name is plain text";
     ExpectTextsFit();
+    ExpectNothingOverlaps("1280x720");
     player.Screenshot("journey-scoreboard-solo-1280x720");
 
     // The others leave: the board stays its ten seconds, then the room's name and the notice.
@@ -208,8 +235,17 @@ TEST_F(ScoreboardJourney, ATeamRoomLeadsWithTheTeamsByTotalInEveryLanguageAndSiz
         const auto& rows = Board().usedData;
         ASSERT_EQ(rows.size(), 3u + std::size_t(Board().maxTeams));
         EXPECT_TRUE(rows.front()->isTeam) << "a team's header leads";
+        // The header names its team in the player's language.
+        bool named = false;
+        for (int team = 1; team <= Board().maxTeams; ++team) {
+            std::string name = MyFramework::LocalizedText(RatingViewCase::kTeamNameKey);
+            name.replace(name.find("{0}"), 3, std::to_string(team));
+            named = named || rows.front()->nickname->GetText() == name;
+        }
+        EXPECT_TRUE(named) << rows.front()->nickname->GetText();
         EXPECT_EQ(rows.back()->nickname->colour, Rating::kGrey) << "an empty team comes last, grey";
         ExpectTextsFit();
+        ExpectNothingOverlaps(tag);
         player.Screenshot("journey-scoreboard-teams-" + tag);
     };
     AddOther(0, true, 400);

@@ -13,6 +13,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/text/shipped_tables.h"
+#include "framework/text/xml_io.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "multiplayer/match/rating_view_case.h"
@@ -27,6 +29,10 @@ using engine::ui::Text;
 class RatingBoard : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Team headers read their text from the shipped table.
+        MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
+        MyFramework::XmlIO::SetLanguageSource([] { return std::string("en"); });
+        MyFramework::XmlIO::ResetLanguage();
         auto& roomObject = world().CreateObject("Room");
         room = &roomObject.AddComponent<NetworkPregraga>();
         auto& boardObject = world().CreateObject("Board");
@@ -38,7 +44,10 @@ protected:
         rating->prefab = engine::Ref<RatingViewCase>(prefab);
         rating->textLocal = engine::Ref<RatingViewCase>(MakeRow(boardObject, "Own"));
     }
-    void TearDown() override { world().DestroyAll(); }
+    void TearDown() override {
+        MyFramework::XmlIO::SetLanguageSource(nullptr);
+        world().DestroyAll();
+    }
 
     engine::World& world() { return runtime.GetWorld(); }
 
