@@ -224,14 +224,19 @@ TEST_F(PartyBrowserJourney, TheBrowserInEveryLanguageAndAtEveryScreenSize) {
         SCOPED_TRACE(language);
         player.SetLanguage(language);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        // The reloaded scene first: the last one's lobby would otherwise still answer.
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); }));
         ReachLobby();
+        ASSERT_FALSE(HasFatalFailure());
         LobbyManager::isCreator = true;
         Browse(std::string(language) + "-1280x720");
     }
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); }));
         ReachLobby();
+        ASSERT_FALSE(HasFatalFailure());
         LobbyManager::isCreator = true;
         Browse("zh-" + std::to_string(size.width) + "x" + std::to_string(size.height));
     }

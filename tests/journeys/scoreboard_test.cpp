@@ -114,10 +114,7 @@ protected:
     void EnterRoom(bool team) {
         ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
         player.Seconds(1.0);
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
-            player.Tap("ScreenMessage/Box/Button1");
-            player.Seconds(0.8);
-        }
+        DismissMessages();
         // The list shows the kind of room the others are in (the list's filter).
         NetworkGameController::mapFilter = team ? 2 : 1;
         ASSERT_TRUE(player.Tap("PlayButton"));
@@ -129,6 +126,12 @@ protected:
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
         })) << "the player's creature is in the room";
+    }
+    void DismissMessages() {
+        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+            player.Tap("ScreenMessage/Box/Button1");
+            player.Seconds(0.8);
+        }
     }
     /// Another player: the game in a process of its own, joining the first room of the kind.
     void AddOther(int index, bool team, double stay) {
@@ -248,23 +251,31 @@ TEST_F(ScoreboardJourney, ATeamRoomLeadsWithTheTeamsByTotalInEveryLanguageAndSiz
         ExpectNothingOverlaps(tag);
         player.Screenshot("journey-scoreboard-teams-" + tag);
     };
+    // Each visit starts once the reloaded scene has replaced the last one, whose lobby and room
+    // would otherwise still answer; a failed step ends the test at once.
+    auto visit = [&](const std::string& tag, bool reload) {
+        if (reload) {
+            MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+            ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
+        }
+        EnterRoom(true);
+        ASSERT_FALSE(HasFatalFailure());
+        shoot(tag);
+    };
     AddOther(0, true, 400);
     AddOther(1, true, 400);
-    EnterRoom(true);
-    shoot("en-1280x720");
+    visit("en-1280x720", false);
     for (const char* language : kLanguages) {
         if (std::string(language) == "en") continue;
         SCOPED_TRACE(language);
         player.SetLanguage(language);
-        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        EnterRoom(true);
-        shoot(std::string(language) + "-1280x720");
+        visit(std::string(language) + "-1280x720", true);
+        ASSERT_FALSE(HasFatalFailure());
     }
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
-        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        EnterRoom(true);
-        shoot("zh-" + Tag(size));
+        visit("zh-" + Tag(size), true);
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 
