@@ -6,6 +6,9 @@
 #include <chrono>
 #include <thread>
 
+#include <glm/vec3.hpp>
+
+#include "content/creature/body_showcase_creatures.h"
 #include "content/scenes/game_layers.h"
 #include "content/scenes/multiplayer_scene.h"
 #include "engine/physics2d/physics2d_world.h"
@@ -75,8 +78,8 @@ protected:
         }
         return done();
     }
-    /// The lobby is up, its messages answered, and the cache holds the two parties and their
-    /// votes as the lobby would have brought them.
+    /// The lobby is up, its messages answered, and the cache holds the two parties (eight
+    /// designed creatures in the first) and their votes as the lobby would have brought them.
     void ReachLobby() {
         ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
         player.Seconds(1.0);
@@ -85,11 +88,16 @@ protected:
         parties.clear();
         std::vector<CreatureUserData> entries;
         const char* names[] = {"Glimmer", "Puff", "Ribbon", "Spindle", "Bubbles", "Longfin", "Pebble", "Zigzag"};
+        // The game's three designed creatures, the later five recoloured and of other lengths.
+        constexpr glm::vec3 kHues[] = {
+            {0.95f, 0.72f, 0.2f}, {0.45f, 0.9f, 0.6f}, {0.35f, 0.8f, 0.95f}, {0.3f, 0.6f, 0.95f}, {0.9f, 0.35f, 0.5f}};
         for (std::int32_t i = 0; i < 8; ++i) {
-            vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
-            creature.telo.dlina = 0.3f + 0.09f * float(i);
-            for (std::size_t s = 0; s < creature.telo.shirina.size(); ++s)
-                creature.telo.shirina[s] = 0.7f + 0.1f * float((std::size_t(i) + s) % 7);
+            vantrel::Creature creature = vantrel::content::DesignedCreature(i % 3);
+            if (i >= 3) {
+                const glm::vec3 hue = kHues[i - 3];
+                creature.telo.material.mainColor = {hue.r, hue.g, hue.b, 1.0f};
+                creature.telo.dlina = 0.35f + 0.11f * float(i - 3);
+            }
             creature.SetName(names[i]);
             creature.statistic.level[0] = 3 + 4 * i;
             creature.statistic.totalDnk = 1200 * (i + 1);
@@ -216,14 +224,19 @@ TEST_F(PartyBrowserJourney, TheBrowserInEveryLanguageAndAtEveryScreenSize) {
         SCOPED_TRACE(language);
         player.SetLanguage(language);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        // The reloaded scene first: the last one's lobby would otherwise still answer.
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); }));
         ReachLobby();
+        ASSERT_FALSE(HasFatalFailure());
         LobbyManager::isCreator = true;
         Browse(std::string(language) + "-1280x720");
     }
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); }));
         ReachLobby();
+        ASSERT_FALSE(HasFatalFailure());
         LobbyManager::isCreator = true;
         Browse("zh-" + std::to_string(size.width) + "x" + std::to_string(size.height));
     }

@@ -11,6 +11,7 @@
 
 #include "content/scenes/game_layers.h"
 #include "content/scenes/multiplayer_scene.h"
+#include "content/scenes/pond_scene.h"
 #include "creature/model/achievements.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/ui/image.h"
@@ -113,10 +114,7 @@ protected:
     void EnterRoom(bool team) {
         ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
         player.Seconds(1.0);
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
-            player.Tap("ScreenMessage/Box/Button1");
-            player.Seconds(0.8);
-        }
+        DismissMessages();
         // The list shows the kind of room the others are in (the list's filter).
         NetworkGameController::mapFilter = team ? 2 : 1;
         ASSERT_TRUE(player.Tap("PlayButton"));
@@ -128,6 +126,12 @@ protected:
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
         })) << "the player's creature is in the room";
+    }
+    void DismissMessages() {
+        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
+            player.Tap("ScreenMessage/Box/Button1");
+            player.Seconds(0.8);
+        }
     }
     /// Another player: the game in a process of its own, joining the first room of the kind.
     void AddOther(int index, bool team, double stay) {
@@ -148,9 +152,9 @@ protected:
             EXPECT_GE(std::stoi(rows[i - 1]->score->GetText()), std::stoi(rows[i]->score->GetText())) << Line(*rows[i]);
         for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->icon->Enabled(), i < 3) << Line(*rows[i]);
     }
-    /// Every text of the board fits its rectangle and is a found text of the table.
+    /// Every text of the board and the chat fits its rectangle and is a found text of the table.
     void ExpectTextsFit() {
-        for (const char* root : {"MatchHud/Rating", "MatchHud/OwnPlace", "MatchHud/RoomName"}) {
+        for (const char* root : {"MatchHud/Rating", "MatchHud/OwnPlace", "MatchHud/RoomName", "MatchHud/MatchChat"}) {
             engine::Object* top = player.Find(root);
             ASSERT_NE(top, nullptr) << root;
             for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
@@ -160,6 +164,30 @@ protected:
                 EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
                 EXPECT_EQ(text->MissingGlyphs(), 0) << where;
                 EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
+            }
+        }
+    }
+
+    /// The board, the own place, the chat and the HUD's other panels cover none of each other.
+    void ExpectNothingOverlaps(const std::string& tag) {
+        auto canvasRect = [&](const std::string& name) {
+            engine::Object* object = player.Find("MatchHud/" + name);
+            EXPECT_NE(object, nullptr) << name;
+            return object ? object->GetComponent<engine::ui::RectTransform>()->CanvasRect() : engine::ui::UiRect{};
+        };
+        const std::vector<std::string> board{"Rating", "OwnPlace", "RoomName"};
+        std::vector<std::string> others{"MatchChat/ChatToggle", "MatchChat/ChatWindow", "Factors", "ChangeTeam"};
+        for (std::string_view button : vantrel::content::kAbilityButtons) others.emplace_back(button);
+        for (const std::string& mine : board) {
+            for (const std::string& other : others) {
+                const glm::vec2 overlap = canvasRect(mine).Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << mine << " covers " << other << " at " << tag;
+            }
+        }
+        for (const char* chat : {"MatchChat/ChatToggle", "MatchChat/ChatWindow"}) {
+            for (const char* other : {"Factors", "ChangeTeam"}) {
+                const glm::vec2 overlap = canvasRect(chat).Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << chat << " covers " << other << " at " << tag;
             }
         }
     }
@@ -185,7 +213,9 @@ TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomE
     EXPECT_TRUE(own.GetObject().ActiveInHierarchy());
     EXPECT_EQ(own.nickname->GetText().find("Reef"), 0u) << own.nickname->GetText();
     EXPECT_EQ(own.nickname->GetText().find("<b>"), std::string::npos) << "a name's markup never takes effect";
+    EXPECT_FALSE(own.nickname->rich) << "a name is plain text";
     ExpectTextsFit();
+    ExpectNothingOverlaps("1280x720");
     player.Screenshot("journey-scoreboard-solo-1280x720");
 
     // The others leave: the board stays its ten seconds, then the room's name and the notice.
@@ -208,27 +238,44 @@ TEST_F(ScoreboardJourney, ATeamRoomLeadsWithTheTeamsByTotalInEveryLanguageAndSiz
         const auto& rows = Board().usedData;
         ASSERT_EQ(rows.size(), 3u + std::size_t(Board().maxTeams));
         EXPECT_TRUE(rows.front()->isTeam) << "a team's header leads";
+        // The header names its team in the player's language.
+        bool named = false;
+        for (int team = 1; team <= Board().maxTeams; ++team) {
+            std::string name = MyFramework::LocalizedText(RatingViewCase::kTeamNameKey);
+            name.replace(name.find("{0}"), 3, std::to_string(team));
+            named = named || rows.front()->nickname->GetText() == name;
+        }
+        EXPECT_TRUE(named) << rows.front()->nickname->GetText();
         EXPECT_EQ(rows.back()->nickname->colour, Rating::kGrey) << "an empty team comes last, grey";
         ExpectTextsFit();
+        ExpectNothingOverlaps(tag);
         player.Screenshot("journey-scoreboard-teams-" + tag);
+    };
+    // Each visit starts once the reloaded scene has replaced the last one, whose lobby and room
+    // would otherwise still answer; a failed step ends the test at once.
+    auto visit = [&](const std::string& tag, bool reload) {
+        if (reload) {
+            MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+            ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
+        }
+        EnterRoom(true);
+        ASSERT_FALSE(HasFatalFailure());
+        shoot(tag);
     };
     AddOther(0, true, 400);
     AddOther(1, true, 400);
-    EnterRoom(true);
-    shoot("en-1280x720");
+    visit("en-1280x720", false);
     for (const char* language : kLanguages) {
         if (std::string(language) == "en") continue;
         SCOPED_TRACE(language);
         player.SetLanguage(language);
-        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        EnterRoom(true);
-        shoot(std::string(language) + "-1280x720");
+        visit(std::string(language) + "-1280x720", true);
+        ASSERT_FALSE(HasFatalFailure());
     }
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
-        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        EnterRoom(true);
-        shoot("zh-" + Tag(size));
+        visit("zh-" + Tag(size), true);
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 

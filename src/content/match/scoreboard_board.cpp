@@ -26,11 +26,12 @@ using multiplayer::Rating;
 using multiplayer::RatingViewCase;
 using multiplayer::SetupRaiting;
 
-constexpr float kBoardWidth = 320.0f;
-constexpr float kRowWidth = 300.0f;
+constexpr float kBoardWidth = 360.0f;
+constexpr float kRowWidth = 340.0f;
 constexpr float kRowHeight = 48.0f;
 constexpr float kRowGap = 4.0f;
-constexpr int kRowsShown = 5;
+/// Four rows keep the board and the own place above the ability buttons on a 720-high screen.
+constexpr int kRowsShown = 4;
 constexpr float kTitleHeight = 48.0f;
 constexpr float kRim = 2.0f;
 /// Under the DNA panel (64 high) of the HUD's top right.
@@ -119,7 +120,7 @@ RatingViewCase& BuildRow(engine::Object& parent, const char* name) {
     auto nickname = Label(row, "", "Nickname")
                         .Style(theme::kBody)
                         .Bold()
-                        .Rich()
+                        .Rich(false)
                         .NoWrap()
                         .Align(engine::TextAlignment::Left)
                         .Valign(engine::ui::VerticalAlignment::Middle)

@@ -21,7 +21,11 @@ using MyFramework::LocalizedText;
 
 constexpr float kRowHeight = 26.0f;
 constexpr float kGap = 8.0f;
-constexpr float kRowsWidth = 404.0f;
+constexpr float kChatWidth = 460.0f;
+constexpr float kRowsWidth = kChatWidth - 16.0f;
+constexpr float kToggleWidth = 230.0f;
+constexpr float kFieldWidth = 236.0f;
+constexpr float kSmallestHint = 15.0f;
 
 /// One row: a tap mutes or unmutes its sender.
 class MatchChatRow : public engine::Component {
@@ -169,28 +173,28 @@ void MatchChat::Redraw() {
 }
 
 MatchChat& BuildMatchChat(engine::Object& hud) {
-    // On the left, under the status panel and the team row, clear of the scoreboard on the right
-    // and of the factor selector below.
+    // Left, between the team button under the status panel and the factor selector: the right
+    // side holds the scoreboard and the ability buttons.
     auto holder =
-        Widget(hud, "MatchChat").Size(420.0f, 330.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -180.0f);
+        Widget(hud, "MatchChat").Size(kChatWidth, 330.0f).Anchor({0.0f, 0.5f}).Pivot({0.0f, 0.5f}).At(theme::kSpacing, 0.0f);
     auto& owner = holder.Object().AddComponent<MatchChat>();
     engine::Ref<MatchChat> self(owner);
 
     auto toggle = TextButton(holder, LocalizedText("Скрыть чат"), "ChatToggle")
-                      .Size(170.0f, 40.0f)
+                      .Size(kToggleWidth, 40.0f)
                       .Anchor({0.0f, 1.0f})
                       .Pivot({0.0f, 1.0f})
                       .At(0.0f, 0.0f)
                       .OnPress(self, &MatchChat::Toggle);
     owner.toggleLabel = toggle.Text();
-    auto marker = Panel(toggle, "NewMessage").Colour(theme::kWarm).Size(14.0f, 14.0f).Anchor({0.0f, 1.0f}).At(4.0f, -4.0f);
+    auto marker = Panel(toggle, "NewMessage").Colour(theme::kWarm).Size(14.0f, 14.0f).Anchor({1.0f, 1.0f}).At(-4.0f, -4.0f);
     marker.Image().raycastTarget = false;
     owner.newMessage = marker.Object().SelfRef();
     marker.Object().SetActive(false);
 
     auto window = Panel(holder, "ChatWindow")
                       .Colour(theme::kPanelOverPlay)
-                      .Size(420.0f, 284.0f)
+                      .Size(kChatWidth, 284.0f)
                       .Anchor({0.0f, 0.0f})
                       .Pivot({0.0f, 0.0f})
                       .At(0.0f, 0.0f);
@@ -199,16 +203,22 @@ MatchChat& BuildMatchChat(engine::Object& hud) {
     owner.rows = engine::Ref<engine::ui::ScrollView>(rows.Scroll());
     auto field = InputField(window, LocalizedText("Написать в чат"), "ChatInput")
                      .Limit(static_cast<int>(multiplayer::ChatFilter::kMaxLineChars))
-                     .Size(236.0f, 48.0f)
+                     .Size(kFieldWidth, 48.0f)
                      .Anchor({0.0f, 0.0f})
                      .Pivot({0.0f, 0.0f})
                      .At(kGap, kGap);
+    // A long placeholder in some languages: set smaller until it fits the field.
+    if (engine::ui::Text* hint = field.Field().placeholder.TryGet()) {
+        const float room = kFieldWidth - 2.0f * (theme::kSpacing + 4.0f);
+        while (hint->fontSize > kSmallestHint && hint->PreferredWidth() > room)
+            hint->fontSize = std::max(kSmallestHint, hint->fontSize * 0.95f);
+    }
     field.Field().AddSubmitListener(engine::Callback<std::string>(self, &MatchChat::Submit));
     owner.input = engine::Ref<engine::ui::InputField>(field.Field());
     auto type = Dropdown(window, "MessageType")
                     .Options({LocalizedText("Всем"), LocalizedText("Команде")})
                     .Value(0)
-                    .Size(110.0f, 48.0f)
+                    .Size(150.0f, 48.0f)
                     .Anchor({1.0f, 0.0f})
                     .Pivot({1.0f, 0.0f})
                     .At(-64.0f, kGap);

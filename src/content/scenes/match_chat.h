@@ -1,5 +1,5 @@
 #pragma once
-/// The match chat: a window on the match HUD (right side) with the room's lines, a field to
+/// The match chat: a window on the match HUD (left side) with the room's lines, a field to
 /// write and, while the player has a team, the choice between all and the team. A button hides
 /// it to a small tab that marks new lines. Lines reach it while a room world exists (the lobby's
 /// screens hand them on); what the player writes goes to the room server, which applies the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "creature/combat/specifications.h"
 #include "engine/scene/object.h"
@@ -15,6 +16,7 @@ namespace vantrel::multiplayer {
 namespace {
 
 constexpr std::int32_t kMedals = 3;
+constexpr std::string_view kEllipsis = "\u2026";
 
 void Show(const engine::Ref<engine::ui::Image>& image, bool shown) {
     if (engine::ui::Image* i = image.TryGet()) i->SetEnabled(shown);
@@ -22,6 +24,13 @@ void Show(const engine::Ref<engine::ui::Image>& image, bool shown) {
 
 void Paint(const engine::Ref<engine::ui::Text>& text, glm::vec4 colour) {
     if (engine::ui::Text* t = text.TryGet()) t->colour = colour;
+}
+
+/// "Team N" in the player's language, N counted from 1.
+std::string TeamName(std::int32_t team) {
+    std::string name = MyFramework::LocalizedText(RatingViewCase::kTeamNameKey);
+    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, std::to_string(team + 1));
+    return name;
 }
 
 bool White(glm::vec4 colour) { return colour.r > 0.99f && colour.g > 0.99f && colour.b > 0.99f; }
@@ -51,6 +60,17 @@ void RatingViewCase::FitName() {
     // Glyphs do not scale quite in proportion: a step smaller until it fits.
     while (name.fontSize > kSmallestName && name.PreferredWidth() > room)
         name.fontSize = std::max(kSmallestName, name.fontSize * 0.95f);
+    if (name.PreferredWidth() <= room) return;
+    // Still too long at the smallest size: cut at a whole character and end with an ellipsis.
+    std::string shown = name.GetText();
+    while (!shown.empty() && name.PreferredWidth() > room) {
+        if (shown.size() >= kEllipsis.size() && shown.ends_with(kEllipsis)) shown.resize(shown.size() - kEllipsis.size());
+        std::size_t cut = shown.size();
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut - 1]) & 0xC0u) == 0x80u) --cut;
+        shown.resize(cut > 0 ? cut - 1 : 0);
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        name.SetText(shown + std::string(kEllipsis));
+    }
 }
 
 void RatingViewCase::Init(const Specifications& spec, std::int32_t place, glm::vec4 colorUser) {
@@ -67,7 +87,11 @@ void RatingViewCase::Init(std::int32_t team, std::int32_t total, std::int32_t pl
     IsTeam(true);
     GetObject().SetActive(true);
     monstrControl = {};
+<<<<<<< ours
     nickname->SetText(MyFramework::LocalizedText("Команда") + " " + std::to_string(team + 1));
+=======
+    nickname->SetText(TeamName(team));
+>>>>>>> theirs
     FitName();
     if (engine::ui::Image* background = main.TryGet()) background->colour = canFullPlay;
     if (engine::ui::Text* s = score.TryGet()) s->SetText(std::to_string(total));

@@ -41,12 +41,14 @@ public:
     /// The row's background, the medal, the team mark behind the portrait and its rim.
     engine::Ref<engine::ui::Image> main, icon, backIcon, backIcon0;
     engine::Ref<engine::ui::Text> number, score;
-    /// The player's name, as rich text: names of players arrive with their markup broken
-    /// (`Creature::CorrectText`), so only a creator's own styling takes effect.
+    /// The player's name, as plain text: markup in a name shows as typed and never takes effect.
     engine::Ref<engine::ui::Text> nickname;
-    /// The name's font size; a long name is set smaller, down to `kSmallestName`, to fit.
+    /// The name's font size; a long name is set smaller, down to `kSmallestName`, to fit, and
+    /// one still too long there is cut with an ellipsis.
     float nameSize = 0;
-    static constexpr float kSmallestName = 11.0f;
+    static constexpr float kSmallestName = 14.0f;
+    /// The key of a team header's text, "Team {0}" in the player's language.
+    static constexpr const char* kTeamNameKey = "Команда {0}";
     engine::Ref<engine::ui::RawImage> iconCreature;
     /// Backgrounds of a player who may play in full and of one who may not.
     static constexpr glm::vec4 canFullPlay{0, 0, 0, 0};

@@ -29,8 +29,10 @@ using engine::ui::Text;
 class RatingBoard : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Team headers read their text from the shipped table.
         MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());
         MyFramework::XmlIO::SetLanguageSource([] { return std::string("en"); });
+        MyFramework::XmlIO::ResetLanguage();
         auto& roomObject = world().CreateObject("Room");
         room = &roomObject.AddComponent<NetworkPregraga>();
         auto& boardObject = world().CreateObject("Board");
@@ -43,8 +45,8 @@ protected:
         rating->textLocal = engine::Ref<RatingViewCase>(MakeRow(boardObject, "Own"));
     }
     void TearDown() override {
-        world().DestroyAll();
         MyFramework::XmlIO::SetLanguageSource(nullptr);
+        world().DestroyAll();
     }
 
     engine::World& world() { return runtime.GetWorld(); }
