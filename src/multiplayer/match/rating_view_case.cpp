@@ -87,11 +87,7 @@ void RatingViewCase::Init(std::int32_t team, std::int32_t total, std::int32_t pl
     IsTeam(true);
     GetObject().SetActive(true);
     monstrControl = {};
-<<<<<<< ours
-    nickname->SetText(MyFramework::LocalizedText("Команда") + " " + std::to_string(team + 1));
-=======
     nickname->SetText(TeamName(team));
->>>>>>> theirs
     FitName();
     if (engine::ui::Image* background = main.TryGet()) background->colour = canFullPlay;
     if (engine::ui::Text* s = score.TryGet()) s->SetText(std::to_string(total));
