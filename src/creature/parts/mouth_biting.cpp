@@ -106,10 +106,7 @@ void RotActive::SetObj1(Specifications& creature) {
     Specifications* owner = Owner();
     if (owner && owner->multiplayer && !owner->visible) {
         targetSpecifications = engine::Ref<Specifications>(&creature);
-        if (!corRun) {
-            corRun = true;
-            damageCorut = StartTask(damageCor());
-        }
+        BiteWhileHidden();
     }
 }
 
@@ -122,6 +119,19 @@ void RotActive::SetObj2(Specifications& creature) {
     enter1 = eat = false;
     lowLeveleat = WeakEnough(creature);
     SetEnabled(true);
+    BiteWhileHidden();
+}
+
+void RotActive::BiteWhileHidden() {
+    const Specifications* owner = Owner();
+    if (!owner || !owner->multiplayer || owner->visible || corRun || !HasTarget()) return;
+    if (!targetSpecifications && enter1) {
+        FastRemoveNullsSpecifications(enterCr1);
+        if (enterCr1.count > 0) targetSpecifications = enterCr1[0];
+    }
+    if (!targetSpecifications) return;
+    corRun = true;
+    damageCorut = StartTask(damageCor());
 }
 
 void RotActive::Find1() {

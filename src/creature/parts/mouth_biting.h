@@ -72,6 +72,10 @@ public:
     void LowLevelUkus();
     /// Drops the current creature target and searches again.
     void RemoveNowTarget();
+    /// A match creature that nobody sees has no jaw clip to bite with: while it holds a target,
+    /// a routine bites once a second. Started when a target comes and when the owner goes out
+    /// of view with a target already held (a creature starts in view until its first frame).
+    void BiteWhileHidden();
 
     /// Whether the zones take `creature` as prey: alive, not the owner, and of no team or
     /// another team than the owner's.

@@ -5,6 +5,7 @@
 #include "creature/materials/creature_animation_states.h"
 #include "creature/model/part_catalogue.h"
 #include "creature/parts/accelerator.h"
+#include "creature/parts/mouth_biting.h"
 #include "creature/parts/tail.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/composite_collider2d.h"
@@ -258,6 +259,9 @@ void MoveBase::Invisible() {
     for (const auto& accelerator : usk)
         if (uskoritel* a = accelerator.TryGet()) a->Deactive();
     if (spec) spec->visible = false;
+    // A mouth that took its prey while the creature was still in view bites on unseen.
+    for (const auto& mouth : GetObject().GetComponentsInChildren<RotActive>())
+        if (RotActive* m = mouth.TryGet()) m->BiteWhileHidden();
     if (engine::Rigidbody2D* body = Body())
         if (!spec->menu) body->SetInterpolation(engine::Interpolation2D::None);
     if (auto composite = GetObject().GetComponent<engine::CompositeCollider2D>()) composite->SetEnabled(false);

@@ -37,6 +37,8 @@
 #include "multiplayer/lobby/connect_data.h"
 #include "multiplayer/lobby/room_records.h"
 #include "multiplayer/lobby/session_templates.h"
+#include "multiplayer/match/bots_multiplayer_bot.h"
+#include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/local_gamer.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
@@ -462,6 +464,17 @@ TEST(RoomSession, APlayersJawsBiteAnotherPlayerToDeath) {
         bOnItsClient = room.Creature(*prey, prey->id);
         return a && b && bOnItsClient && a->wasInit && b->wasInit && bOnItsClient->wasInit;
     }));
+    // No bots: the kill must be A's alone, and on a loaded machine a bot has time to join in.
+    int pools = 0;
+    for (engine::Object* root : room.world().Roots())
+        for (const auto& pool : root->GetComponentsInChildren<BotsPool>(true))
+            if (BotsPool* bots = pool.TryGet()) {
+                ++pools;
+                bots->maxBot = 0;
+                for (const auto& bot : std::vector(bots->botsUse))
+                    if (MultiplayerBot* swimming = bot.TryGet()) room.session->DestroyObject(*swimming);
+            }
+    ASSERT_GT(pools, 0) << "the room keeps its bots in a pool";
     auto jaws = a->GetObject().GetComponentsInChildren<RotActive>();
     ASSERT_FALSE(jaws.empty()) << "a match creature carries jaws";
     Specifications* victim = b->spec.TryGet();
