@@ -77,7 +77,7 @@ TEST(StringLoader, FollowsTheLanguageAndEveryShippedTableHoldsTheSameKeys) {
         for (const auto& entry : table.data) all.insert(entry.first);
         return all;
     }();
-    EXPECT_EQ(keys.size(), 26u);  // the servers' system lines and the room lines
+    EXPECT_EQ(keys.size(), 38u);  // the servers' system lines, the room lines and the party desk's answers
     for (std::string_view code : Language::All()) {
         SCOPED_TRACE(std::string(code));
         language = std::string(code);
@@ -86,8 +86,8 @@ TEST(StringLoader, FollowsTheLanguageAndEveryShippedTableHoldsTheSameKeys) {
         for (const auto& entry : table.data) {
             found.insert(entry.first);
             // Every line takes the arguments the English one takes.
-            const std::vector<std::string> two = {"a", "b"};
-            EXPECT_NO_THROW(StringLoader::Format(entry.second.at(0), two)) << entry.first;
+            const std::vector<std::string> three = {"a", "b", "c"};
+            EXPECT_NO_THROW(StringLoader::Format(entry.second.at(0), three)) << entry.first;
         }
         EXPECT_EQ(found, keys);
     }
