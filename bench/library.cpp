@@ -5,31 +5,21 @@
 // library_open_ratio is its ratio to frame_ms_reference.
 #include "designed_creature.h"
 #include "figures.h"
+#include "offscreen_game.h"
 
-#include "app/common/game_setup.h"
 #include "content/scenes/editor_scene.h"
 #include "content/ui/library_window.h"
 #include "creature/scene/creature_photo.h"
-#include "engine/render/gl.h"
 #include "engine/render/render_system.h"
-#include "engine/render/renderer.h"
-#include "engine/runtime/runtime.h"
-#include "engine/time/clock.h"
-#include "engine/ui/canvas.h"
-#include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kCreatures = 100;
 constexpr int kSettleFrames = 30;
 constexpr int kMaxBuildFrames = 1200;
@@ -39,23 +29,14 @@ constexpr int kFramesPerBatch = 20;
 class LibraryBench {
 public:
     LibraryBench() {
-        app::CommonOptions common;
-        common.dataDir = folder;
-        app::SetUpGame(common, {});
-        engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
-        MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
-        runtime.Time().SetFrameCap(60.0);
         // The cards' pictures are drawn as the game's window draws them.
         vantrel::InstallPictureShooter([this](int width, int height, bool) {
-            return engine::RenderSystem::Screenshot(renderer, width, height, float(runtime.Time().Time()));
+            return engine::RenderSystem::Screenshot(game.Renderer(), width, height, float(game.Runtime().Time().Time()));
         });
-        runtime.RegisterScene(int(MyFramework::Scene::Redactor), "Redactor", [](engine::World& world) {
-            app::AddFrameworkManager(world);
-            vantrel::content::BuildEditorScene(world);
-        });
+        game.RegisterScene(MyFramework::Scene::Redactor, "Redactor", vantrel::content::BuildEditorScene);
         vantrel::SavesManager::SetPlanet0101(1);
-        runtime.LoadScene(int(MyFramework::Scene::Redactor));
-        runtime.RunFrame();
+        game.LoadScene(MyFramework::Scene::Redactor);
+        game.Runtime().RunFrame();
         // A hundred library creatures of different builds, each stored as the game stores it.
         for (int i = 0; i < kCreatures; ++i) {
             const bench::DesignedCreature design{8 + (i % 5) * 6, 0.55f + 0.05f * float(i % 4), 0.8f,
@@ -64,27 +45,17 @@ public:
             creature.statistic.lastTime = 1000 + i;
             vantrel::SavesManager::SaveCreatue(creature, -(i + 1));
         }
-        runtime.LoadScene(int(MyFramework::Scene::Redactor));
+        game.LoadScene(MyFramework::Scene::Redactor);
         for (int i = 0; i < kSettleFrames; ++i) Draw();
     }
-    ~LibraryBench() {
-        runtime.Quit();
-        vantrel::InstallPictureShooter(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~LibraryBench() { vantrel::InstallPictureShooter(nullptr); }
 
-    void Draw() {
-        runtime.RunFrame();
-        engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
-        unsigned char pixel[4];
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    }
+    void Draw() { game.Draw(); }
 
     /// Opens the window and draws until every card shows its picture; the milliseconds taken, or
     /// 0 when it did not finish.
     double Open() {
-        vantrel::content::LibraryWindow& window = vantrel::content::LibraryWindow::Of(runtime.GetWorld());
+        vantrel::content::LibraryWindow& window = vantrel::content::LibraryWindow::Of(game.World());
         const auto start = std::chrono::steady_clock::now();
         window.View();
         for (int frame = 0; frame < kMaxBuildFrames; ++frame) {
@@ -106,11 +77,7 @@ private:
         return true;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vantrel-bench-library-" + std::to_string(::getpid()));
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock};
-    engine::Renderer renderer;
+    bench::OffscreenGame game{"library"};
 };
 
 struct Measured {

@@ -5,9 +5,13 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/engine_time_source.h"
 #include "framework/core/my_screen.h"
+#include "framework/core/my_time.h"
 
 #include <unistd.h>
+
+#include <memory>
 #include <utility>
 
 namespace bench {
@@ -20,11 +24,15 @@ OffscreenGame::OffscreenGame(const std::string& name, bool withPhysics2D)
     engine::ui::Canvas::SetScreenSize({kWidth, kHeight});
     MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{kWidth, kHeight, {0, 0, kWidth, kHeight}}; });
     runtime_.Time().SetFrameCap(60.0);
+    // The framework's clock follows this game's own: one game after another in a run must not
+    // read the clock of a game already gone.
+    MyFramework::MyTime::SetSource(std::make_shared<MyFramework::EngineTimeSource>(runtime_.Time().GetClock(), runtime_.Time()));
     if (withPhysics2D) vantrel::content::ApplyGameLayers(physics_.emplace(runtime_));
 }
 
 OffscreenGame::~OffscreenGame() {
     runtime_.Quit();
+    MyFramework::MyTime::SetSource(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
