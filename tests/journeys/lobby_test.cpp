@@ -209,6 +209,9 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
         player.SetLanguage(language);
         claim();
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        // The reloaded scene first: the last one's lobby would otherwise answer, and the new
+        // one's excess box come later, over the room list.
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
         ASSERT_TRUE(Until(
             [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
         waitForTheExcessBox();
@@ -222,6 +225,9 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
         player.Resize(size);
         claim();
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
+        // The reloaded scene first: the last one's lobby would otherwise answer, and the new
+        // one's excess box come later, over the room list.
+        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
         ASSERT_TRUE(Until(
             [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
         waitForTheExcessBox();
