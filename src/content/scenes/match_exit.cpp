@@ -42,6 +42,7 @@ void MatchExit::MatchGone() {
 
 void MatchExit::ShowLobbyButton(bool shown) {
     if (engine::Object* button = lobbyButton.TryGet()) button->SetActive(shown);
+    if (engine::Object* button = pauseButton.TryGet()) button->SetActive(shown);
 }
 
 void MatchExit::ReturnToLobby() {
@@ -89,6 +90,7 @@ MatchExit& AddMatchExit(engine::World& world, const engine::Ref<engine::Camera>&
     setup.toLobby = engine::Callback<>(engine::Ref<MatchExit>(matchExit), &MatchExit::ReturnToLobby);
     screens::Pause& pause = BuildPauseMenu(world, setup);
     if (engine::Object* menu = pause.menu.TryGet()) matchExit.lobbyButton = menu->Find("ToLobby");
+    matchExit.pauseButton = world.Find("PauseCanvas/PauseButton");
     matchExit.MatchGone();
 
     auto canvas = ScreenCanvas(world, "OfferCanvas").Order(kServiceWindowOrder);

@@ -25,6 +25,9 @@ public:
     engine::Ref<Adv> offer;
     /// The pause ring's "Lobby" button.
     engine::Ref<engine::Object> lobbyButton;
+    /// The corner button that opens the pause ring: shown only in a match, as the lobby's own
+    /// screens fill that corner and have their Back button.
+    engine::Ref<engine::Object> pauseButton;
 
     void OnCreated() override;
     void OnDestroyed() override;
