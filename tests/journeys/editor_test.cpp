@@ -7,17 +7,20 @@
 #include "editor/menus/ring_button.h"
 #include "editor/panels/part_properties_panel.h"
 #include "editor/parts/catalogue_preview.h"
+#include "editor/parts/own_colour.h"
 #include "editor/parts/placed_part.h"
 #include "editor/scene/part_registry.h"
 #include "editor/scene/pointer_pick.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer_component.h"
 #include "engine/ui/keyboard_focus.h"
 #include "framework/scenes/scenes.h"
 #include "journeys/player.h"
 #include "storage/saves/creature_store.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace journeys {
@@ -134,8 +137,10 @@ protected:
     }
 
     /// Presses the part panel's preview and drags it onto the body at `world`, in frames as a hand
-    /// would, through the world points of `via` on the way.
-    void DragPreviewTo(glm::vec3 world, bool finger, const std::vector<glm::vec3>& via = {}) {
+    /// would, through the world points of `via` on the way; `atStop` runs while the part is held
+    /// at each of them (and at the end, before letting go).
+    void DragPreviewTo(glm::vec3 world, bool finger, const std::vector<glm::vec3>& via = {},
+                       const std::function<void(std::size_t)>& atStop = {}) {
         vantrel::editor::Svoictva* panel = vantrel::editor::Svoictva::sv.TryGet();
         ASSERT_TRUE(panel && panel->objChast0) << "the part panel shows a preview";
         glm::vec2 from = ScreenOfWorld(panel->objChast0->transform.Position());
@@ -152,8 +157,9 @@ protected:
                 player.Frames(1);
             }
             from = to;
+            player.Frames(4);
+            if (atStop) atStop(std::size_t(&stop - stops.data()));
         }
-        player.Frames(4);
         player.PointerUp(to, finger);
         player.Seconds(0.5);
     }
@@ -304,6 +310,50 @@ class EditorPicks : public EditorJourney {
 protected:
     EditorPicks() { openAtOnce = false; }
 };
+
+TEST_F(EditorPicks, AnEyeHeldOverTheFaceEyeShowsRedAndStaysWhereItIsClearOfIt) {
+    OpenOnALevelTwoCreature();
+    ASSERT_TRUE(player.Tap("NewPart/Panel/Close"));
+    player.Seconds(0.6);
+    EditorCube* faceEye = nullptr;
+    for (EditorCube* part : MainParts())
+        if (part->typeDetal == vantrel::TypeDetal::Глаз) faceEye = part;
+    ASSERT_NE(faceEye, nullptr);
+    const glm::vec3 faceEyeAt = ModelMiddle(faceEye->GetObject());
+    const std::size_t before = MainParts().size();
+    ASSERT_TRUE(player.Tap("ButtonEyes"));
+    player.Seconds(0.4);
+    PreviewFromTheRing(vantrel::TypeDetal::Глаз, false);
+
+    // Over the face eye the held eye turns red at once; on the flank, clear of it, it is itself
+    // again, and there it stays when let go.
+    const auto held = [&](std::size_t stop) {
+        EditorCube* part = EditorCube::lastSpawn.TryGet();
+        ASSERT_NE(part, nullptr) << "pressing the preview made the eye";
+        if (stop == 0) {
+            player.Screenshot("journey-editor-eye-over-face-eye-1280x720");
+            EXPECT_TRUE(part->changeScale) << "the eye overlaps the face eye";
+            EXPECT_EQ(part->materialType, vantrel::editor::MaterialType::Error) << "and shows red while held";
+            const auto own = part->GetObject().GetComponentsInChildren<vantrel::editor::OwnColour>(true);
+            EXPECT_FALSE(own.empty()) << "its eyeball and pupil turn red too";
+            for (const auto& kept : own)
+                EXPECT_NE(kept->GetObject().GetComponent<engine::RendererComponent>()->material, kept->material);
+        } else {
+            player.Screenshot("journey-editor-eye-on-flank-1280x720");
+            EXPECT_FALSE(part->changeScale) << "on the flank the eye touches nothing";
+            EXPECT_EQ(part->materialType, vantrel::editor::MaterialType::Simple);
+            for (const auto& kept : part->GetObject().GetComponentsInChildren<vantrel::editor::OwnColour>(true))
+                EXPECT_EQ(kept->GetObject().GetComponent<engine::RendererComponent>()->material, kept->material)
+                    << "the eyeball is white again";
+        }
+    };
+    DragPreviewTo({-0.5f, -0.45f, 0.0f}, false, {faceEyeAt}, held);
+    player.Screenshot("journey-editor-eye-dropped-on-flank-1280x720");
+    const std::vector<EditorCube*> parts = MainParts();
+    ASSERT_EQ(parts.size(), before + 1) << "the eye stays on the flank";
+    EXPECT_EQ(parts.back()->typeDetal, vantrel::TypeDetal::Глаз);
+    EXPECT_TRUE(parts.back()->childCube) << "with its twin";
+}
 
 TEST_F(EditorPicks, ATapOnASmallEyePicksTheEye) {
     OpenOnALevelTwoCreature();

@@ -15,8 +15,6 @@
 #include "content/creature/parts/part_families.h"
 #include "content/creature/parts/part_model.h"
 #include "content/creature/parts/weapon_parts.h"
-#include <glm/gtc/constants.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace vantrel::content {
 namespace {
@@ -27,15 +25,6 @@ void SetPartLayer(engine::Object& object) {
 }
 
 bool LiesOnBody(TypeDetal kind) { return kind == TypeDetal::Яд || kind == TypeDetal::Разряд || kind == TypeDetal::ПРазряд; }
-
-/// The families point along +y with -z towards the viewer; the assembly's part frame points
-/// along +z with +x towards the viewer (before the part is turned onto the body).
-/// Tails and accelerators trail behind their root along -y, so they are turned half round first.
-glm::quat FamilyToPartFrame(TypeDetal kind) {
-    glm::quat frame = glm::quat_cast(glm::mat3(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0)));
-    bool trails = kind == TypeDetal::Хвост || kind == TypeDetal::Ускоритель;
-    return trails ? frame * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : frame;
-}
 
 class PartFamilies : public PartModelSource {
 public:

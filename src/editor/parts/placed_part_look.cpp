@@ -6,7 +6,10 @@
 #include "creature/materials/creature_animation_blinking.h"
 #include "creature/materials/creature_materials.h"
 #include "editor/parts/editor_links.h"
+#include "editor/parts/own_colour.h"
 #include "editor/parts/relaxed_mode.h"
+#include "engine/render/renderer_component.h"
+#include "engine/scene/object.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +22,30 @@ constexpr Colour kRed{1, 0, 0, 1};
 constexpr Colour kBlack{0, 0, 0, 1};
 constexpr Colour kWhite{1, 1, 1, 1};
 constexpr Colour kYellow{1, 0.8f, 0, 1};
+
+/// Whether `renderer` belongs to one of the part's colour groups.
+bool InGroups(const Renderers& groups, const engine::RendererComponent& renderer) {
+    for (const RenderContainer& group : groups.renderers)
+        for (const auto& member : group.renderer)
+            if (member.TryGet() == &renderer) return true;
+    return false;
+}
+
+/// Gives the pieces outside the colour groups `red`, keeping their own colour on them first.
+void TintOwnPieces(Renderers& groups, const std::shared_ptr<engine::Material>& red) {
+    for (const auto& renderer : groups.GetObject().GetComponentsInChildren<engine::RendererComponent>(true)) {
+        if (InGroups(groups, *renderer)) continue;
+        engine::Object& piece = renderer->GetObject();
+        if (!piece.GetComponent<OwnColour>()) piece.AddComponent<OwnColour>().material = renderer->material;
+        renderer->material = red;
+    }
+}
+
+void RestoreOwnPieces(Renderers& groups) {
+    for (const auto& kept : groups.GetObject().GetComponentsInChildren<OwnColour>(true)) {
+        if (auto renderer = kept->GetObject().GetComponent<engine::RendererComponent>()) renderer->material = kept->material;
+    }
+}
 
 }  // namespace
 
@@ -46,6 +73,7 @@ void Cube::SetErrorColor() {
     MaterialCollectionKey key = materialsKey.empty() ? Renderers::DefaultKey() : materialsKey.front();
     key.mainColor = key.color = key.color2 = key.conturColor = kRed;
     renderers->SetOneMaterial(key, materialCache, CreatureMaterials::Current());
+    TintOwnPieces(*renderers, CreatureMaterials::Current().GetMaterial(key, materialCache, true));
     if (blinking) blinking->SetColor(kRed, materialCache, true);
 }
 
@@ -58,6 +86,7 @@ void Cube::SetNormalMaterial() {
     }
     if (!renderers || !CreatureMaterials::Installed()) return;
     renderers->SetMaterials(materialsKey, MaterialList{}, materialCache, true, CreatureMaterials::Current());
+    RestoreOwnPieces(*renderers);
     if (blinking) blinking->SetColor(EditorLinks::BodyColour(), materialCache, true);
 }
 

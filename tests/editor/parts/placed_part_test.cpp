@@ -172,19 +172,20 @@ TEST_F(PlacedPart, PartsMeetThroughTheirTriggerBoxesAndPartWhenOneGoes) {
 
 TEST_F(PlacedPart, ADragAcrossAMidlinePartThenClearOfItIsAccepted) {
     Spauwn::dnk = 1000;
-    Cube& centre = Placed(TypeDetal::Челюсть, {0, -0.8f, -0.5f});
-    Cube& part = FromCatalogue(TypeDetal::Челюсть, {2, 0, 0});
+    Cube& centre = Placed(TypeDetal::Глаз, {0, -0.8f, -0.5f});
+    Cube& part = FromCatalogue(TypeDetal::Глаз, {2, 0, 0});
     ASSERT_EQ(part.hasMirror, kMirror);
     const std::int32_t paid = Spauwn::dnk;
-    // Beside the centre part, with the twin on its far side touching it.
-    DragTo({0.45f, -0.8f, -0.5f}, 12);
+    // Beside the centre eye, with the twin on its far side touching it.
+    const float y = centre.GetObject().transform.Position().y;
+    DragTo({0.17f, y, -0.5f}, 12);
     ASSERT_TRUE(part.childCube);
     const auto contacts = part.childCube->box->TriggerContacts();
     ASSERT_TRUE(std::any_of(contacts.begin(), contacts.end(), [&](const auto& c) { return c.TryGet() == centre.box.TryGet(); }))
         << "the twin touches the centre part";
     ASSERT_TRUE(part.changeScale);
     // Over the midline the twin goes while it still touches; then up, clear of everything.
-    DragTo({0.05f, -0.8f, -0.5f}, 12);
+    DragTo({0.05f, y, -0.5f}, 12);
     EXPECT_FALSE(part.childCube);
     DragTo({0.45f, 1.2f, -0.5f}, 12);
     ASSERT_TRUE(part.childCube);

@@ -7,8 +7,12 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "platform/picture/image.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +125,34 @@ PartModel BuildPartModelForId(int partId) {
     for (std::size_t i = 0; i + 1 < std::size_t(partId); ++i)
         if (templates[i].typeDetal == kind) ++variant;
     return BuildPartModel(kind, variant);
+}
+
+glm::quat FamilyToPartFrame(TypeDetal kind) {
+    glm::quat frame = glm::quat_cast(glm::mat3(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(-1, 0, 0)));
+    bool trails = kind == TypeDetal::Хвост || kind == TypeDetal::Ускоритель;
+    return trails ? frame * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : frame;
+}
+
+PartBounds PartModelBounds(const PartModel& model) {
+    const glm::mat4 frame = glm::scale(glm::mat4_cast(FamilyToPartFrame(model.kind)), glm::vec3(kPartModelScale));
+    std::map<std::string, glm::mat4, std::less<>> placed;
+    PartBounds bounds;
+    for (const PartPiece& piece : model.pieces) {
+        auto parent = placed.find(piece.parent);
+        const glm::mat4 above = parent == placed.end() ? frame : parent->second;
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), piece.position) *
+                                glm::mat4_cast(engine::EulerToRotation(piece.eulerDegrees));
+        const glm::mat4 at = above * local;
+        placed[piece.name] = at;
+        if (!piece.mesh) continue;
+        for (const engine::Vertex& vertex : piece.mesh->Vertices()) {
+            const glm::vec3 p(at * glm::vec4(vertex.position, 1.0f));
+            bounds.min = bounds.empty ? p : glm::min(bounds.min, p);
+            bounds.max = bounds.empty ? p : glm::max(bounds.max, p);
+            bounds.empty = false;
+        }
+    }
+    return bounds;
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "creature/model/type_detal.h"
 #include "engine/render/mesh_simplify.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -82,6 +83,20 @@ int PartVariantCount(TypeDetal kind);
 PartModel BuildPartModel(TypeDetal kind, int variant);
 /// The model of a catalogue part id (1-based); an id outside the catalogue gives a plain trunk.
 PartModel BuildPartModelForId(int partId);
+
+/// The turn from the families' frame (pointing along +y, -z towards the viewer) into the
+/// assembly's part frame (pointing along +z, +x towards the viewer). Tails and accelerators
+/// trail behind their root along -y, so they are turned half round first.
+glm::quat FamilyToPartFrame(TypeDetal kind);
+
+/// The box round every vertex of the model's meshes at rest, as the assembly holds the model:
+/// turned into the part frame and scaled by the part model scale. Empty when it has no mesh.
+struct PartBounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    bool empty = true;
+};
+PartBounds PartModelBounds(const PartModel& model);
 
 /// Chooses the material of one piece when a model is put in a scene.
 using PieceMaterial = std::function<std::shared_ptr<engine::Material>(const PartModel&, const PartPiece&)>;
