@@ -171,6 +171,28 @@ TEST_F(LobbyJourney, ThePlayerChoosesACreatureChatsAndQuickJoinsANewRoom) {
     EXPECT_FALSE(LobbyManager::needConnectToRoomLevel) << "the first join took the request";
 }
 
+TEST_F(LobbyJourney, ATapOnTheRoomListHoldsWhenTheListChangesUnderTheFinger) {
+    ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Tap("PlayButton"));
+    player.Seconds(0.5);
+    const auto at = player.VisiblePoint("NewRoom");
+    ASSERT_TRUE(at);
+    // The finger goes down on the row; the lobby's list changes before it lifts.
+    player.PointerMove(*at, true);
+    player.PointerDown(*at, true);
+    player.Frames(1);
+    ASSERT_TRUE(LobbyManager::onRoomsChanged);
+    LobbyManager::onRoomsChanged();
+    player.Frames(3);
+    player.PointerUp(*at, true);
+    player.Frames(2);
+    EXPECT_TRUE(Until([] {
+        auto* controller = NetworkGameController::networkGameController;
+        return controller && controller->gameClient.Alive() && controller->gameClient->IsConnect();
+    })) << "the tap reached the row it began on";
+}
+
 TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; }));
     player.Seconds(1.0);

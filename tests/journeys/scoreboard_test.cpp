@@ -125,7 +125,17 @@ protected:
         ASSERT_TRUE(Until([] {
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
-        })) << "the player's creature is in the room";
+        })) << "the player's creature is in the room; the server's log ends:\n"
+            << ServerLogTail();
+    }
+    /// The last lines of the server's log, to tell why a step failed.
+    std::string ServerLogTail() const {
+        std::ifstream log(serverData.Path() + "/vantrel-server.log");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        std::string tail;
+        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+        return tail;
     }
     void DismissMessages() {
         for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {

@@ -15,6 +15,7 @@
 #include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "engine/input/input_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "framework/core/my_screen.h"
@@ -115,6 +116,15 @@ public:
 
 std::string LevelLine(const Creature& creature) { return Text("Уровень") + " " + std::to_string(creature.statistic.level[0]); }
 
+/// A press or a release in progress this frame. The room list waits for it to end before it is
+/// built anew, so the row under the player's finger is still there when the tap ends.
+bool PointerBusy() {
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    if (input == nullptr) return false;
+    const engine::InputState& state = input->State();
+    return state.MouseHeld(engine::MouseButton::Left) || state.MouseUp(engine::MouseButton::Left) || !state.Touches().empty();
+}
+
 std::mt19937& Random() {
     static std::mt19937 random{std::random_device{}()};
     return random;
@@ -198,7 +208,7 @@ void LobbyScreens::Unhook() {
 }
 
 void LobbyScreens::OnFrame() {
-    if (roomsDirty_) RebuildRooms();
+    if (roomsDirty_ && !PointerBusy()) RebuildRooms();
     if (chatDirty_) RedrawChat();
     if (engine::Object* button = banListButton.TryGet()) {
         if (button->ActiveSelf() != LobbyManager::moderatorOnLocal) button->SetActive(LobbyManager::moderatorOnLocal);
