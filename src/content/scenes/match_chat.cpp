@@ -6,6 +6,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "creature/combat/specifications.h"
+#include "engine/ui/pointer_router.h"
 #include "framework/text/localization.h"
 #include "multiplayer/chat/chat_filter.h"
 #include "multiplayer/chat/network_chat.h"
@@ -87,7 +88,10 @@ void MatchChat::OnFrame() {
         const bool team = LocalTeam() != -1;
         if (type->GetObject().ActiveSelf() != team) type->GetObject().SetActive(team);
     }
-    if (dirty_) Redraw();
+    // A tapped row (a moderator's way to a player's console) stays until the finger lifts.
+    const engine::ui::ScrollView* list = rows.TryGet();
+    const bool pressed = list != nullptr && engine::ui::PointerRouter::IsPressingWithin(list->GetObject());
+    if (dirty_ && !pressed) Redraw();
 }
 
 void MatchChat::Submit(const std::string&) { Send(); }

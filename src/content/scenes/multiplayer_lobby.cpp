@@ -15,9 +15,9 @@
 #include "creature/scene/creature_photo.h"
 #include "creature/scene/display_creature.h"
 #include "creature/scene/part_catalogue_scene.h"
-#include "engine/input/input_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
 #include "framework/core/my_screen.h"
 #include "framework/scenes/scenes.h"
 #include "framework/text/byte_converter.h"
@@ -116,13 +116,11 @@ public:
 
 std::string LevelLine(const Creature& creature) { return Text("Уровень") + " " + std::to_string(creature.statistic.level[0]); }
 
-/// A press or a release in progress this frame. The room list waits for it to end before it is
-/// built anew, so the row under the player's finger is still there when the tap ends.
-bool PointerBusy() {
-    const engine::InputSystem* input = engine::InputSystem::Current();
-    if (input == nullptr) return false;
-    const engine::InputState& state = input->State();
-    return state.MouseHeld(engine::MouseButton::Left) || state.MouseUp(engine::MouseButton::Left) || !state.Touches().empty();
+/// A list is built anew only when no press on it is in progress: the row under the player's
+/// finger stays until the finger lifts.
+bool Pressed(const engine::Ref<engine::ui::ScrollView>& list) {
+    const engine::ui::ScrollView* scroll = list.TryGet();
+    return scroll != nullptr && engine::ui::PointerRouter::IsPressingWithin(scroll->GetObject());
 }
 
 std::mt19937& Random() {
@@ -208,8 +206,8 @@ void LobbyScreens::Unhook() {
 }
 
 void LobbyScreens::OnFrame() {
-    if (roomsDirty_ && !PointerBusy()) RebuildRooms();
-    if (chatDirty_) RedrawChat();
+    if (roomsDirty_ && !Pressed(roomList)) RebuildRooms();
+    if (chatDirty_ && !Pressed(chatRows)) RedrawChat();
     if (engine::Object* button = banListButton.TryGet()) {
         if (button->ActiveSelf() != LobbyManager::moderatorOnLocal) button->SetActive(LobbyManager::moderatorOnLocal);
     }

@@ -170,6 +170,17 @@ bool PointerRouter::IsPointerOverUi(int uiPointerId) {
     return touch != nullptr && HitTest(touch->position).has_value();
 }
 
+bool PointerRouter::IsPressingWithin(const Object& root) {
+    for (const auto& [id, state] : State().pointers) {
+        for (const Ref<Component>& held : {state.press, state.drag}) {
+            const Component* component = held.TryGet();
+            for (const Object* at = component ? &component->GetObject() : nullptr; at != nullptr; at = at->Parent())
+                if (at == &root) return true;
+        }
+    }
+    return false;
+}
+
 void PointerRouter::Reset() { State().pointers.clear(); }
 
 }  // namespace engine::ui

@@ -40,6 +40,9 @@ public:
 
     static std::optional<UiHit> HitTest(glm::vec2 screen);
     static bool IsPointerOverUi(int uiPointerId);
+    /// Whether a pointer's press or drag in progress began at or under `root`. A list that is
+    /// built anew waits while this holds, so the row under the finger is still there when it lifts.
+    static bool IsPressingWithin(const Object& root);
     /// Forgets every pointer in progress (scene changes).
     static void Reset();
 };

@@ -51,10 +51,13 @@ TEST_F(ButtonTest, AClickThroughSdlMouseEventsFiresOnceAndShowsThePress) {
     EXPECT_LT(button.GetObject().transform.LocalScale().x, 1.0f);
     EXPECT_EQ(counter->clicks, 0);
     EXPECT_TRUE(PointerRouter::IsPointerOverUi(kUiMouseLeft));
+    EXPECT_TRUE(PointerRouter::IsPressingWithin(*canvas)) << "the press is on the canvas";
+    EXPECT_FALSE(PointerRouter::IsPressingWithin(counter->GetObject()));
     MouseButton(false, 310, 205);
     Frame();
     Frame();
     EXPECT_EQ(counter->clicks, 1);
+    EXPECT_FALSE(PointerRouter::IsPressingWithin(*canvas)) << "the press ended";
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(button.GetObject().transform.LocalScale().x, 1.0f);
 
