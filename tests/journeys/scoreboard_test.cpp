@@ -7,6 +7,7 @@
 // at every screen size.
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "content/scenes/game_layers.h"
@@ -27,6 +28,7 @@
 #include "multiplayer/match/rating.h"
 #include "multiplayer/match/rating_show.h"
 #include "multiplayer/match/rating_view_case.h"
+#include "platform/log/log_sink.h"
 #include "player.h"
 #include "storage/saves/creature_store.h"
 #include "support/child_process.h"
@@ -70,8 +72,15 @@ protected:
         ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
         player.Start(int(Scene::Multiplayer));
         player.DrawEveryFrame(true);
+        // The game's warnings are kept to tell why a step failed.
+        platform::SetLogSink([this](platform::LogLevel level, std::string_view module, std::string_view message) {
+            if (level == platform::LogLevel::Info) return;
+            std::lock_guard lock(warningsLock);
+            warnings += std::string(module) + ": " + std::string(message) + "\n";
+        });
     }
     void TearDown() override {
+        platform::SetLogSink({});
         others.clear();
         MyFramework::Scenes::Reset();
         vantrel::FonMusic::Reset();
@@ -125,8 +134,27 @@ protected:
         ASSERT_TRUE(Until([] {
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
-        })) << "the player's creature is in the room; the server's log ends:\n"
+        })) << "the player's creature is in the room ("
+            << ClientState() << "); the server's log ends:\n"
             << ServerLogTail();
+    }
+    /// Where the player's game stands, to tell why a step failed.
+    std::string ClientState() {
+        const auto* controller = NetworkGameController::networkGameController;
+        const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
+        const engine::Object* box = MyFramework::ScreenMessage::obj.TryGet();
+        const auto* message = box ? box->GetComponent<MyFramework::ScreenMessage>().TryGet() : nullptr;
+        std::string state = "controller " + std::string(controller ? "yes" : "no");
+        if (controller) {
+            state += ", client " + std::string(controller->gameClient.Alive() ? "alive" : "gone");
+            if (controller->gameClient.Alive()) state += controller->gameClient->IsConnect() ? " connected" : " not connected";
+        }
+        state += ", own creature " + std::string(own ? (own->wasInit ? "ready" : "not ready") : "none");
+        state += ", board " + std::string(Rating::rating ? "yes" : "no");
+        state += ", rooms screen " + std::string(Shown("RoomScreen") ? "shown" : "hidden");
+        if (message && message->text) state += ", message \"" + message->text->GetText() + "\"";
+        std::lock_guard lock(warningsLock);
+        return state + ", warnings:\n" + warnings.substr(warnings.size() > 3000 ? warnings.size() - 3000 : 0);
     }
     /// The last lines of the server's log, to tell why a step failed.
     std::string ServerLogTail() const {
@@ -208,6 +236,8 @@ protected:
     std::unique_ptr<test_support::ChildProcess> server;
     std::vector<std::unique_ptr<test_support::ChildProcess>> others;
     std::uint16_t port = 0;
+    std::mutex warningsLock;
+    std::string warnings;
 };
 
 TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomEmpties) {

@@ -29,6 +29,10 @@ public:
     void ToBytes(platform::ByteWriter& writer);
     /// The object is gone or destroyed.
     bool ToDelete() const;
+    /// The id of the object the record is for, kept when the object is gone.
+    std::int16_t ObjectId() const {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(idObjectBytes[0] | (idObjectBytes[1] << 8)));
+    }
     void MarkToSave() { typeSerialization = TypeSerialization::NeedSave; }
 
     TypeSerialization typeSerialization = TypeSerialization::Simple;

@@ -293,7 +293,6 @@ void Server::ApplyValues(std::int16_t objectId, std::vector<std::int16_t> values
 }
 
 void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& newClient) {
-    std::erase_if(rememberMethodsToSend_, [](const auto& record) { return record->ToDelete(); });
     const std::int16_t clientId = newClient->ConnectionId();
     // Records not sent yet reach the new client with the running traffic, as it counts as running
     // from now on: queued this frame, held back by the pacing, or written for a sender turn that
@@ -303,6 +302,17 @@ void Server::SendDataToNewClient(const ReliableUdpClient_OLD::ConnectionPtr& new
         if (queue == &unsentCalls_ && pendingCalls_.empty()) continue;  // the sender has sent them
         for (const auto& record : *queue) notSentYet.insert(record.get());
     }
+    // An object destroyed whose destroy is still among those records: the new client gets that
+    // destroy too, so it is told of the object first, or the destroy would name an object it never
+    // had. The object's records go once the destroy is out.
+    std::unordered_set<std::int16_t> destroyOnTheWay;
+    for (const auto* record : notSentYet) {
+        const auto* call = dynamic_cast<const SimpleMethodSerialization*>(record);
+        if (call != nullptr && call->method.isDestroy) destroyOnTheWay.insert(call->ObjectId());
+    }
+    std::erase_if(rememberMethodsToSend_, [&destroyOnTheWay](const auto& record) {
+        return record->ToDelete() && !destroyOnTheWay.contains(record->ObjectId());
+    });
     platform::ByteWriter writer;
     for (const auto& record : rememberMethodsToSend_) {
         if (notSentYet.contains(record.get())) continue;

@@ -156,6 +156,30 @@ TEST(Server, ALateJoinerGetsTheFullState) {
     EXPECT_EQ(late->Find(ids.own[2]), nullptr);
 }
 
+TEST(Server, AnObjectDestroyedAsAClientJoinsLeavesItsSessionWhole) {
+    // The object goes just as the server takes the newcomer in, so its destroy is still on the
+    // way: the newcomer must not be handed a destroy of an object it was never told of.
+    Room room;
+    room.AddClient();
+    ASSERT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == 1 && room.clients[0]->id != 99; }));
+    for (int joiner = 1; joiner <= 12; ++joiner) {
+        SCOPED_TRACE(joiner);
+        auto* probe = dynamic_cast<Probe*>(room.server->Instantiate(0, nullptr, 0));
+        const std::int16_t id = probe->id;
+        ASSERT_TRUE(room.FramesUntil([&] { return room.clients[0]->Find(id) != nullptr; }));
+        auto late = room.AddClient();
+        ASSERT_TRUE(room.FramesUntil([&] { return room.server->ClientCount() == std::size_t(joiner) + 1; }));
+        room.server->DestroyObject(*probe);
+        ASSERT_TRUE(room.FramesUntil([&] { return room.clients[0]->Find(id) == nullptr && late->id != 99; }));
+        room.Frames(20);
+        EXPECT_TRUE(room.disconnects.empty())
+            << "client " << int(room.disconnects.front().client) << " lost its session (" << int(room.disconnects.front().type1)
+            << ", " << int(room.disconnects.front().type2) << ")";
+        EXPECT_EQ(late->Find(id), nullptr);
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
 TEST(Server, AFullRoomTurnsTheNextClientAwayWithThirteen) {
     Room room;
     room.server->playerLimit = 2;
