@@ -88,8 +88,26 @@ DistanceField RoundedHexagon(float radius, float rounding) {
     };
 }
 
+/// The menu's soft shapes are drawn near their own size, larger or a little smaller: read from the
+/// nearest mip level they look the same and cost a software rasteriser half the texture reads.
 std::shared_ptr<engine::Texture> Picture(const DistanceField& shape, const ShapeStyle& style) {
-    return std::make_shared<engine::Texture>(DrawShape(shape, kSpriteSide, style));
+    return std::make_shared<engine::Texture>(DrawShape(shape, kSpriteSide, style), engine::TextureWrap::Clamp, true,
+                                             engine::MipReading::NearestLevel);
+}
+
+/// Gives a sprite of the menu's front (the bubbles and the tooltip) a material that skips the
+/// depth test. They stand nearer the camera than anything the depth buffer holds (the demo
+/// creatures and the walking creature pass behind them) and are sorted back to front among
+/// themselves, so the test could never hide a pixel of theirs; a software rasteriser spares a
+/// depth read a pixel. (The corner cells keep it: the walking creature passes in front of them.)
+void InFront(engine::SpriteRenderer& renderer) {
+    static std::map<const engine::Texture*, std::shared_ptr<engine::Material>> materials;
+    std::shared_ptr<engine::Material>& material = materials[renderer.sprite.texture.get()];
+    if (!material) {
+        material = std::make_shared<engine::Material>(*engine::DefaultSpriteMaterial(renderer.sprite.texture));
+        material->depthTest = false;
+    }
+    renderer.material = material;
 }
 
 /// The glassy face of a bubble: a clear hexagon with a bright rim and a wet highlight.
@@ -150,6 +168,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     bubble.transform.SetLocalPosition(spec.at);
     auto& face = bubble.AddComponent<engine::SpriteRenderer>();
     face.sprite = BubbleFace(spec.size);
+    InFront(face);
     face.colour = {1.0f, 1.0f, 1.0f, spec.start ? 1.0f : 0.0f};
     auto& body = bubble.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0.0f);
@@ -162,6 +181,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     cell.transform.SetLocalPosition({0.0f, 0.0f, 0.05f});
     auto& tintLayer = cell.AddComponent<engine::SpriteRenderer>();
     tintLayer.sprite = BubbleCell(spec.size * 0.82f);
+    InFront(tintLayer);
     tintLayer.colour = spec.colour;
     cell.AddComponent<menus::BubbleColor>();
 
@@ -341,6 +361,7 @@ void AddTooltip(engine::World& world) {
     tooltip.transform.SetLocalPosition({0.0f, 0.0f, -2.0f});
     auto& plate = tooltip.AddComponent<engine::SpriteRenderer>();
     plate.sprite = TooltipPlate({5.6f, 3.0f});
+    InFront(plate);
     plate.colour = {1.0f, 1.0f, 1.0f, 0.0f};
     engine::Object& label = world.CreateObject("Text", &tooltip);
     label.transform.SetLocalPosition({0.0f, 0.0f, -0.1f});

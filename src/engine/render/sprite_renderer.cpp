@@ -23,9 +23,15 @@ std::shared_ptr<Material> DefaultSpriteMaterial(const std::shared_ptr<Texture>& 
     return entry.second;
 }
 
+bool DrawsNothingClear(const Material& material) {
+    // The unlit shader multiplies by the vertex colour, and both blends add source x its alpha.
+    return material.blend != BlendMode::Opaque && material.GetShader() && material.GetShader()->Name() == "unlit";
+}
+
 void SpriteRenderer::AppendDraws(DrawList& list) {
     if (!sprite.texture) return;
     if (!material) material = DefaultSpriteMaterial(sprite.texture);
+    if (colour.a <= 0.0f && DrawsNothingClear(*material)) return;
     SpriteCorners corners = CornersOf(sprite, flip);
     glm::mat4 toWorld = GetObject().transform.LocalToWorld();
     glm::vec3 normal = glm::normalize(glm::vec3(toWorld * glm::vec4(0, 0, -1, 0)));

@@ -18,6 +18,11 @@ public:
     Sphere WorldSphere() const override;
 };
 
+/// True when a quad of `material` whose vertex colour has alpha 0 leaves the frame as it was:
+/// a blended unlit material. Such quads are not drawn at all, so a sprite or text faded out
+/// costs no fill (a software rasteriser shades every pixel a quad covers).
+bool DrawsNothingClear(const Material& material);
+
 /// The shared blended material (unlit shader, transparent queue) that shows `texture` as is.
 std::shared_ptr<Material> DefaultSpriteMaterial(const std::shared_ptr<Texture>& texture);
 

@@ -54,7 +54,7 @@ glm::vec2 WorldText::Size() {
 }
 
 void WorldText::AppendDraws(DrawList& list) {
-    if (text.empty()) return;
+    if (text.empty() || colour.a <= 0.0f) return;  // its material is blended and unlit: faded out, it shows nothing
     glm::vec2 size = Size();
     float unitsPerPixel = fontSize / std::max(1.0f, pixelSize);
     // Layout pixels run from the box's top left downwards; the object's plane has y up.

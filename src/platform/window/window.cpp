@@ -24,9 +24,19 @@ void RequestGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 
+/// Without a Wayland session to reach (no WAYLAND_DISPLAY, and no XDG_RUNTIME_DIR where its socket
+/// would be), SDL's Wayland probe only prints a stray line of its own library on the way to
+/// failing; it is left out of the drivers tried, unless a driver was asked for by name.
+void SkipUnreachableWayland() {
+    const bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (asked || SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    SkipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("window: no display (") + SDL_GetError() + ")";
         return nullptr;

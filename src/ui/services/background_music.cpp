@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "platform/log/log_sink.h"
 #include "storage/saves/settings_record.h"
 #include "ui/menus/menu_random.h"
 
@@ -54,6 +55,7 @@ void FonMusic::Start(const std::shared_ptr<const engine::AudioClip>& clip) {
     if (!speaker || !clip) return;
     speaker->clip = clip;
     speaker->Play();
+    platform::LogInfo("music", "playing \"" + clip->name + "\"");
 }
 
 bool FonMusic::Ended() const {

@@ -158,6 +158,27 @@ TEST_F(RenderComponents, AtlasSpritesShareOneTextureAndBatchIntoOneDraw) {
     EXPECT_EQ(plan.batches[0].vertexCount, 40u);
 }
 
+TEST_F(RenderComponents, AFadedOutSpriteIsLeftOutOnlyWhereItWouldShowNothing) {
+    auto texture = std::make_shared<Texture>(platform::Image(4, 4));
+    auto opaque = std::make_shared<Material>(*DefaultSpriteMaterial(texture));
+    opaque->blend = BlendMode::Opaque;
+    struct Case {
+        float alpha;
+        std::shared_ptr<Material> material;  // null: the sprite's default, blended
+        std::size_t quads;
+    };
+    const Case cases[] = {{0.0f, nullptr, 0u}, {0.01f, nullptr, 1u}, {0.0f, opaque, 1u}};
+    for (const Case& c : cases) {
+        auto& renderer = world().CreateObject("Sprite").AddComponent<SpriteRenderer>();
+        renderer.sprite = {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(1.0f)};
+        renderer.colour = {1.0f, 1.0f, 1.0f, c.alpha};
+        renderer.material = c.material;
+        DrawList list;
+        renderer.AppendDraws(list);
+        EXPECT_EQ(list.Items().size(), c.quads) << "alpha " << c.alpha << (c.material ? ", opaque" : "");
+    }
+}
+
 TEST_F(RenderComponents, CameraMapsScreenAndWorldBothWays) {
     Object& eye = world().CreateObject("Camera");
     eye.transform.SetLocalPosition({3, 1, -10});
