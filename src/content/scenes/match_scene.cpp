@@ -8,6 +8,7 @@
 #include "content/match/scoreboard_board.h"
 #include "content/scenes/match_chat.h"
 #include "content/scenes/moderator_console.h"
+#include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -104,11 +105,11 @@ engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::strin
 
 }  // namespace
 
-engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
+engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::Object& water) {
     InstallMatchWorld();
     BuildMapSprites(world, nullptr);
-    engine::Object& floor = AddGameFloor(world);
-    (void)floor;
+    // The field's floor lies under the room where it is; the water's own pass draws it.
+    DrawFixedFloorInWater(AddGameFloor(world), water, camera);
     AddGamePartCatalogue(world);
     engine::Object& cursor = BuildTapCursor(world);
     auto& follow = camera.AddComponent<CamContrl>();
