@@ -178,6 +178,18 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::O
     AddScoreboard(hud, mode);
     multiplayer::NetworkPregraga::onPlayersChanged = [](multiplayer::NetworkPregraga&) { multiplayer::Rating::Refresh(); };
     BuildMatchChat(hud);
+    // The notices (a new level, the room left empty) rise up the middle, clear of the chat on the
+    // left and of the scoreboard, the room's name and the ability buttons on the right, at every
+    // width of the screen.
+    if (engine::Ref<engine::Object> notice = hud.Find("NewLevel")) {
+        auto rect = notice->GetComponent<engine::ui::RectTransform>();
+        const float left = 2.0f * theme::kSpacing + kMatchChatWidth;
+        const float right = 2.0f * theme::kSpacing + kScoreboardWidth;
+        rect->anchorMin.x = 0.0f;
+        rect->anchorMax.x = 1.0f;
+        rect->sizeDelta.x = -(left + right);
+        rect->anchoredPosition.x = 0.5f * (left - right);
+    }
     // A moderator's console of one player in the room, opened from a chat or scoreboard row.
     BuildModeratorConsole(hud, true);
     multiplayer::RatingViewCase::onModeration = [](NewMonstrControl& target) {
