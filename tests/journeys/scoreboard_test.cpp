@@ -190,6 +190,14 @@ protected:
                 EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << chat << " covers " << other << " at " << tag;
             }
         }
+        // The pause button, on a canvas of its own over the HUD.
+        if (engine::Object* pause = player.Find("PauseCanvas/PauseButton"); pause != nullptr && pause->ActiveInHierarchy()) {
+            const engine::ui::UiRect button = pause->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+            for (const char* other : {"MatchChat/ChatToggle", "MatchChat/ChatWindow", "ChangeTeam", "PlayMode", "NewLevel"}) {
+                const glm::vec2 overlap = button.Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << "the pause button covers " << other << " at " << tag;
+            }
+        }
         // A notice rises through the screen's whole height, so it keeps beside everything else.
         const engine::ui::UiRect notice = canvasRect("NewLevel");
         others.insert(others.end(), board.begin(), board.end());
