@@ -13,6 +13,8 @@
 //   its offset; the screen's height is "_PhotoSpan".x of its side.
 // - FLOOR: the floor seen through the water: the properties of pond_floor.glsl, under the same
 //   names; it is centred on the view, and the screen's height is "_FloorSpan".x of its side.
+//   With FLOOR_EDGE the floor is one square that stays where it lies (a room's field): it shows
+//   only where its own coordinates (before any tiling) are within 0..1, so its edge is seen.
 uniform sampler2D _DetailTex;   // tileable: r caustic light, g specks, b far shapes
 uniform vec4 _ShallowColor;     // towards the light, at the top
 uniform vec4 _DeepColor;        // the depth, at the bottom
@@ -51,6 +53,9 @@ out vec2 v_Photo;
 #ifdef FLOOR
 out vec4 v_Floor;     // silt (xy), cell walls (zw)
 out vec2 v_Specks;
+#ifdef FLOOR_EDGE
+out vec2 v_FloorSquare;
+#endif
 #endif
 void main() {
     v_Uv = a_Uv;
@@ -74,6 +79,9 @@ void main() {
     v_Floor.xy = uv * _MainTex_ST.xy * 5.0;
     v_Floor.zw = uv * _DecalTex_ST.xy * 3.0 + _DecalTex_ST.zw;
     v_Specks = uv * _DecalTex2_ST.xy * 7.0 + _DecalTex2_ST.zw;
+#ifdef FLOOR_EDGE
+    v_FloorSquare = uv;
+#endif
 #endif
     gl_Position = vec4(a_Position.xy, 1.0, 1.0);  // on the far plane, behind the scene
 }
@@ -89,6 +97,9 @@ in vec2 v_Photo;
 #ifdef FLOOR
 in vec4 v_Floor;
 in vec2 v_Specks;
+#ifdef FLOOR_EDGE
+in vec2 v_FloorSquare;
+#endif
 #endif
 out vec4 fragColour;
 void main() {
@@ -125,7 +136,11 @@ void main() {
     vec3 shadow = _Color.rgb * _LevelColor.rgb * vec3(0.35, 0.75, 0.8);
     float floorLight = clamp(cells * cells * cells * 0.6 + specks * 0.8, 0.0, 1.0);
     vec3 floorColour = mix(shadow, vec3(0.75, 0.95, 0.92), floorLight);
-    colour = mix(colour, floorColour, clamp(0.06 + 0.2 * silt * silt + 0.16 * floorLight, 0.0, 0.6));
+    float floorShare = clamp(0.06 + 0.2 * silt * silt + 0.16 * floorLight, 0.0, 0.6);
+#ifdef FLOOR_EDGE
+    floorShare *= step(0.0, v_FloorSquare.x) * step(0.0, v_FloorSquare.y) * step(v_FloorSquare.x, 1.0) * step(v_FloorSquare.y, 1.0);
+#endif
+    colour = mix(colour, floorColour, floorShare);
 #endif
     fragColour = vec4(colour, 1.0);
 }

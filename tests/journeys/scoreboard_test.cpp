@@ -228,6 +228,22 @@ protected:
                 EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << chat << " covers " << other << " at " << tag;
             }
         }
+        // The pause button, on a canvas of its own over the HUD.
+        if (engine::Object* pause = player.Find("PauseCanvas/PauseButton"); pause != nullptr && pause->ActiveInHierarchy()) {
+            const engine::ui::UiRect button = pause->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+            for (const char* other : {"MatchChat/ChatToggle", "MatchChat/ChatWindow", "ChangeTeam", "PlayMode", "NewLevel"}) {
+                const glm::vec2 overlap = button.Intersect(canvasRect(other)).size;
+                EXPECT_TRUE(overlap.x <= 0.0f || overlap.y <= 0.0f) << "the pause button covers " << other << " at " << tag;
+            }
+        }
+        // A notice rises through the screen's whole height, so it keeps beside everything else.
+        const engine::ui::UiRect notice = canvasRect("NewLevel");
+        others.insert(others.end(), board.begin(), board.end());
+        for (const std::string& other : others) {
+            const engine::ui::UiRect rect = canvasRect(other);
+            EXPECT_TRUE(notice.Max().x <= rect.min.x || rect.Max().x <= notice.min.x)
+                << "a notice crosses " << other << " at " << tag;
+        }
     }
 
     Player player;
@@ -268,7 +284,20 @@ TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomE
     ASSERT_FALSE(vantrel::Statistic::str.empty());
     EXPECT_EQ(vantrel::Statistic::str.back(), MyFramework::LocalizedText("Комната пуста"));
     player.Seconds(0.5);
+    ExpectNothingOverlaps("1280x720, the room empty");
+    ExpectTextsFit();
+    const engine::Object* notice = player.Find("MatchHud/NewLevel/NewLevelText");
+    ASSERT_NE(notice, nullptr);
+    const auto& text = *notice->GetComponent<engine::ui::Text>();
+    EXPECT_LE(text.PreferredWidth(), notice->GetComponent<engine::ui::RectTransform>()->Rect().size.x + 0.5f) << text.GetText();
     player.Screenshot("journey-scoreboard-room-empty-1280x720");
+    // Narrower and wider screens: the notice stays in the middle, clear of the rest.
+    for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
+        player.Resize(size);
+        player.Frames(2);
+        ExpectNothingOverlaps(Tag(size) + ", the room empty");
+        player.Screenshot("journey-scoreboard-room-empty-" + Tag(size));
+    }
 }
 
 TEST_F(ScoreboardJourney, ATeamRoomLeadsWithTheTeamsByTotalInEveryLanguageAndSize) {

@@ -26,7 +26,7 @@ using multiplayer::Rating;
 using multiplayer::RatingViewCase;
 using multiplayer::SetupRaiting;
 
-constexpr float kBoardWidth = 360.0f;
+constexpr float kBoardWidth = kScoreboardWidth;
 constexpr float kRowWidth = 340.0f;
 constexpr float kRowHeight = 48.0f;
 constexpr float kRowGap = 4.0f;

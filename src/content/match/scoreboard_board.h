@@ -11,6 +11,10 @@ class Object;
 
 namespace vantrel::content {
 
+/// The width of the board, the own place and the room's name, in canvas units; they sit one
+/// spacing from the right edge.
+inline constexpr float kScoreboardWidth = 360.0f;
+
 /// Builds the board under `hud`; `playMode` (the team or solo mark) moves to the board's title
 /// while it shows and beside the room's name while it is hidden.
 void AddScoreboard(engine::Object& hud, engine::Object& playMode);

@@ -22,7 +22,7 @@ using MyFramework::LocalizedText;
 
 constexpr float kRowHeight = 26.0f;
 constexpr float kGap = 8.0f;
-constexpr float kChatWidth = 460.0f;
+constexpr float kChatWidth = kMatchChatWidth;
 constexpr float kRowsWidth = kChatWidth - 16.0f;
 constexpr float kToggleWidth = 230.0f;
 constexpr float kFieldWidth = 236.0f;

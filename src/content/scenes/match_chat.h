@@ -21,6 +21,9 @@
 
 namespace vantrel::content {
 
+/// The chat's width on the HUD, in canvas units; it sits one spacing from the left edge.
+inline constexpr float kMatchChatWidth = 460.0f;
+
 class MatchChat : public engine::Component {
 public:
     /// The match chat of the scene, while it exists.

@@ -15,8 +15,10 @@ namespace {
 
 using multiplayer::NewMonstrControl;
 
-/// The pause button's distance from the top edge: under the match's status panel and play mode.
-constexpr float kPauseButtonY = 176.0f;
+/// The pause button: under the match's status panel, beside the play mode and the team button,
+/// above the chat.
+constexpr float kPauseButtonX = 300.0f;
+constexpr float kPauseButtonY = 112.0f;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ MatchExit& AddMatchExit(engine::World& world, const engine::Ref<engine::Camera>&
     setup.multi = true;
     setup.still = false;
     setup.universe = true;
+    setup.buttonX = kPauseButtonX;
     setup.buttonY = kPauseButtonY;
     setup.toLobby = engine::Callback<>(engine::Ref<MatchExit>(matchExit), &MatchExit::ReturnToLobby);
     screens::Pause& pause = BuildPauseMenu(world, setup);

@@ -8,6 +8,7 @@
 #include "content/match/scoreboard_board.h"
 #include "content/scenes/match_chat.h"
 #include "content/scenes/moderator_console.h"
+#include "content/scenes/planet_backdrop.h"
 #include "content/scenes/pond_scene.h"
 #include "content/templates/tap_cursor.h"
 #include "content/templates/virtual_stick.h"
@@ -104,11 +105,11 @@ engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::strin
 
 }  // namespace
 
-engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
+engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::Object& water) {
     InstallMatchWorld();
     BuildMapSprites(world, nullptr);
-    engine::Object& floor = AddGameFloor(world);
-    (void)floor;
+    // The field's floor lies under the room where it is; the water's own pass draws it.
+    DrawFixedFloorInWater(AddGameFloor(world), water, camera);
     AddGamePartCatalogue(world);
     engine::Object& cursor = BuildTapCursor(world);
     auto& follow = camera.AddComponent<CamContrl>();
@@ -177,6 +178,18 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera) {
     AddScoreboard(hud, mode);
     multiplayer::NetworkPregraga::onPlayersChanged = [](multiplayer::NetworkPregraga&) { multiplayer::Rating::Refresh(); };
     BuildMatchChat(hud);
+    // The notices (a new level, the room left empty) rise up the middle, clear of the chat on the
+    // left and of the scoreboard, the room's name and the ability buttons on the right, at every
+    // width of the screen.
+    if (engine::Ref<engine::Object> notice = hud.Find("NewLevel")) {
+        auto rect = notice->GetComponent<engine::ui::RectTransform>();
+        const float left = 2.0f * theme::kSpacing + kMatchChatWidth;
+        const float right = 2.0f * theme::kSpacing + kScoreboardWidth;
+        rect->anchorMin.x = 0.0f;
+        rect->anchorMax.x = 1.0f;
+        rect->sizeDelta.x = -(left + right);
+        rect->anchoredPosition.x = 0.5f * (left - right);
+    }
     // A moderator's console of one player in the room, opened from a chat or scoreboard row.
     BuildModeratorConsole(hud, true);
     multiplayer::RatingViewCase::onModeration = [](NewMonstrControl& target) {

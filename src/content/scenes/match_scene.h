@@ -11,9 +11,10 @@
 
 namespace vantrel::content {
 
-/// Adds the match's pieces to a scene whose camera is `camera`; answers the HUD's root object,
-/// hidden until `ShowMatch`.
-engine::Object& AddMatch(engine::World& world, engine::Object& camera);
+/// Adds the match's pieces to a scene whose camera is `camera` and whose backdrop is `water`
+/// (which then draws the field's floor too); answers the HUD's root object, hidden until
+/// `ShowMatch`.
+engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::Object& water);
 /// Shows or hides the match's HUD (the room session started or ended).
 void ShowMatch(engine::World& world, bool shown);
 

@@ -27,7 +27,7 @@ public:
 
 void BuildMultiplayerScene(engine::World& world) {
     WaterStage stage = BuildWaterStage(world, PondWater(), 11u);
-    AddMatch(world, *stage.camera);
+    AddMatch(world, *stage.camera, *stage.water);
     auto canvas = ScreenCanvas(world);
     LobbyScreens& screens = BuildLobbyScreens(world, canvas);
 

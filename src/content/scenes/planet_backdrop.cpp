@@ -75,6 +75,26 @@ public:
     }
 };
 
+/// A floor that stays where it lies, drawn by the water: where the view is over the floor's
+/// square and how much of it the screen's height spans, each frame after the view has moved.
+class FixedFloorInWater : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Object> floor;
+    std::shared_ptr<engine::Material> water;
+
+    void OnLateFrame() override {
+        const engine::Camera* lens = camera.TryGet();
+        const engine::Object* ground = floor.TryGet();
+        if (!lens || !ground || !water) return;
+        const float side = 2.0f * kFloorHalf * ground->transform.LocalScale().x;
+        if (!(side > 0.0f)) return;
+        const glm::vec2 offset = glm::vec2(lens->GetObject().transform.Position() - ground->transform.Position()) / side;
+        water->SetVector("_Scroll", {offset.x, offset.y, 0.0f, 0.0f});
+        water->SetVector("_FloorSpan", {2.0f * lens->orthographicSize / side, 0.0f, 0.0f, 0.0f});
+    }
+};
+
 engine::Camera& AddPhotoCamera(engine::World& world) {
     engine::Object& object = world.CreateObject("PhotoCamera");
     auto& camera = object.AddComponent<engine::Camera>();
@@ -169,6 +189,17 @@ void DrawFloorInWater(engine::Object& floor, engine::Object& water) {
     material->EnableKeyword("FLOOR");
     renderer->material = material;
     renderer->SetEnabled(false);
+}
+
+void DrawFixedFloorInWater(engine::Object& floor, engine::Object& water, engine::Object& camera) {
+    DrawFloorInWater(floor, water);
+    std::shared_ptr<engine::Material> material = WaterMaterial(water);
+    if (!material) return;
+    material->EnableKeyword("FLOOR_EDGE");
+    auto& follow = camera.AddComponent<FixedFloorInWater>();
+    follow.camera = camera.GetComponent<engine::Camera>();
+    follow.floor = floor.SelfRef();
+    follow.water = material;
 }
 
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup) {

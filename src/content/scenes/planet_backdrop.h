@@ -29,6 +29,11 @@ struct PlanetBackdropSetup {
 /// floor's renderer then holds, switched off. Called before anything keeps the floor's material.
 void DrawFloorInWater(engine::Object& floor, engine::Object& water);
 
+/// The same for a floor that stays where it lies, under a view that moves over it (a room's
+/// field): the water draws it where the floor's square is, and shows its edge. The floor may
+/// still be scaled; `camera` is the view it is seen through.
+void DrawFixedFloorInWater(engine::Object& floor, engine::Object& water, engine::Object& camera);
+
 /// Builds the backdrop and its controller on the main camera. Called once everything that moves
 /// the camera and the floor is in place, so the floor's span in the water follows them.
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup);

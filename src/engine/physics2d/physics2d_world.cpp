@@ -285,9 +285,15 @@ void Physics2DWorld::RemoveEffector(AreaEffector2D& effector) {
 // --- 3. Keeping Box2D in step with the scene ----------------------------------------------
 
 Rigidbody2D* Physics2DWorld::NearestBody(const Collider2D& collider) const {
-    for (const Object* object = &collider.GetObject(); object != nullptr; object = object->Parent())
+    // Every collider is asked again whenever a body comes or goes (a dart each step in a busy
+    // room): an object's one body, the usual case, is answered without collecting a list.
+    for (const Object* object = &collider.GetObject(); object != nullptr; object = object->Parent()) {
+        Ref<Rigidbody2D> first = object->GetComponent<Rigidbody2D>();
+        if (!first) continue;
+        if (first->link_->world == this) return first.TryGet();
         for (const Ref<Rigidbody2D>& body : object->GetComponents<Rigidbody2D>())
             if (body->link_->world == this) return body.TryGet();
+    }
     return nullptr;
 }
 

@@ -109,12 +109,20 @@ Server* RoomPool::AddLocalServer(const RoomData& roomData) {
         const std::uint16_t roomPort = room.port;
         server.SetConnectionCountChangeCallback(
             [this, roomPort](int count) { SetCount(roomPort, static_cast<std::uint8_t>(std::clamp(count, 0, 255))); });
+        if (portsTaken_) {
+            portsTaken_ = false;
+            platform::LogInfo(kModule, "port " + std::to_string(roomPort) + " is free again; rooms open again");
+        }
         platform::LogInfo(kModule, "room " + std::to_string(roomData.id) + " opened on port " + std::to_string(roomPort));
         Announce(room);
         return &server;
     }
-    platform::LogWarning(kModule, "no free port for a room between " + std::to_string(options_.firstPort) + " and " +
-                                      std::to_string(options_.lastPort));
+    // The controller asks again every frame while all ports are taken: told once, until one frees.
+    if (!portsTaken_) {
+        portsTaken_ = true;
+        platform::LogWarning(kModule, "no free port for a room between " + std::to_string(options_.firstPort) + " and " +
+                                          std::to_string(options_.lastPort) + "; new rooms wait for one to free");
+    }
     return nullptr;
 }
 

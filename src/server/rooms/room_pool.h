@@ -79,7 +79,8 @@ public:
 
     /// Opens a room with the next free number.
     bool NewRoom(RoomData roomData);
-    /// Starts a room server session in this process on the first free port of the range.
+    /// Starts a room server session in this process on the first free port of the range; none
+    /// when every port is taken (logged once, and once more when a port is free again).
     MyFramework::Network::Server* AddLocalServer(const RoomData& roomData);
     /// One pass of the pool controller; true when it opened a room.
     bool CreateNewRoomController();
@@ -137,6 +138,8 @@ private:
     std::optional<std::uint8_t> waitingFor_;
     std::uint32_t waitingSince_ = 0;
     bool started_ = false;
+    /// Every port of the range was taken at the last try (logged once, until a room opens again).
+    bool portsTaken_ = false;
 };
 
 }  // namespace vantrel::server

@@ -35,7 +35,19 @@ void StatisticPopup::OnFrame() {
     engine::Object& panel = obj->GetObject();
     if (panel.ActiveSelf() != popup.visible) panel.SetActive(popup.visible);
     obj->anchoredPosition.y = popup.y;
-    if (objT && objT->GetText() != popup.text) objT->SetText(popup.text);
+    if (objT && objT->GetText() != popup.text) {
+        objT->SetText(popup.text);
+        FitText();
+    }
+}
+
+void StatisticPopup::FitText() {
+    engine::ui::Text& text = *objT;
+    if (fullSize_ <= 0.0f) fullSize_ = text.fontSize;
+    text.fontSize = fullSize_;
+    const float room = text.GetObject().GetComponent<engine::ui::RectTransform>()->Rect().size.x;
+    // A long announcement is set smaller until it fits its panel, down to half the size.
+    while (room > 0.0f && text.fontSize > 0.5f * fullSize_ && text.PreferredWidth() > room) text.fontSize *= 0.95f;
 }
 
 }  // namespace vantrel

@@ -3,7 +3,7 @@
 /// its text "NewLevelText". It loads the planet's achievement counters when it starts and then,
 /// each frame while announcements wait, moves the panel up the screen as `Statistic` steps it:
 /// each text enters low, rises and gives way to the next, and the panel hides when none is
-/// left. Canvas units; main thread only.
+/// left. A text too long for the panel is set smaller. Canvas units; main thread only.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -23,6 +23,10 @@ public:
 
 private:
     void FindPanel();
+    /// Sets the text smaller where a long one would run past its panel.
+    void FitText();
+
+    float fullSize_ = 0.0f;  ///< the text's own size, before any fitting
 };
 
 }  // namespace vantrel

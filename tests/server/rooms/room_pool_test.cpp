@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "net/session/server.h"
+#include "platform/log/log_sink.h"
+#include "support/child_process.h"
 
 namespace vantrel::server {
 namespace {
@@ -312,6 +314,46 @@ TEST(RoomPool, LocalRoomServersTakeFreePortsOfTheRangeEachAtItsOwnCentre) {
     EXPECT_TRUE(pool.rooms.empty()) << "an ended session leaves the list";
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[1].state, Room::RoomState::GameDestroy);
+}
+
+// A range of one port: while a room holds it, the pool's every try says so once, and it says
+// so again only when the port is free and a room opens on it.
+TEST(RoomPool, AllPortsTakenIsLoggedOnceUntilOneIsFreeAgain) {
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock};
+    auto& pool = runtime.GetWorld().CreateObject("Lobby").AddComponent<RoomPool>();
+    RoomPool::Options options;
+    options.firstPort = options.lastPort = static_cast<std::uint16_t>(test_support::FreeUdpPort());
+    pool.Configure(options);
+    pool.active = false;
+    std::vector<std::string> taken, freed;
+    platform::SetLogSink([&](platform::LogLevel, std::string_view, std::string_view message) {
+        if (message.find("no free port") != std::string_view::npos) taken.emplace_back(message);
+        if (message.find("free again") != std::string_view::npos) freed.emplace_back(message);
+    });
+    auto* first = pool.AddLocalServer(multiplayer::RoomTemplates()[3]);
+    ASSERT_NE(first, nullptr) << "the range's port was free";
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(pool.AddLocalServer(multiplayer::RoomTemplates()[3]), nullptr);
+        runtime.RunFrame();
+    }
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(freed.empty());
+
+    first->TurnOffNetwork();
+    for (int frame = 0; frame < 10 && !pool.rooms.empty(); ++frame) {
+        clock.Advance(1.0);
+        runtime.RunFrame();
+    }
+    ASSERT_TRUE(pool.rooms.empty());
+    EXPECT_NE(pool.AddLocalServer(multiplayer::RoomTemplates()[3]), nullptr);
+    ASSERT_EQ(freed.size(), 1u);
+    EXPECT_NE(freed[0].find(std::to_string(options.firstPort)), std::string::npos) << freed[0];
+    // Taken again: told again, once.
+    EXPECT_EQ(pool.AddLocalServer(multiplayer::RoomTemplates()[3]), nullptr);
+    EXPECT_EQ(pool.AddLocalServer(multiplayer::RoomTemplates()[3]), nullptr);
+    EXPECT_EQ(taken.size(), 2u);
+    platform::SetLogSink({});
 }
 
 }  // namespace
