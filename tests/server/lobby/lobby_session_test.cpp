@@ -428,6 +428,12 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     console.ChangeMute(0);
     ASSERT_TRUE(lobby.FramesUntil(
         [&] { return !lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+    lobby.FramesUntil([] { return false; }, 150);
+    console.ChangeBan(2);
+    ASSERT_TRUE(lobby.FramesUntil(
+        [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Ban, Now()).has_value(); }));
+    EXPECT_FALSE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value())
+        << "the ban row bans and mutes nobody";
     platform::SetLogSink({});
     LobbyManager::onBanData = {};
     LobbyManager::localUserId.clear();
