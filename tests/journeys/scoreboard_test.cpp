@@ -27,7 +27,7 @@
 #include "multiplayer/match/rating.h"
 #include "multiplayer/match/rating_show.h"
 #include "multiplayer/match/rating_view_case.h"
-#include "player.h"
+#include "server_journey.h"
 #include "storage/saves/creature_store.h"
 #include "support/child_process.h"
 #include "ui/services/background_music.h"
@@ -44,53 +44,23 @@ using vantrel::multiplayer::Rating;
 using vantrel::multiplayer::RatingViewCase;
 using vantrel::multiplayer::SetupRaiting;
 
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
-
-std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
-class ScoreboardJourney : public testing::Test {
+class ScoreboardJourney : public ServerJourney {
 protected:
     void SetUp() override {
-        vantrel::FonMusic::Reset();
-        vantrel::content::ApplyGameLayers(physics);
-        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
-        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        ReadyScene();
         vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
         creature.SetName("Reef <b>Walker</b>");
         vantrel::SavesManager::SaveCreatue(creature, 1);
         vantrel::SavesManager::SetPlanet0101(1);
-        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
-        const std::string rooms = std::to_string(port + 1) + "-" + std::to_string(port + 40);
-        server = std::make_unique<test_support::ChildProcess>(
-            test_support::BuildDir() + "/vantrel-server",
-            std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
-                                     "--room-ports", rooms});
-        const auto line = server->ReadLine(10s);
-        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
-        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
-        player.Start(int(Scene::Multiplayer));
-        player.DrawEveryFrame(true);
+        StartServerAndScene("lobby,rooms", std::to_string(port + 1) + "-" + std::to_string(port + 40));
     }
     void TearDown() override {
         others.clear();
-        MyFramework::Scenes::Reset();
-        vantrel::FonMusic::Reset();
-        NetworkGameController::lobbyAddress.clear();
-        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
-        NetworkGameController::mapFilter = 0;
+        ServerJourney::TearDown();
     }
 
-    bool Shown(std::string_view name) {
-        engine::Object* object = player.Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-    bool Until(const std::function<bool()>& done, int frames = 30000) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            player.Frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
+    /// A match takes longer to come than the lobby's screens.
+    bool Until(const std::function<bool()>& done, int frames = 30000) { return ServerJourney::Until(done, frames); }
     static std::size_t Players() {
         const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
         return room ? room->PlayerCount() : 0;
@@ -126,12 +96,6 @@ protected:
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
         })) << "the player's creature is in the room";
-    }
-    void DismissMessages() {
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
-            player.Tap("ScreenMessage/Box/Button1");
-            player.Seconds(0.8);
-        }
     }
     /// Another player: the game in a process of its own, joining the first room of the kind.
     void AddOther(int index, bool team, double stay) {
@@ -192,12 +156,8 @@ protected:
         }
     }
 
-    Player player;
-    engine::Physics2DWorld physics{player.Runtime()};
-    test_support::ScratchDir serverData, otherData;
-    std::unique_ptr<test_support::ChildProcess> server;
+    test_support::ScratchDir otherData;
     std::vector<std::unique_ptr<test_support::ChildProcess>> others;
-    std::uint16_t port = 0;
 };
 
 TEST_F(ScoreboardJourney, TheBoardRanksThePlayersAndHidesTenSecondsAfterTheRoomEmpties) {
