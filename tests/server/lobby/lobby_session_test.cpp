@@ -43,6 +43,18 @@ multiplayer::ConnectData Player(std::uint8_t who, std::uint8_t secret) {
     return data;
 }
 
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// `who` registered on the store by a first visit and marked a moderator there.
+testing::AssertionResult ModeratorOnRecord(::server::ServerStore& store, const multiplayer::ConnectData& who) {
+    if (store.CheckIdentity(who.userId, who.secret, Now()) != ::server::IdentityVerdict::Registered)
+        return testing::AssertionFailure() << "the first visit does not register";
+    if (!store.SetFlags(who.userId, ::server::kModerator)) return testing::AssertionFailure() << "the flags are not stored";
+    return testing::AssertionSuccess();
+}
+
 // A lobby server and the game's own client sessions in one world on a manual frame clock.
 class Lobby {
 public:
@@ -225,8 +237,7 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     Lobby lobby;
     const auto banned = Player(4, 3);
     const auto moderator = Player(5, 4);
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = Now();
     ASSERT_EQ(lobby.store->CheckIdentity(banned.userId, banned.secret, now), ::server::IdentityVerdict::Registered);
     ::server::Sanction ban;
     ban.userId = banned.userId;
@@ -237,8 +248,7 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.ended.empty(); }));
     EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{14, 3}));
 
-    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, now), ::server::IdentityVerdict::Registered);
-    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+    ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
     LobbyManager::localUserId = moderator.userId;
     lobby.Connect(moderator);
     ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
@@ -261,10 +271,6 @@ T* ObjectOf(Client* client) {
         if (auto* found = dynamic_cast<T*>(object)) return found;
     }
     return nullptr;
-}
-
-std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 TEST(LobbySession, ALobbyLineReachesEveryoneWithTheSendersOwnIdAndNewcomersSeeIt) {
@@ -308,8 +314,7 @@ TEST(LobbySession, AModeratorsBanListMuteAndBanActAndOutliveTheServer) {
     {
         Lobby lobby;
         database = std::filesystem::path(lobby.data.Path()) / "server.db";
-        ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
-        ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+        ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
         LobbyManager::localUserId = moderator.userId;
         Client* m = lobby.Connect(moderator);
         Client* t = lobby.Connect(target);
@@ -368,8 +373,7 @@ TEST(LobbySession, AModeratorCannotSanctionAModeratorAndOthersCannotAskTheBanLis
     const auto one = Player(11, 6);
     const auto other = Player(12, 7);
     for (const auto& p : {one, other}) {
-        ASSERT_EQ(lobby.store->CheckIdentity(p.userId, p.secret, Now()), ::server::IdentityVerdict::Registered);
-        ASSERT_TRUE(lobby.store->SetFlags(p.userId, ::server::kModerator));
+        ASSERT_TRUE(ModeratorOnRecord(*lobby.store, p));
     }
     Client* m = lobby.Connect(one);
     Client* plain = lobby.Connect(Player(13, 8));
@@ -392,8 +396,7 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     Lobby lobby;
     const auto moderator = Player(14, 9);
     const auto target = Player(15, 10);
-    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
-    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+    ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
     LobbyManager::localUserId = moderator.userId;
     Client* m = lobby.Connect(moderator);
     Client* t = lobby.Connect(target);
