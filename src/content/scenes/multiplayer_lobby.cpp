@@ -343,20 +343,8 @@ void LobbyScreens::Choose(std::int32_t planet) {
         label->SetText(creature.name() + "   " + Text("Уровень") + " " + std::to_string(band.lo) + "-" + std::to_string(band.hi));
     // The previous preview goes before the next is built: one live creature at a time.
     if (engine::Object* old = preview_.TryGet()) engine::Destroy(*old);
-    auto shown = std::make_shared<engine::Ref<engine::Object>>();
-    auto swim = [shown] {
-        engine::Object* made = shown->TryGet();
-        if (!made) return;
-        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
-            assembly->bodyAnimation->AnimationSpeed(1.0f);
-        SwimAbout& about = made->AddComponent<SwimAbout>();
-        about.centre = kPreviewPlace;
-        about.reach = {0.6f, 0.4f, 0.0f};
-    };
-    if (engine::Object* made = InstantiateCreature(GetWorld(), creature, false, kPreviewPlace, swim, true, nullptr)) {
-        made->SetName("Preview creature");
-        made->transform.SetLocalScale(glm::vec3(0.9f));
-        *shown = made->SelfRef();
+    if (engine::Object* made = AddSwimmingCreature(GetWorld(), creature, "Preview creature", kPreviewPlace, {0.6f, 0.4f, 0.0f},
+                                                   0.9f)) {
         preview_ = made->SelfRef();
         if (engine::Object* screen = creatureScreen.TryGet()) made->SetActive(screen->ActiveSelf());
     }
