@@ -44,7 +44,7 @@ void SwimAbout::OnFrame() {
 }
 
 engine::Object* AddSwimmingCreature(engine::World& world, Creature& creature, const std::string& name, glm::vec3 centre,
-                                    glm::vec3 reach, float scale, std::shared_ptr<UsedParts> used) {
+                                    glm::vec3 reach, float scale, const std::shared_ptr<UsedParts>& used) {
     auto shown = std::make_shared<engine::Ref<engine::Object>>();
     auto swim = [used, shown, centre, reach] {
         engine::Object* made = shown->TryGet();

@@ -40,6 +40,6 @@ public:
 /// undulating. Its parts come from the catalogue's pool, counted into `used` (kept alive with it)
 /// when given. Nothing when it cannot be built.
 engine::Object* AddSwimmingCreature(engine::World& world, Creature& creature, const std::string& name, glm::vec3 centre,
-                                    glm::vec3 reach, float scale, std::shared_ptr<UsedParts> used = nullptr);
+                                    glm::vec3 reach, float scale, const std::shared_ptr<UsedParts>& used = nullptr);
 
 }  // namespace vantrel::content
