@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kMatchScene = 4;
 constexpr std::int32_t kPlanet = 1;
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
 
 /// A match's screen as far as the way out goes: the water, the pause ring and the offer.
 void BuildMatchExitScene(engine::World& world) {
@@ -92,17 +91,7 @@ protected:
         return true;
     }
     /// Every text of the offer fits its rectangle, has every glyph and was found in the table.
-    void ExpectTextsFit() {
-        for (const auto& text : player.Find("Adv")->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->GetText().empty()) continue;
-            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-            if (text->wrap) EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-            else EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-        }
-    }
+    void ExpectTextsFit() { journeys::ExpectTextsFit(player, "Adv", Texts::All); }
 
     Player player;
     std::atomic<std::int64_t> adsClock{0};

@@ -16,10 +16,7 @@
 #include "content/scenes/game_layers.h"
 #include "content/scenes/multiplayer_scene.h"
 #include "engine/physics2d/physics2d_world.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "framework/scenes/scenes.h"
-#include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "multiplayer/connection/network_game_controller.h"
 #include "player.h"
@@ -29,18 +26,9 @@
 
 namespace journeys {
 
-/// The languages every online screen is shown in.
-inline constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
-
-/// "1280x720": a screen size as screenshot names carry it.
-inline std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
 class ServerJourney : public testing::Test {
 protected:
     using NetworkGameController = vantrel::multiplayer::NetworkGameController;
-
-    /// Which texts `ExpectTextsFit` looks at: those shown only, or hidden ones as well.
-    enum class Texts { Shown, All };
 
     static std::string Server() { return test_support::BuildDir() + "/vantrel-server"; }
 
@@ -92,25 +80,8 @@ protected:
             player.Seconds(0.8);
         }
     }
-    /// Every text under `root` fits its rectangle (wrapped texts in height, single lines in
-    /// width), has every glyph and is a found text of the table.
-    void ExpectTextsFit(std::string_view root, Texts which = Texts::Shown) {
-        engine::Object* top = player.Find(root);
-        ASSERT_NE(top, nullptr) << root;
-        for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->GetText().empty()) continue;
-            if (which == Texts::Shown && !text->GetObject().ActiveInHierarchy()) continue;
-            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-            if (text->wrap) {
-                EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-            } else {
-                EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-            }
-            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-        }
-    }
+    /// Every text under `root` fits its rectangle, has every glyph and is a found text.
+    void ExpectTextsFit(std::string_view root, Texts which = Texts::Shown) { journeys::ExpectTextsFit(player, root, which); }
 
     Player player;
     engine::Physics2DWorld physics{player.Runtime()};
