@@ -610,14 +610,7 @@ void LobbyScreens::ShowConsole(std::uint8_t ban, std::uint8_t mute, const std::s
 
 namespace {
 
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false)); }
 
 }  // namespace
 

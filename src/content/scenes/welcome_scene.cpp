@@ -68,14 +68,7 @@ void AddTendril(engine::World& world, glm::vec3 base, float length, float sway) 
 }
 
 /// The scene's part catalogue (newly unlocked parts are announced in the editor, not here).
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);  // the catalogue is built now
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false)); }
 
 /// The creature the player plays now: the saved one, or the starting creature of a new player.
 Creature PlayersCreature() {
