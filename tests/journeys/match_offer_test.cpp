@@ -11,6 +11,7 @@
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "local_ads.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "platform/services/local_ads_service.h"
 #include "player.h"
@@ -44,13 +45,7 @@ protected:
     explicit MatchOffer(ScreenSize size = {}) : player(size) {}
 
     void SetUp() override {
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        MyFramework::MediationAdsView::ResetForTests();
-        MyFramework::MediationAdsView::SetService(std::make_shared<platform::LocalAdsService>(settings));
-        MyFramework::AdsManager::init = false;
+        InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         MyFramework::AdsManager::Init();  // as the scene change into the online game does
         vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
         vantrel::SavesManager::SetPlanet0101(kPlanet);

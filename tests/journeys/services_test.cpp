@@ -14,6 +14,7 @@
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "local_ads.h"
 #include "platform/services/local_ads_service.h"
 #include "platform/services/open_url.h"
 #include "player.h"
@@ -45,14 +46,7 @@ protected:
     void SetUp() override {
         vantrel::FonMusic::Reset();
         vantrel::content::ApplyGameLayers(physics);
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        ads = std::make_shared<platform::LocalAdsService>(settings);
-        MyFramework::MediationAdsView::ResetForTests();
-        MyFramework::MediationAdsView::SetService(ads);
-        MyFramework::AdsManager::init = false;
+        ads = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
