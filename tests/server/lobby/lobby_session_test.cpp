@@ -273,6 +273,29 @@ T* ObjectOf(Client* client) {
     return nullptr;
 }
 
+/// The moderator and the target in the lobby, the moderator (on record, and the game's own
+/// player) muting the target for `days`: the moderator's lobby object and the target's client
+/// once the mute is on record, or nulls when it does not come.
+struct Muted {
+    LobbyManager* manager = nullptr;
+    Client* target = nullptr;
+};
+Muted MuteInTheLobby(Lobby& lobby, const multiplayer::ConnectData& moderator, const multiplayer::ConnectData& target,
+                     std::int32_t days) {
+    if (!ModeratorOnRecord(*lobby.store, moderator)) return {};
+    LobbyManager::localUserId = moderator.userId;
+    Client* m = lobby.Connect(moderator);
+    Client* t = lobby.Connect(target);
+    if (!lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(t) && ObjectOf<NetworkChat>(t); }))
+        return {};
+    LobbyManager* manager = ObjectOf<LobbyManager>(m);
+    manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, days, target.userId, "Target");
+    if (!lobby.FramesUntil(
+            [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }))
+        return {};
+    return {manager, t};
+}
+
 TEST(LobbySession, ALobbyLineReachesEveryoneWithTheSendersOwnIdAndNewcomersSeeIt) {
     Lobby lobby;
     const auto anna = Player(6, 1);
@@ -314,17 +337,10 @@ TEST(LobbySession, AModeratorsBanListMuteAndBanActAndOutliveTheServer) {
     {
         Lobby lobby;
         database = std::filesystem::path(lobby.data.Path()) / "server.db";
-        ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
-        LobbyManager::localUserId = moderator.userId;
-        Client* m = lobby.Connect(moderator);
-        Client* t = lobby.Connect(target);
-        ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<NetworkChat>(t); }));
-        LobbyManager* manager = ObjectOf<LobbyManager>(m);
-
-        manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 2, target.userId, "Target");
-        ASSERT_TRUE(lobby.FramesUntil(
-            [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
-        NetworkChat* targetChat = ObjectOf<NetworkChat>(t);
+        const Muted muted = MuteInTheLobby(lobby, moderator, target, 2);
+        ASSERT_TRUE(muted.manager) << "the mute is on record";
+        LobbyManager* manager = muted.manager;
+        NetworkChat* targetChat = ObjectOf<NetworkChat>(muted.target);
         targetChat->Send("Target", "can anyone hear me", target.userId, {1, 1, 1});
         ASSERT_TRUE(lobby.FramesUntil([&] { return !targetChat->lines.empty(); }));
         EXPECT_TRUE(targetChat->lines[0].userId.empty()) << "a muted player hears a system line, nobody hears the player";
@@ -396,15 +412,9 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     Lobby lobby;
     const auto moderator = Player(14, 9);
     const auto target = Player(15, 10);
-    ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
-    LobbyManager::localUserId = moderator.userId;
-    Client* m = lobby.Connect(moderator);
-    Client* t = lobby.Connect(target);
-    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(t); }));
-    LobbyManager* manager = ObjectOf<LobbyManager>(m);
-    manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 3, target.userId, "Target");
-    ASSERT_TRUE(lobby.FramesUntil(
-        [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+    const Muted muted = MuteInTheLobby(lobby, moderator, target, 3);
+    ASSERT_TRUE(muted.manager) << "the mute is on record";
+    LobbyManager* manager = muted.manager;
 
     MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the console's captions
     std::vector<std::string> moderations;
