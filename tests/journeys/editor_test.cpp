@@ -482,11 +482,6 @@ TEST_F(EditorByKeys, ASpikeTakenFromTheRingIsMovedOnTheBodyAndTheCreatureSaved) 
     EXPECT_TRUE(player.Find("Game")) << "Play went on into the game";
 }
 
-struct Look {
-    const char* language;
-    ScreenSize size;
-};
-
 /// The editor in every language, and in German on a squarer and a wider screen: every control of
 /// the opening screen is there and uncovered.
 class EditorLooks : public testing::TestWithParam<Look> {};
@@ -508,14 +503,7 @@ TEST_P(EditorLooks, EveryControlOfTheOpeningScreenShowsUncovered) {
     MyFramework::Scenes::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditorLooks,
-                         testing::Values(Look{"en", {1280, 720}}, Look{"ru", {1280, 720}}, Look{"uk", {1280, 720}},
-                                         Look{"de", {1280, 720}}, Look{"fr", {1280, 720}}, Look{"es", {1280, 720}},
-                                         Look{"pt", {1280, 720}}, Look{"zh", {1280, 720}}, Look{"ko", {1280, 720}},
-                                         Look{"de", {1024, 768}}, Look{"de", {2340, 1080}}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.language) + "_" + std::to_string(info.param.size.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, EditorLooks, testing::ValuesIn(kEveryLook), LookName);
 
 }  // namespace
 }  // namespace journeys

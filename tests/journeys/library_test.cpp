@@ -282,11 +282,6 @@ TEST(LibraryOfAHundred, EveryCardShowsItsPictureAndTheListScrollsToTheLast) {
     MyFramework::Scenes::Reset();
 }
 
-struct Look {
-    const char* language;
-    ScreenSize size;
-};
-
 /// The library's screens in every language, and in German on a squarer and a wider screen.
 class LibraryLooks : public testing::TestWithParam<Look> {};
 
@@ -320,14 +315,7 @@ TEST_P(LibraryLooks, TheWindowTheDetailAndTheBrowserShowEveryControl) {
     MyFramework::Scenes::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LibraryLooks,
-                         testing::Values(Look{"en", {1280, 720}}, Look{"ru", {1280, 720}}, Look{"uk", {1280, 720}},
-                                         Look{"de", {1280, 720}}, Look{"fr", {1280, 720}}, Look{"es", {1280, 720}},
-                                         Look{"pt", {1280, 720}}, Look{"zh", {1280, 720}}, Look{"ko", {1280, 720}},
-                                         Look{"de", {1024, 768}}, Look{"de", {2340, 1080}}),
-                         [](const testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.language) + "_" + std::to_string(info.param.size.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, LibraryLooks, testing::ValuesIn(kEveryLook), LookName);
 
 }  // namespace
 }  // namespace journeys

@@ -2,111 +2,41 @@
 // swimming creature, Play to the room list, a quick join of an empty band that opens a room and
 // enters it, and a line in the lobby chat. Then the lobby's screens in every language (German also
 // at 1024x768 and 2340x1080), every text fitting and found.
-#include <chrono>
-#include <thread>
-
-#include "content/scenes/game_layers.h"
-#include "content/scenes/multiplayer_scene.h"
-#include "engine/physics2d/physics2d_world.h"
-#include "engine/ui/text.h"
-#include "framework/scenes/scenes.h"
-#include "framework/text/xml_io.h"
-#include "framework/ui-effects/message_box.h"
 #include "multiplayer/chat/network_chat.h"
-#include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/lobby/room_list.h"
 #include "platform/services/open_url.h"
-#include "player.h"
-#include "storage/saves/creature_store.h"
-#include "support/child_process.h"
-#include "ui/services/background_music.h"
+#include "server_journey.h"
 
 namespace journeys {
 namespace {
 
-using namespace std::chrono_literals;
 using MyFramework::Scene;
 using vantrel::multiplayer::LobbyManager;
 using vantrel::multiplayer::NetworkChat;
-using vantrel::multiplayer::NetworkGameController;
 
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
-
-std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
-class LobbyJourney : public testing::Test {
+class LobbyJourney : public ServerJourney {
 protected:
     void SetUp() override {
-        vantrel::FonMusic::Reset();
         // What the game would open outside (the support's e-mail) is kept here instead.
         platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
-        vantrel::content::ApplyGameLayers(physics);
-        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
-        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        ReadyScene();
         for (int planet : {1, 2}) {
             vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(planet, true);
             creature.statistic.level[0] = planet == 1 ? 7 : 23;
             creature.statistic.lastTime = planet == 1 ? 9 : 1;  // the first was played last
             vantrel::SavesManager::SaveCreatue(creature, planet);
         }
-        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
-        server = std::make_unique<test_support::ChildProcess>(
-            test_support::BuildDir() + "/vantrel-server",
-            std::vector<std::string>{"--data-dir", data.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
-                                     "--room-ports", "31100-31199"});
-        const auto line = server->ReadLine(10s);
-        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
-        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
-        player.Start(int(Scene::Multiplayer));
-        player.DrawEveryFrame(true);
+        StartServerAndScene("lobby,rooms", "31100-31199");
     }
     void TearDown() override {
         platform::SetUrlOpener({});
-        MyFramework::Scenes::Reset();
-        vantrel::FonMusic::Reset();
-        NetworkGameController::lobbyAddress.clear();
-        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
-        NetworkGameController::mapFilter = 0;
+        ServerJourney::TearDown();
     }
 
-    bool Shown(std::string_view name) {
-        engine::Object* object = player.Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-    bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            player.Frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
-    /// Every text shown under `root` fits its rectangle and is a found text of the table.
-    void ExpectTextsFit(std::string_view root) {
-        engine::Object* top = player.Find(root);
-        ASSERT_NE(top, nullptr) << root;
-        for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->GetText().empty()) continue;
-            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-            if (text->wrap) {
-                EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-            } else {
-                EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-            }
-            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-        }
-    }
-
-    Player player;
-    engine::Physics2DWorld physics{player.Runtime()};
-    test_support::ScratchDir data;
-    std::unique_ptr<test_support::ChildProcess> server;
-    std::uint16_t port = 0;
     std::vector<std::string> opened;
 };
 
@@ -206,14 +136,14 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
             player.Tap("ScreenMessage/Box/Button1");
             player.Seconds(0.8);
         }
-        ExpectTextsFit("Canvas/LobbyPanels/CreatureScreen");
-        ExpectTextsFit("Canvas/LobbyPanels/LobbyChat");
+        ExpectTextsFit("Canvas/LobbyPanels/CreatureScreen", Texts::All);
+        ExpectTextsFit("Canvas/LobbyPanels/LobbyChat", Texts::All);
         EXPECT_TRUE(player.VisiblePoint("PlayButton")) << tag;
         EXPECT_TRUE(player.VisiblePoint("LobbyPanels/LobbyChat/ChatSend")) << tag;
         player.Screenshot("journey-lobby-creatures-" + tag);
         ASSERT_TRUE(player.Tap("PlayButton"));
         player.Seconds(0.5);
-        ExpectTextsFit("Canvas/LobbyPanels/RoomScreen");
+        ExpectTextsFit("Canvas/LobbyPanels/RoomScreen", Texts::All);
         for (const char* name : {"QuickJoin", "QuickJoinAllLevel", "RoomsBack", "MapFilter", "NewRoom"})
             EXPECT_TRUE(player.VisiblePoint(name)) << tag << " " << name;
         player.Screenshot("journey-lobby-rooms-" + tag);
@@ -222,22 +152,21 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     };
     // Before each visit the game claims a best online total the server never saw: the visit tells
     // the player of the excess, and the server's ledger replaces the claim.
-    const auto waitForTheExcessBox = [&] {
-        ASSERT_TRUE(Until([] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; })) << "the excess box";
-    };
-    const auto claim = [] { vantrel::SavesManager::mainData().SetNewTotal(5000, vantrel::SavesManager::MultiplayerSave); };
-    for (const char* language : kLanguages) {
-        SCOPED_TRACE(language);
-        player.SetLanguage(language);
-        claim();
+    const auto visit = [&] {
+        vantrel::SavesManager::mainData().SetNewTotal(5000, vantrel::SavesManager::MultiplayerSave);
         MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
         // The reloaded scene first: the last one's lobby would otherwise answer, and the new
         // one's excess box come later, over the room list.
         ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
         ASSERT_TRUE(Until(
             [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
-        waitForTheExcessBox();
+        ASSERT_TRUE(Until([] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; })) << "the excess box";
         player.Seconds(0.5);
+    };
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        player.SetLanguage(language);
+        visit();
         shoot(std::string(language) + "-1280x720");
     }
     EXPECT_GE(opened.size(), std::size(kLanguages)) << "the excess box's contact button opens a new e-mail";
@@ -245,15 +174,7 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
     player.SetLanguage("de");
     for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
         player.Resize(size);
-        claim();
-        MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
-        // The reloaded scene first: the last one's lobby would otherwise answer, and the new
-        // one's excess box come later, over the room list.
-        ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
-        ASSERT_TRUE(Until(
-            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
-        waitForTheExcessBox();
-        player.Seconds(0.5);
+        visit();
         shoot("de-" + Tag(size));
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/core/my_frameworks_manager.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "local_ads.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "platform/services/local_ads_service.h"
 #include "player.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kMatchScene = 4;
 constexpr std::int32_t kPlanet = 1;
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
 
 /// A match's screen as far as the way out goes: the water, the pause ring and the offer.
 void BuildMatchExitScene(engine::World& world) {
@@ -45,13 +45,7 @@ protected:
     explicit MatchOffer(ScreenSize size = {}) : player(size) {}
 
     void SetUp() override {
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        MyFramework::MediationAdsView::ResetForTests();
-        MyFramework::MediationAdsView::SetService(std::make_shared<platform::LocalAdsService>(settings));
-        MyFramework::AdsManager::init = false;
+        InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         MyFramework::AdsManager::Init();  // as the scene change into the online game does
         vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
         vantrel::SavesManager::SetPlanet0101(kPlanet);
@@ -92,17 +86,7 @@ protected:
         return true;
     }
     /// Every text of the offer fits its rectangle, has every glyph and was found in the table.
-    void ExpectTextsFit() {
-        for (const auto& text : player.Find("Adv")->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->GetText().empty()) continue;
-            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-            if (text->wrap) EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-            else EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-        }
-    }
+    void ExpectTextsFit() { journeys::ExpectTextsFit(player, "Adv", Texts::All); }
 
     Player player;
     std::atomic<std::int64_t> adsClock{0};

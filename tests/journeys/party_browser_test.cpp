@@ -3,81 +3,38 @@
 // as coming soon; a party's page with every entry's share of the votes; an entry's detail view
 // with a creator's prize panel; a vote that moves the shares at once; back to the list and out.
 // Then the browser in every language and at every screen size, every text fitting and found.
-#include <chrono>
-#include <thread>
-
 #include <glm/vec3.hpp>
 
 #include "content/creature/body_showcase_creatures.h"
-#include "content/scenes/game_layers.h"
-#include "content/scenes/multiplayer_scene.h"
-#include "engine/physics2d/physics2d_world.h"
-#include "engine/ui/text.h"
-#include "framework/scenes/scenes.h"
-#include "framework/text/xml_io.h"
-#include "framework/ui-effects/message_box.h"
-#include "framework/ui-effects/scroll_list_layout.h"
-#include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/lobby/lobby_manager.h"
 #include "multiplayer/social/party_browser.h"
 #include "multiplayer/social/party_creature_button.h"
-#include "player.h"
-#include "storage/saves/creature_store.h"
-#include "support/child_process.h"
-#include "ui/services/background_music.h"
+#include "server_journey.h"
 
 namespace journeys {
 namespace {
 
-using namespace std::chrono_literals;
 using MyFramework::Scene;
 using vantrel::multiplayer::CreatureUserData;
 using vantrel::multiplayer::LobbyManager;
-using vantrel::multiplayer::NetworkGameController;
 using vantrel::multiplayer::PartysCreatures;
 using vantrel::multiplayer::VoteForBestCreautre;
 
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
 constexpr std::int32_t kReef = 12, kSpring = 13;
 
-class PartyBrowserJourney : public testing::Test {
+class PartyBrowserJourney : public ServerJourney {
 protected:
     void SetUp() override {
-        vantrel::FonMusic::Reset();
-        vantrel::content::ApplyGameLayers(physics);
-        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
-        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        ReadyScene();
         vantrel::Creature own = vantrel::Creature::GetSimpleCreature(1, true);
         vantrel::SavesManager::SaveCreatue(own, 1);
-        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
-        server = std::make_unique<test_support::ChildProcess>(
-            test_support::BuildDir() + "/vantrel-server",
-            std::vector<std::string>{"--data-dir", data.Path(), "--port", std::to_string(port), "--role", "lobby"});
-        const auto line = server->ReadLine(10s);
-        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
-        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
-        player.Start(int(Scene::Multiplayer));
-        player.DrawEveryFrame(true);
+        StartServerAndScene("lobby");
     }
     void TearDown() override {
-        MyFramework::Scenes::Reset();
-        vantrel::FonMusic::Reset();
-        NetworkGameController::lobbyAddress.clear();
-        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
+        ServerJourney::TearDown();
         LobbyManager::isCreator = false;
     }
 
-    bool Shown(std::string_view name) {
-        engine::Object* object = player.Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-    bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            player.Frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
     /// The lobby is up, its messages answered, and the cache holds the two parties (eight
     /// designed creatures in the first) and their votes as the lobby would have brought them.
     void ReachLobby() {
@@ -110,30 +67,6 @@ protected:
         votes.clear();
         votes.emplace_back(kReef);
         votes.back().creatureDatas = {{3, 4}, {1, 2}};
-    }
-    /// The server's notices to a new player (the totals it does not hold) are answered.
-    void DismissMessages() {
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
-            player.Tap("ScreenMessage/Box/Button1");
-            player.Seconds(0.8);
-        }
-    }
-    /// Every text shown under `root` fits its rectangle and is a found text of the table.
-    void ExpectTextsFit(std::string_view root) {
-        engine::Object* top = player.Find(root);
-        ASSERT_NE(top, nullptr) << root;
-        for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->GetText().empty() || !text->GetObject().ActiveInHierarchy()) continue;
-            const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-            const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-            if (text->wrap) {
-                EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-            } else {
-                EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-            }
-            EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-            EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-        }
     }
     /// A card of the list by its object's name ("Party 12", "Entry 3") and a part of it.
     static std::string Card(const std::string& card, const char* part) {
@@ -169,12 +102,6 @@ protected:
         player.Seconds(0.3);
         EXPECT_FALSE(Shown("PartyPanel")) << tag;
     }
-
-    Player player;
-    engine::Physics2DWorld physics{player.Runtime()};
-    test_support::ScratchDir data;
-    std::unique_ptr<test_support::ChildProcess> server;
-    std::uint16_t port = 0;
 };
 
 TEST_F(PartyBrowserJourney, APlayerBrowsesThePartiesAndAVoteMovesTheSharesAtOnce) {
@@ -238,7 +165,7 @@ TEST_F(PartyBrowserJourney, TheBrowserInEveryLanguageAndAtEveryScreenSize) {
         ReachLobby();
         ASSERT_FALSE(HasFatalFailure());
         LobbyManager::isCreator = true;
-        Browse("zh-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+        Browse("zh-" + Tag(size));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/ads/mediation_ads_view.h"
 #include "framework/input/control_settings.h"
 #include "framework/scenes/scenes.h"
+#include "journeys/local_ads.h"
 #include "journeys/player.h"
 #include "platform/services/local_ads_service.h"
 #include "storage/prefs/player_prefs.h"
@@ -45,14 +46,7 @@ constexpr int64_t kClipMs = 2000;
 class PlanetJourney : public testing::Test {
 protected:
     void SetUp() override {
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        service = std::make_shared<platform::LocalAdsService>(settings);
-        MediationAdsView::ResetForTests();
-        MediationAdsView::SetService(service);
-        MyFramework::AdsManager::init = false;
+        service = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         vantrel::Respaun::dnk0 = 0;
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
         player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);

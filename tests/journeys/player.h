@@ -43,6 +43,28 @@ struct ScreenSize {
     int height = 720;
 };
 
+/// The languages every screen is shown in.
+inline constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
+
+/// "1280x720": a screen size as screenshot names carry it.
+inline std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+/// A language and a screen size to look at a screen in.
+struct Look {
+    const char* language;
+    ScreenSize size;
+};
+
+/// Every language at 1280x720, and German on a squarer and a wider screen.
+inline constexpr Look kEveryLook[] = {{"en", {1280, 720}}, {"ru", {1280, 720}}, {"uk", {1280, 720}}, {"de", {1280, 720}},
+                                      {"fr", {1280, 720}}, {"es", {1280, 720}}, {"pt", {1280, 720}}, {"zh", {1280, 720}},
+                                      {"ko", {1280, 720}}, {"de", {1024, 768}}, {"de", {2340, 1080}}};
+
+/// "de_1024": a look as the name of its test.
+inline std::string LookName(const testing::TestParamInfo<Look>& info) {
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width);
+}
+
 class Player {
 public:
     static constexpr double kFramesPerSecond = 60.0;
@@ -386,5 +408,28 @@ private:
     std::map<SDL_Keycode, bool> arrowsHeld_;
     long frames_ = 0;
 };
+
+/// Which texts `ExpectTextsFit` looks at: those shown only, or hidden ones as well.
+enum class Texts { Shown, All };
+
+/// Every text under `root` fits its rectangle (wrapped texts in height, single lines in width),
+/// has every glyph and is a found text of the table.
+inline void ExpectTextsFit(Player& player, std::string_view root, Texts which) {
+    engine::Object* top = player.Find(root);
+    ASSERT_NE(top, nullptr) << root;
+    for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->GetText().empty()) continue;
+        if (which == Texts::Shown && !text->GetObject().ActiveInHierarchy()) continue;
+        const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
+        const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
+        if (text->wrap) {
+            EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
+        } else {
+            EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
+        }
+        EXPECT_EQ(text->MissingGlyphs(), 0) << where;
+        EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
+    }
+}
 
 }  // namespace journeys

@@ -2,6 +2,7 @@
 // main thread, or closes it early and the game hears of the failure. The service runs on its own
 // thread; its clock is the one the test moves, so the clip's length is exact.
 
+#include "journeys/local_ads.h"
 #include "journeys/player.h"
 
 #include <atomic>
@@ -25,14 +26,7 @@ constexpr int64_t kClipMs = 3000;
 class RewardedVideoJourney : public testing::Test {
 protected:
     void SetUp() override {
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        service = std::make_shared<platform::LocalAdsService>(settings);
-        MediationAdsView::ResetForTests();
-        MediationAdsView::SetService(service);
-        MyFramework::AdsManager::init = false;
+        service = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         player.AddScene(0, vantrel::content::BuildWelcomeScene);
         player.Start(0);
         MyFramework::AdsManager::HideBunner();  // the first facade call starts the service

@@ -29,7 +29,7 @@
 #include "multiplayer/match/rating_show.h"
 #include "multiplayer/match/rating_view_case.h"
 #include "platform/log/log_sink.h"
-#include "player.h"
+#include "server_journey.h"
 #include "storage/saves/creature_store.h"
 #include "support/child_process.h"
 #include "ui/services/background_music.h"
@@ -46,32 +46,15 @@ using vantrel::multiplayer::Rating;
 using vantrel::multiplayer::RatingViewCase;
 using vantrel::multiplayer::SetupRaiting;
 
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
-
-std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
-class ScoreboardJourney : public testing::Test {
+class ScoreboardJourney : public ServerJourney {
 protected:
     void SetUp() override {
-        vantrel::FonMusic::Reset();
-        vantrel::content::ApplyGameLayers(physics);
-        player.AddScene(int(Scene::Multiplayer), vantrel::content::BuildMultiplayerScene);
-        vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+        ReadyScene();
         vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
         creature.SetName("Reef <b>Walker</b>");
         vantrel::SavesManager::SaveCreatue(creature, 1);
         vantrel::SavesManager::SetPlanet0101(1);
-        port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
-        const std::string rooms = std::to_string(port + 1) + "-" + std::to_string(port + 40);
-        server = std::make_unique<test_support::ChildProcess>(
-            test_support::BuildDir() + "/vantrel-server",
-            std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
-                                     "--room-ports", rooms});
-        const auto line = server->ReadLine(10s);
-        ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
-        ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
-        player.Start(int(Scene::Multiplayer));
-        player.DrawEveryFrame(true);
+        StartServerAndScene("lobby,rooms", std::to_string(port + 1) + "-" + std::to_string(port + 40));
         // The game's warnings are kept to tell why a step failed.
         platform::SetLogSink([this](platform::LogLevel level, std::string_view module, std::string_view message) {
             if (level == platform::LogLevel::Info) return;
@@ -82,24 +65,11 @@ protected:
     void TearDown() override {
         platform::SetLogSink({});
         others.clear();
-        MyFramework::Scenes::Reset();
-        vantrel::FonMusic::Reset();
-        NetworkGameController::lobbyAddress.clear();
-        NetworkGameController::lobbyPort = MyFramework::Network::kLobbyPort;
-        NetworkGameController::mapFilter = 0;
+        ServerJourney::TearDown();
     }
 
-    bool Shown(std::string_view name) {
-        engine::Object* object = player.Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-    bool Until(const std::function<bool()>& done, int frames = 30000) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            player.Frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
-        return done();
-    }
+    /// A match takes longer to come than the lobby's screens.
+    bool Until(const std::function<bool()>& done, int frames = 30000) { return ServerJourney::Until(done, frames); }
     static std::size_t Players() {
         const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
         return room ? room->PlayerCount() : 0;
@@ -127,10 +97,10 @@ protected:
         // The list shows the kind of room the others are in (the list's filter).
         NetworkGameController::mapFilter = team ? 2 : 1;
         ASSERT_TRUE(player.Tap("PlayButton"));
-        std::uint16_t port = 0;
-        ASSERT_TRUE(Until([&] { return (port = OthersRoom(team, 2)) != 0; })) << "the others are in a room";
+        std::uint16_t room = 0;
+        ASSERT_TRUE(Until([&] { return (room = OthersRoom(team, 2)) != 0; })) << "the others are in a room";
         player.Seconds(1.0);
-        ASSERT_TRUE(player.Tap("Room " + std::to_string(port))) << "the others' room in the list";
+        ASSERT_TRUE(player.Tap("Room " + std::to_string(room))) << "the others' room in the list";
         ASSERT_TRUE(Until([] {
             const auto* own = vantrel::multiplayer::NewMonstrControl::localObj.TryGet();
             return own != nullptr && own->wasInit && Rating::rating != nullptr;
@@ -164,12 +134,6 @@ protected:
         std::string tail;
         for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
         return tail;
-    }
-    void DismissMessages() {
-        for (int i = 0; i < 5 && MyFramework::ScreenMessage::obj; ++i) {
-            player.Tap("ScreenMessage/Box/Button1");
-            player.Seconds(0.8);
-        }
     }
     /// Another player: the game in a process of its own, joining the first room of the kind.
     void AddOther(int index, bool team, double stay) {
@@ -246,12 +210,8 @@ protected:
         }
     }
 
-    Player player;
-    engine::Physics2DWorld physics{player.Runtime()};
-    test_support::ScratchDir serverData, otherData;
-    std::unique_ptr<test_support::ChildProcess> server;
+    test_support::ScratchDir otherData;
     std::vector<std::unique_ptr<test_support::ChildProcess>> others;
-    std::uint16_t port = 0;
     std::mutex warningsLock;
     std::string warnings;
 };

@@ -16,8 +16,6 @@ using MyFramework::ScreenMessage;
 
 constexpr const char* kQuestion = "Удалить это существо? Его нельзя будет вернуть.";
 
-std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
 /// The box's text fits its rectangle, and it stays clear of the buttons.
 void ExpectNothingCutOff(Player& player) {
     engine::Object* text = player.Find("ScreenMessage/Box/Text");

@@ -14,6 +14,7 @@
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "local_ads.h"
 #include "platform/services/local_ads_service.h"
 #include "platform/services/open_url.h"
 #include "player.h"
@@ -36,28 +37,6 @@ namespace {
 using MyFramework::Scene;
 
 constexpr std::int32_t kPlanet = 14;
-constexpr const char* kLanguages[] = {"en", "ru", "uk", "de", "es", "fr", "pt", "ko", "zh"};
-
-std::string Tag(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
-
-/// Every text shown under `root` fits its rectangle (wrapped texts in height, single lines in
-/// width), has every glyph, and is a found text of the table.
-void ExpectTextsFit(Player& player, std::string_view root) {
-    engine::Object* top = player.Find(root);
-    ASSERT_NE(top, nullptr) << root;
-    for (const auto& text : top->GetComponentsInChildren<engine::ui::Text>()) {
-        if (text->GetText().empty()) continue;
-        const auto area = text->GetObject().GetComponent<engine::ui::RectTransform>()->Rect();
-        const std::string where = text->GetObject().Path() + " \"" + text->GetText() + "\"";
-        if (text->wrap) {
-            EXPECT_LE(text->PreferredHeight(area.size.x), area.size.y + 0.5f) << where;
-        } else {
-            EXPECT_LE(text->PreferredWidth(), area.size.x + 0.5f) << where;
-        }
-        EXPECT_EQ(text->MissingGlyphs(), 0) << where;
-        EXPECT_EQ(text->GetText().find(MyFramework::XmlIO::kNotFoundSuffix), std::string::npos) << where;
-    }
-}
 
 /// The game's scenes with the desktop's ads service on a clock the journey moves.
 class ServicesJourney : public testing::Test {
@@ -67,14 +46,7 @@ protected:
     void SetUp() override {
         vantrel::FonMusic::Reset();
         vantrel::content::ApplyGameLayers(physics);
-        platform::LocalAdsSettings settings;
-        settings.startUpMs = 0;
-        settings.clipMs = kClipMs;
-        settings.clock = [this] { return adsClock.load(); };
-        ads = std::make_shared<platform::LocalAdsService>(settings);
-        MyFramework::MediationAdsView::ResetForTests();
-        MyFramework::MediationAdsView::SetService(ads);
-        MyFramework::AdsManager::init = false;
+        ads = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -145,7 +117,7 @@ TEST_F(ServicesJourney, FreeDnaForARewardedVideoInTheEditorsStore) {
     player.Seconds(0.5);
     ASSERT_EQ(player.VisibleCount("Store"), 1);
     EXPECT_EQ(player.Text("Store/Box/List/Viewport/Content/FreeItem/Price/PriceNew"), "Wait 5 min");
-    ExpectTextsFit(player, "Store");
+    ExpectTextsFit(player, "Store", Texts::All);
     player.Screenshot("store-waiting-en-1280x720");
 
     // Right after the start the entry waits, and says so in a box with one button.
@@ -167,7 +139,7 @@ TEST_F(ServicesJourney, FreeDnaForARewardedVideoInTheEditorsStore) {
     player.Seconds(0.5);
     EXPECT_EQ(player.VisibleCount("Wait"), 0);
     EXPECT_EQ(player.Text("Store/Box/List/Viewport/Content/FreeItem/Price/PriceMain"), "Free");
-    ExpectTextsFit(player, "Store");
+    ExpectTextsFit(player, "Store", Texts::All);
     player.Screenshot("store-free-en-1280x720");
     ASSERT_TRUE(player.Tap("FreeItem"));
     ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("RewardedVideo") == 1; }));
@@ -197,7 +169,7 @@ TEST_F(ServicesJourney, TheStoreInEveryLanguageAndAtEveryScreenSize) {
         player.SetLanguage(language);
         vantrel::StoreDNA::View(false);
         player.Seconds(0.5);
-        ExpectTextsFit(player, "Store");
+        ExpectTextsFit(player, "Store", Texts::All);
         player.Screenshot(std::string("store-") + language + "-1280x720");
         ASSERT_TRUE(player.Tap("Store/Box/Close"));
         player.Seconds(0.5);
@@ -207,7 +179,7 @@ TEST_F(ServicesJourney, TheStoreInEveryLanguageAndAtEveryScreenSize) {
         player.Resize(size);
         vantrel::StoreDNA::View(false);
         player.Seconds(0.5);
-        ExpectTextsFit(player, "Store");
+        ExpectTextsFit(player, "Store", Texts::All);
         player.Screenshot("store-de-" + Tag(size));
         ASSERT_TRUE(player.Tap("Store/Box/Close"));
         player.Seconds(0.5);
@@ -223,13 +195,13 @@ TEST_F(ServicesJourney, ALevelThreeCreatureBringsTheReviewPromptAndTheStarSheet)
     OpenMenu(3);
     ASSERT_TRUE(FramesUntil([this] { return PromptShown(); }));
     player.Seconds(0.3);
-    ExpectTextsFit(player, "Canvas/ReviewPrompt/Review");
+    ExpectTextsFit(player, "Canvas/ReviewPrompt/Review", Texts::All);
     player.Screenshot("review-prompt-en-1280x720");
     ASSERT_TRUE(player.Tap("Canvas/ReviewPrompt/Review/Box/Rate"));
     player.Seconds(0.3);
     EXPECT_FALSE(PromptShown());
     ASSERT_EQ(player.VisibleCount("ReviewSheet"), 1);
-    ExpectTextsFit(player, "ReviewSheet");
+    ExpectTextsFit(player, "ReviewSheet", Texts::All);
     player.Screenshot("review-sheet-en-1280x720");
     ASSERT_TRUE(player.Tap("ReviewSheet/Sheet/Stars/Star5"));
     ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("ReviewSheet") == 0; }));
@@ -246,11 +218,11 @@ TEST_F(ServicesJourney, TheReviewPromptAndSheetInEveryLanguageAndSize) {
         OpenMenu(4);
         ASSERT_TRUE(FramesUntil([this] { return PromptShown(); }));
         player.Seconds(0.3);
-        ExpectTextsFit(player, "Canvas/ReviewPrompt/Review");
+        ExpectTextsFit(player, "Canvas/ReviewPrompt/Review", Texts::All);
         player.Screenshot("review-prompt-" + tag);
         ASSERT_TRUE(player.Tap("Canvas/ReviewPrompt/Review/Box/Rate"));
         player.Seconds(0.3);
-        ExpectTextsFit(player, "ReviewSheet");
+        ExpectTextsFit(player, "ReviewSheet", Texts::All);
         player.Screenshot("review-sheet-" + tag);
         ASSERT_TRUE(player.Tap("ReviewSheet/Sheet/NotNow"));
         ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("ReviewSheet") == 0; }));
@@ -273,7 +245,7 @@ TEST_F(ServicesJourney, TheMenusCornerOpensTheLeaderboardAndTheCommunityPages) {
     ASSERT_TRUE(player.Tap("Corner/LeaderboardButton"));
     ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("Leaderboard") == 1; })) << "signed in, then the board";
     player.Seconds(0.5);
-    ExpectTextsFit(player, "Leaderboard");
+    ExpectTextsFit(player, "Leaderboard", Texts::All);
     EXPECT_EQ(player.Text("Leaderboard/Box/Scores"), "No scores yet");
     player.Screenshot("leaderboard-en-1280x720");
     ASSERT_TRUE(player.Tap("Leaderboard/Box/Close"));
@@ -282,7 +254,7 @@ TEST_F(ServicesJourney, TheMenusCornerOpensTheLeaderboardAndTheCommunityPages) {
 
     ASSERT_TRUE(player.Tap("Corner/CommunityButton"));
     player.Seconds(0.3);
-    ExpectTextsFit(player, "Canvas/Community");
+    ExpectTextsFit(player, "Canvas/Community", Texts::All);
     player.Screenshot("community-en-1280x720");
     for (const char* name : {"VK", "TelegramChat", "Game2", "Site", "Policy"})
         ASSERT_TRUE(player.Tap(std::string("Canvas/Community/Box/") + name));
@@ -302,21 +274,21 @@ TEST_F(ServicesJourney, TheSmallWindowsAndTheConsentDialogInEveryLanguageAndSize
         OpenMenu(1);
         ASSERT_TRUE(player.Tap("Corner/CommunityButton"));
         player.Seconds(0.3);
-        ExpectTextsFit(player, "Canvas/Community");
-        ExpectTextsFit(player, "Canvas/Corner");
+        ExpectTextsFit(player, "Canvas/Community", Texts::All);
+        ExpectTextsFit(player, "Canvas/Corner", Texts::All);
         player.Screenshot("community-" + tag);
         ASSERT_TRUE(player.Tap("Canvas/Community/Box/Close"));
         ASSERT_TRUE(player.Tap("Corner/LeaderboardButton"));
         ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("Leaderboard") == 1; }));
         player.Seconds(0.3);
-        ExpectTextsFit(player, "Leaderboard");
+        ExpectTextsFit(player, "Leaderboard", Texts::All);
         player.Screenshot("leaderboard-" + tag);
         ASSERT_TRUE(player.Tap("Leaderboard/Box/Close"));
         // The consent question (no host is set, so it asks without a request).
         vantrel::MyGDPR::View([&answers](bool) { ++answers; });
         ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("MyGDPR") == 1; }));
         player.Seconds(0.3);
-        ExpectTextsFit(player, "MyGDPR");
+        ExpectTextsFit(player, "MyGDPR", Texts::All);
         player.Screenshot("consent-" + tag);
         ASSERT_TRUE(player.Tap("MyGDPR/Box/Consent"));  // off
         ASSERT_TRUE(player.Tap("MyGDPR/Box/Done"));

@@ -67,12 +67,8 @@ std::int32_t EditedPlanet() {
 }
 
 ChastiTelaScene& AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);  // builds the catalogue: the part templates need its entries
+    // The catalogue is built as it is made: the part templates need its entries.
+    auto& catalogue = ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false));
     editor::BuildPartTemplates(catalogue);
     return catalogue;
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/floating.h"
 
+#include "creature/scene/creature_assembly.h"
+#include "creature/scene/display_creature.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +41,26 @@ void SwimAbout::OnFrame() {
     glm::vec4 pose = PoseAt(float(GetWorld().Time().Time()));
     GetObject().transform.SetLocalPosition(glm::vec3(pose));
     GetObject().transform.SetLocalEulerAngles({0.0f, 0.0f, pose.w});
+}
+
+engine::Object* AddSwimmingCreature(engine::World& world, Creature& creature, const std::string& name, glm::vec3 centre,
+                                    glm::vec3 reach, float scale, const std::shared_ptr<UsedParts>& used) {
+    auto shown = std::make_shared<engine::Ref<engine::Object>>();
+    auto swim = [used, shown, centre, reach] {
+        engine::Object* made = shown->TryGet();
+        if (!made) return;
+        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
+            assembly->bodyAnimation->AnimationSpeed(1.0f);
+        SwimAbout& about = made->AddComponent<SwimAbout>();
+        about.centre = centre;
+        about.reach = reach;
+    };
+    engine::Object* made = InstantiateCreature(world, creature, false, centre, swim, true, used.get());
+    if (!made) return nullptr;
+    made->SetName(name);
+    made->transform.SetLocalScale(glm::vec3(scale));
+    *shown = made->SelfRef();
+    return made;
 }
 
 }  // namespace vantrel::content

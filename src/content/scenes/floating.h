@@ -2,10 +2,14 @@
 /// Movements of things in the water: a slow bob and sway as an animation clip, and a creature
 /// swimming about a spot.
 
+#include "creature/model/creature_record.h"
+#include "creature/scene/part_catalogue_scene.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 #include <memory>
+#include <string>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -30,5 +34,12 @@ public:
     /// Where the swimmer is and its lean in degrees, at time `t` seconds.
     glm::vec4 PoseAt(float t) const;
 };
+
+/// A display creature of `creature` named `name` at `centre`, `scale` times its size: once it has
+/// frozen in its first pose it is let go to swim about `centre`, `reach` across, its body
+/// undulating. Its parts come from the catalogue's pool, counted into `used` (kept alive with it)
+/// when given. Nothing when it cannot be built.
+engine::Object* AddSwimmingCreature(engine::World& world, Creature& creature, const std::string& name, glm::vec3 centre,
+                                    glm::vec3 reach, float scale, const std::shared_ptr<UsedParts>& used = nullptr);
 
 }  // namespace vantrel::content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/chat_rows.h"
 #include "content/scenes/moderator_console.h"
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
@@ -27,25 +28,6 @@ constexpr float kRowsWidth = kChatWidth - 16.0f;
 constexpr float kToggleWidth = 230.0f;
 constexpr float kFieldWidth = 236.0f;
 constexpr float kSmallestHint = 15.0f;
-
-/// One row: a tap mutes or unmutes its sender.
-class MatchChatRow : public engine::Component {
-public:
-    std::size_t row = 0;
-    void Press() {
-        if (MatchChat* owner = MatchChat::current.TryGet()) owner->PressRow(row);
-    }
-};
-
-void ClearContent(engine::ui::ScrollView& scroll) {
-    engine::Object& content = scroll.content->GetObject();
-    const auto children = content.Children();
-    std::vector<engine::Object*> old(children.begin(), children.end());
-    for (engine::Object* child : old) {
-        child->SetActive(false);
-        engine::Destroy(*child);
-    }
-}
 
 std::int16_t LocalTeam() {
     if (const auto* own = multiplayer::NewMonstrControl::localObj.TryGet()) {
@@ -146,34 +128,9 @@ void MatchChat::Redraw() {
     dirty_ = false;
     engine::ui::ScrollView* scroll = rows.TryGet();
     if (!scroll || hidden_) return;
-    ClearContent(*scroll);
-    engine::Object& content = scroll->content->GetObject();
-    float y = 0.0f;
-    const auto& all = chat.Rows();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const auto& row = all[i];
-        if (!row.shown) continue;
-        // Names and lines come from players: plain text, never markup.
-        auto label = Label(content, row.text, "ChatRow").Style(theme::kCaption).Rich(false).Align(engine::TextAlignment::Left);
-        label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
-        label.Rect().SetAnchors({0, 1}, {1, 1});
-        label.Rect().pivot = {0.5f, 1.0f};
-        // A long line wraps: its row is as tall as its text.
-        const float height = std::max(kRowHeight, label.Text().PreferredHeight(kRowsWidth - 2.0f * kGap) + 4.0f);
-        label.Rect().sizeDelta = {-2.0f * kGap, height};
-        label.Rect().anchoredPosition = {0.0f, -y};
-        if (!row.userId.empty()) {
-            // A player's row takes taps (a text alone lets them through).
-            label.Text().raycastTarget = true;
-            auto& button = label.Object().AddComponent<engine::ui::Button>();
-            auto& press = label.Object().AddComponent<MatchChatRow>();
-            press.row = i;
-            button.AddListener(engine::Callback<>(engine::Ref<MatchChatRow>(press), &MatchChatRow::Press));
-        }
-        y += height;
-    }
-    scroll->content->sizeDelta.y = y;
-    scroll->SetNormalisedPositionWithoutNotify({0.0f, 0.0f});
+    ShowChatRows(*scroll, chat, {kRowHeight, kRowsWidth, kGap}, [](std::size_t row) {
+        if (MatchChat* owner = MatchChat::current.TryGet()) owner->PressRow(row);
+    });
 }
 
 MatchChat& BuildMatchChat(engine::Object& hud) {

@@ -213,12 +213,7 @@ void SetUpMatchServerWorld(engine::World& world) {
     // Nothing of a room server is ever drawn: its creatures get plain materials, no skins.
     InstallCreatureLook(true, false);
     InstallMatchWorld();
-    engine::Object& catalogueObject = world.CreateObject(ChastiTelaScene::kObjectName);
-    catalogueObject.SetActive(false);
-    auto& catalogue = catalogueObject.AddComponent<ChastiTelaScene>();
-    catalogue.game = true;
-    catalogue.materialSetUp = HeadlessCreatureMaterialsSetUp();
-    catalogueObject.SetActive(true);
+    ChastiTelaScene::Add(world, true, HeadlessCreatureMaterialsSetUp());
 }
 
 void ShowMatch(engine::World& world, bool shown) {

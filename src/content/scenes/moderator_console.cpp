@@ -149,27 +149,27 @@ void ModeratorConsole::ChangeUserIDSave(const std::string& name) {
     shownName_ = name;
 }
 
-void ModeratorConsole::ChangeBan(int day) {
-    const std::string nickText = nick.TryGet() ? nick.TryGet()->GetText() : std::string();
+namespace {
+
+/// Asks for a ban or mute of `days` on the console's player: through the own creature in a match
+/// (which also shows the new days on the target at once), else through the lobby.
+void SendModeration(ModeratorConsole& console, BanType type, int days) {
+    const std::string nickText = console.nick.TryGet() ? console.nick.TryGet()->GetText() : std::string();
     if (NewMonstrControl* own = OwnCreature()) {
-        if (NewMonstrControl* target = monstrControl.TryGet()) target->timeBan = static_cast<std::uint8_t>(day);
+        if (NewMonstrControl* target = console.monstrControl.TryGet())
+            (type == BanType::Ban ? target->timeBan : target->timeMute) = static_cast<std::uint8_t>(days);
         own->SendFunction(NewMonstrControl::kModerationBan, SendFunctionType::Send,
-                          {static_cast<std::uint8_t>(BanType::Ban), std::int32_t{day}, userIDBytes, nickText});
+                          {static_cast<std::uint8_t>(type), std::int32_t{days}, console.userIDBytes, nickText});
     } else if (LobbyManager::lobbyManager != nullptr) {
-        LobbyManager::lobbyManager->Moderate(BanType::Ban, day, userIDBytes, nickText);
+        LobbyManager::lobbyManager->Moderate(type, days, console.userIDBytes, nickText);
     }
 }
 
-void ModeratorConsole::ChangeMute(int day) {
-    const std::string nickText = nick.TryGet() ? nick.TryGet()->GetText() : std::string();
-    if (NewMonstrControl* own = OwnCreature()) {
-        if (NewMonstrControl* target = monstrControl.TryGet()) target->timeMute = static_cast<std::uint8_t>(day);
-        own->SendFunction(NewMonstrControl::kModerationBan, SendFunctionType::Send,
-                          {static_cast<std::uint8_t>(BanType::Mute), std::int32_t{day}, userIDBytes, nickText});
-    } else if (LobbyManager::lobbyManager != nullptr) {
-        LobbyManager::lobbyManager->Moderate(BanType::Mute, day, userIDBytes, nickText);
-    }
-}
+}  // namespace
+
+void ModeratorConsole::ChangeBan(int day) { SendModeration(*this, BanType::Ban, day); }
+
+void ModeratorConsole::ChangeMute(int day) { SendModeration(*this, BanType::Mute, day); }
 
 bool ModeratorConsole::ParseTotal(const std::string& text, std::int32_t& value) {
     std::string digits;
@@ -226,6 +226,24 @@ Group ConsoleRow(engine::Object& panel, const std::string& name, std::string_vie
     return row;
 }
 
+/// The row "<kind>Row" of a caption and a dropdown "<kind>Days" of day counts, from none to five;
+/// `onChange` gets the count chosen. Its dropdown and row are kept in `days` and `row`.
+void DaysRow(engine::Object& panel, const engine::Ref<ModeratorConsole>& self, const std::string& kind, std::string_view caption,
+             float top, void (ModeratorConsole::*onChange)(int), engine::Ref<engine::ui::Dropdown>& days,
+             engine::Ref<engine::Object>& row) {
+    auto group = ConsoleRow(panel, kind + "Row", caption, top);
+    auto dropdown = Dropdown(group, kind + "Days")
+                        .Options(DayOptions())
+                        .Value(0)
+                        .Size(kControlWidth, kRowHeight)
+                        .Anchor({1, 0.5f})
+                        .Pivot({1, 0.5f})
+                        .At(0.0f, 0.0f)
+                        .OnChange(self, onChange);
+    days = engine::Ref<engine::ui::Dropdown>(dropdown.Dropdown());
+    row = group.Object().SelfRef();
+}
+
 }  // namespace
 
 ModeratorConsole& BuildModeratorConsole(engine::Object& canvas, bool match) {
@@ -264,30 +282,9 @@ ModeratorConsole& BuildModeratorConsole(engine::Object& canvas, bool match) {
     console.userIDName = engine::Ref<engine::ui::InputField>(name.Field());
     top += kRowHeight + theme::kSpacing;
 
-    auto banRow = ConsoleRow(panel, "BanRow", "Дней бана", top);
-    auto banDays = Dropdown(banRow, "BanDays")
-                       .Options(DayOptions())
-                       .Value(0)
-                       .Size(kControlWidth, kRowHeight)
-                       .Anchor({1, 0.5f})
-                       .Pivot({1, 0.5f})
-                       .At(0.0f, 0.0f)
-                       .OnChange(self, &ModeratorConsole::ChangeBan);
-    console.dayBanSet = engine::Ref<engine::ui::Dropdown>(banDays.Dropdown());
-    console.banRow = banRow.Object().SelfRef();
+    DaysRow(panel, self, "Ban", "Дней бана", top, &ModeratorConsole::ChangeBan, console.dayBanSet, console.banRow);
     top += kRowHeight + theme::kSpacing;
-
-    auto muteRow = ConsoleRow(panel, "MuteRow", "Дней мута", top);
-    auto muteDays = Dropdown(muteRow, "MuteDays")
-                        .Options(DayOptions())
-                        .Value(0)
-                        .Size(kControlWidth, kRowHeight)
-                        .Anchor({1, 0.5f})
-                        .Pivot({1, 0.5f})
-                        .At(0.0f, 0.0f)
-                        .OnChange(self, &ModeratorConsole::ChangeMute);
-    console.dayMuteSet = engine::Ref<engine::ui::Dropdown>(muteDays.Dropdown());
-    console.muteRow = muteRow.Object().SelfRef();
+    DaysRow(panel, self, "Mute", "Дней мута", top, &ModeratorConsole::ChangeMute, console.dayMuteSet, console.muteRow);
     top += kRowHeight + theme::kSpacing;
 
     if (match) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/creature/body_skins.h"
+#include "content/scenes/chat_rows.h"
 #include "content/scenes/floating.h"
 #include "content/scenes/match_chat.h"
 #include "content/scenes/moderator_console.h"
@@ -59,16 +60,6 @@ LobbyScreens* screens = nullptr;
 
 std::string Text(const std::string& key) { return LocalizedText(key); }
 
-void ClearContent(engine::ui::ScrollView& scroll) {
-    engine::Object& content = scroll.content->GetObject();
-    const auto children = content.Children();
-    std::vector<engine::Object*> old(children.begin(), children.end());
-    for (engine::Object* child : old) {
-        child->SetActive(false);
-        engine::Destroy(*child);
-    }
-}
-
 void SetContentHeight(engine::ui::ScrollView& scroll, float height) { scroll.content->sizeDelta.y = height; }
 
 /// One creature of the library on the creature choice.
@@ -92,15 +83,6 @@ public:
         } else {
             screens->Join(port);
         }
-    }
-};
-
-/// One row of the lobby chat: a tap mutes its sender, or gives a moderator the console.
-class ChatRowButton : public engine::Component {
-public:
-    std::size_t row = 0;
-    void Press() {
-        if (screens) screens->PressRow(row);
     }
 };
 
@@ -369,20 +351,8 @@ void LobbyScreens::Choose(std::int32_t planet) {
         label->SetText(creature.name() + "   " + Text("Уровень") + " " + std::to_string(band.lo) + "-" + std::to_string(band.hi));
     // The previous preview goes before the next is built: one live creature at a time.
     if (engine::Object* old = preview_.TryGet()) engine::Destroy(*old);
-    auto shown = std::make_shared<engine::Ref<engine::Object>>();
-    auto swim = [shown] {
-        engine::Object* made = shown->TryGet();
-        if (!made) return;
-        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
-            assembly->bodyAnimation->AnimationSpeed(1.0f);
-        SwimAbout& about = made->AddComponent<SwimAbout>();
-        about.centre = kPreviewPlace;
-        about.reach = {0.6f, 0.4f, 0.0f};
-    };
-    if (engine::Object* made = InstantiateCreature(GetWorld(), creature, false, kPreviewPlace, swim, true, nullptr)) {
-        made->SetName("Preview creature");
-        made->transform.SetLocalScale(glm::vec3(0.9f));
-        *shown = made->SelfRef();
+    if (engine::Object* made = AddSwimmingCreature(GetWorld(), creature, "Preview creature", kPreviewPlace, {0.6f, 0.4f, 0.0f},
+                                                   0.9f)) {
         preview_ = made->SelfRef();
         if (engine::Object* screen = creatureScreen.TryGet()) made->SetActive(screen->ActiveSelf());
     }
@@ -583,34 +553,9 @@ void LobbyScreens::RedrawChat() {
     chatDirty_ = false;
     engine::ui::ScrollView* scroll = chatRows.TryGet();
     if (!scroll) return;
-    ClearContent(*scroll);
-    engine::Object& content = scroll->content->GetObject();
-    float y = 0.0f;
-    const auto& rows = chat.Rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& row = rows[i];
-        if (!row.shown) continue;
-        auto label = Label(content, row.text, "ChatRow").Style(theme::kCaption).Rich(false).Align(engine::TextAlignment::Left);
-        label.Colour({row.color[0], row.color[1], row.color[2], row.muted ? 0.6f : 1.0f});
-        label.Rect().SetAnchors({0, 1}, {1, 1});
-        label.Rect().pivot = {0.5f, 1.0f};
-        // A long line wraps: its row is as tall as its text.
-        const float height = std::max(kChatRowHeight, label.Text().PreferredHeight(kChatRowsWidth - 2.0f * kRowGap) + 4.0f);
-        label.Rect().sizeDelta = {-2.0f * kRowGap, height};
-        label.Rect().anchoredPosition = {0.0f, -y};
-        if (!row.userId.empty()) {
-            // A player's row takes taps (a text alone lets them through).
-            label.Text().raycastTarget = true;
-            auto& button = label.Object().AddComponent<engine::ui::Button>();
-            auto& press = label.Object().AddComponent<ChatRowButton>();
-            press.row = i;
-            button.AddListener(engine::Callback<>(engine::Ref<ChatRowButton>(press), &ChatRowButton::Press));
-        }
-        y += height;
-    }
-    SetContentHeight(*scroll, y);
-    // The newest row in view.
-    scroll->SetNormalisedPositionWithoutNotify({0.0f, 0.0f});
+    ShowChatRows(*scroll, chat, {kChatRowHeight, kChatRowsWidth, kRowGap}, [](std::size_t row) {
+        if (screens) screens->PressRow(row);
+    });
 }
 
 void LobbyScreens::PressRow(std::size_t index) {
@@ -673,14 +618,7 @@ void LobbyScreens::ShowConsole(std::uint8_t ban, std::uint8_t mute, const std::s
 
 namespace {
 
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false)); }
 
 }  // namespace
 

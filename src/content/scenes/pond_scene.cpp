@@ -137,14 +137,7 @@ engine::Object* AddPlayersCreature(engine::World& world) {
     return spawn ? &spawn->GetObject() : nullptr;
 }
 
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = true;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(true);
-    object.SetActive(true);
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, true, CreatureMaterialsSetUp(true)); }
 
 /// The "+N" over the creature: a big bright number beside a DNA helix, each drawn over dark
 /// copies of itself nudged round it (the last one lower, as a drop shadow), so it reads as

@@ -468,14 +468,7 @@ void AddGalaxyGlow(engine::World& world, engine::Object& galaxy) {
 }
 
 /// The scene's part catalogue: the creature pictures of the close-up are built from it.
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false)); }
 
 /// The title's dark strip: as wide as the title plus a margin, gone while there is no title. The
 /// stars' glow and their labels pass under it, so the title reads over the brightest sky.

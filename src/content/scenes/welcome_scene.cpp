@@ -68,14 +68,7 @@ void AddTendril(engine::World& world, glm::vec3 base, float length, float sway) 
 }
 
 /// The scene's part catalogue (newly unlocked parts are announced in the editor, not here).
-void AddPartCatalogue(engine::World& world) {
-    engine::Object& object = world.CreateObject(ChastiTelaScene::kObjectName);
-    object.SetActive(false);
-    auto& catalogue = object.AddComponent<ChastiTelaScene>();
-    catalogue.game = false;
-    catalogue.materialSetUp = CreatureMaterialsSetUp(false);
-    object.SetActive(true);  // the catalogue is built now
-}
+void AddPartCatalogue(engine::World& world) { ChastiTelaScene::Add(world, false, CreatureMaterialsSetUp(false)); }
 
 /// The creature the player plays now: the saved one, or the starting creature of a new player.
 Creature PlayersCreature() {
@@ -86,24 +79,8 @@ Creature PlayersCreature() {
 /// The player's creature in the middle of the pond, swimming about with its body undulating.
 void AddPlayersCreature(engine::World& world) {
     Creature creature = PlayersCreature();
-    auto used = std::make_shared<UsedParts>();
-    auto shown = std::make_shared<engine::Ref<engine::Object>>();
-    const glm::vec3 centre{0.5f, -0.1f, -1.0f};
-    // Once the display creature has frozen in its first pose, it is let go to swim.
-    auto swim = [used, shown, centre] {
-        engine::Object* made = shown->TryGet();
-        if (!made) return;
-        if (auto assembly = made->GetComponent<CreateCreature>(); assembly && assembly->bodyAnimation)
-            assembly->bodyAnimation->AnimationSpeed(1.0f);
-        SwimAbout& about = made->AddComponent<SwimAbout>();
-        about.centre = centre;
-        about.reach = {2.6f, 0.8f, 0.0f};
-    };
-    engine::Object* made = InstantiateCreature(world, creature, false, centre, swim, true, used.get());
-    if (!made) return;
-    made->SetName("Player creature");
-    made->transform.SetLocalScale(glm::vec3(1.35f));
-    *shown = made->SelfRef();
+    AddSwimmingCreature(world, creature, "Player creature", {0.5f, -0.1f, -1.0f}, {2.6f, 0.8f, 0.0f}, 1.35f,
+                        std::make_shared<UsedParts>());
 }
 
 void OpenPond() { MyFramework::Scenes::LoadSceneAsync(MyFramework::Scene::SingleGame, false); }

@@ -262,6 +262,16 @@ ScrollBuilder ScrollList(engine::Object& parent, std::string name) {
     return ScrollBuilder(object);
 }
 
+void ClearContent(engine::ui::ScrollView& scroll) {
+    engine::Object& content = scroll.content->GetObject();
+    const auto children = content.Children();
+    std::vector<engine::Object*> old(children.begin(), children.end());
+    for (engine::Object* child : old) {
+        child->SetActive(false);
+        engine::Destroy(*child);
+    }
+}
+
 void InstallPointerOverUi() {
     MyFramework::InputManager::SetPointerOverUiTest(&engine::ui::PointerRouter::IsPointerOverUi);
 }

@@ -232,6 +232,8 @@ public:
     ScrollBuilder& ContentHeight(float height) { return Do([&] { Scroll().content->sizeDelta.y = height; }); }
 };
 ScrollBuilder ScrollList(engine::Object& parent, std::string name = "ScrollList");
+/// Takes every row out of a scrolling area: hidden at once, destroyed at the frame's end.
+void ClearContent(engine::ui::ScrollView& scroll);
 
 /// Installs the UI's answer to "is this pointer over the UI?" for the framework's input
 /// (`ScreenCanvas` does this itself).

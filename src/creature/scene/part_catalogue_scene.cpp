@@ -17,6 +17,7 @@
 #include "storage/library/library_creatures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -47,9 +48,15 @@ ChastiTelaScene& ChastiTelaScene::Of(engine::World& world) {
     if (ChastiTelaScene* current = chasti.TryGet(); current && &current->GetWorld() == &world) return *current;
     if (engine::Ref<engine::Object> named = world.Find(kObjectName))
         if (auto found = named->GetComponent<ChastiTelaScene>()) return *found;
+    return Add(world, true, std::nullopt);
+}
+
+ChastiTelaScene& ChastiTelaScene::Add(engine::World& world, bool game, std::optional<CreatureMaterialSetUp> materialSetUp) {
     engine::Object& object = world.CreateObject(kObjectName);
     object.SetActive(false);
     ChastiTelaScene& made = object.AddComponent<ChastiTelaScene>();
+    made.game = game;
+    made.materialSetUp = std::move(materialSetUp);
     object.SetActive(true);
     return made;
 }

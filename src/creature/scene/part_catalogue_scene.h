@@ -113,6 +113,9 @@ public:
     /// The catalogue of `world`: `chasti` when it belongs to that world, else the component of
     /// its object "ChastiTela", else a new game-scene catalogue object made for it.
     static ChastiTelaScene& Of(engine::World& world);
+    /// A new catalogue object of `world`, for a scene where creatures play (`game`) or are only
+    /// shown, with the scene's material set-up; the catalogue is built as it is made.
+    static ChastiTelaScene& Add(engine::World& world, bool game, std::optional<CreatureMaterialSetUp> materialSetUp);
 
     /// Builds the catalogue of the scene once; later calls return at once.
     void Init();

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::string_view kModule = "PartyConversion";
 
-std::vector<std::string_view> Words(std::string_view line) {
+}  // namespace
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < line.size()) {
@@ -29,23 +31,21 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<std::int32_t> Int32(std::string_view text) {
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-}  // namespace
-
 std::optional<PartyConversionLine> ReadPartyConversionLine(std::string_view line) {
-    const auto words = Words(line);
+    const auto words = SplitWords(line);
     if (words.size() < 4) return std::nullopt;
     PartyConversionLine read;
     read.name = std::string(words[1]);
     for (std::size_t i = 2; i + 2 < words.size(); ++i) read.name += " " + std::string(words[i]);
     const auto date = ParsePartyDate(words[words.size() - 2]);
-    const auto id = Int32(words.back());
+    const auto id = ParseInt32(words.back());
     if (!date || !id) return std::nullopt;
     read.date = *date;
     read.partyID = *id;
@@ -70,9 +70,9 @@ std::vector<Parties::Party::CreatureUserData> ReadPartyPictures(const std::files
     platform::LogInfo(kModule, "total " + std::to_string(files.size()));
     for (const auto& file : files) {
         const std::string fileName = file.stem().string();
-        const auto nameWords = Words(fileName);
+        const auto nameWords = SplitWords(fileName);
         try {
-            const auto creatureID = nameWords.size() >= 2 ? Int32(nameWords[0]) : std::nullopt;
+            const auto creatureID = nameWords.size() >= 2 ? ParseInt32(nameWords[0]) : std::nullopt;
             if (!creatureID || *creatureID <= 0) throw std::runtime_error("the file name is not \"creature-id owner\"");
             auto owner = MyFramework::MyBitConverter::StringToBytes(nameWords[1]);
             const auto bytes = platform::ReadWholeFile(file, kMaxPartyFileBytes);

@@ -25,6 +25,12 @@ struct PartyConversionLine {
     std::int32_t partyID = 0;
 };
 
+/// The words of a command line, split at blanks; runs of blanks part words and give no empty ones.
+std::vector<std::string_view> SplitWords(std::string_view line);
+
+/// The whole text read as a decimal 32-bit number; nothing when any of it does not read or it overflows.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+
 /// The line's parts; nothing when it has fewer than four words or the date or id does not read.
 std::optional<PartyConversionLine> ReadPartyConversionLine(std::string_view line);
 

@@ -23,7 +23,6 @@
 #include "storage/library/library_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <system_error>
@@ -44,44 +43,10 @@ constexpr std::string_view kConvertedFolder = "Converted";
 constexpr std::string_view kVotesFolder = "Votes";
 constexpr std::string_view kWaitFolder = "Wait";
 constexpr std::string_view kPictureFolder = "PNG";
-/// The largest file read from a party folder (a compressed record, vote file or picture).
-constexpr std::size_t kMaxFileBytes = std::size_t{32} * 1024 * 1024;
-/// Files looked at in one party folder.
-constexpr std::size_t kMaxFolderFiles = 1000;
 constexpr std::size_t kCodeBytes = 16;
 constexpr std::uint8_t kExtraDnaGrant = 0;
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < line.size()) {
-        const std::size_t end = std::min(line.find(' ', start), line.size());
-        if (end > start) words.push_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-std::optional<std::int32_t> Int32(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::string_view FirstWord(std::string_view line) { return line.substr(0, line.find(' ')); }
-
-/// The regular files of a folder, sorted by name so that every host lists them alike.
-std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (files.size() >= kMaxFolderFiles) break;
-        if (entry.is_regular_file(error)) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 /// A code nobody can guess: 16 bytes of the system's random source as base-62 text.
 std::optional<std::string> MintCode() {
@@ -164,8 +129,8 @@ void PartyDesk::ImportFolders() {
 void PartyDesk::ImportParties() {
     const auto folder = MyFramework::FilePaths::GetFullPath(settings_.filesFolder / kPartyFolder, kConvertedFolder);
     if (!folder) return;
-    for (const auto& file : FilesOf(*folder)) {
-        const auto bytes = platform::ReadWholeFile(file, kMaxFileBytes);
+    for (const auto& file : multiplayer::PartyFolderFiles(*folder)) {
+        const auto bytes = platform::ReadWholeFile(file, multiplayer::kMaxPartyFileBytes);
         if (!bytes) continue;
         try {
             Parties::Party party(*bytes);
@@ -182,8 +147,8 @@ void PartyDesk::ImportParties() {
 void PartyDesk::ImportVotes() {
     const auto folder = MyFramework::FilePaths::GetFullPath(settings_.filesFolder / kPartyFolder, kVotesFolder);
     if (!folder) return;
-    for (const auto& file : FilesOf(*folder)) {
-        const auto bytes = platform::ReadWholeFile(file, kMaxFileBytes);
+    for (const auto& file : multiplayer::PartyFolderFiles(*folder)) {
+        const auto bytes = platform::ReadWholeFile(file, multiplayer::kMaxPartyFileBytes);
         if (!bytes) continue;
         const auto plain = platform::RawInflate(*bytes, multiplayer::kVoteFileInflateCap);
         if (!plain) continue;
@@ -312,35 +277,33 @@ void PartyDesk::ConvertParty(NetworkChat& from, std::string_view line) {
         platform::LogWarning(kModule, "-convertParty from user " + Hex(sender) + " refused: no moderator on record");
         return;
     }
-    const auto words = Words(line);
-    if (words.size() < 4) {
+    if (multiplayer::SplitWords(line).size() < 4) {
         Reply(from, multiplayer::kPartyConvertUsage);
         return;
     }
-    std::string name(words[1]);
-    for (std::size_t i = 2; i + 2 < words.size(); ++i) name += " " + std::string(words[i]);
-    const auto date = multiplayer::ParsePartyDate(words[words.size() - 2]);
-    const auto id = Int32(words.back());
-    if (!date || !id) {
+    const auto read = multiplayer::ReadPartyConversionLine(line);
+    if (!read) {
         Reply(from, multiplayer::kPartyConvertBadDate);
         return;
     }
+    const std::string& name = read->name;
+    const std::int32_t id = read->partyID;
     const auto folder = MyFramework::FilePaths::GetFullPath(settings_.filesFolder / kPartyFolder / kWaitFolder, name);
     if (!folder) {
         platform::LogWarning(kModule, "-convertParty from user " + Hex(sender) + " refused: unsafe party name");
         Reply(from, multiplayer::kPartyConvertBadName);
         return;
     }
-    Parties::Party party(multiplayer::ReadPartyPictures(*folder), name, multiplayer::TicksFromDate(*date), *id);
+    Parties::Party party(multiplayer::ReadPartyPictures(*folder), name, multiplayer::TicksFromDate(read->date), id);
     const auto& record = party.ToBytesToSave();
     if (!store_.PutParty({party.partyID, party.partyVersion, party.name, party.date, record})) {
         Reply(from, multiplayer::kPartyNotStored);
         return;
     }
-    platform::LogInfo(kModule, "user " + Hex(sender) + " converted party " + std::to_string(*id) + " " + name + " of " +
+    platform::LogInfo(kModule, "user " + Hex(sender) + " converted party " + std::to_string(id) + " " + name + " of " +
                                    std::to_string(party.countCreature) + " creatures, version " +
                                    std::to_string(party.partyVersion));
-    Reply(from, multiplayer::kPartyCreated, {std::to_string(*id), name, std::to_string(party.countCreature)});
+    Reply(from, multiplayer::kPartyCreated, {std::to_string(id), name, std::to_string(party.countCreature)});
 }
 
 void PartyDesk::WritePartyPictures(NetworkChat& from, std::string_view line) {
@@ -349,8 +312,8 @@ void PartyDesk::WritePartyPictures(NetworkChat& from, std::string_view line) {
         platform::LogWarning(kModule, "-getPNGParty from user " + Hex(sender) + " refused: no moderator on record");
         return;
     }
-    const auto words = Words(line);
-    const auto id = words.size() == 2 ? Int32(words[1]) : std::nullopt;
+    const auto words = multiplayer::SplitWords(line);
+    const auto id = words.size() == 2 ? multiplayer::ParseInt32(words[1]) : std::nullopt;
     const auto row = id ? store_.GetParty(*id) : std::nullopt;
     if (!row) {
         Reply(from, multiplayer::kPartyNone);
@@ -451,7 +414,7 @@ void PartyDesk::OfferPrize(const ::server::Prize& prize) {
 
 bool PartyDesk::RedeemCode(NetworkChat& from, std::string_view line) {
     const auto sender = LobbySession::UserIdOf(from.connection);
-    const auto words = Words(line);
+    const auto words = multiplayer::SplitWords(line);
     if (words.size() != 2) return false;
     const auto paid = store_.RedeemPrize(words[1], sender, UnixNow());
     if (!paid) {

@@ -12,19 +12,24 @@
 
 namespace vantrel::server {
 
+RoomPool& ServerHost::AddRoomPool(engine::Object& object, const Options& options, bool active) {
+    auto& pool = object.AddComponent<RoomPool>();
+    RoomPool::Options poolOptions;
+    poolOptions.firstPort = options.firstRoomPort;
+    poolOptions.lastPort = options.lastRoomPort;
+    poolOptions.bindAddress = options.bindAddress;
+    poolOptions.clock = options.clock;
+    poolOptions.store = options.store;
+    pool.Configure(poolOptions);
+    pool.active = active;
+    pool_ = engine::Ref<RoomPool>(&pool);
+    return pool;
+}
+
 ServerHost::ServerHost(engine::World& world, const Options& options) {
     if (options.lobby) {
         engine::Object& object = world.CreateObject("Lobby");
-        auto& pool = object.AddComponent<RoomPool>();
-        RoomPool::Options poolOptions;
-        poolOptions.firstPort = options.firstRoomPort;
-        poolOptions.lastPort = options.lastRoomPort;
-        poolOptions.bindAddress = options.bindAddress;
-        poolOptions.clock = options.clock;
-        poolOptions.store = options.store;
-        pool.Configure(poolOptions);
-        pool.active = options.rooms;
-        pool_ = engine::Ref<RoomPool>(&pool);
+        RoomPool& pool = AddRoomPool(object, options, options.rooms);
 
         auto& lobby = object.AddComponent<LobbySession>();
         lobby.networkObjects = multiplayer::LobbySessionTemplates(world);
@@ -70,16 +75,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
     if (!options.lobby && options.rooms && options.roomChannel >= 0) {
         // A room process: rooms the lobby asks for, each change told back to it.
         engine::Object& object = world.CreateObject("Rooms");
-        auto& pool = object.AddComponent<RoomPool>();
-        RoomPool::Options poolOptions;
-        poolOptions.firstPort = options.firstRoomPort;
-        poolOptions.lastPort = options.lastRoomPort;
-        poolOptions.bindAddress = options.bindAddress;
-        poolOptions.clock = options.clock;
-        poolOptions.store = options.store;
-        pool.Configure(poolOptions);
-        pool.active = false;
-        pool_ = engine::Ref<RoomPool>(&pool);
+        RoomPool& pool = AddRoomPool(object, options, false);
         auto& link = object.AddComponent<RoomProcessLink>();
         link.Configure(options.roomChannel, pool);
         pool.SetAnnounce([&link](const multiplayer::Room& room) { link.Tell(room); });

@@ -58,6 +58,10 @@ public:
     std::uint16_t CloudPort() const;
 
 private:
+    /// The room pool on `object` over the options' room ports, kept as this host's; its controller
+    /// runs when `active`.
+    RoomPool& AddRoomPool(engine::Object& object, const Options& options, bool active);
+
     engine::Ref<LobbySession> lobby_;
     engine::Ref<RoomPool> pool_;
     std::unique_ptr<MyFramework::Network::ReliableUdpClient> cloud_;

@@ -1,4 +1,5 @@
 #include "engine/render/frame_planner.h"
+#include "engine/render/planned_scene.h"
 
 #include "platform/log/log_sink.h"
 
@@ -12,19 +13,8 @@
 namespace engine {
 namespace {
 
-Mesh Box() {
-    std::vector<Vertex> vertices;
-    for (int i = 0; i < 8; ++i) vertices.push_back(Vertex{{i & 1 ? 0.2f : -0.2f, i & 2 ? 0.1f : -0.1f, i & 4 ? 0.1f : -0.1f}});
-    return Mesh(vertices, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5});
-}
-
-CameraView Camera() {
-    CameraView camera;
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0f;
-    camera.cameraToWorld = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -10));
-    return camera;
-}
+using planned_scene::Box;
+using planned_scene::Camera;
 
 enum class Ask { First, Pictures, SeeThrough, Rest };
 

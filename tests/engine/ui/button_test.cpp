@@ -6,11 +6,7 @@
 namespace engine::ui {
 namespace {
 
-class Counter : public Component {
-public:
-    int clicks = 0;
-    void Count() { ++clicks; }
-};
+using Counter = engine_test::ClickCounter;
 
 class ButtonTest : public engine_test::UiFixture {
 protected:

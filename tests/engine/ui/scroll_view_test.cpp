@@ -8,11 +8,7 @@
 namespace engine::ui {
 namespace {
 
-class Counter : public Component {
-public:
-    int clicks = 0;
-    void Count() { ++clicks; }
-};
+using Counter = engine_test::ClickCounter;
 
 // A 400 x 300 viewport at the lower left of the screen over 1000 units of content, with a
 // button as the content's first row.

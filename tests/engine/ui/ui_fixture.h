@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/input/input_system.h"
+#include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
 #include "support/runtime_fixture.h"
@@ -11,6 +12,13 @@
 #include <memory>
 
 namespace engine_test {
+
+/// Counts the presses a button hands it.
+class ClickCounter : public engine::Component {
+public:
+    int clicks = 0;
+    void Count() { ++clicks; }
+};
 
 class UiFixture : public RuntimeFixture {
 protected:

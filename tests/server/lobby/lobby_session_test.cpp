@@ -43,6 +43,18 @@ multiplayer::ConnectData Player(std::uint8_t who, std::uint8_t secret) {
     return data;
 }
 
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// `who` registered on the store by a first visit and marked a moderator there.
+testing::AssertionResult ModeratorOnRecord(::server::ServerStore& store, const multiplayer::ConnectData& who) {
+    if (store.CheckIdentity(who.userId, who.secret, Now()) != ::server::IdentityVerdict::Registered)
+        return testing::AssertionFailure() << "the first visit does not register";
+    if (!store.SetFlags(who.userId, ::server::kModerator)) return testing::AssertionFailure() << "the flags are not stored";
+    return testing::AssertionSuccess();
+}
+
 // A lobby server and the game's own client sessions in one world on a manual frame clock.
 class Lobby {
 public:
@@ -225,8 +237,7 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     Lobby lobby;
     const auto banned = Player(4, 3);
     const auto moderator = Player(5, 4);
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = Now();
     ASSERT_EQ(lobby.store->CheckIdentity(banned.userId, banned.secret, now), ::server::IdentityVerdict::Registered);
     ::server::Sanction ban;
     ban.userId = banned.userId;
@@ -237,8 +248,7 @@ TEST(LobbySession, ABannedPlayerIsToldTheDaysLeftAndAModeratorOnRecordMayBan) {
     ASSERT_TRUE(lobby.FramesUntil([&] { return !lobby.ended.empty(); }));
     EXPECT_EQ(lobby.ended[0], (std::pair<std::uint8_t, std::uint8_t>{14, 3}));
 
-    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, now), ::server::IdentityVerdict::Registered);
-    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
+    ASSERT_TRUE(ModeratorOnRecord(*lobby.store, moderator));
     LobbyManager::localUserId = moderator.userId;
     lobby.Connect(moderator);
     ASSERT_TRUE(lobby.FramesUntil([&] { return LobbyManager::lobbyManager != nullptr; }));
@@ -263,8 +273,27 @@ T* ObjectOf(Client* client) {
     return nullptr;
 }
 
-std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+/// The moderator and the target in the lobby, the moderator (on record, and the game's own
+/// player) muting the target for `days`: the moderator's lobby object and the target's client
+/// once the mute is on record, or nulls when it does not come.
+struct Muted {
+    LobbyManager* manager = nullptr;
+    Client* target = nullptr;
+};
+Muted MuteInTheLobby(Lobby& lobby, const multiplayer::ConnectData& moderator, const multiplayer::ConnectData& target,
+                     std::int32_t days) {
+    if (!ModeratorOnRecord(*lobby.store, moderator)) return {};
+    LobbyManager::localUserId = moderator.userId;
+    Client* m = lobby.Connect(moderator);
+    Client* t = lobby.Connect(target);
+    if (!lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(t) && ObjectOf<NetworkChat>(t); }))
+        return {};
+    LobbyManager* manager = ObjectOf<LobbyManager>(m);
+    manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, days, target.userId, "Target");
+    if (!lobby.FramesUntil(
+            [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }))
+        return {};
+    return {manager, t};
 }
 
 TEST(LobbySession, ALobbyLineReachesEveryoneWithTheSendersOwnIdAndNewcomersSeeIt) {
@@ -308,18 +337,10 @@ TEST(LobbySession, AModeratorsBanListMuteAndBanActAndOutliveTheServer) {
     {
         Lobby lobby;
         database = std::filesystem::path(lobby.data.Path()) / "server.db";
-        ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
-        ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
-        LobbyManager::localUserId = moderator.userId;
-        Client* m = lobby.Connect(moderator);
-        Client* t = lobby.Connect(target);
-        ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<NetworkChat>(t); }));
-        LobbyManager* manager = ObjectOf<LobbyManager>(m);
-
-        manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 2, target.userId, "Target");
-        ASSERT_TRUE(lobby.FramesUntil(
-            [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
-        NetworkChat* targetChat = ObjectOf<NetworkChat>(t);
+        const Muted muted = MuteInTheLobby(lobby, moderator, target, 2);
+        ASSERT_TRUE(muted.manager) << "the mute is on record";
+        LobbyManager* manager = muted.manager;
+        NetworkChat* targetChat = ObjectOf<NetworkChat>(muted.target);
         targetChat->Send("Target", "can anyone hear me", target.userId, {1, 1, 1});
         ASSERT_TRUE(lobby.FramesUntil([&] { return !targetChat->lines.empty(); }));
         EXPECT_TRUE(targetChat->lines[0].userId.empty()) << "a muted player hears a system line, nobody hears the player";
@@ -368,8 +389,7 @@ TEST(LobbySession, AModeratorCannotSanctionAModeratorAndOthersCannotAskTheBanLis
     const auto one = Player(11, 6);
     const auto other = Player(12, 7);
     for (const auto& p : {one, other}) {
-        ASSERT_EQ(lobby.store->CheckIdentity(p.userId, p.secret, Now()), ::server::IdentityVerdict::Registered);
-        ASSERT_TRUE(lobby.store->SetFlags(p.userId, ::server::kModerator));
+        ASSERT_TRUE(ModeratorOnRecord(*lobby.store, p));
     }
     Client* m = lobby.Connect(one);
     Client* plain = lobby.Connect(Player(13, 8));
@@ -392,16 +412,9 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     Lobby lobby;
     const auto moderator = Player(14, 9);
     const auto target = Player(15, 10);
-    ASSERT_EQ(lobby.store->CheckIdentity(moderator.userId, moderator.secret, Now()), ::server::IdentityVerdict::Registered);
-    ASSERT_TRUE(lobby.store->SetFlags(moderator.userId, ::server::kModerator));
-    LobbyManager::localUserId = moderator.userId;
-    Client* m = lobby.Connect(moderator);
-    Client* t = lobby.Connect(target);
-    ASSERT_TRUE(lobby.FramesUntil([&] { return ObjectOf<LobbyManager>(m) && ObjectOf<LobbyManager>(t); }));
-    LobbyManager* manager = ObjectOf<LobbyManager>(m);
-    manager->Moderate(multiplayer::NetworkConstants::BanType::Mute, 3, target.userId, "Target");
-    ASSERT_TRUE(lobby.FramesUntil(
-        [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+    const Muted muted = MuteInTheLobby(lobby, moderator, target, 3);
+    ASSERT_TRUE(muted.manager) << "the mute is on record";
+    LobbyManager* manager = muted.manager;
 
     MyFramework::XmlIO::SetTablesDirectory(ShippedTablesDirectory());  // the console's captions
     std::vector<std::string> moderations;
@@ -428,6 +441,12 @@ TEST(LobbySession, OpeningTheModeratorsConsoleSendsNothing) {
     console.ChangeMute(0);
     ASSERT_TRUE(lobby.FramesUntil(
         [&] { return !lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value(); }));
+    lobby.FramesUntil([] { return false; }, 150);
+    console.ChangeBan(2);
+    ASSERT_TRUE(lobby.FramesUntil(
+        [&] { return lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Ban, Now()).has_value(); }));
+    EXPECT_FALSE(lobby.store->ActiveSanction(target.userId, ::server::SanctionKind::Mute, Now()).has_value())
+        << "the ban row bans and mutes nobody";
     platform::SetLogSink({});
     LobbyManager::onBanData = {};
     LobbyManager::localUserId.clear();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +92,26 @@ public:
         return client;
     }
 
+    /// Connects the players `who` and plays until each one's creature is built on the server and
+    /// in every player's game: their clients in order, or none when that does not come.
+    std::vector<Client*> Join(std::initializer_list<std::uint8_t> who) {
+        std::vector<Client*> clients;
+        for (const std::uint8_t one : who) clients.push_back(Connect(one));
+        const bool built = FramesUntil([&] {
+            for (Client* owner : clients) {
+                const NewMonstrControl* onServer = Creature(*session, owner->id);
+                if (onServer == nullptr || !onServer->wasInit) return false;
+                for (Client* seen : clients) {
+                    const NewMonstrControl* shown = Creature(*seen, owner->id);
+                    if (shown == nullptr || !shown->wasInit) return false;
+                }
+            }
+            return true;
+        });
+        if (!built) clients.clear();
+        return clients;
+    }
+
     /// `pause` between frames: the default runs the game's time far ahead of the transport's;
     /// a frame's length (16 ms) keeps them together, as in a real game.
     bool FramesUntil(const std::function<bool()>& done, int limit = 4000,
@@ -126,14 +147,11 @@ public:
 
 TEST(RoomSession, AJoinedPlayerIsBuiltOnBothEndsFromTheServersCheckedRecord) {
     Room room;
-    Client* client = room.Connect(1);
-    NewMonstrControl* onServer = nullptr;
-    NewMonstrControl* onClient = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        onServer = room.Creature(*room.session, client->id);
-        onClient = room.Creature(*client, client->id);
-        return onServer && onClient && onServer->wasInit && onClient->wasInit;
-    }));
+    const auto joined = room.Join({1});
+    ASSERT_EQ(joined.size(), 1u);
+    Client* client = joined[0];
+    NewMonstrControl* onServer = room.Creature(*room.session, client->id);
+    NewMonstrControl* onClient = room.Creature(*client, client->id);
     EXPECT_TRUE(onClient->isLocal);
     EXPECT_EQ(LocalGamer::localGameObject.TryGet(), onClient);
     ASSERT_TRUE(onServer->spec && onClient->spec);
@@ -200,14 +218,9 @@ TEST(RoomSession, ATeamLineReachesTheTeamAndTheTeamlessAndALineToAllReachesEvery
 
 TEST(RoomSession, TheStickGoesUpAndTheServersCreatureSwims) {
     Room room;
-    Client* client = room.Connect(2);
-    NewMonstrControl* onServer = nullptr;
-    NewMonstrControl* onClient = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        onServer = room.Creature(*room.session, client->id);
-        onClient = room.Creature(*client, client->id);
-        return onServer && onClient && onServer->wasInit && onClient->wasInit;
-    }));
+    const auto joined = room.Join({2});
+    ASSERT_EQ(joined.size(), 1u);
+    NewMonstrControl* onServer = room.Creature(*room.session, joined[0]->id);
     const glm::vec3 start = onServer->GetObject().transform.Position();
     MyFramework::ControlSettings::JoyContrl = true;
     MyFramework::Joy::joyParam = MyFramework::JoyParameters(1.0f, 1.0f, 0.0f, true, 100.0f);
@@ -220,17 +233,12 @@ TEST(RoomSession, TheStickGoesUpAndTheServersCreatureSwims) {
 
 TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
     Room room;
-    Client* first = room.Connect(3);
-    Client* second = room.Connect(4);
-    NewMonstrControl* mine = nullptr;
-    NewMonstrControl* theirs = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        mine = room.Creature(*first, first->id);
-        theirs = room.Creature(*first, second->id);
-        NewMonstrControl* a = room.Creature(*room.session, first->id);
-        NewMonstrControl* b = room.Creature(*room.session, second->id);
-        return mine && theirs && a && b && a->wasInit && b->wasInit && mine->wasInit && theirs->wasInit;
-    }));
+    const auto joined = room.Join({3, 4});
+    ASSERT_EQ(joined.size(), 2u);
+    Client* first = joined[0];
+    Client* second = joined[1];
+    NewMonstrControl* mine = room.Creature(*first, first->id);
+    NewMonstrControl* theirs = room.Creature(*first, second->id);
     NewMonstrControl* mineOnServer = room.Creature(*room.session, first->id);
     std::vector<std::string> refusals;
     platform::SetLogSink([&refusals](platform::LogLevel, std::string_view, std::string_view message) {
@@ -295,17 +303,12 @@ TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
 // run at the pace of real ones, so that the health calls keep up with the game's time.
 TEST(RoomSession, ADeadPlayerIsBackAtFullHealthAboutTwoSecondsAfterItsDeath) {
     Room room;
-    Client* owner = room.Connect(7);
-    Client* watcher = room.Connect(8);
-    NewMonstrControl* onServer = nullptr;
-    NewMonstrControl* onOwner = nullptr;
-    NewMonstrControl* onWatcher = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        onServer = room.Creature(*room.session, owner->id);
-        onOwner = room.Creature(*owner, owner->id);
-        onWatcher = room.Creature(*watcher, owner->id);
-        return onServer && onOwner && onWatcher && onServer->wasInit && onOwner->wasInit && onWatcher->wasInit;
-    }));
+    const auto joined = room.Join({7, 8});
+    ASSERT_EQ(joined.size(), 2u);
+    Client* owner = joined[0];
+    NewMonstrControl* onServer = room.Creature(*room.session, owner->id);
+    NewMonstrControl* onOwner = room.Creature(*owner, owner->id);
+    NewMonstrControl* onWatcher = room.Creature(*joined[1], owner->id);
     Specifications* body = onServer->spec.TryGet();
     ASSERT_NE(body, nullptr);
     ASSERT_TRUE(room.FramesUntil([&] { return onOwner->spec->maxHp == body->maxHp && onWatcher->spec->maxHp == body->maxHp; }));
@@ -360,20 +363,14 @@ TEST(RoomSession, ADeadPlayerIsBackAtFullHealthAboutTwoSecondsAfterItsDeath) {
 // B on its way, each take health off B there and in B's own game.
 TEST(RoomSession, APlayersDischargeAndDartHurtAnotherPlayer) {
     Room room;
-    Client* hunter = room.Connect(9);
-    Client* prey = room.Connect(10);
-    NewMonstrControl* a = nullptr;
-    NewMonstrControl* b = nullptr;
-    NewMonstrControl* aOnItsClient = nullptr;
-    NewMonstrControl* bOnItsClient = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        a = room.Creature(*room.session, hunter->id);
-        b = room.Creature(*room.session, prey->id);
-        aOnItsClient = room.Creature(*hunter, hunter->id);
-        bOnItsClient = room.Creature(*prey, prey->id);
-        return a && b && aOnItsClient && bOnItsClient && a->wasInit && b->wasInit && aOnItsClient->wasInit &&
-               bOnItsClient->wasInit;
-    }));
+    const auto joined = room.Join({9, 10});
+    ASSERT_EQ(joined.size(), 2u);
+    Client* hunter = joined[0];
+    Client* prey = joined[1];
+    NewMonstrControl* a = room.Creature(*room.session, hunter->id);
+    NewMonstrControl* b = room.Creature(*room.session, prey->id);
+    NewMonstrControl* aOnItsClient = room.Creature(*hunter, hunter->id);
+    NewMonstrControl* bOnItsClient = room.Creature(*prey, prey->id);
     Specifications* victim = b->spec.TryGet();
     ASSERT_NE(victim, nullptr);
     ASSERT_TRUE(room.FramesUntil([&] { return bOnItsClient->spec->maxHp == victim->maxHp; }));
@@ -453,17 +450,12 @@ TEST(RoomSession, ARecordIsClampedToItsBounds) {
 
 TEST(RoomSession, APlayersJawsBiteAnotherPlayerToDeath) {
     Room room;
-    Client* hunter = room.Connect(5);
-    Client* prey = room.Connect(6);
-    NewMonstrControl* a = nullptr;
-    NewMonstrControl* b = nullptr;
-    NewMonstrControl* bOnItsClient = nullptr;
-    ASSERT_TRUE(room.FramesUntil([&] {
-        a = room.Creature(*room.session, hunter->id);
-        b = room.Creature(*room.session, prey->id);
-        bOnItsClient = room.Creature(*prey, prey->id);
-        return a && b && bOnItsClient && a->wasInit && b->wasInit && bOnItsClient->wasInit;
-    }));
+    const auto joined = room.Join({5, 6});
+    ASSERT_EQ(joined.size(), 2u);
+    Client* prey = joined[1];
+    NewMonstrControl* a = room.Creature(*room.session, joined[0]->id);
+    NewMonstrControl* b = room.Creature(*room.session, prey->id);
+    NewMonstrControl* bOnItsClient = room.Creature(*prey, prey->id);
     // No bots: the kill must be A's alone, and on a loaded machine a bot has time to join in.
     int pools = 0;
     for (engine::Object* root : room.world().Roots())
