@@ -177,6 +177,23 @@ TEST_F(EditorJourney, TheEditorOpensOnThePlanetsCreatureWithItsLevelAndDna) {
     EXPECT_TRUE(player.VisiblePoint("BackButton"));
 }
 
+TEST_F(EditorJourney, TheBodyTabsLengthButtonBringsTheBodySlidersIn) {
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Tap("TabButton1"));
+    player.Seconds(0.4);
+    ASSERT_TRUE(player.Tap("ParamButt"));
+    player.Seconds(0.8);
+    player.Screenshot("journey-editor-length-button-1280x720");
+    ASSERT_TRUE(player.VisiblePoint("Length")) << "the length button shows the body's sliders";
+    EXPECT_TRUE(player.VisiblePoint("Width"));
+    const float before = vantrel::SavesManager::LoadCreature(kPlanet, true).telo.dlina;
+    ASSERT_TRUE(player.Drag("Length", {90.0f, 0.0f}, false));
+    player.Seconds(0.5);
+    ASSERT_TRUE(player.Tap("SaveButton"));
+    player.Seconds(0.5);
+    EXPECT_GT(vantrel::SavesManager::LoadCreature(kPlanet, true).telo.dlina, before + 0.05f) << "and they shape the body";
+}
+
 class EditorByPointer : public EditorJourney, public testing::WithParamInterface<bool> {
 protected:
     EditorByPointer() { openAtOnce = false; }

@@ -85,6 +85,10 @@ public:
             });
             bool inBackground = false;
             while (!stop && !runtime.QuitRequested()) {
+                // Clicks are read against the window as it is now (resized, full screen or not).
+                const int points = window_->PointWidth();
+                input.State().SetScreenSize(window_->Width(), window_->Height(),
+                                            points > 0 ? float(window_->Width()) / float(points) : 1.0f);
                 input.Update();
                 if (platform::QuitRequested()) break;
                 // A minimised window is the application gone to the background (the ads hold).

@@ -7,6 +7,7 @@
 #include "creature/materials/creature_materials.h"
 #include "creature/parts/visible_control.h"
 #include "creature/scene/part_catalogue_scene.h"
+#include "editor/body/body_shaper.h"
 #include "editor/menus/ring_button.h"
 #include "editor/menus/widget_place.h"
 #include "engine/render/mesh_renderer.h"
@@ -318,6 +319,12 @@ LookMenus BuildLookMenus(engine::Object& canvas, std::span<const vantrel::Cube> 
         auto shape = Entry(bodyGroup, 0, "Длина", "ParamButt");
         Category& entry = category(shape, made.paramPanel, partRotator, 1);
         shape.OnPress(engine::Ref<Category>(entry), &Category::ButtPar);
+        // The tab alone would open on nothing: the body's sliders and handles come in with it, as
+        // when the body is tapped.
+        shape.OnPress(engine::Callback<>(+[] {
+            if (vantrel::editor::MonstrChange* shaper = vantrel::editor::MonstrChange::monstrChange.TryGet())
+                shaper->ShowBodyParameters();
+        }));
         made.paramButt = engine::Ref<Category>(entry);
         auto patterns = Entry(bodyGroup, 1, "Узоры", "ButtonPatterns");
         Category& pattern = category(patterns, allRings[kRingGroups.size()], bodyTextureRotator, 1);

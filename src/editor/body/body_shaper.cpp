@@ -335,6 +335,13 @@ void MonstrChange::OnSkelet(std::int32_t i, CreatureTeloData& creatureTeloData, 
 }
 
 void MonstrChange::ClickOnMonstr() {
+    ShowBodyParameters();
+    if (engine::Object* menu = GetWorld().Find("MonstrParam").TryGet()) {
+        if (auto category = menu->GetComponent<Category>()) category->ButtPar();
+    }
+}
+
+void MonstrChange::ShowBodyParameters() {
     if (engine::Object* panel = sv0.TryGet()) {
         if (auto properties = panel->GetComponent<Svoictva>()) properties->obj0.Reset();
     }
@@ -343,9 +350,6 @@ void MonstrChange::ClickOnMonstr() {
     Svoictva::posSlM = Svoictva::pos0;
     ViewSkelet(true);
     OnSkelet(kBodyTapSegment, Spauwn::creatureTeloData, true);
-    if (engine::Object* menu = GetWorld().Find("MonstrParam").TryGet()) {
-        if (auto category = menu->GetComponent<Category>()) category->ButtPar();
-    }
 }
 
 void MonstrChange::Reset() {

@@ -151,6 +151,9 @@ public:
     // ---- Called by other editor code
     /// A tap on the body: selects segment 4, shows the skeleton and slides the body sliders in.
     void ClickOnMonstr();
+    /// What a tap on the body shows, without opening the parameter tab (the body tab's "Длина"
+    /// button, which opens the tab itself, calls this too).
+    void ShowBodyParameters();
     /// Shows or hides the skeleton; the body collider runs exactly while it is hidden.
     void ViewSkelet(bool view);
     /// Selects segment i.

@@ -45,6 +45,7 @@ void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::
                 const std::vector<glm::vec3>& restPositions) {
     const float z = ring.transform.LocalEulerAngles().z * kDegreesToRadians;
     const float c = std::cos(z), s = std::sin(z);
+    const engine::Ref<engine::ui::RectTransform> parent = ring.GetComponent<engine::ui::RectTransform>();
     for (std::size_t k = 0; k < buttons.size() && k < restPositions.size(); ++k) {
         engine::ui::RectTransform* rect = buttons[k].TryGet();
         if (!rect) continue;
@@ -63,6 +64,11 @@ void RingLayout(engine::Object& ring, const std::vector<engine::Ref<engine::ui::
         // too. The arrows turn the ring to bring it back.
         const bool shown = fit > kLeastScale;
         if (press && press->Interactable() != shown) press->SetInteractable(shown);
+        // The button's rectangle and its model move to the new place at once: the canvas resolved
+        // the layout before the ring turned, and a model placed from that would trail its button
+        // by a frame, so that the model the player aims at is not where the press lands.
+        if (parent) rect->Resolve(parent->Rect(), parent->Placement());
+        for (const engine::Ref<WidgetModel>& model : rect->GetObject().GetComponentsInChildren<WidgetModel>()) model->Place();
     }
 }
 

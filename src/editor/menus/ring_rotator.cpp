@@ -4,6 +4,7 @@
 #include "engine/input/input_system.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/ui/keyboard_focus.h"
 #include "framework/input/input_manager.h"
 
 #include <algorithm>
@@ -121,6 +122,15 @@ bool RotetionC::MouseRestsOnRing() const {
     return InTouchArea(system->State().MousePosition());
 }
 
+bool RotetionC::FocusOnRing() const {
+    const engine::Ref<engine::ui::Selectable> focused = engine::ui::KeyboardFocus::Focused();
+    const engine::Object* ring = rod.TryGet();
+    if (!focused || ring == nullptr) return false;
+    for (const engine::Object* at = &focused->GetObject(); at != nullptr; at = at->Parent())
+        if (at == ring) return true;
+    return false;
+}
+
 void RotetionC::OnFrame() {
     if (!rod.Alive()) return;
     if (InputManager::IsTouchDown()) {
@@ -137,8 +147,10 @@ void RotetionC::OnFrame() {
         Drag(InputManager::GetTouchPosition());
         return;
     }
-    // The drift waits while the mouse rests over the ring: the button aimed at stays under it.
-    if (!dvig && maxRot - minRot > 1.0f && !MouseRestsOnRing()) Drift();
+    // The drift waits while the mouse rests over the ring, so the button aimed at stays under it,
+    // and while the keys are on one of its buttons, so the framed button stays put and Tab walks
+    // the buttons in the order they show.
+    if (!dvig && maxRot - minRot > 1.0f && !MouseRestsOnRing() && !FocusOnRing()) Drift();
 }
 
 void RingDragArea::OnBeginDrag(const engine::ui::PointerEvent& /*event*/) {

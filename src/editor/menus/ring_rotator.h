@@ -1,7 +1,8 @@
 #pragma once
 /// RotetionC ("rotation control"): turns an open ring (`rod`) by dragging around its centre, and
-/// lets it drift slowly (2 degrees a second) between its limits while nobody drags it and no mouse
-/// pointer rests over it (so the button aimed at stays under the pointer). A drag
+/// lets it drift slowly (2 degrees a second) between its limits while nobody drags it, no mouse
+/// pointer rests over it and none of its buttons has the keyboard focus (so the button aimed at,
+/// by the pointer or by the keys, stays where the player sees it). A drag
 /// counts only when it starts on the ring's side of the touch-area corner `tr`: right of it when
 /// `cy` > 0, else left of it, and below it. Angles are the ring object's local euler z, degrees.
 /// The arrow keys turn the focused ring too. Main thread only.
@@ -73,6 +74,8 @@ private:
     /// Whether a screen point is in the ring's touch area (see `tr` and `cy`).
     bool InTouchArea(glm::vec2 pointer) const;
     bool MouseRestsOnRing() const;
+    /// Whether the keyboard focus is on one of the ring's buttons.
+    bool FocusOnRing() const;
     glm::vec2 RingCentreOnScreen() const;
     glm::vec2 CornerOnScreen() const;
     void Drag(glm::vec2 pointer);

@@ -45,12 +45,15 @@ void InputState::BeginFrame() {
     }
 }
 
-void InputState::SetScreenSize(int width, int height) {
+void InputState::SetScreenSize(int width, int height, float pixelsPerPoint) {
     screenWidth = std::max(1, width);
     screenHeight = std::max(1, height);
+    pointScale = pixelsPerPoint > 0.0f ? pixelsPerPoint : 1.0f;
 }
 
 glm::vec2 InputState::FromWindow(float x, float y) const { return {x, static_cast<float>(screenHeight) - y}; }
+
+glm::vec2 InputState::FromWindowPoints(float x, float y) const { return FromWindow(x * pointScale, y * pointScale); }
 
 const Touch* InputState::FindTouch(int fingerId) const {
     for (const Touch& touch : touches) {
@@ -144,13 +147,13 @@ void InputState::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: HandleFinger(event); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger's copy
-            mousePosition = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            mousePosition = FromWindowPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int index = MouseIndex(event.button.button);
             if (event.button.which == SDL_TOUCH_MOUSEID || index < 0) break;
-            mousePosition = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            mousePosition = FromWindowPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 if (!mouse.held[static_cast<size_t>(index)]) pressed.push_back({PressedButton::Device::Mouse, index});
                 mouse.Press(static_cast<size_t>(index));

@@ -82,8 +82,11 @@ public:
     /// Applies one SDL event. Events of other kinds are ignored.
     void Handle(const SDL_Event& event);
 
-    /// The screen size in pixels, for touch positions (SDL gives them normalised) and for y-up.
-    void SetScreenSize(int width, int height);
+    /// The screen size in pixels, for touch positions (SDL gives them normalised) and for y-up,
+    /// and the pixels a window point takes (SDL gives mouse positions in points, which a
+    /// high-density screen draws with several pixels each). The window host sets both before
+    /// every frame, so a resized or full-screen window takes its clicks where it draws.
+    void SetScreenSize(int width, int height, float pixelsPerPoint = 1.0f);
     glm::ivec2 ScreenSize() const { return {screenWidth, screenHeight}; }
 
     const std::vector<Touch>& Touches() const { return touches; }
@@ -126,8 +129,11 @@ private:
     void HandleController(const SDL_Event& event);
     int FreeFingerId() const;
     glm::vec2 FromWindow(float x, float y) const;
+    /// A mouse position in window points, as pixels, y up.
+    glm::vec2 FromWindowPoints(float x, float y) const;
 
     int screenWidth = 1280, screenHeight = 720;
+    float pointScale = 1.0f;
     std::vector<Touch> touches;
     std::vector<std::pair<int64_t, int>> fingerIds;  // SDL finger -> our id, while down
     bool mousePresent = true;

@@ -9,7 +9,9 @@
 #include "editor/menus/widget_place.h"
 #include "editor/parts/placed_part.h"
 #include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "support/runtime_fixture.h"
 
@@ -55,6 +57,48 @@ TEST_F(Rings, APartRingPlacesEachButtonOnItsCircleTurnedOutward) {
     const glm::vec3 turned = LocalPositionOf(last);
     EXPECT_NEAR(turned.x, at.y, 1e-2f);
     EXPECT_NEAR(turned.y, -at.x, 1e-2f);
+}
+
+// The model a ring button shows stands on the button in the very frame the ring turns: the press
+// lands where the button is drawn, and the player aims at the model.
+TEST_F(Rings, AButtonsModelStaysOnItsButtonInTheFrameTheRingTurns) {
+    engine::ui::Canvas::SetScreenSize({1280, 720});
+    engine::Object& lens = world().CreateObject("Main Camera");
+    auto& camera = lens.AddComponent<engine::Camera>();
+    engine::Object& canvasObject = world().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::ui::RectTransform>();
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.mode = engine::ui::CanvasMode::CameraSpace;
+    canvas.camera = engine::Ref<engine::Camera>(camera);
+    canvas.referenceResolution = {0, 0};
+    engine::Object& ring = world().CreateObject("Ring", &canvasObject);
+    auto& ringRect = ring.AddComponent<engine::ui::RectTransform>();
+    ringRect.SetAnchors({0, 0}, {0, 0});
+    ringRect.sizeDelta = {0, 0};
+    auto& view = ring.AddComponent<ChastiView>();
+    view.chasti = {0, 1, 2};
+    view.r = 300;
+    view.ugl = 0.5f;
+    view.ugl0 = -2.6f;
+    engine::Object& templ = Template(ring, "Button");
+    templ.GetComponent<engine::ui::RectTransform>()->sizeDelta = {90, 90};
+    world().CreateObject("Model", &templ).AddComponent<WidgetModel>();
+    view.obj0 = templ.SelfRef();
+    Frames(2);
+    ASSERT_EQ(view.chastiView.size(), 3u);
+    const engine::ui::RectTransform& button = *view.chastiView[1];
+    const auto model = button.GetObject().GetComponentInChildren<WidgetModel>();
+    ASSERT_TRUE(model);
+
+    for (const float turn : {-20.0f, -45.0f}) {
+        ring.transform.SetLocalEulerAngles({0, 0, turn});
+        Frames(1);
+        canvas.Refresh();  // as it is drawn, and as the next press is tested against
+        const glm::vec2 drawn = canvas.CanvasToScreen(button.CanvasRect().Centre());
+        const glm::vec3 shown = camera.WorldToScreen(model->GetObject().transform.Position(), {1280.0f, 720.0f});
+        EXPECT_NEAR(shown.x, drawn.x, 0.5f) << turn;
+        EXPECT_NEAR(shown.y, drawn.y, 0.5f) << turn;
+    }
 }
 
 TEST_F(Rings, ATextureRingOverNineMaterialsShowsEightSwatches) {

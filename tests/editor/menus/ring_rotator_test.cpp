@@ -1,7 +1,9 @@
 // Turning a ring by dragging round its centre.
 #include "editor/menus/ring_rotator.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -110,6 +112,24 @@ TEST_F(RingTurning, AMouseRestingOverTheRingHoldsItsDrift) {
     // Moved off the ring, the drift goes on.
     MouseMove(100, 400, false);
     for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_NEAR(Z(), -2.0f, 0.05f);
+}
+
+TEST_F(RingTurning, AKeyboardFocusOnOneOfItsButtonsHoldsItsDrift) {
+    // Drift would move the framed button away and reorder Tab's walk round the ring.
+    engine::Object& button = Widget(*ring, "Button", {50, 50});
+    auto& press = button.AddComponent<engine::ui::Button>();
+    engine::Object& elsewhere = Widget(ring->Parent() ? *ring->Parent() : *ring, "Elsewhere", {900, 100});
+    auto& other = elsewhere.AddComponent<engine::ui::Button>();
+    Frame();
+    engine::ui::KeyboardFocus::SetFocus(engine::Ref<engine::ui::Selectable>(&press));
+    Frames(60);
+    ASSERT_EQ(engine::ui::KeyboardFocus::Focused().TryGet(), &press);
+    EXPECT_NEAR(Z(), 0.0f, 1e-4f);
+    // The keys on another widget: the ring drifts on.
+    engine::ui::KeyboardFocus::SetFocus(engine::Ref<engine::ui::Selectable>(&other));
+    Frames(60);
+    ASSERT_EQ(engine::ui::KeyboardFocus::Focused().TryGet(), &other);
     EXPECT_NEAR(Z(), -2.0f, 0.05f);
 }
 

@@ -47,6 +47,19 @@ protected:
     std::unique_ptr<InputSystem> input;
 };
 
+TEST_F(InputSystemTest, TheMouseIsReadAgainstTheScreenSizeSetLast) {
+    // A window resized from 1000x500 to 1024x768: y up is measured from its new bottom edge.
+    input->State().SetScreenSize(1024, 768);
+    MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 530, 50);
+    input->Update();
+    EXPECT_EQ(input->State().MousePosition(), glm::vec2(530.0f, 718.0f));
+    // On a screen with two pixels a point, SDL's points become pixels.
+    input->State().SetScreenSize(2048, 1536, 2.0f);
+    MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 530, 50);
+    input->Update();
+    EXPECT_EQ(input->State().MousePosition(), glm::vec2(1060.0f, 1436.0f));
+}
+
 TEST_F(InputSystemTest, FingersGetSmallIdsAndMoveThroughTheirPhases) {
     Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
     Finger(SDL_FINGERDOWN, 77, 0.1f, 0.1f);
