@@ -1,6 +1,8 @@
 // A match as programs on loopback: a server with its lobby and rooms, and games that play by
 // themselves (`--bot`). Two games meet in a room and each sees the other's creature swim there;
-// twenty games play a minute through a lossy path and end with the server's health, DNA and teams.
+// A hunts B down in a room without the server's bots, both games see the same falls of B's health,
+// and B comes back inside the room about two seconds after its death; twenty games play a minute
+// through a lossy path and end with the server's health, DNA and teams.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -109,6 +112,108 @@ TEST(MatchProcesses, TwoGamesMeetInARoomAndSeeEachOther) {
     };
     EXPECT_TRUE(sees(logA, *idB)) << "A saw B";
     EXPECT_TRUE(sees(logB, *idA)) << "B saw A";
+}
+
+/// The events a log holds for one creature, in order.
+std::vector<json> EventsOf(const Log& log, int id, const char* kind) {
+    std::vector<json> found;
+    for (const json& line : log.lines)
+        if (line.contains("event") && line["event"] == kind && line["id"] == id) found.push_back(line);
+    return found;
+}
+
+TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndBReturnsAfterTwoSeconds) {
+    test_support::ScratchDir serverData, dataA, dataB;
+    const int port = test_support::FreeUdpPort();
+    const int rooms = test_support::FreeUdpPort();
+    // No bots of the server's own: the hunt is between the two games alone, however slowly the
+    // machine lets them swim to each other.
+    ChildProcess server(Program("vantrel-server"),
+                        {"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms", "--room-ports",
+                         std::to_string(rooms) + "-" + std::to_string(rooms + 9), "--room-bots", "0"});
+    const auto listening = server.ReadLine(60s);
+    ASSERT_TRUE(listening && listening->find("listening") != std::string::npos) << (listening ? *listening : "no line");
+
+    const std::string lobby = "127.0.0.1:" + std::to_string(port);
+    const std::string scriptA = Script(dataA, "a.txt", "wait 4\nchase 600\nquit\n");
+    const std::string scriptB = Script(dataB, "b.txt", "wait 600\nquit\n");
+    ChildProcess a(Program("vantrel"), {"--data-dir", dataA.Path(), "--server", lobby, "--bot", scriptA});
+    Log logA, logB;
+    const auto joinBy = std::chrono::steady_clock::now() + 120s;
+    while (!logA.OwnId() && std::chrono::steady_clock::now() < joinBy) Take(a, logA);
+    ASSERT_TRUE(logA.OwnId()) << "A joined a room and built its creature";
+    std::this_thread::sleep_for(3s);  // the lobby hears of the room's new player
+    ChildProcess b(Program("vantrel"), {"--data-dir", dataB.Path(), "--server", lobby, "--bot", scriptB});
+
+    // Until B has died and come back, or time is up.
+    auto returned = [&] {
+        const auto idB = logB.OwnId();
+        return idB && !EventsOf(logB, *idB, "dead").empty() &&
+               EventsOf(logB, *idB, "alive").size() == EventsOf(logB, *idB, "dead").size() &&
+               !EventsOf(logB, *idB, "alive").empty();
+    };
+    const auto until = std::chrono::steady_clock::now() + 400s;
+    while (!returned() && std::chrono::steady_clock::now() < until) {
+        Take(a, logA);
+        Take(b, logB);
+    }
+    // One more report of each game after the return.
+    const auto after = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < after) {
+        Take(a, logA);
+        Take(b, logB);
+    }
+    a.Signal(SIGTERM);
+    b.Signal(SIGTERM);
+    server.Signal(SIGTERM);
+    const auto idB = logB.OwnId();
+    ASSERT_TRUE(idB) << "B joined a room and built its creature";
+    for (const json& line : logA.lines) {
+        if (line.contains("bots")) {
+            ASSERT_TRUE(line["bots"].empty()) << "a room without bots: " << line.dump();
+        }
+    }
+
+    // The same fall of B's health reaches both games within 0.2 s of each other.
+    const std::vector<json> fallsOnB = EventsOf(logB, *idB, "hp");
+    const std::vector<json> fallsOnA = EventsOf(logA, *idB, "hp");
+    ASSERT_FALSE(fallsOnB.empty()) << "B was hurt";
+    int matched = 0;
+    for (const json& seenByB : fallsOnB) {
+        if (seenByB["hp"].get<double>() >= seenByB["was"].get<double>()) continue;
+        for (const json& seenByA : fallsOnA) {
+            if (seenByA["hp"] != seenByB["hp"]) continue;
+            EXPECT_LE(std::abs(seenByA["wall"].get<double>() - seenByB["wall"].get<double>()), 200.0)
+                << "B's health " << seenByB["hp"] << " in both games";
+            ++matched;
+            break;
+        }
+    }
+    EXPECT_GT(matched, 0) << "A's game showed a fall of B's health that B's game showed";
+
+    // B died and was back about two seconds later, at full health, inside the room's square.
+    auto last = [](const Log& log) {
+        for (auto line = log.lines.rbegin(); line != log.lines.rend(); ++line)
+            if (line->contains("players")) return line->dump();
+        return std::string("no report");
+    };
+    const auto idA = logA.OwnId();
+    ASSERT_TRUE(returned()) << "B died and came back; A died " << (idA ? EventsOf(logA, *idA, "dead").size() : 0u)
+                            << " times, B's health fell " << fallsOnB.size() << " times; A's last report " << last(logA)
+                            << "; B's " << last(logB);
+    const double died = EventsOf(logB, *idB, "dead").front()["wall"].get<double>();
+    const double back = EventsOf(logB, *idB, "alive").front()["wall"].get<double>();
+    EXPECT_GE(back - died, 1800.0);
+    EXPECT_LE(back - died, 4000.0);
+    const json comeBack = EventsOf(logB, *idB, "alive").front();
+    EXPECT_EQ(comeBack["hp"], comeBack["maxHp"]) << "B is at full health as it returns: " << comeBack.dump();
+    const json* room = nullptr;
+    for (const json& line : logB.lines)
+        if (line.contains("centre")) room = &line;
+    ASSERT_NE(room, nullptr) << "B reported its room";
+    const double half = (*room)["size"].get<double>();
+    EXPECT_LE(std::abs(comeBack["pos"][0].get<double>() - (*room)["centre"][0].get<double>()), half) << comeBack.dump();
+    EXPECT_LE(std::abs(comeBack["pos"][1].get<double>() - (*room)["centre"][1].get<double>()), half) << comeBack.dump();
 }
 
 /// A UDP relay on a loopback address of its own that loses a tenth of the datagrams both ways,

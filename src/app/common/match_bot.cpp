@@ -205,7 +205,14 @@ void MatchBot::Events() {
         if (added) continue;
         if (s.hp != last.hp)
             tell("hp", p->id, p->isLocal, ",\"hp\":" + std::to_string(s.hp) + ",\"was\":" + std::to_string(last.hp));
-        if (s.isDead() != last.dead) tell(s.isDead() ? "dead" : "alive", p->id, p->isLocal, "");
+        if (s.isDead() != last.dead) {
+            // Where it fell or came back, and its health then.
+            const glm::vec3 at = p->GetObject().transform.Position();
+            char state[128];
+            std::snprintf(state, sizeof state, ",\"pos\":[%.3f,%.3f],\"hp\":%g,\"maxHp\":%g", double(at.x), double(at.y),
+                          double(s.hp), double(s.maxHp));
+            tell(s.isDead() ? "dead" : "alive", p->id, p->isLocal, state);
+        }
         if (s.dnk != last.dna) tell("dna", p->id, p->isLocal, ",\"dna\":" + std::to_string(s.dnk));
         last = Seen{s.hp, s.isDead(), s.dnk};
     }
@@ -214,8 +221,15 @@ void MatchBot::Events() {
 void MatchBot::Report() {
     std::ostringstream line;
     const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
-    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"room\":" << (room ? room->Port() : 0)
-         << ",\"players\":[";
+    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"room\":" << (room ? room->Port() : 0);
+    if (room != nullptr) {
+        char field[96];
+        const glm::vec3 centre = room->Centre();
+        std::snprintf(field, sizeof field, ",\"centre\":[%.3f,%.3f],\"size\":%.3f", double(centre.x), double(centre.y),
+                      double(room->RoomSize()));
+        line << field;
+    }
+    line << ",\"players\":[";
     bool first = true;
     if (room != nullptr) {
         for (const auto& player : room->players) {

@@ -5,10 +5,11 @@
 /// the room record, then the room session; back in the lobby without a creature, it chooses
 /// again), and plays only through the game's own input (the stick command and the ability flags
 /// the keys and buttons set). Each second it writes one JSON line to standard output with what
-/// the client sees: the room's port, every player creature (id, own, position, health, DNA, team,
+/// the client sees: the room's port, centre and half side, every player creature (id, own, position, health, DNA, team,
 /// dead) and every bot (id, position, health, dead). Besides, it writes one line the frame a creature's
-/// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"), with the wall clock in
-/// milliseconds ("wall"), so that the logs of two games can be laid side by side.
+/// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"; a death or return with the
+/// creature's position and health), with the wall clock in milliseconds ("wall"), so that the logs
+/// of two games can be laid side by side.
 ///
 /// The script is a text file of one command a line, run in order (`#` starts a comment):
 ///   wait SECONDS              do nothing

@@ -22,6 +22,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         poolOptions.bindAddress = options.bindAddress;
         poolOptions.clock = options.clock;
         poolOptions.store = options.store;
+        poolOptions.roomBots = options.roomBots;
         pool.Configure(poolOptions);
         pool.active = options.rooms;
         pool_ = engine::Ref<RoomPool>(&pool);
@@ -77,6 +78,7 @@ ServerHost::ServerHost(engine::World& world, const Options& options) {
         poolOptions.bindAddress = options.bindAddress;
         poolOptions.clock = options.clock;
         poolOptions.store = options.store;
+        poolOptions.roomBots = options.roomBots;
         pool.Configure(poolOptions);
         pool.active = false;
         pool_ = engine::Ref<RoomPool>(&pool);
