@@ -1,7 +1,7 @@
 // A match as programs on loopback: a server with its lobby and rooms, and games that play by
 // themselves (`--bot`). Two games meet in a room and each sees the other's creature swim there;
-// A hunts B down in a room without the server's bots, both games see the same falls of B's health,
-// and B comes back inside the room about two seconds after its death; twenty games play a minute
+// A hunts B down in a room without the server's bots, both games see the same falls of the fallen
+// one's health, and it comes back inside the room about two seconds after its death; twenty games play a minute
 // through a lossy path and end with the server's health, DNA and teams.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -122,11 +122,11 @@ std::vector<json> EventsOf(const Log& log, int id, const char* kind) {
     return found;
 }
 
-TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndBReturnsAfterTwoSeconds) {
+TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndTheFallenReturnsAfterTwoSeconds) {
     test_support::ScratchDir serverData, dataA, dataB;
     const int port = test_support::FreeUdpPort();
     const int rooms = test_support::FreeUdpPort();
-    // No bots of the server's own: the hunt is between the two games alone, however slowly the
+    // No bots of the server's own: the fight is between the two games alone, however slowly the
     // machine lets them swim to each other.
     ChildProcess server(Program("vantrel-server"),
                         {"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms", "--room-ports",
@@ -136,81 +136,91 @@ TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndBReturnsAfterTwoSeconds) {
 
     const std::string lobby = "127.0.0.1:" + std::to_string(port);
     const std::string scriptA = Script(dataA, "a.txt", "wait 4\nchase 600\nquit\n");
-    const std::string scriptB = Script(dataB, "b.txt", "wait 600\nquit\n");
     ChildProcess a(Program("vantrel"), {"--data-dir", dataA.Path(), "--server", lobby, "--bot", scriptA});
     Log logA, logB;
     const auto joinBy = std::chrono::steady_clock::now() + 120s;
     while (!logA.OwnId() && std::chrono::steady_clock::now() < joinBy) Take(a, logA);
     ASSERT_TRUE(logA.OwnId()) << "A joined a room and built its creature";
-    std::this_thread::sleep_for(3s);  // the lobby hears of the room's new player
+    // B goes into A's room, whatever the room list shows it first.
+    int roomA = 0;
+    for (const json& line : logA.lines)
+        if (line.contains("room")) roomA = line["room"].get<int>();
+    ASSERT_GT(roomA, 0) << "A reported its room";
+    const std::string scriptB = Script(dataB, "b.txt", "room " + std::to_string(roomA) + "\nwait 600\nquit\n");
     ChildProcess b(Program("vantrel"), {"--data-dir", dataB.Path(), "--server", lobby, "--bot", scriptB});
 
-    // Until B has died and come back, or time is up.
-    auto returned = [&] {
+    // The hunter swims into its prey's mouth as often as it bites its back: the fallen is the one
+    // of the two whose own game shows its death first. Until it has come back, or time is up.
+    struct Side {
+        const Log* own;
+        const Log* other;
+    };
+    auto fallen = [&]() -> std::optional<Side> {
+        const auto idA = logA.OwnId();
         const auto idB = logB.OwnId();
-        return idB && !EventsOf(logB, *idB, "dead").empty() &&
-               EventsOf(logB, *idB, "alive").size() == EventsOf(logB, *idB, "dead").size() &&
-               !EventsOf(logB, *idB, "alive").empty();
+        if (!idA || !idB) return std::nullopt;
+        const auto deathsA = EventsOf(logA, *idA, "dead");
+        const auto deathsB = EventsOf(logB, *idB, "dead");
+        if (deathsA.empty() && deathsB.empty()) return std::nullopt;
+        const bool aFirst = deathsB.empty() ||
+                            (!deathsA.empty() && deathsA.front()["wall"].get<double>() < deathsB.front()["wall"].get<double>());
+        return aFirst ? Side{&logA, &logB} : Side{&logB, &logA};
+    };
+    auto returned = [&] {
+        const auto side = fallen();
+        if (!side) return false;
+        const int id = *side->own->OwnId();
+        return !EventsOf(*side->own, id, "alive").empty();
     };
     const auto until = std::chrono::steady_clock::now() + 400s;
     while (!returned() && std::chrono::steady_clock::now() < until) {
         Take(a, logA);
         Take(b, logB);
     }
-    // One more report of each game after the return.
-    const auto after = std::chrono::steady_clock::now() + 3s;
-    while (std::chrono::steady_clock::now() < after) {
-        Take(a, logA);
-        Take(b, logB);
-    }
     a.Signal(SIGTERM);
     b.Signal(SIGTERM);
     server.Signal(SIGTERM);
-    const auto idB = logB.OwnId();
-    ASSERT_TRUE(idB) << "B joined a room and built its creature";
+    ASSERT_TRUE(logB.OwnId()) << "B joined a room and built its creature";
     for (const json& line : logA.lines) {
         if (line.contains("bots")) {
             ASSERT_TRUE(line["bots"].empty()) << "a room without bots: " << line.dump();
         }
     }
-
-    // The same fall of B's health reaches both games within 0.2 s of each other.
-    const std::vector<json> fallsOnB = EventsOf(logB, *idB, "hp");
-    const std::vector<json> fallsOnA = EventsOf(logA, *idB, "hp");
-    ASSERT_FALSE(fallsOnB.empty()) << "B was hurt";
-    int matched = 0;
-    for (const json& seenByB : fallsOnB) {
-        if (seenByB["hp"].get<double>() >= seenByB["was"].get<double>()) continue;
-        for (const json& seenByA : fallsOnA) {
-            if (seenByA["hp"] != seenByB["hp"]) continue;
-            EXPECT_LE(std::abs(seenByA["wall"].get<double>() - seenByB["wall"].get<double>()), 200.0)
-                << "B's health " << seenByB["hp"] << " in both games";
-            ++matched;
-            break;
-        }
-    }
-    EXPECT_GT(matched, 0) << "A's game showed a fall of B's health that B's game showed";
-
-    // B died and was back about two seconds later, at full health, inside the room's square.
     auto last = [](const Log& log) {
         for (auto line = log.lines.rbegin(); line != log.lines.rend(); ++line)
             if (line->contains("players")) return line->dump();
         return std::string("no report");
     };
-    const auto idA = logA.OwnId();
-    ASSERT_TRUE(returned()) << "B died and came back; A died " << (idA ? EventsOf(logA, *idA, "dead").size() : 0u)
-                            << " times, B's health fell " << fallsOnB.size() << " times; A's last report " << last(logA)
-                            << "; B's " << last(logB);
-    const double died = EventsOf(logB, *idB, "dead").front()["wall"].get<double>();
-    const double back = EventsOf(logB, *idB, "alive").front()["wall"].get<double>();
-    EXPECT_GE(back - died, 1800.0);
-    EXPECT_LE(back - died, 4000.0);
-    const json comeBack = EventsOf(logB, *idB, "alive").front();
-    EXPECT_EQ(comeBack["hp"], comeBack["maxHp"]) << "B is at full health as it returns: " << comeBack.dump();
+    ASSERT_TRUE(returned()) << "one of them died and came back; A's last report " << last(logA) << "; B's " << last(logB);
+    const Side side = *fallen();
+    const int id = *side.own->OwnId();
+
+    // The same falls of the fallen's health reach both games within 0.2 s of each other.
+    const std::vector<json> fallsOwn = EventsOf(*side.own, id, "hp");
+    const std::vector<json> fallsOther = EventsOf(*side.other, id, "hp");
+    int matched = 0;
+    for (const json& seenOwn : fallsOwn) {
+        if (seenOwn["hp"].get<double>() >= seenOwn["was"].get<double>()) continue;
+        for (const json& seenOther : fallsOther) {
+            if (seenOther["hp"] != seenOwn["hp"]) continue;
+            EXPECT_LE(std::abs(seenOther["wall"].get<double>() - seenOwn["wall"].get<double>()), 200.0)
+                << "the health " << seenOwn["hp"] << " in both games";
+            ++matched;
+            break;
+        }
+    }
+    EXPECT_GT(matched, 0) << "the other game showed a fall of the fallen's health that its own game showed";
+
+    // It died and was back about two seconds later, at full health, inside the room's square.
+    const double died = EventsOf(*side.own, id, "dead").front()["wall"].get<double>();
+    const json comeBack = EventsOf(*side.own, id, "alive").front();
+    EXPECT_GE(comeBack["wall"].get<double>() - died, 1800.0);
+    EXPECT_LE(comeBack["wall"].get<double>() - died, 4000.0);
+    EXPECT_EQ(comeBack["hp"], comeBack["maxHp"]) << "at full health as it returns: " << comeBack.dump();
     const json* room = nullptr;
-    for (const json& line : logB.lines)
+    for (const json& line : side.own->lines)
         if (line.contains("centre")) room = &line;
-    ASSERT_NE(room, nullptr) << "B reported its room";
+    ASSERT_NE(room, nullptr) << "the fallen's game reported its room";
     const double half = (*room)["size"].get<double>();
     EXPECT_LE(std::abs(comeBack["pos"][0].get<double>() - (*room)["centre"][0].get<double>()), half) << comeBack.dump();
     EXPECT_LE(std::abs(comeBack["pos"][1].get<double>() - (*room)["centre"][1].get<double>()), half) << comeBack.dump();

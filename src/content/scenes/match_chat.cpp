@@ -24,6 +24,9 @@ constexpr float kGap = 8.0f;
 constexpr float kChatWidth = 460.0f;
 constexpr float kRowsWidth = kChatWidth - 16.0f;
 constexpr float kToggleWidth = 230.0f;
+/// The toggle starts right of the match's pause button (64 wide, 12 from the edge), which on
+/// short screens comes down to the chat's top.
+constexpr float kToggleX = 76.0f;
 constexpr float kFieldWidth = 236.0f;
 constexpr float kSmallestHint = 15.0f;
 
@@ -184,7 +187,7 @@ MatchChat& BuildMatchChat(engine::Object& hud) {
                       .Size(kToggleWidth, 40.0f)
                       .Anchor({0.0f, 1.0f})
                       .Pivot({0.0f, 1.0f})
-                      .At(0.0f, 0.0f)
+                      .At(kToggleX, 0.0f)
                       .OnPress(self, &MatchChat::Toggle);
     owner.toggleLabel = toggle.Text();
     auto marker = Panel(toggle, "NewMessage").Colour(theme::kWarm).Size(14.0f, 14.0f).Anchor({1.0f, 1.0f}).At(-4.0f, -4.0f);
