@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "framework/core/my_time.h"
 #include "framework/text/byte_converter.h"
+#include "multiplayer/match/bots_pool.h"
 #include "net/session/framework_clock.h"
 #include "platform/log/log_sink.h"
 #include "platform/net/udp_address.h"
@@ -39,6 +40,8 @@ constexpr const char* kDescription =
     "         (20100-20199), listed by the lobby of this process\n"
     "         --room-processes N also starts N child processes that host rooms on shares of\n"
     "         the range and report them to the lobby; a crashing one takes only its rooms down\n"
+    "         --room-bots N keeps at most N of the server's own bots in each room (12, the most,\n"
+    "         by default; 0 for rooms of players alone)\n"
     "  cloud  the cloud-save port 42992 (--cloud-port) of the request protocol\n\n"
     "Players, their secrets (hashed), flags, ledgers, bans and mutes are kept in the store\n"
     "(--database: an SQLite file, server.db in the data folder by default, or postgresql://...).\n"
@@ -127,6 +130,9 @@ int Run(int argc, char** argv) {
     cli.add_option("--room-processes", roomProcesses,
                    "also run rooms in this many child processes, each on a share of --room-ports")
         ->check(CLI::Range(0, 64));
+    std::int32_t roomBots = vantrel::multiplayer::BotsPool::kMaxBot;
+    cli.add_option("--room-bots", roomBots, "the most bots each room keeps, 0 (none) to 12")
+        ->check(CLI::Range(0, vantrel::multiplayer::BotsPool::kMaxBot));
     cli.add_option("--room-channel", roomChannel, "(used by the lobby for its room processes)")->group("");
     std::vector<std::string> marks;
     std::vector<std::string> unmarks;
@@ -190,6 +196,7 @@ int Run(int argc, char** argv) {
     host.cloudPort = cloudPort;
     host.dataDir = options.dataDir.string();
     host.roomChannel = roomChannel;
+    host.roomBots = roomBots;
 
     // What the server reports goes to its log file, not to the terminal: hostile traffic is
     // logged line by line, and a full pipe must never hold the server up.
@@ -243,7 +250,7 @@ int Run(int argc, char** argv) {
             auto& processes = server.Pool()->GetObject().AddComponent<vantrel::server::RoomProcesses>();
             const auto program = std::filesystem::read_symlink("/proc/self/exe").string();
             for (const auto& line : processes.Start(program, roomProcesses, host.firstRoomPort, host.lastRoomPort,
-                                                    options.dataDir.string(), *server.Pool())) {
+                                                    options.dataDir.string(), host.roomBots, *server.Pool())) {
                 std::cout << "vantrel-server: " << line << std::endl;
             }
         }

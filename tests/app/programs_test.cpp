@@ -9,9 +9,12 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sstream>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,11 +70,18 @@ TEST(Server, APortInUseGivesOneLineAndAFailure) {
 }
 
 TEST(Programs, ABadOptionGivesOneLineAndExitCode2) {
-    for (const std::string& program : {Server(), Game()}) {
-        SCOPED_TRACE(program);
-        ChildProcess child(program, {"--no-such-option"});
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {Server(), {"--no-such-option"}},  {Game(), {"--no-such-option"}},   {Server(), {"--room-bots", "13"}},
+        {Server(), {"--room-bots", "-1"}}, {Server(), {"--room-bots", "a"}}, {Server(), {"--room-bots"}},
+    };
+    for (const auto& [program, arguments] : cases) {
+        SCOPED_TRACE(program + " " + arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
+        test_support::ScratchDir data;
+        std::vector<std::string> withData = arguments;
+        withData.insert(withData.begin(), {"--data-dir", data.Path()});
+        ChildProcess child(program, withData);
         EXPECT_EQ(child.Wait(kStopTimeout), 2);
-        EXPECT_EQ(LineCount(child.Errors()), 1);
+        EXPECT_EQ(LineCount(child.Errors()), 1) << child.Errors();
     }
 }
 

@@ -64,6 +64,7 @@ std::vector<MatchBot::Command> MatchBot::ReadScript(const std::string& text, std
         else if (command.verb == "respawn" || command.verb == "quit") ok = true;
         else if (command.verb == "rooms")
             ok = (words >> command.word) && (command.word == "any" || command.word == "solo" || command.word == "team");
+        else if (command.verb == "room") ok = numbers(1) && command.values[0] >= 1 && command.values[0] <= 65535;
         if (!ok) {
             error = "line " + std::to_string(number) + ": " + line;
             return {};
@@ -97,13 +98,16 @@ void MatchBot::Join() {
     // A "rooms" line of the script names the kind of room to join; of those, the room with the
     // most players that still has a place, so bots started together meet.
     std::string kind = "any";
+    int port = 0;
     for (const Command& command : script) {
         if (command.verb == "rooms") kind = command.word;
+        if (command.verb == "room") port = int(command.values[0]);
     }
     const vantrel::multiplayer::Room* chosen = nullptr;
     for (const auto& room : lobby->rooms) {
         if (room.IsReadyToDestroy() || room.count >= room.roomData.maxPlayers) continue;
         if ((kind == "solo" && room.roomData.isTeamPlay) || (kind == "team" && !room.roomData.isTeamPlay)) continue;
+        if (port != 0 && room.port != port) continue;
         if (chosen == nullptr || room.count > chosen->count) chosen = &room;
     }
     if (chosen == nullptr) return;
@@ -122,20 +126,20 @@ void MatchBot::Step(float dt) {
             // Towards the nearest other player's creature.
             NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
             const glm::vec2 from{own->GetObject().transform.Position()};
-            glm::vec2 best{0};
+            const NewMonstrControl* prey = nullptr;
             float nearest = -1;
             if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
                 for (const auto& player : room->players) {
                     const NewMonstrControl* other = player.TryGet();
                     if (other == nullptr || other == own) continue;
-                    const glm::vec2 way = glm::vec2(other->GetObject().transform.Position()) - from;
-                    if (nearest < 0 || glm::length(way) < nearest) {
-                        nearest = glm::length(way);
-                        best = way;
+                    const float distance = glm::length(glm::vec2(other->GetObject().transform.Position()) - from);
+                    if (nearest < 0 || distance < nearest) {
+                        nearest = distance;
+                        prey = other;
                     }
                 }
             }
-            Steer(nearest > 0 ? best : glm::vec2(0));
+            Pursue(prey != nullptr ? glm::vec2(prey->GetObject().transform.Position()) - from : glm::vec2(0), dt);
         } else if (running.verb == "hunt") {
             // Towards the nearest living bot; with none about, towards the nearest meat.
             NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
@@ -152,7 +156,7 @@ void MatchBot::Step(float dt) {
                     if (nearestMeat < 0 || glm::length(way) < nearestMeat) nearestMeat = glm::length(way), meat = way;
                 }
             }
-            Steer(nearestBot >= 0 ? bot : nearestMeat >= 0 ? meat : glm::vec2(0));
+            Pursue(nearestBot >= 0 ? bot : nearestMeat >= 0 ? meat : glm::vec2(0), dt);
         }
         if (left_ > 0) return;
         Joy::scriptedCommand = JoyParameters::ResetValue();
@@ -181,6 +185,33 @@ void MatchBot::Step(float dt) {
     }
 }
 
+void MatchBot::Pursue(glm::vec2 way, float dt) {
+    const float distance = glm::length(way);
+    if (distance <= 0.01f) {
+        lastDistance_ = -1;
+        Steer(way);
+        return;
+    }
+    if (detour_ > 0) {
+        detour_ -= dt;
+        Steer(side_ * glm::vec2(-way.y, way.x));
+        return;
+    }
+    Steer(way);
+    checkIn_ -= dt;
+    if (checkIn_ > 0) return;
+    checkIn_ = kProgressSeconds;
+    if (lastDistance_ >= 0 && distance > kNear && lastDistance_ - distance < kProgress) {
+        // Along the same side of an obstacle until that fails a few times (a wall beyond it).
+        if (++stuck_ % 3 == 0) side_ = -side_;
+        detour_ = kDetourSeconds * float(1 + stuck_ % 3);
+        lastDistance_ = -1;  // measured afresh once the detour is over
+        return;
+    }
+    if (lastDistance_ >= 0 && lastDistance_ - distance >= kProgress) stuck_ = 0;
+    lastDistance_ = distance;
+}
+
 void MatchBot::Steer(glm::vec2 way) {
     const float length = glm::length(way);
     if (length > 0.01f) Joy::scriptedCommand = JoyParameters(1.0f, way.y / length, way.x / length, true, 100.0f);
@@ -205,7 +236,14 @@ void MatchBot::Events() {
         if (added) continue;
         if (s.hp != last.hp)
             tell("hp", p->id, p->isLocal, ",\"hp\":" + std::to_string(s.hp) + ",\"was\":" + std::to_string(last.hp));
-        if (s.isDead() != last.dead) tell(s.isDead() ? "dead" : "alive", p->id, p->isLocal, "");
+        if (s.isDead() != last.dead) {
+            // Where it fell or came back, and its health then.
+            const glm::vec3 at = p->GetObject().transform.Position();
+            char state[128];
+            std::snprintf(state, sizeof state, ",\"pos\":[%.3f,%.3f],\"hp\":%g,\"maxHp\":%g", double(at.x), double(at.y),
+                          double(s.hp), double(s.maxHp));
+            tell(s.isDead() ? "dead" : "alive", p->id, p->isLocal, state);
+        }
         if (s.dnk != last.dna) tell("dna", p->id, p->isLocal, ",\"dna\":" + std::to_string(s.dnk));
         last = Seen{s.hp, s.isDead(), s.dnk};
     }
@@ -214,8 +252,15 @@ void MatchBot::Events() {
 void MatchBot::Report() {
     std::ostringstream line;
     const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet();
-    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"room\":" << (room ? room->Port() : 0)
-         << ",\"players\":[";
+    line << "{\"t\":" << clock_ << ",\"joined\":" << (joined_ ? "true" : "false") << ",\"room\":" << (room ? room->Port() : 0);
+    if (room != nullptr) {
+        char field[96];
+        const glm::vec3 centre = room->Centre();
+        std::snprintf(field, sizeof field, ",\"centre\":[%.3f,%.3f],\"size\":%.3f", double(centre.x), double(centre.y),
+                      double(room->RoomSize()));
+        line << field;
+    }
+    line << ",\"players\":[";
     bool first = true;
     if (room != nullptr) {
         for (const auto& player : room->players) {

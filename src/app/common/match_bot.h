@@ -5,20 +5,25 @@
 /// the room record, then the room session; back in the lobby without a creature, it chooses
 /// again), and plays only through the game's own input (the stick command and the ability flags
 /// the keys and buttons set). Each second it writes one JSON line to standard output with what
-/// the client sees: the room's port, every player creature (id, own, position, health, DNA, team,
+/// the client sees: the room's port, centre and half side, every player creature (id, own, position, health, DNA, team,
 /// dead) and every bot (id, position, health, dead). Besides, it writes one line the frame a creature's
-/// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"), with the wall clock in
-/// milliseconds ("wall"), so that the logs of two games can be laid side by side.
+/// health, death or DNA changes ("event" "hp", "dead", "alive", "dna"; a death or return with the
+/// creature's position and health), with the wall clock in milliseconds ("wall"), so that the logs
+/// of two games can be laid side by side.
 ///
 /// The script is a text file of one command a line, run in order (`#` starts a comment):
 ///   wait SECONDS              do nothing
 ///   swim SECONDS SIN COS      stick towards (COS, SIN) at full strength
 ///   chase SECONDS             swim towards the nearest other player's creature
 ///   hunt SECONDS              swim towards the nearest living bot, or without one the nearest meat
+/// A chase or hunt that comes no nearer for a while (a rock in the way) swims across the line to
+/// its target for a moment, longer each time it stays held, to one side and after three tries to
+/// the other, then heads for it again.
 ///   fire A|X|B|Y              press an ability button once (dart, discharge, spike, poison)
 ///   respawn                   ask for the restart (as the death's wait does)
 ///   quit                      leave the game
 ///   rooms any|solo|team       the kind of room to join (any line; the last one counts)
+///   room PORT                 join only the room on that port (any line; the last one counts)
 /// The script starts once the player's creature is built. Main thread.
 
 #include <cstdint>
@@ -55,6 +60,8 @@ private:
     /// One line for each change seen since the last frame.
     void Events();
     void Steer(glm::vec2 way);
+    /// Steers for a target `way` off, round whatever holds the creature back.
+    void Pursue(glm::vec2 way, float dt);
 
     struct Seen {
         float hp = 0;
@@ -65,6 +72,9 @@ private:
 
     /// Seconds in the lobby after a join without a creature before the bot chooses a room again.
     static constexpr float kRejoinSeconds = 10;
+    /// A pursuit checks its progress this often; one that gained less than `kProgress` units
+    /// while farther than `kNear` swims across for `kDetourSeconds`.
+    static constexpr float kProgressSeconds = 1.5f, kProgress = 0.5f, kNear = 4.0f, kDetourSeconds = 2.0f;
 
     bool joined_ = false;
     float joinedAt_ = 0;
@@ -72,6 +82,11 @@ private:
     float left_ = 0;
     float reportIn_ = 0;
     float clock_ = 0;
+    float checkIn_ = 0;
+    float lastDistance_ = -1;
+    float detour_ = 0;
+    float side_ = 1;
+    int stuck_ = 0;
 };
 
 /// Adds the bot to the multiplayer scene of `world` with the script in `file`; false with `error`

@@ -35,6 +35,7 @@ RoomWorld StartRoomWorld(MyFramework::Network::Server& session, const RoomWorldS
     bots.maxLevel = setup.maxLevel;
     bots.partyRoom = setup.partyRoom;
     bots.roomName = setup.roomName;
+    bots.maxBot = setup.maxBots;
     bots.playerCount = setup.playerCount;
     bots.StartPool();
     world.bots = engine::Ref<BotsPool>(&bots);

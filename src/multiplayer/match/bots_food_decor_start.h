@@ -42,6 +42,9 @@ struct RoomWorldSetup {
     std::int32_t minLevel = 1, maxLevel = 50;
     bool partyRoom = false;
     std::string roomName;
+    /// The most bots the room keeps (its server's setting; party rooms other than "Peace Room"
+    /// keep none whatever it says).
+    std::int32_t maxBots = BotsPool::kMaxBot;
     /// The number of players in the room now.
     std::function<std::size_t()> playerCount;
     FoodField::Counts food;

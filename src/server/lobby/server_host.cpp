@@ -20,6 +20,7 @@ RoomPool& ServerHost::AddRoomPool(engine::Object& object, const Options& options
     poolOptions.bindAddress = options.bindAddress;
     poolOptions.clock = options.clock;
     poolOptions.store = options.store;
+    poolOptions.roomBots = options.roomBots;
     pool.Configure(poolOptions);
     pool.active = active;
     pool_ = engine::Ref<RoomPool>(&pool);

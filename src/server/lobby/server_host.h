@@ -44,6 +44,8 @@ public:
         std::int32_t extraSlot = 0;
         /// The players' record; none: everyone is accepted and nobody is a moderator.
         ::server::ServerStore* store = nullptr;
+        /// The most bots each room keeps.
+        std::int32_t roomBots = multiplayer::BotsPool::kMaxBot;
     };
 
     /// Starts the chosen roles; throws `std::runtime_error` with one line when a port cannot be bound.

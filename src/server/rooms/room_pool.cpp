@@ -90,6 +90,7 @@ Server* RoomPool::AddLocalServer(const RoomData& roomData) {
                                                                : options_.roomTemplates;
         server.SetRoomData(roomData);
         server.SetStore(options_.store);
+        server.SetMaxBots(options_.roomBots);
         server.maxPlayers = kRoomCapacity;
         server.roomSize = roomData.roomSize;
         server.playerLimit = roomData.maxPlayers;

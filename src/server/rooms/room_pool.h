@@ -19,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "multiplayer/lobby/room.h"
+#include "multiplayer/match/bots_pool.h"
 #include "net/objects/network_object_container.h"
 #include "net/transport/net_clock.h"
 #include "platform/net/udp_address.h"
@@ -56,6 +57,8 @@ public:
         std::vector<MyFramework::Network::NetworkObjectContainer> roomTemplates;
         /// The players' record the rooms book awards and check rights in; none: nothing is booked.
         ::server::ServerStore* store = nullptr;
+        /// The most bots each room keeps.
+        std::int32_t roomBots = multiplayer::BotsPool::kMaxBot;
     };
 
     std::recursive_mutex objectToLock;

@@ -50,7 +50,8 @@ std::optional<std::vector<std::uint8_t>> RoomChannel::Take(bool& closed) {
 }
 
 std::vector<std::string> RoomProcesses::Start(const std::string& program, int count, std::uint16_t firstPort,
-                                              std::uint16_t lastPort, const std::string& dataDir, RoomPool& pool) {
+                                              std::uint16_t lastPort, const std::string& dataDir, std::int32_t roomBots,
+                                              RoomPool& pool) {
     pool_ = &pool;
     std::vector<std::string> lines;
     const int span = (lastPort - firstPort + 1) / std::max(1, count);
@@ -71,6 +72,8 @@ std::vector<std::string> RoomProcesses::Start(const std::string& program, int co
                                               std::to_string(kChildChannel),
                                               "--room-ports",
                                               ports,
+                                              "--room-bots",
+                                              std::to_string(roomBots),
                                               "--data-dir",
                                               dataDir + "/room-process-" + std::to_string(i + 1)};
         std::vector<char*> argv;

@@ -52,9 +52,10 @@ public:
         int rooms = 0;
     };
 
-    /// Starts `count` children of `program`, sharing out the port range; answers a line for each.
+    /// Starts `count` children of `program`, sharing out the port range, their rooms keeping at
+    /// most `roomBots` bots each; answers a line for each.
     std::vector<std::string> Start(const std::string& program, int count, std::uint16_t firstPort, std::uint16_t lastPort,
-                                   const std::string& dataDir, RoomPool& pool);
+                                   const std::string& dataDir, std::int32_t roomBots, RoomPool& pool);
     /// Asks the child with the fewest rooms to open one; false when no child runs.
     bool Open(const multiplayer::NetworkConstants::RoomData& roomData, int& child);
     void Close(const multiplayer::Room& room);

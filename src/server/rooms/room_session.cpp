@@ -85,6 +85,7 @@ void RoomSession::StartRoom() {
         setup.maxLevel = roomData_.maxLevel;
         setup.partyRoom = roomData_.partyRoom;
         setup.roomName = roomData_.roomName;
+        setup.maxBots = maxBots_;
         setup.playerCount = [roomRef = engine::Ref<NetworkPregraga>(&started)] {
             const NetworkPregraga* r = roomRef.TryGet();
             return r != nullptr ? r->players.size() : std::size_t{0};

@@ -24,6 +24,7 @@
 
 #include "multiplayer/chat/chat_filter.h"
 #include "multiplayer/lobby/room_records.h"
+#include "multiplayer/match/bots_pool.h"
 #include "multiplayer/match/room_service.h"
 #include "net/session/server.h"
 #include "server/store/server_store.h"
@@ -49,6 +50,8 @@ public:
     /// The server's record of players; it must outlive the session. None: everyone is
     /// accepted, nobody is a moderator and nothing is booked.
     void SetStore(::server::ServerStore* store) { store_ = store; }
+    /// The most bots the room keeps (0 to `BotsPool::kMaxBot`); set before `StartConnect`.
+    void SetMaxBots(std::int32_t maxBots) { maxBots_ = maxBots; }
     /// The room's main object, once the session runs.
     multiplayer::NetworkPregraga* Room() const;
 
@@ -88,6 +91,7 @@ private:
 
     multiplayer::NetworkConstants::RoomData roomData_;
     ::server::ServerStore* store_ = nullptr;
+    std::int32_t maxBots_ = multiplayer::BotsPool::kMaxBot;
     multiplayer::ChatFilter chatFilter_;
     engine::Ref<multiplayer::NetworkPregraga> room_;
     bool roomStarted_ = false;
