@@ -60,18 +60,6 @@ constexpr int kWarmUpSteps = 20;
 constexpr int kMeasuredSteps = 150;
 constexpr double kStepMs = 100.0;
 
-/// This thread's processor time in milliseconds.
-double ThreadProcessorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 /// A small seeded generator, so every run builds the same mobs.
 struct Scatter {
     std::uint32_t state;
@@ -270,11 +258,11 @@ struct Pond {
 
     StepTime Step() {
         EverythingInView();
-        const double processorStart = ThreadProcessorMs();
+        const double processorStart = bench::ThreadProcessorMs();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFramesPerStep; ++i) runtime.RunFrame();
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        return {wall, ThreadProcessorMs() - processorStart};
+        return {wall, bench::ThreadProcessorMs() - processorStart};
     }
 };
 
@@ -295,8 +283,8 @@ VANTREL_FIGURE(creature_step_ms_50_creatures) {
         processor.push_back(time.processor);
     }
     std::fprintf(stderr, "vantrel-bench: %d of %d mobs alive after %.1f s of play; a step's median processor time %.3f ms\n",
-                 pond.Alive(), kCreatures, double(kWarmUpSteps + kMeasuredSteps) * kStepMs / 1000.0, Median(processor));
-    return Median(wall);
+                 pond.Alive(), kCreatures, double(kWarmUpSteps + kMeasuredSteps) * kStepMs / 1000.0, bench::Median(processor));
+    return bench::Median(wall);
 }
 
 VANTREL_FIGURE(creature_step_share) { return bench::Figure("creature_step_ms_50_creatures") / kStepMs; }

@@ -3,9 +3,12 @@
 /// vantrel-bench runs them in file order and prints one "name value" line each. A figure may
 /// read another one that ran before it (ratios to `frame_ms_reference`) through `Figure`.
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -25,6 +28,19 @@ double MillisecondsPerCall(int count, Step&& step) {
     for (int i = 0; i < count; ++i) step();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count() / count;
+}
+
+/// This thread's processor time in milliseconds.
+inline double ThreadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+/// The middle value of `values`, which holds at least one (of an even count, the upper middle).
+inline double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace bench

@@ -62,18 +62,6 @@ constexpr double kStepMs = 100.0;
 /// The most steps the players may take to connect and be built.
 constexpr int kJoinSteps = 600;
 
-/// This thread's processor time in milliseconds.
-double ThreadProcessorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 /// A player's end of the wire: a connection of the session transport that takes whatever the
 /// room sends (the transport acknowledges it) and says nothing of its own.
 std::unique_ptr<ReliableUdpClient_OLD> Connect(std::uint16_t port, int player) {
@@ -145,9 +133,9 @@ public:
     /// One server frame, after the players' input of this step; its processor time.
     double Step() {
         Input();
-        const double start = ThreadProcessorMs();
+        const double start = bench::ThreadProcessorMs();
         runtime.RunFrame();
-        return ThreadProcessorMs() - start;
+        return bench::ThreadProcessorMs() - start;
     }
 
     /// Darts, bots, pieces of food and decor in play now.
@@ -250,7 +238,7 @@ VANTREL_FIGURE(room_step_ms) {
                 steps.push_back(room.Step());
                 darts = std::max(darts, room.Darts());
             }
-            result = Median(steps);
+            result = bench::Median(steps);
             std::fprintf(stderr, "room_step_ms: %d players, %d bots, %d pieces of food, %d decor, up to %d darts in flight\n",
                          room.Built(), room.Bots(), room.Food(), room.Decor(), darts);
         } else {
