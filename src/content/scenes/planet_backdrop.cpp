@@ -59,29 +59,15 @@ void DrawPhotoInWater(engine::Material& water, glm::vec4 colour) {
 }
 
 /// Keeps the floor's span in the water equal to the floor's: the view's height over the floor's
-/// side, as the camera widens with the player and the floor grows with it.
-class FloorSpanInWater : public engine::Component {
+/// side, as the camera widens with the player and the floor grows with it, each frame after the
+/// view has moved. A floor that stays where it lies is also placed: where the view is over its
+/// square.
+class FloorInWater : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::Object> floor;
     std::shared_ptr<engine::Material> water;
-
-    void OnLateFrame() override {
-        const engine::Camera* lens = camera.TryGet();
-        const engine::Object* ground = floor.TryGet();
-        if (!lens || !ground || !water) return;
-        const float side = 2.0f * kFloorHalf * ground->transform.LocalScale().x;
-        if (side > 0.0f) water->SetVector("_FloorSpan", {2.0f * lens->orthographicSize / side, 0.0f, 0.0f, 0.0f});
-    }
-};
-
-/// A floor that stays where it lies, drawn by the water: where the view is over the floor's
-/// square and how much of it the screen's height spans, each frame after the view has moved.
-class FixedFloorInWater : public engine::Component {
-public:
-    engine::Ref<engine::Camera> camera;
-    engine::Ref<engine::Object> floor;
-    std::shared_ptr<engine::Material> water;
+    bool staysPut = false;
 
     void OnLateFrame() override {
         const engine::Camera* lens = camera.TryGet();
@@ -89,8 +75,10 @@ public:
         if (!lens || !ground || !water) return;
         const float side = 2.0f * kFloorHalf * ground->transform.LocalScale().x;
         if (!(side > 0.0f)) return;
-        const glm::vec2 offset = glm::vec2(lens->GetObject().transform.Position() - ground->transform.Position()) / side;
-        water->SetVector("_Scroll", {offset.x, offset.y, 0.0f, 0.0f});
+        if (staysPut) {
+            const glm::vec2 offset = glm::vec2(lens->GetObject().transform.Position() - ground->transform.Position()) / side;
+            water->SetVector("_Scroll", {offset.x, offset.y, 0.0f, 0.0f});
+        }
         water->SetVector("_FloorSpan", {2.0f * lens->orthographicSize / side, 0.0f, 0.0f, 0.0f});
     }
 };
@@ -196,10 +184,11 @@ void DrawFixedFloorInWater(engine::Object& floor, engine::Object& water, engine:
     std::shared_ptr<engine::Material> material = WaterMaterial(water);
     if (!material) return;
     material->EnableKeyword("FLOOR_EDGE");
-    auto& follow = camera.AddComponent<FixedFloorInWater>();
+    auto& follow = camera.AddComponent<FloorInWater>();
     follow.camera = camera.GetComponent<engine::Camera>();
     follow.floor = floor.SelfRef();
     follow.water = material;
+    follow.staysPut = true;
 }
 
 void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup) {
@@ -211,7 +200,7 @@ void BuildPlanetBackdrop(engine::World& world, const PlanetBackdropSetup& setup)
     }
     engine::Camera& photo = AddPhotoCamera(world);
     if (water && setup.floor) {
-        auto& span = world.CreateObject("FloorSpan").AddComponent<FloorSpanInWater>();
+        auto& span = world.CreateObject("FloorSpan").AddComponent<FloorInWater>();
         span.camera = camera.GetComponent<engine::Camera>();
         span.floor = setup.floor;
         span.water = water;
