@@ -45,7 +45,7 @@ using MyFramework::Network::SendFunctionType;
 constexpr const char* kHudName = "MatchHud";
 constexpr float kFactorButton = 52.0f;
 constexpr std::array<int, 4> kFactors{1, 2, 4, 8};
-constexpr float kBoostersButtonWidth = 300.0f;
+constexpr float kBoostersButtonWidth = 320.0f;
 constexpr float kBoostersButtonHeight = 48.0f;
 
 /// One factor button of the selector: asks the server for its factor.
