@@ -4,6 +4,7 @@
 #include "content/scenes/match_scene.h"
 #include "content/scenes/pond_scene.h"
 #include "content/scenes/water_stage.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/my_frameworks_manager.h"
 #include "player.h"
 
@@ -39,6 +40,28 @@ TEST(MatchHud, TheBoostersButtonHidesAndShowsThePanelAndFitsInEveryLanguage) {
         EXPECT_TRUE(player.VisiblePoint("MatchHud/Factors/Damage/x2")) << "shown again";
         if (std::string_view(language) == "de") player.Screenshot("match-hud-boosters-shown-de-1280x720");
     }
+}
+
+TEST(MatchHud, TheChatGoesWhereItsGripIsDraggedAndATapOnTheGripMakesItLarger) {
+    Player player;
+    player.AddScene(kMatchScene, BuildMatchHud);
+    player.Start(kMatchScene);
+    player.Seconds(0.3);
+    engine::Object* chat = player.Find("MatchHud/MatchChat");
+    ASSERT_NE(chat, nullptr);
+    auto* rect = chat->GetComponent<engine::ui::RectTransform>().TryGet();
+    const glm::vec2 before = rect->anchoredPosition;
+    ASSERT_TRUE(player.Drag("MatchHud/MatchChat/ChatGrip", {300.0f, -60.0f}, false));
+    player.Frames(2);
+    const glm::vec2 moved = rect->anchoredPosition - before;
+    EXPECT_NEAR(moved.x, 300.0f, 2.0f) << "a screen of 1280 x 720 is the canvas itself";
+    EXPECT_NEAR(moved.y, -60.0f, 2.0f);
+    EXPECT_EQ(chat->transform.LocalScale(), glm::vec3(1.0f)) << "a drag is no tap";
+    ASSERT_TRUE(player.Tap("MatchHud/MatchChat/ChatGrip"));
+    player.Frames(2);
+    EXPECT_NEAR(chat->transform.LocalScale().x, 1.1f, 1e-5f);
+    EXPECT_NEAR(rect->anchoredPosition.x - before.x, 300.0f, 2.0f) << "a tap leaves it where it is";
+    player.Screenshot("match-hud-chat-moved-en-1280x720");
 }
 
 }  // namespace
