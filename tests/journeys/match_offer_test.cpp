@@ -12,6 +12,7 @@
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "local_ads.h"
+#include "multiplayer/connection/network_game_controller.h"
 #include "multiplayer/match/new_monstr_control.h"
 #include "platform/services/local_ads_service.h"
 #include "player.h"
@@ -27,6 +28,7 @@ namespace journeys {
 namespace {
 
 constexpr int kMatchScene = 4;
+constexpr int kEditorScene = 3;
 constexpr std::int32_t kPlanet = 1;
 
 /// A match's screen as far as the way out goes: the water, the pause ring and the offer.
@@ -36,6 +38,12 @@ void BuildMatchExitScene(engine::World& world) {
     vantrel::content::WaterStage stage = vantrel::content::BuildWaterStage(world, vantrel::content::PondWater(), 11u);
     auto& exit = vantrel::content::AddMatchExit(world, stage.camera->GetComponent<engine::Camera>(), nullptr);
     exit.EnteredMatch();  // as the room session's completion does
+}
+
+/// The match again, with the sessions' owner that a way back to the lobby would connect.
+void BuildMatchWithSessions(engine::World& world) {
+    world.CreateObject("NetworkGameController").AddComponent<vantrel::multiplayer::NetworkGameController>();
+    BuildMatchExitScene(world);
 }
 
 class MatchOffer : public testing::Test {
@@ -135,6 +143,27 @@ TEST_F(MatchOffer, LittleEarnedOffersNothingAndTheLobbyButtonShowsOnlyInAMatch) 
     player.Seconds(0.3);
     EXPECT_EQ(player.VisibleCount("PauseMenu"), 1);
     EXPECT_EQ(player.VisibleCount("ToLobby"), 0) << "out of a match there is no way back to the lobby";
+}
+
+TEST_F(MatchOffer, TheEditorButtonOffersTheBonusAndLeavesForTheEditorWithoutALobbySession) {
+    player.AddScene(kMatchScene, BuildMatchWithSessions);
+    player.AddScene(kEditorScene, [](engine::World& world) { world.CreateObject("EditorShown"); });
+    PlayMatch();
+    player.PressKey(SDLK_ESCAPE);
+    player.Seconds(0.3);
+    ASSERT_EQ(player.VisibleCount("ToEditor"), 1) << "the ring has the way to the editor in a match";
+    player.Screenshot("match-pause-ring-en-1280x720");
+    ASSERT_TRUE(player.Tap("ToEditor"));
+    player.Seconds(0.3);
+    ASSERT_EQ(player.VisibleCount("Adv"), 1) << "25 DNA earned: the bonus is offered on this way too";
+    EXPECT_TRUE(Exit().InMatch());
+    ASSERT_TRUE(player.Tap("Adv/Box/Decline"));
+    const auto* sessions = vantrel::multiplayer::NetworkGameController::networkGameController;
+    ASSERT_NE(sessions, nullptr) << "the editor loads behind the loading screen: the match scene is still here";
+    EXPECT_FALSE(Exit().InMatch()) << "the match is left";
+    EXPECT_FALSE(sessions->lobbyClient) << "no lobby session is opened on the way to the editor";
+    EXPECT_EQ(vantrel::multiplayer::NewMonstrControl::startdnk, 45) << "the same DNA is not offered again";
+    EXPECT_TRUE(player.Until([this] { return player.Find("EditorShown") != nullptr; })) << "the editor opens";
 }
 
 TEST_F(MatchOffer, TheOfferInEveryLanguage) {

@@ -13,6 +13,7 @@
 #include "multiplayer/chat/network_chat.h"
 #include "multiplayer/match/network_pregraga.h"
 #include "multiplayer/match/new_monstr_control.h"
+#include "ui/hud/ui_button_controll.h"
 
 namespace vantrel::content {
 namespace {
@@ -152,6 +153,16 @@ MatchChat& BuildMatchChat(engine::Object& hud) {
     marker.Image().raycastTarget = false;
     owner.newMessage = marker.Object().SelfRef();
     marker.Object().SetActive(false);
+
+    // The grip beside the toggle: a drag carries the chat elsewhere, a tap makes it larger.
+    auto grip = Panel(holder, "ChatGrip")
+                    .Colour(theme::kAccentSoft)
+                    .Size(40.0f, 40.0f)
+                    .Anchor({0.0f, 1.0f})
+                    .Pivot({0.0f, 1.0f})
+                    .At(kToggleWidth + theme::kSpacing * 0.5f, 0.0f);
+    Icon(grip, "plus", 26.0f).Colour(theme::kTextOnAccent);
+    grip.Object().AddComponent<UIButtonControll>();
 
     auto window = Panel(holder, "ChatWindow")
                       .Colour(theme::kPanelOverPlay)

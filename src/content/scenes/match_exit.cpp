@@ -25,8 +25,8 @@ constexpr float kPauseButtonY = 112.0f;
 void MatchExit::OnCreated() {
     engine::Ref<MatchExit> self(*this);
     // The offer's watch button leaves the match at once, before the video plays.
-    Adv::leaveMatch = [self](bool) {
-        if (MatchExit* leaving = self.TryGet()) leaving->LeaveMatch();
+    Adv::leaveMatch = [self](bool toLobby) {
+        if (MatchExit* leaving = self.TryGet()) leaving->LeaveMatch(toLobby);
     };
 }
 
@@ -44,7 +44,15 @@ void MatchExit::MatchGone() {
 
 void MatchExit::ShowLobbyButton(bool shown) {
     if (engine::Object* button = lobbyButton.TryGet()) button->SetActive(shown);
+    if (engine::Object* button = editorButton.TryGet()) button->SetActive(shown);
     if (engine::Object* button = pauseButton.TryGet()) button->SetActive(shown);
+}
+
+void MatchExit::CountMatchDna() {
+    Adv::startdnk = NewMonstrControl::startdnk;
+    Adv::nowdnk = NewMonstrControl::nowdnk;
+    Adv::startPlanet = NewMonstrControl::startPlanet;
+    Adv::localModerator = NewMonstrControl::localModerator;
 }
 
 void MatchExit::ReturnToLobby() {
@@ -54,11 +62,7 @@ void MatchExit::ReturnToLobby() {
         LeaveMatch();
         return;
     }
-    // The offer counts the DNA the networked creature earned in this match.
-    Adv::startdnk = NewMonstrControl::startdnk;
-    Adv::nowdnk = NewMonstrControl::nowdnk;
-    Adv::startPlanet = NewMonstrControl::startPlanet;
-    Adv::localModerator = NewMonstrControl::localModerator;
+    CountMatchDna();
     // The offer stands alone over the match.
     if (screens::Pause* pause = screens::Pause::pause.TryGet()) pause->PauseOff2();
     engine::Ref<MatchExit> self(*this);
@@ -68,11 +72,29 @@ void MatchExit::ReturnToLobby() {
     });
 }
 
-void MatchExit::LeaveMatch() {
+void MatchExit::ToEditor() {
+    if (!inMatch) return;
+    CountMatchDna();
+    if (screens::Pause* pause = screens::Pause::pause.TryGet()) pause->PauseOff2();
+    Bddg* way = navigation.TryGet();
+    if (!way) return;
+    // The video leaves the match as it starts; without one (little earned, or declined) the
+    // match is left here, as the editor starts loading.
+    way->ToRedFromMulti([self = engine::Ref<MatchExit>(*this)] {
+        NewMonstrControl::startdnk = Adv::startdnk;  // the same DNA is never offered twice
+        if (MatchExit* leaving = self.TryGet()) leaving->LeaveMatch(false);
+    });
+}
+
+void MatchExit::LeaveMatch(bool toLobby) {
     if (!inMatch) return;
     MatchGone();
     SavesManager::SaveNowCreature();
     if (screens::Pause* pause = screens::Pause::pause.TryGet()) pause->PauseOff2();
+    if (!toLobby) {
+        multiplayer::NetworkGameController::ForceDisconnect();
+        return;
+    }
     if (LobbyScreens* lobby = screens.TryGet()) {
         lobby->RefreshCreatures();  // the DNA and level won in the match show on its button
         lobby->BackToCreatures();
@@ -91,17 +113,22 @@ MatchExit& AddMatchExit(engine::World& world, const engine::Ref<engine::Camera>&
     setup.buttonX = kPauseButtonX;
     setup.buttonY = kPauseButtonY;
     setup.toLobby = engine::Callback<>(engine::Ref<MatchExit>(matchExit), &MatchExit::ReturnToLobby);
+    setup.toEditor = engine::Callback<>(engine::Ref<MatchExit>(matchExit), &MatchExit::ToEditor);
     screens::Pause& pause = BuildPauseMenu(world, setup);
-    if (engine::Object* menu = pause.menu.TryGet()) matchExit.lobbyButton = menu->Find("ToLobby");
+    if (engine::Object* menu = pause.menu.TryGet()) {
+        matchExit.lobbyButton = menu->Find("ToLobby");
+        matchExit.editorButton = menu->Find("ToEditor");
+    }
     matchExit.pauseButton = world.Find("PauseCanvas/PauseButton");
     matchExit.MatchGone();
 
     auto canvas = ScreenCanvas(world, "OfferCanvas").Order(kServiceWindowOrder);
     Adv& offer = AddMatchOffer(canvas);
     matchExit.offer = engine::Ref<Adv>(offer);
-    if (auto navigation = pause.GetObject().GetComponent<Bddg>()) {
-        navigation->adv = matchExit.offer;
+    if (auto way = pause.GetObject().GetComponent<Bddg>()) {
+        way->adv = matchExit.offer;
         Bddg::advS = matchExit.offer;
+        matchExit.navigation = way;
     }
     return matchExit;
 }

@@ -1,8 +1,9 @@
 #pragma once
-/// MatchExit: the way from a match back to the lobby, on the online scene. The pause ring's
-/// "Lobby" button (shown only in a match) opens the end-of-match offer (Adv) first; whether the
-/// player watches the video or declines, the match is left once: the creature is saved, its
-/// button in the creature list renewed, the pause menu closed and the lobby connected again.
+/// MatchExit: the ways out of a match, on the online scene. The pause ring's "Lobby" and
+/// "Editor" buttons (shown only in a match) open the end-of-match offer (Adv) first; whether the
+/// player watches the video or declines, the match is left once: the creature is saved, the
+/// pause menu closed, and then either the lobby is connected again (its creature button renewed)
+/// or the sessions are dropped and the editor loads, without a lobby session on the way.
 /// Main thread only.
 
 #include "engine/render/camera.h"
@@ -12,7 +13,8 @@
 
 namespace vantrel {
 class Adv;
-}
+class Bddg;
+}  // namespace vantrel
 
 namespace vantrel::content {
 
@@ -23,8 +25,10 @@ public:
     // ---- Set in the scene
     engine::Ref<LobbyScreens> screens;
     engine::Ref<Adv> offer;
-    /// The pause ring's "Lobby" button.
-    engine::Ref<engine::Object> lobbyButton;
+    /// The pause ring's navigation, which opens the offer on the way to the editor.
+    engine::Ref<Bddg> navigation;
+    /// The pause ring's "Lobby" and "Editor" buttons.
+    engine::Ref<engine::Object> lobbyButton, editorButton;
     /// The corner button that opens the pause ring: shown only in a match, as the lobby's own
     /// screens fill that corner and have their Back button.
     engine::Ref<engine::Object> pauseButton;
@@ -39,11 +43,16 @@ public:
     bool InMatch() const { return inMatch; }
     /// The ring's "Lobby" button: the offer, then back to the lobby.
     void ReturnToLobby();
-    /// Back to the lobby now, once a match (a second call does nothing).
-    void LeaveMatch();
+    /// The ring's "Editor" button: the offer, then the match is left for the editor.
+    void ToEditor();
+    /// Leaves the match now, once a match (a second call does nothing): back to the lobby, or,
+    /// with `toLobby` false, out of every session (the editor is loading).
+    void LeaveMatch(bool toLobby = true);
 
 private:
     void ShowLobbyButton(bool shown);
+    /// The offer counts the DNA the networked creature earned in this match.
+    static void CountMatchDna();
     bool inMatch = false;
 };
 

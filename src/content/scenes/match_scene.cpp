@@ -31,6 +31,8 @@
 #include "multiplayer/match/new_monstr_control.h"
 #include "multiplayer/match/rating.h"
 #include "multiplayer/match/rating_view_case.h"
+#include "ui/hud/forces_view.h"
+#include "ui/hud/ping_viewer.h"
 #include "world/camera/game_camera.h"
 
 namespace vantrel::content {
@@ -43,6 +45,8 @@ using MyFramework::Network::SendFunctionType;
 constexpr const char* kHudName = "MatchHud";
 constexpr float kFactorButton = 52.0f;
 constexpr std::array<int, 4> kFactors{1, 2, 4, 8};
+constexpr float kBoostersButtonWidth = 320.0f;
+constexpr float kBoostersButtonHeight = 48.0f;
 
 /// One factor button of the selector: asks the server for its factor.
 class FactorButton : public engine::Component {
@@ -103,6 +107,49 @@ engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::strin
     return *marker.Object().GetComponent<engine::ui::RectTransform>();
 }
 
+/// The button beside the factor selector that hides it (it slides off to the left and the
+/// button takes its place) and brings it back. The selector starts shown.
+void AddBoostersButton(engine::Object& hud, engine::ui::RectTransform& selector) {
+    const glm::vec2 shown = selector.anchoredPosition;
+    const float width = selector.sizeDelta.x;
+    auto marker = [&](const char* name, glm::vec2 at) -> engine::ui::RectTransform& {
+        return Widget(hud, name).Size(1.0f, 1.0f).Anchor({0.0f, 0.0f}).Pivot({0.0f, 0.0f}).At(at.x, at.y).Rect();
+    };
+    engine::ui::RectTransform& on = marker("BoostersShown", shown);
+    engine::ui::RectTransform& off = marker("BoostersHidden", {-width - theme::kSpacing, shown.y});
+    auto button = IconButton(hud, "back", MyFramework::LocalizedText(ForcesView::kHideKey), "BoostersButton")
+                      .Size(kBoostersButtonWidth, kBoostersButtonHeight)
+                      .Anchor({0.0f, 0.0f})
+                      .Pivot({0.0f, 0.0f})
+                      .At(0.0f, shown.y);
+    engine::Object& object = button;
+    auto& view = object.AddComponent<ForcesView>();
+    view.tr = engine::Ref<engine::ui::RectTransform>(&selector);
+    view.trOn = engine::Ref<engine::ui::RectTransform>(&on);
+    view.trOff = engine::Ref<engine::ui::RectTransform>(&off);
+    view.scaleObject = view.tr;
+    view.t = button.Text();
+    if (engine::Ref<engine::Object> icon = object.Find("Icon")) view.arrow = icon->GetComponent<engine::ui::Image>();
+    view.xOn = shown.x + width + theme::kSpacing;
+    view.xOff = shown.x;
+    view.Show(false);
+    button.OnPress(view, &ForcesView::Chat);
+}
+
+/// The session's round trip, small in the bottom right corner under the ability buttons.
+void AddPingLine(engine::Object& hud) {
+    auto line = Label(hud, "", "Ping")
+                    .Style(theme::kCaption)
+                    .Align(engine::TextAlignment::Right)
+                    .NoWrap()
+                    .Size(200.0f, 24.0f)
+                    .Anchor({1.0f, 0.0f})
+                    .Pivot({1.0f, 0.0f})
+                    .At(-theme::kSpacing, 2.0f);
+    auto& viewer = line.Object().AddComponent<PingViewer>();
+    viewer.ping = engine::Ref<engine::ui::Text>(&line.Text());
+}
+
 }  // namespace
 
 engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::Object& water) {
@@ -145,6 +192,8 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::O
                                        resistButtons);
     gamer.d1 = damageButtons[0], gamer.d2 = damageButtons[1], gamer.d4 = damageButtons[2], gamer.d8 = damageButtons[3];
     gamer.r1 = resistButtons[0], gamer.r2 = resistButtons[1], gamer.r4 = resistButtons[2], gamer.r8 = resistButtons[3];
+    AddBoostersButton(hud, selector.Rect());
+    AddPingLine(hud);
 
     // Team or solo play, under the status panel.
     auto mode = Widget(hud, "PlayMode").Size(48.0f, 48.0f).Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At(theme::kSpacing, -120.0f);

@@ -253,6 +253,7 @@ screens::Pause& BuildPauseMenu(engine::World& world, const PauseMenuSetup& setup
     if (setup.planet)
         entries.push_back(
             {"ToEditor", "edit", "Редактор", engine::Callback<>(engine::Ref<Bddg>(navigation), &Bddg::ToRedFromGame)});
+    if (setup.multi && !setup.toEditor.Empty()) entries.push_back({"ToEditor", "edit", "Редактор", setup.toEditor});
     if (setup.multi && !setup.toLobby.Empty()) entries.push_back({"ToLobby", "back", "Лобби", setup.toLobby});
     else if (!setup.universe)
         entries.push_back({"ToUniverse", "globe", "Вселенная", engine::Callback<>(engine::Ref<Pause>(pause), &Pause::Uny)});

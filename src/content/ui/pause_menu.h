@@ -33,6 +33,8 @@ struct PauseMenuSetup {
     /// set, is the ring's way back from a match in the universe's place.
     bool multi = false;
     engine::Callback<> toLobby;
+    /// The online scene: the ring's way from a match to the editor, when set.
+    engine::Callback<> toEditor;
     /// The scene steers as the saved control scheme says (the welcome pond keeps its own).
     bool applyControl = true;
     /// Sort order of the menu's canvas (under the message boxes).

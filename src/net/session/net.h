@@ -198,6 +198,8 @@ protected:
 public:
     /// The table build: gives each template its index and its class's call table. Run by the start.
     void ConfigNetworkObjects();
+    /// The session's transport while the session is open; null before and after.
+    const ReliableUdpClient_OLD* Transport() const { return reliableUdpClient.get(); }
 
 protected:
     /// Runs `action` now on the main thread, else hands it to the main thread.

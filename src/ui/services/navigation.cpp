@@ -155,9 +155,12 @@ void Bddg::ToRed() {
     Scenes::LoadSceneAsync(Scene::Redactor, true);
 }
 
-void Bddg::ToRedFromMulti() {
+void Bddg::ToRedFromMulti() { ToRedFromMulti({}); }
+
+void Bddg::ToRedFromMulti(std::function<void()> leaving) {
     MyFramework::GameConstants::PlayPressButtonSound();
-    auto toEditor = [] {
+    auto toEditor = [leaving = std::move(leaving)] {
+        if (leaving) leaving();
         SavesManager::UpdateTimePlanet(SavesManager::GetPlanet());
         SetTimeScale(1.0);
         Scenes::LoadSceneAsync(Scene::Redactor, true);

@@ -85,8 +85,10 @@ public:
     void ToRedFromGame();
     void ToRed();
     void ToRed2() { ToRed(); }
-    /// To the editor from a match: the offer first.
+    /// To the editor from a match: the offer first. `leaving` runs once the offer is over, just
+    /// before the editor starts loading (the match screen leaves its sessions there).
     void ToRedFromMulti();
+    void ToRedFromMulti(std::function<void()> leaving);
     void ToMainMenu01();
     void ToMainMenu();
     void ToUnivers();
