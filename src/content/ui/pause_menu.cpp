@@ -14,6 +14,7 @@
 #include "ui/settings/settings_button.h"
 #include "world/camera/game_camera.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,17 @@ constexpr float kStillBlur = 6.0f;
 /// lower left, upper left.
 constexpr glm::vec2 kRingPlaces[] = {{0.0f, 190.0f},  {300.0f, 95.0f},   {300.0f, -85.0f},
                                      {0.0f, -180.0f}, {-300.0f, -85.0f}, {-300.0f, 95.0f}};
+/// Five buttons leave the bottom free, so the ring stays even from side to side.
+constexpr glm::vec2 kFivePlaces[] = {{0.0f, 190.0f}, {300.0f, 95.0f}, {300.0f, -85.0f}, {-300.0f, -85.0f}, {-300.0f, 95.0f}};
+/// Four stand at the top, the right, the bottom and the left of the middle.
+constexpr glm::vec2 kFourPlaces[] = {{0.0f, 190.0f}, {300.0f, 5.0f}, {0.0f, -180.0f}, {-300.0f, 5.0f}};
+
+/// The places for a ring of `count` buttons, balanced round the middle.
+std::span<const glm::vec2> RingPlaces(std::size_t count) {
+    if (count == std::size(kFourPlaces)) return kFourPlaces;
+    if (count == std::size(kFivePlaces)) return kFivePlaces;
+    return kRingPlaces;
+}
 
 struct RingEntry {
     const char* name;
@@ -59,11 +71,12 @@ void AddRing(engine::Object& menu, const std::vector<RingEntry>& entries) {
         .Align(engine::TextAlignment::Centre)
         .Valign(engine::ui::VerticalAlignment::Middle)
         .Fill(theme::kSpacing);
-    for (std::size_t i = 0; i < entries.size() && i < std::size(kRingPlaces); ++i) {
+    const std::span<const glm::vec2> places = RingPlaces(entries.size());
+    for (std::size_t i = 0; i < entries.size() && i < places.size(); ++i) {
         const RingEntry& entry = entries[i];
         auto button = IconButton(menu, entry.icon, LocalizedText(entry.key), entry.name)
                           .Size(kRingButtonWidth, theme::kControlHeight)
-                          .At(kRingPlaces[i].x, kRingPlaces[i].y)
+                          .At(places[i].x, places[i].y)
                           .OnPress(entry.press);
         if (entry.danger) button.Colour(theme::kDanger);
         if (entry.cancel) button.Cancel();
