@@ -63,6 +63,7 @@ protected:
     void Settle() { rings.Settle(); }
     bool Until(const std::function<bool()>& done, double seconds = 6.0) { return player.Until(done, seconds); }
     bool Shown(std::string_view name) { return OnScreen(name).has_value(); }
+    void ExpectCaptionsInside() { rings.ExpectCaptionsInsideTheirCells(); }
 
     Player player;
     MenuRings rings{player};
@@ -327,6 +328,7 @@ protected:
 
 TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     for (const char* name : {"Play", "Settings", "About", "Out"}) EXPECT_TRUE(Shown(name)) << name;
+    ExpectCaptionsInside();
     player.Screenshot("menu-start-" + Size());
     auto at = OnScreen("Settings");
     ASSERT_TRUE(at);
@@ -349,11 +351,13 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
         ASSERT_TRUE(TapBubble(ring));
         Settle();
         for (const char* member : members) EXPECT_TRUE(Shown(member)) << member << " of " << ring;
+        ExpectCaptionsInside();
         player.Screenshot(std::string("menu-") + ring + "-ring-" + Size());
         if (std::string_view(ring) == "Settings") {
             ASSERT_TRUE(TapBubble("Keys"));
             Settle();
             for (const char* key : {"KeyY", "KeyX", "KeyA", "KeyB", "KeyPause", "BackKeys"}) EXPECT_TRUE(Shown(key)) << key;
+            ExpectCaptionsInside();
             player.Screenshot("menu-keys-ring-" + Size());
             player.PressKey(SDLK_ESCAPE);
             Settle();
@@ -361,6 +365,7 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
             Settle();
             for (const char* level : {"GraphicsLow", "GraphicsMedium", "GraphicsHigh", "GraphicsBest", "Battery"})
                 EXPECT_TRUE(Shown(level)) << level;
+            ExpectCaptionsInside();
             player.Screenshot("menu-graphics-ring-" + Size());
             player.PressKey(SDLK_ESCAPE);
             Settle();
@@ -369,6 +374,7 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
             ASSERT_TRUE(TapBubble("Difficulty"));
             Settle();
             for (const char* level : {"Easiest", "Easy", "Medium", "Hard", "Hardest"}) EXPECT_TRUE(Shown(level)) << level;
+            ExpectCaptionsInside();
             player.Screenshot("menu-difficulty-ring-" + Size());
             player.PressKey(SDLK_ESCAPE);
             Settle();

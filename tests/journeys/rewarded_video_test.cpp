@@ -131,10 +131,12 @@ TEST_F(RewardedVideoJourney, ClosedEarlyTheErrorActionRunsAndNoReward) {
     EXPECT_EQ(errors, 1);
 }
 
-TEST_F(RewardedVideoJourney, ThePanelAtTheOtherScreenSizesAndInGerman) {
-    player.SetLanguage("de");
-    for (ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{2340, 1080}}) {
-        player.Resize(size);
+TEST_F(RewardedVideoJourney, ThePanelInEveryLanguageAndAtEveryScreenSize) {
+    for (const Look& look : kEveryLook) {
+        const std::string tag = std::string(look.language) + "-" + Tag(look.size);
+        SCOPED_TRACE(tag);
+        player.SetLanguage(look.language);
+        player.Resize(look.size);
         Request();
         Watch(500);
         // The countdown and the hint fit their places.
@@ -146,11 +148,12 @@ TEST_F(RewardedVideoJourney, ThePanelAtTheOtherScreenSizesAndInGerman) {
                 << text->GetText();
             EXPECT_EQ(text->MissingGlyphs(), 0);
         }
-        player.Screenshot("rewarded-video-de-" + std::to_string(size.width) + "x" + std::to_string(size.height));
+        ExpectTextsFit(player, "RewardedVideo", Texts::Shown);
+        player.Screenshot("rewarded-video-" + tag);
         ASSERT_TRUE(player.Tap("RewardedVideo/Top/Close"));
         ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("RewardedVideo") == 0 && !MyFramework::AdsPause::Active(); }));
     }
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(errors, int(std::size(kEveryLook)));
 }
 
 }  // namespace

@@ -205,11 +205,13 @@ TEST_P(PauseLanguages, TheRingAndTheSettingsPanelFitTheScreen) {
     player.Seconds(0.6);  // the frames-a-second line takes its first samples
     for (const char* button : {"Resume", "ToEditor", "ToUniverse", "ToMainMenu", "Quit", "PauseSettingsButton"})
         EXPECT_TRUE(player.VisiblePoint(button)) << button;
+    ExpectTextsFit(player, "PauseCanvas", Texts::Shown);
     player.Screenshot("pause-" + Size());
     ASSERT_TRUE(player.Tap("PauseSettingsButton"));
     player.Frames(2);
     for (const char* option : {"GraphicsRow-0", "BatteryRow-1", "DifficultyRow-4", "ControlRow-1", "SettingsBack"})
         EXPECT_TRUE(player.VisiblePoint(option)) << option;
+    ExpectTextsFit(player, "PauseCanvas", Texts::Shown);
     player.Screenshot("pause-settings-" + Size());
 }
 

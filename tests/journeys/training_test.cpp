@@ -17,6 +17,7 @@
 #include "journeys/player.h"
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/settings_record.h"
+#include "ui/screens/pause.h"
 #include "ui/screens/tips.h"
 
 #include <set>
@@ -86,6 +87,11 @@ TEST_P(TrainingJourney, TheChooserThenEverySlideOnceAndTheButtonReplaysThem) {
     // The chooser stands over the first slide until the player chooses.
     ASSERT_NE(player.Find(vantrel::content::kControlTypeName), nullptr);
     player.Screenshot("training-chooser-" + name);
+    // Escape pauses nothing under the chooser: it has no way back, the player chooses first.
+    player.PressKey(SDLK_ESCAPE);
+    player.Frames(2);
+    ASSERT_TRUE(vantrel::screens::Pause::pause.TryGet());
+    EXPECT_FALSE(vantrel::screens::Pause::pause->open) << "the pause ring opened behind the chooser";
     ASSERT_TRUE(player.Tap("Alternative"));
     player.Frames(2);
     EXPECT_FALSE(MyFramework::ControlSettings::JoyContrl) << "tapping steers";

@@ -199,7 +199,7 @@ engine::Object& AddBubble(engine::World& world, engine::Object& parent, const Bu
     auto& menuObject = bubble.AddComponent<MainMenuObject>();
     menuObject.text1 = spec.caption;
     menuObject.startObject = spec.start;
-    menuObject.captionWidth = 0.72f * spec.size;  // inside the coloured cell, with a margin
+    menuObject.captionWidth = 0.66f * spec.size;  // inside the coloured disc (0.74), with a margin
     if (spec.keySlot >= 0) {
         menuObject.setBoardKey = true;
         menuObject.keyIndex = spec.keySlot;

@@ -3,6 +3,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/widget_builders.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "framework/core/layer_masks.h"
 #include "framework/text/localization.h"
@@ -13,6 +14,7 @@
 #include "ui/settings/settings_button.h"
 #include "world/camera/game_camera.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,17 @@ constexpr float kStillBlur = 6.0f;
 /// lower left, upper left.
 constexpr glm::vec2 kRingPlaces[] = {{0.0f, 190.0f},  {300.0f, 95.0f},   {300.0f, -85.0f},
                                      {0.0f, -180.0f}, {-300.0f, -85.0f}, {-300.0f, 95.0f}};
+/// Five buttons leave the bottom free, so the ring stays even from side to side.
+constexpr glm::vec2 kFivePlaces[] = {{0.0f, 190.0f}, {300.0f, 95.0f}, {300.0f, -85.0f}, {-300.0f, -85.0f}, {-300.0f, 95.0f}};
+/// Four stand at the top, the right, the bottom and the left of the middle.
+constexpr glm::vec2 kFourPlaces[] = {{0.0f, 190.0f}, {300.0f, 5.0f}, {0.0f, -180.0f}, {-300.0f, 5.0f}};
+
+/// The places for a ring of `count` buttons, balanced round the middle.
+std::span<const glm::vec2> RingPlaces(std::size_t count) {
+    if (count == std::size(kFourPlaces)) return kFourPlaces;
+    if (count == std::size(kFivePlaces)) return kFivePlaces;
+    return kRingPlaces;
+}
 
 struct RingEntry {
     const char* name;
@@ -58,11 +71,12 @@ void AddRing(engine::Object& menu, const std::vector<RingEntry>& entries) {
         .Align(engine::TextAlignment::Centre)
         .Valign(engine::ui::VerticalAlignment::Middle)
         .Fill(theme::kSpacing);
-    for (std::size_t i = 0; i < entries.size() && i < std::size(kRingPlaces); ++i) {
+    const std::span<const glm::vec2> places = RingPlaces(entries.size());
+    for (std::size_t i = 0; i < entries.size() && i < places.size(); ++i) {
         const RingEntry& entry = entries[i];
         auto button = IconButton(menu, entry.icon, LocalizedText(entry.key), entry.name)
                           .Size(kRingButtonWidth, theme::kControlHeight)
-                          .At(kRingPlaces[i].x, kRingPlaces[i].y)
+                          .At(places[i].x, places[i].y)
                           .OnPress(entry.press);
         if (entry.danger) button.Colour(theme::kDanger);
         if (entry.cancel) button.Cancel();
@@ -87,15 +101,26 @@ engine::Object& AddRow(engine::Object& panel, const char* name, const char* key,
     return line.Object();
 }
 
+/// How many lines an option's caption may take: one, or two in a row of many narrow options
+/// (the longest languages say "very hard" in two words that share no line in a fifth of the row).
+enum class OptionLines { One, Two };
+
+/// A two-line option is as tall as the row allows, its caption kept clear of the check under it.
+constexpr float kTwoLineOptionHeight = kRowHeight - kOptionGap;
+constexpr float kCaptionTopInset = 4.0f;
+constexpr float kCaptionBottomInset = 14.0f;
+
 /// The option buttons of one setting in a row: each stores its value and shows a check while it
 /// is the one in force.
-void AddOptions(engine::Object& row, SettinsGex::OPTION option, std::initializer_list<const char*> keys) {
+void AddOptions(engine::Object& row, SettinsGex::OPTION option, std::initializer_list<const char*> keys,
+                OptionLines lines = OptionLines::One) {
     const float room = kSettingsWidth - 4.0f * theme::kSpacing - kLabelWidth;
     const float width = (room - kOptionGap * float(keys.size() - 1)) / float(keys.size());
+    const float height = lines == OptionLines::Two ? kTwoLineOptionHeight : theme::kControlHeight;
     int value = 0;
     for (const char* key : keys) {
         auto button = TextButton(row, LocalizedText(key), row.Name() + "-" + std::to_string(value))
-                          .Size(width, theme::kControlHeight)
+                          .Size(width, height)
                           .Anchor({0.0f, 0.5f})
                           .Pivot({0.0f, 0.5f})
                           .At(kLabelWidth + float(value) * (width + kOptionGap), 0.0f)
@@ -103,6 +128,11 @@ void AddOptions(engine::Object& row, SettinsGex::OPTION option, std::initializer
         if (auto text = button.Text()) {
             text->colour = theme::kText;
             text->fontSize = theme::kCaption;
+            if (lines == OptionLines::Two) {
+                text->wrap = true;
+                text->GetObject().GetComponent<engine::ui::RectTransform>()->SetOffsets(
+                    {theme::kSpacing * 0.5f, kCaptionBottomInset}, {-theme::kSpacing * 0.5f, -kCaptionTopInset});
+            }
         }
         auto mark = Panel(button, "Chosen")
                         .Colour(theme::kAccent)
@@ -155,7 +185,7 @@ engine::Object& AddSettingsPanel(engine::Object& menu, SettingsApplier& applier,
                {"Низкая", "Средняя", "Высокая", "Максимальная"});
     AddOptions(AddRow(panel, "BatteryRow", "Энергосбережение", 2), SettinsGex::OPTION::BATTERY, {"Выкл.", "Вкл."});
     AddOptions(AddRow(panel, "DifficultyRow", "Сложность", 3), SettinsGex::OPTION::HARD,
-               {"Очень легко", "Легко", "Нормально", "Сложно", "Очень сложно"});
+               {"Очень легко", "Легко", "Нормально", "Сложно", "Очень сложно"}, OptionLines::Two);
     AddOptions(AddRow(panel, "ControlRow", "Управление", 4), SettinsGex::OPTION::CONTROL, {"Джойстик", "Касание"});
     IconButton(panel, "back", LocalizedText("Назад"), "SettingsBack")
         .Size(theme::kButtonWidth, theme::kControlHeight)

@@ -28,4 +28,15 @@ void ChangeControl::Choose(bool alternative) {
 
 void ChangeControl::Hide() { GetWorld().Destroy(GetObject()); }
 
+bool ChangeControl::Open() {
+    const ChangeControl* chooser = shown.TryGet();
+    return chooser && !chooser->GetObject().BeingDestroyed() && chooser->GetObject().ActiveInHierarchy();
+}
+
+void ChangeControl::OnEnable() { shown = engine::Ref<ChangeControl>(*this); }
+
+void ChangeControl::OnDisable() {
+    if (shown.TryGet() == this) shown.Reset();
+}
+
 }  // namespace MyFramework

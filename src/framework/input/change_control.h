@@ -26,7 +26,16 @@ public:
     /// Removes the panel.
     void Hide();
 
+    /// Whether a chooser is on the screen: the game's pause waits while the player chooses.
+    static bool Open();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// The chooser on the screen, if any.
+    static inline engine::Ref<ChangeControl> shown;
+
     void Choose(bool alternative);
 };
 

@@ -170,10 +170,12 @@ void MainMenuObject::FitCaption(engine::ui::WorldText& shown) {
     const float width = shown.Size().x;
     // Its lines are centred on the longest one.
     shown.wrapWidth = width * 1.01f;
-    // A long word (German has many) shrinks to fit the bubble rather than spill over it.
+    // A long word (German has many) shrinks to fit the round cell rather than spill over its
+    // edge: the corners of the caption's box stay inside the circle.
     engine::Transform& transform = shown.GetObject().transform;
-    const float drawn = width * transform.LocalScale().x;
-    if (drawn > captionWidth) transform.SetLocalScale(transform.LocalScale() * (captionWidth / drawn));
+    const glm::vec2 drawn = shown.Size() * glm::vec2(transform.LocalScale());
+    const float diagonal = glm::length(drawn);
+    if (diagonal > captionWidth) transform.SetLocalScale(transform.LocalScale() * (captionWidth / diagonal));
 }
 
 void MainMenuObject::OnStart() {

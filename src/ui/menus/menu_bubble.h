@@ -55,7 +55,8 @@ public:
     /// How hard the body follows the finger.
     float k = 4.0f;
     engine::Ref<engine::ui::WorldText> caption;
-    /// The widest a caption may be (world units at the bubble's scale 1); longer words shrink.
+    /// The diameter of the round room the caption has (world units at the bubble's scale 1): a
+    /// caption whose box would reach past that circle shrinks until its corners are inside.
     float captionWidth = 3.0f;
 
     // ---- Worked out

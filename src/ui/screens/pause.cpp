@@ -11,6 +11,7 @@
 #include "framework/core/layer_masks.h"
 #include "framework/core/my_screen.h"
 #include "framework/core/platform_random.h"
+#include "framework/input/change_control.h"
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
@@ -67,8 +68,8 @@ void Pause::OnFrame() {
     if (!PauseKeyPressed()) return;
     if (MyFramework::Joy::GetAnyKeyInProcess) return;  // a key is being bound
     // One Escape does one thing: a box or a panel that took it keeps it, and an open box
-    // answers its own keys.
-    if (engine::ui::KeyboardFocus::EscapeTaken() || MyFramework::ScreenMessage::obj) return;
+    // answers its own keys. The controls chooser has no way back: the player chooses first.
+    if (engine::ui::KeyboardFocus::EscapeTaken() || MyFramework::ScreenMessage::obj || MyFramework::ChangeControl::Open()) return;
     const std::uint64_t frame = GetWorld().Time().FrameCount();
     if (frame == keyFrame) return;
     keyFrame = frame;
