@@ -326,6 +326,20 @@ protected:
     }
 };
 
+/// The tooltip's caption stands clear of its plate's edge: inside the plate's drawn box (0.95 of
+/// its sprite) with a tenth of that to spare.
+void ExpectTooltipInsideItsPlate(Player& player) {
+    engine::Object* tooltip = player.Find("Podskazka");
+    ASSERT_TRUE(tooltip);
+    auto plate = tooltip->GetComponent<engine::SpriteRenderer>();
+    auto caption = tooltip->GetComponentInChildren<engine::ui::WorldText>();
+    ASSERT_TRUE(plate && caption);
+    const glm::vec2 text = caption->Size();
+    const glm::vec2 room = plate->sprite.size * 0.95f * 0.9f;
+    EXPECT_LE(text.x, room.x) << caption->GetText();
+    EXPECT_LE(text.y, room.y) << caption->GetText();
+}
+
 TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     for (const char* name : {"Play", "Settings", "About", "Out"}) EXPECT_TRUE(Shown(name)) << name;
     ExpectCaptionsInside();
@@ -335,8 +349,23 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     player.PointerMove(*at, false);
     player.PointerDown(*at, false);
     player.Seconds(0.4);
+    ExpectTooltipInsideItsPlate(player);
     player.Screenshot("menu-tooltip-" + Size());
     player.PointerUp(*at, false);  // a tap after all: the settings ring opens
+    player.Frames(1);
+    Settle();
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    // The longest caption of the first ring, three lines in German.
+    player.Seconds(1.0);
+    at = OnScreen("About");
+    ASSERT_TRUE(at);
+    player.PointerMove(*at, false);
+    player.PointerDown(*at, false);
+    player.Seconds(0.4);
+    ExpectTooltipInsideItsPlate(player);
+    player.Screenshot("menu-tooltip-about-" + Size());
+    player.PointerUp(*at, false);
     player.Frames(1);
     Settle();
     player.PressKey(SDLK_ESCAPE);

@@ -360,7 +360,7 @@ void AddTooltip(engine::World& world) {
     tooltip.SetActive(false);
     tooltip.transform.SetLocalPosition({0.0f, 0.0f, -2.0f});
     auto& plate = tooltip.AddComponent<engine::SpriteRenderer>();
-    plate.sprite = TooltipPlate({5.6f, 3.0f});
+    plate.sprite = TooltipPlate(menus::MainMenuPodskazka::kPlateSize);
     InFront(plate);
     plate.colour = {1.0f, 1.0f, 1.0f, 0.0f};
     engine::Object& label = world.CreateObject("Text", &tooltip);

@@ -7,6 +7,7 @@
 #include "framework/input/input_manager.h"
 #include "ui/menus/bubble_visuals.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -50,7 +51,15 @@ void MainMenuPodskazka::ViewText(const std::string& str0, engine::Object& bubble
     tooltip->transform.SetLocalScale(glm::vec3(size));
     alfa = 1.0f;
     str = OneWordALine(str0);
-    if (engine::ui::WorldText* shown = text.TryGet()) shown->SetText(str);
+    if (engine::ui::WorldText* shown = text.TryGet()) {
+        shown->wrapWidth = 0.0f;
+        shown->SetText(str);
+        // The lines centred on the longest one, and the plate round them all.
+        const glm::vec2 size = shown->Size();
+        shown->wrapWidth = size.x * 1.01f;
+        if (auto plate = tooltip->GetComponent<engine::SpriteRenderer>())
+            plate->sprite.size = glm::max(kPlateSize, size + kPlatePadding);
+    }
     time = float(tooltip->GetWorld().Time().Time());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/world_text.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <string>
@@ -21,6 +22,10 @@ public:
     static constexpr float kShownSeconds = 5.0f;
     static constexpr float kFadeInRate = 6.0f;
     static constexpr float kFadeOutRate = 1.5f;
+    /// The backing plate's smallest size (world units at the tooltip's scale 1), and the room it
+    /// leaves round a caption that needs more.
+    static constexpr glm::vec2 kPlateSize{5.6f, 3.0f};
+    static constexpr glm::vec2 kPlatePadding{1.4f, 0.9f};
 
     // ---- Set in the scene
     engine::Ref<engine::ui::WorldText> textMesh;
