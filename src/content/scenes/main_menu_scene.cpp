@@ -75,6 +75,9 @@ constexpr int kStillLayer = MyFramework::LayerMasks::kWater;
 constexpr int kBlurLayer = 7;
 /// The water is shaded every this many frames (ten times a second at the menu's thirty).
 constexpr float kWaterHoldFrames = 3.0f;
+/// ... and at this share of the screen's width and height. Its caustic pattern is magnified more
+/// than twice on screen, so the stretched shading looks the same, for a quarter of the pixels.
+constexpr float kWaterResolution = 0.5f;
 
 /// A hexagon with rounded corners, flat sides left and right, `radius` to the corners.
 DistanceField RoundedHexagon(float radius, float rounding) {
@@ -345,13 +348,16 @@ void AddBlurredStill(engine::World& world, engine::Object& camera, menus::MenuPa
 }
 
 /// The menu's water on the still's layer, so that the still shows it blurred. It drifts so
-/// slowly that it is shaded only every few frames and copied in between.
+/// slowly that it is shaded only every few frames, at half size, and stretched over the view in
+/// between.
 void DrawWaterInStill(engine::Object& water, menus::MenuPanels& panels) {
     water.SetLayer(kStillLayer);
     auto renderer = water.GetComponent<engine::BackdropRenderer>();
     if (!renderer) return;
     panels.behindStill = renderer;
-    if (renderer->material) renderer->material->SetFloat(engine::kHoldFramesProperty, kWaterHoldFrames);
+    if (!renderer->material) return;
+    renderer->material->SetFloat(engine::kHoldFramesProperty, kWaterHoldFrames);
+    renderer->material->resolution = kWaterResolution;
 }
 
 /// The tooltip: the held bubble's caption again, larger, beside it.

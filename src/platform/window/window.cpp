@@ -3,6 +3,8 @@
 #include "platform/log/log_sink.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstring>
 
@@ -31,6 +33,20 @@ void SkipUnreachableWayland() {
     const bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (asked || SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+}
+
+/// The size of the window's X window, which is what GL draws on; false when the window is not
+/// an X window (offscreen, Wayland, another system).
+bool ReadXWindowSize(SDL_Window* window, int& width, int& height) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return false;
+    if (attributes.width <= 0 || attributes.height <= 0) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
 }
 
 }  // namespace
@@ -68,6 +84,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(result->window, result->context);
+    SDL_AddEventWatch(&Window::OnEvent, result.get());
     if (!result->offscreen) SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     if (settings.fullscreen) result->SetFullscreen(true);
     contextCurrent = true;
@@ -77,6 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 }
 
 Window::~Window() {
+    if (window) SDL_DelEventWatch(&Window::OnEvent, this);
     if (context) {
         SDL_GL_DeleteContext(context);
         contextCurrent = false;
@@ -87,6 +105,7 @@ Window::~Window() {
 
 bool Window::Minimised() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 bool Window::SetFullscreen(bool on) {
+    sizeStale = true;
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         LogWarning("window", std::string("cannot change full screen (") + SDL_GetError() + ")");
         return false;
@@ -94,18 +113,40 @@ bool Window::SetFullscreen(bool on) {
     return true;
 }
 
+int Window::OnEvent(void* self, SDL_Event* event) {
+    auto* owner = static_cast<Window*>(self);
+    if (event->type == SDL_WINDOWEVENT && SDL_GetWindowFromID(event->window.windowID) == owner->window &&
+        (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED ||
+         event->window.event == SDL_WINDOWEVENT_MAXIMIZED || event->window.event == SDL_WINDOWEVENT_RESTORED ||
+         event->window.event == SDL_WINDOWEVENT_SHOWN))
+        owner->sizeStale = true;
+    return 1;
+}
+
+void Window::ReadSize() const {
+    if (!sizeStale) return;
+    sizeStale = false;
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+    // SDL takes the size it asked for; the X server holds the one the window got. X windows have
+    // no scale between points and pixels.
+    int width = 0, height = 0;
+    if (ReadXWindowSize(window, width, height) && (width != pointWidth || height != pointHeight)) {
+        pixelWidth = pointWidth = width;
+        pixelHeight = pointHeight = height;
+    }
+}
+
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 int Window::PointWidth() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return width;
+    ReadSize();
+    return pointWidth;
 }
 
 int Window::PointHeight() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return height;
+    ReadSize();
+    return pointHeight;
 }
 
 int Window::RefreshRate() const {
@@ -115,15 +156,13 @@ int Window::RefreshRate() const {
 }
 
 int Window::Width() const {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    return width;
+    ReadSize();
+    return pixelWidth;
 }
 
 int Window::Height() const {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    return height;
+    ReadSize();
+    return pixelHeight;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }

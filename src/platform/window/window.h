@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -33,7 +34,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Size of the drawable surface in pixels.
+    /// Size of the drawable surface in pixels: the size the window really has. (Under X with no
+    /// window manager a window keeps its size when it goes full screen, though SDL then reports
+    /// the desktop's.)
     int Width() const;
     int Height() const;
 
@@ -45,7 +48,8 @@ public:
     /// Full screen at the desktop's size, or back to a window; false when the system refused.
     bool SetFullscreen(bool on);
     bool IsFullscreen() const;
-    /// The window's size in screen points (not drawable pixels), for remembering it.
+    /// The window's size in screen points (not drawable pixels), for remembering it and for
+    /// reading the pointer against.
     int PointWidth() const;
     int PointHeight() const;
 
@@ -59,8 +63,14 @@ public:
 
 private:
     Window() = default;
+    /// Reads the sizes again if a size event or a switch came since they were last read.
+    void ReadSize() const;
+    static int OnEvent(void* self, SDL_Event* event);
 
     SDL_Window* window = nullptr;
+    mutable bool sizeStale = true;
+    mutable int pixelWidth = 0, pixelHeight = 0;
+    mutable int pointWidth = 0, pointHeight = 0;
     void* context = nullptr;
     bool offscreen = false;
 };
