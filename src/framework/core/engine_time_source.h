@@ -1,5 +1,5 @@
 #pragma once
-/// The framework clock's source when the engine runs: the engine's one clock for counters and
+/// The framework clock's source when the engine runs (made on the main thread): the engine's one clock for counters and
 /// time-outs, its frame time for the scaled game time, the system's wall clock for dates.
 ///
 /// The thread "MyTime" reads the monotonic time too, but never touches the engine's objects: with
@@ -18,7 +18,10 @@ namespace MyFramework {
 class EngineTimeSource final : public TimeSource {
 public:
     EngineTimeSource(engine::Clock& clock, const engine::FrameTime& frameTime)
-        : clock_(clock), frameTime_(frameTime), steady_(dynamic_cast<engine::SteadyClock*>(&clock) != nullptr) {}
+        : clock_(clock),
+          frameTime_(frameTime),
+          steady_(dynamic_cast<engine::SteadyClock*>(&clock) != nullptr),
+          lastReading_(clock.Now()) {}
 
     std::chrono::nanoseconds Monotonic() const override;
     std::chrono::system_clock::time_point WallClock() const override { return std::chrono::system_clock::now(); }

@@ -9,6 +9,8 @@
 #include "framework/core/my_screen.h"
 #include "framework/core/my_time.h"
 
+#include <memory>
+
 namespace MyFramework {
 namespace {
 
@@ -28,10 +30,21 @@ void RunService(const std::function<void()>& service, const char* what) {
     }
 }
 
-/// The framework clock follows the engine's clock unless a test or tool put its own in place.
+/// The engine clock source a manager put in place last. Held, not just compared by address, so
+/// that a test's own source can never be taken for it.
+std::shared_ptr<const TimeSource>& InstalledEngineSource() {
+    static std::shared_ptr<const TimeSource> installed;
+    return installed;
+}
+
+/// The framework clock follows the running engine's clock unless a test or tool put its own in
+/// place. Each manager points it at its own runtime: a runtime that follows another one in the
+/// process replaces the source that reads the clock of the one that has gone.
 void UseEngineClock(engine::Runtime& runtime) {
-    if (MyTime::HasCustomSource()) return;
-    MyTime::SetSource(std::make_shared<EngineTimeSource>(runtime.Time().GetClock(), runtime.Time()));
+    std::shared_ptr<const TimeSource>& installed = InstalledEngineSource();
+    if (MyTime::HasCustomSource() && MyTime::Source() != installed) return;
+    installed = std::make_shared<EngineTimeSource>(runtime.Time().GetClock(), runtime.Time());
+    MyTime::SetSource(installed);
 }
 
 void SetAspect() {
@@ -39,11 +52,10 @@ void SetAspect() {
     TheServices().setShaderGlobal("_AspectK", static_cast<float>(MyScreen::width) / static_cast<float>(MyScreen::height));
 }
 
-void StartProcessServices(engine::Runtime& runtime) {
+void StartProcessServices() {
     MainThread::Record();
     MyDebug::InstallAsPlatformLogSink();
     MyScreen::Update();
-    UseEngineClock(runtime);
     MyTime::Init();
     FilePaths::Init();
     MyDebug::Init();
@@ -64,7 +76,8 @@ void MyFrameworksManager::OnCreated() {
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.Time().SetFixedStep(kPhysicsStepSeconds);
     myFrameworksManager = engine::Ref<MyFrameworksManager>(this);
-    if (firstInit) StartProcessServices(runtime);
+    UseEngineClock(runtime);
+    if (firstInit) StartProcessServices();
     MyCorutine::Init();
     firstInit = false;
 }

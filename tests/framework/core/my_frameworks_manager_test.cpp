@@ -115,3 +115,41 @@ TEST_F(FrameworkManager, QuitEndsTheLoopsSavesJoinsAndClosesLast) {
     EXPECT_EQ(trace, "_AspectK,creature,prefs,close,");
     EXPECT_EQ(threadsAtClose, 0);
 }
+
+namespace {
+
+/// One runtime with its manager, run for `seconds` of its own clock; the framework's counter
+/// before and after.
+std::pair<std::uint32_t, std::uint32_t> RunAManager(engine::ManualClock& clock, double seconds) {
+    engine::Runtime runtime{clock};
+    runtime.Time().SetFrameCap(60.0);
+    runtime.GetWorld().CreateObject("Framework").AddComponent<MyFrameworksManager>();
+    runtime.RunFrame();
+    const std::uint32_t before = MyTime::MillisecondsNow();
+    for (int frame = 0; frame < int(seconds * 60); ++frame) runtime.RunFrame();
+    const std::uint32_t after = MyTime::MillisecondsNow();
+    runtime.Quit();
+    return {before, after};
+}
+
+}  // namespace
+
+TEST(FrameworkClock, EachRuntimeInTurnDrivesTheFrameworkClockAndATestsOwnSourceStays) {
+    platform::SetDataFolder(std::filesystem::temp_directory_path() / ("vantrel-clock-" + std::to_string(::getpid())));
+    MyFramework::MyScreen::SetSource([] { return MyFramework::MyScreen::Reading{1280, 720, {0, 0, 1280, 720}}; });
+    engine::ManualClock first;
+    engine::ManualClock second;  // outlives the first runtime, so a stale source reads a clock that stands still
+    const auto [firstBefore, firstAfter] = RunAManager(first, 2.0);
+    EXPECT_NEAR(double(firstAfter - firstBefore), 2000.0, 20.0);
+
+    second.AdvanceSeconds(100.0);
+    const auto [secondBefore, secondAfter] = RunAManager(second, 3.0);
+    EXPECT_NEAR(double(secondAfter - secondBefore), 3000.0, 20.0);
+
+    auto own = std::make_shared<MyFramework::ManualTimeSource>();
+    MyTime::SetSource(own);
+    engine::ManualClock third;
+    RunAManager(third, 1.0);
+    EXPECT_EQ(MyTime::Source(), own);
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("vantrel-clock-" + std::to_string(::getpid())));
+}

@@ -112,12 +112,22 @@ public:
         return clients;
     }
 
-    /// `pause` between frames: the default runs the game's time far ahead of the transport's;
-    /// a frame's length (16 ms) keeps them together, as in a real game.
-    bool FramesUntil(const std::function<bool()>& done, int limit = 4000,
+    /// No bound on the frames: what is awaited comes by the transport, on the wall clock.
+    static constexpr int kAnyFrames = 0;
+    /// However slow the machine, what the transport carries arrives well inside this.
+    static constexpr auto kWallClockLimit = std::chrono::seconds(20);
+
+    /// Plays frames until `done`. `limit` frames bound the game time when it is what is checked
+    /// (a restart within ten seconds); waits for the transport give none. Either way the wait
+    /// ends after `kWallClockLimit`. `pause` between frames: the default runs the game's time
+    /// far ahead of the transport's; a frame's length (16 ms) keeps them together, as in a real
+    /// game.
+    bool FramesUntil(const std::function<bool()>& done, int limit = kAnyFrames,
                      std::chrono::microseconds pause = std::chrono::microseconds(300)) {
-        for (int i = 0; i < limit; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kWallClockLimit;
+        for (int i = 0; limit == kAnyFrames || i < limit; ++i) {
             if (done()) return true;
+            if (std::chrono::steady_clock::now() > deadline) break;
             runtime.RunFrame();
             std::this_thread::sleep_for(pause);
         }
@@ -288,7 +298,7 @@ TEST(RoomSession, AModifiedClientsRequestsAreRefusedAndChangeNothing) {
         SCOPED_TRACE(c.what);
         const std::size_t seen = refusals.size();
         c.send();
-        EXPECT_TRUE(room.FramesUntil([&] { return refusals.size() > seen; }, 600));
+        EXPECT_TRUE(room.FramesUntil([&] { return refusals.size() > seen; }));
     }
     room.Frames(30);
     EXPECT_EQ(mineOnServer->spec->hp, hp);
@@ -411,7 +421,7 @@ TEST(RoomSession, APlayersDischargeAndDartHurtAnotherPlayer) {
     };
     ASSERT_TRUE(heldUntil([&] { return ready(*discharge); }, 1200)) << "the discharge reloads";
     aOnItsClient->SendFunction(NewMonstrControl::kOnElectricalDischargeFromClient, SendFunctionType::Send, {});
-    ASSERT_TRUE(heldUntil([&] { return victim->hp < before; }, 600))
+    ASSERT_TRUE(heldUntil([&] { return victim->hp < before; }, Room::kAnyFrames))
         << "the discharge hurts B on the server: reloaded at " << discharge->lastTimeActiv << " clock "
         << MyFramework::MyTime::time.load();
     EXPECT_EQ(victim->attaker.TryGet(), a->spec.TryGet());
@@ -423,7 +433,7 @@ TEST(RoomSession, APlayersDischargeAndDartHurtAnotherPlayer) {
     ASSERT_NE(launcher, nullptr);
     ASSERT_TRUE(heldUntil([&] { return ready(*launcher); }, 1200)) << "the launcher reloads";
     aOnItsClient->SendFunction(NewMonstrControl::kOnStrelaFromClient, SendFunctionType::Send, {});
-    ASSERT_TRUE(heldUntil([&] { return !darts().empty(); }, 600)) << "the server launches a dart";
+    ASSERT_TRUE(heldUntil([&] { return !darts().empty(); }, Room::kAnyFrames)) << "the server launches a dart";
     SterlaPositionControl* dart = darts().front();
     engine::Rigidbody2D* flight = dart->GetObject().GetComponent<engine::Rigidbody2D>().TryGet();
     ASSERT_NE(flight, nullptr);
