@@ -22,6 +22,7 @@
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/screens/pause.h"
+#include "ui/services/consent_dialog.h"
 #include "world/food/food.h"
 #include "world/spawn/respaun.h"
 
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         service = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         vantrel::Respaun::dnk0 = 0;
+        vantrel::MyGDPR::SetStatus(true);  // this player has answered the consent question
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
         player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         vantrel::content::PlayPlanet(kPlanet);

@@ -26,6 +26,8 @@ ButtonBuilder& Quiet(ButtonBuilder& button);
 /// Sort orders: below the message box (which the store's waiting notice uses), above the menus.
 inline constexpr int kServiceWindowOrder = 90;
 inline constexpr int kReviewSheetOrder = 112;
+/// The consent question comes up over the window that asked for a video (the store, the offer).
+inline constexpr int kConsentDialogOrder = 105;
 
 engine::Object& BuildStoreWindow(engine::World& world);
 engine::Object& BuildConsentDialog(engine::World& world);
