@@ -33,7 +33,9 @@ engine::Object& BuildStoreWindow(engine::World& world);
 engine::Object& BuildConsentDialog(engine::World& world);
 engine::Object& BuildReviewSheet(engine::World& world);
 engine::Object& BuildLeaderboard(engine::World& world);
-/// Registers the four templates above under their names.
+/// The About ring's credits page ("Credits"), scrolled by its slider "SliderPos".
+engine::Object& BuildCreditsPage(engine::World& world);
+/// Registers the five templates above under their names.
 void RegisterServiceWindows();
 
 /// The end-of-match offer ("Adv") on a match's screen canvas, hidden until a match is left: the
