@@ -12,6 +12,8 @@
 #include "engine/render/renderer_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
@@ -224,11 +226,51 @@ TEST_F(MenuJourney, TheAboutRingOpensTheSetPagesAndTellsOfTheMusic) {
     EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
     ASSERT_TRUE(TapBubble("AutorsMusic"));
     player.Seconds(0.5);
-    EXPECT_TRUE(MyFramework::ScreenMessage::obj) << "the music's credit in a box";
+    ASSERT_EQ(player.VisibleCount("Credits"), 1) << "the credits page";
+    auto pageY = [&] {
+        return player.Find("Credits/Box/View/Page")->GetComponent<engine::ui::RectTransform>()->anchoredPosition.y;
+    };
+    auto* slider = player.Find("Credits/Box/SliderPos")->GetComponent<engine::ui::Slider>().TryGet();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->GetObject().ActiveInHierarchy()) << "the page is longer than its panel";
+    const float overflow = slider->minValue;
+    EXPECT_GT(overflow, 0.0f);
+    EXPECT_FLOAT_EQ(pageY(), 0.0f) << "it opens at its top";
+    player.Screenshot("menu-credits-top-en-1280x720");
+    // Dragged to its bottom, the slider carries the page up by all that did not fit.
+    ASSERT_TRUE(player.Drag("Credits/Box/SliderPos", {0.0f, 500.0f}, false));
+    player.Frames(2);
+    EXPECT_NEAR(pageY(), overflow, 0.5f);
+    player.Screenshot("menu-credits-end-en-1280x720");
     player.PressKey(SDLK_ESCAPE);
     player.Seconds(0.5);
-    EXPECT_FALSE(MyFramework::ScreenMessage::obj) << "Escape closes the box first";
+    EXPECT_EQ(player.VisibleCount("Credits"), 0) << "Escape closes the page first";
     EXPECT_TRUE(Shown("EULA")) << "and leaves the ring open";
+}
+
+TEST_F(MenuJourney, TheCreditsPageFitsInEveryLanguage) {
+    ASSERT_TRUE(TapBubble("About"));
+    Settle();
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        player.SetLanguage(language);
+        ASSERT_TRUE(TapBubble("AutorsMusic"));
+        player.Seconds(0.5);
+        ExpectTextsFit(player, "Credits/Box/Title", Texts::All);
+        ExpectTextsFit(player, "Credits/Box/Close", Texts::All);
+        EXPECT_EQ(player.Find("Credits/Box/View/Page")->GetComponent<engine::ui::Text>()->MissingGlyphs(), 0);
+        if (std::string(language) == "de") {
+            player.Screenshot("menu-credits-de-1280x720");
+            player.Resize({1024, 768});
+            player.Frames(2);
+            player.Screenshot("menu-credits-de-1024x768");
+            player.Resize({1280, 720});
+            player.Frames(2);
+        }
+        ASSERT_TRUE(player.Tap("Credits/Box/Close"));
+        player.Seconds(0.5);
+        ASSERT_EQ(player.VisibleCount("Credits"), 0);
+    }
 }
 
 TEST_F(MenuJourney, TheSingleGameWalksTheSavedCreatureInAndGoesOnToTheEditor) {

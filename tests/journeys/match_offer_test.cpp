@@ -18,6 +18,7 @@
 #include "player.h"
 #include "storage/saves/creature_store.h"
 #include "ui/screens/pause.h"
+#include "ui/services/consent_dialog.h"
 #include "ui/services/navigation.h"
 
 #include <atomic>
@@ -54,7 +55,8 @@ protected:
 
     void SetUp() override {
         InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
-        MyFramework::AdsManager::Init();  // as the scene change into the online game does
+        MyFramework::AdsManager::Init();   // as the scene change into the online game does
+        vantrel::MyGDPR::SetStatus(true);  // this player has answered the consent question
         vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
         vantrel::SavesManager::SetPlanet0101(kPlanet);
         // The online creature is stored, as one that has played a match is.

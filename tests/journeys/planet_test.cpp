@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ads/mediation_ads_view.h"
 #include "framework/input/control_settings.h"
@@ -22,6 +23,7 @@
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "ui/screens/pause.h"
+#include "ui/services/consent_dialog.h"
 #include "world/food/food.h"
 #include "world/spawn/respaun.h"
 
@@ -48,6 +50,7 @@ protected:
     void SetUp() override {
         service = InstallLocalAds(kClipMs, [this] { return adsClock.load(); });
         vantrel::Respaun::dnk0 = 0;
+        vantrel::MyGDPR::SetStatus(true);  // this player has answered the consent question
         player.AddScene(int(Scene::SingleGame), vantrel::content::BuildPlanetScene);
         player.AddScene(int(Scene::Redactor), vantrel::content::BuildEditorScene);
         vantrel::content::PlayPlanet(kPlanet);
@@ -195,6 +198,54 @@ TEST_F(PlanetJourney, ThePlayerSteersByTheChosenStickEatsAndTakesTheBonusToTheEd
     EXPECT_EQ(player.Find("bunusButt"), nullptr);
     player.Seconds(1.0);
     player.Screenshot("journey-planet-editor-1280x720");
+}
+
+TEST_F(PlanetJourney, TheStatisticsSlideInOnTheirButtonAndOutAtATapOnTheWater) {
+    ASSERT_TRUE(FramesUntil([&] { return Creature() != nullptr; }));
+    player.Seconds(1.0);
+    ASSERT_TRUE(player.Tap("Joystick"));
+    player.Frames(2);
+    auto slid = [&] { return player.Find("Stats")->GetComponent<engine::ui::RectTransform>()->anchoredPosition.y; };
+    EXPECT_FLOAT_EQ(slid(), 600.0f) << "the panel waits above the screen";
+
+    ASSERT_TRUE(player.Tap("StatsButton"));
+    player.Seconds(4.0);
+    EXPECT_LT(slid(), 2.0f) << "in";
+    EXPECT_EQ(player.Text("Stats/StatsPanel/Row0/Value"), std::to_string(vantrel::SavesManager::GetLevel(kPlanet)));
+    EXPECT_EQ(player.Text("Stats/StatsPanel/Row1/Value"), std::to_string(vantrel::SavesManager::GetDNKStatistic(kPlanet)));
+    ExpectTextsFit(player, "Stats", Texts::All);
+    player.Screenshot("planet-statistics-en-1280x720");
+    // A tap on the panel itself keeps it.
+    ASSERT_TRUE(player.Tap("Stats/StatsPanel"));
+    player.Seconds(1.0);
+    EXPECT_LT(slid(), 2.0f);
+
+    // A tap on the water sends it back up.
+    player.PointerDown({820.0f, 200.0f}, false);
+    player.Frames(2);
+    player.PointerUp({820.0f, 200.0f}, false);
+    player.Seconds(4.0);
+    EXPECT_GT(slid(), 598.0f) << "out";
+
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        player.SetLanguage(language);
+        player.Start(int(Scene::SingleGame));
+        ASSERT_TRUE(FramesUntil([&] { return player.Find("StatsButton") != nullptr; }));
+        player.Seconds(0.5);
+        ASSERT_TRUE(player.Tap("StatsButton"));
+        player.Seconds(4.0);
+        ExpectTextsFit(player, "Stats", Texts::All);
+        ExpectTextsFit(player, "StatsButton", Texts::All);
+        if (std::string(language) == "de") {
+            player.Screenshot("planet-statistics-de-1280x720");
+            player.Resize({1024, 768});
+            player.Frames(2);
+            ExpectTextsFit(player, "Stats", Texts::All);
+            player.Screenshot("planet-statistics-de-1024x768");
+            player.Resize({1280, 720});
+        }
+    }
 }
 
 TEST_F(PlanetJourney, TheFirstNewLevelOffersTheUniverseAndEscapeSwimsOn) {

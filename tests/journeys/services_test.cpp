@@ -56,6 +56,7 @@ protected:
         player.AddScene(int(Scene::SingleGame), [](engine::World& world) { world.CreateObject("Game"); });
         vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::SingleGameSave);
         vantrel::SavesManager::SetPlanet0101(kPlanet);
+        vantrel::MyGDPR::SetStatus(true);  // this player has answered the consent question
     }
     void TearDown() override {
         platform::SetUrlOpener({});
@@ -111,6 +112,7 @@ protected:
 };
 
 TEST_F(ServicesJourney, FreeDnaForARewardedVideoInTheEditorsStore) {
+    MyFramework::MyPlayerPrefs::EngineStore().DeleteKey(vantrel::MyGDPR::kStatusKey);  // never asked yet
     OpenEditor();
     const std::int32_t balance = vantrel::SavesManager::mainData().GetBd();
     vantrel::StoreDNA::View(false);  // as the editor opens it when an upgrade is too dear
@@ -142,6 +144,14 @@ TEST_F(ServicesJourney, FreeDnaForARewardedVideoInTheEditorsStore) {
     ExpectTextsFit(player, "Store", Texts::All);
     player.Screenshot("store-free-en-1280x720");
     ASSERT_TRUE(player.Tap("FreeItem"));
+    // The first video asks about personalised ads first; refused, the video follows all the same.
+    ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("MyGDPR") == 1; }));
+    player.Seconds(0.3);
+    EXPECT_EQ(player.VisibleCount("RewardedVideo"), 0);
+    player.Screenshot("store-consent-en-1280x720");
+    ASSERT_TRUE(player.Tap("MyGDPR/Box/Consent"));  // off
+    ASSERT_TRUE(player.Tap("MyGDPR/Box/Done"));
+    EXPECT_EQ(vantrel::MyGDPR::GetStatus(), vantrel::MyGDPR::kRefusal);
     ASSERT_TRUE(FramesUntil([this] { return player.VisibleCount("RewardedVideo") == 1; }));
     Watch(kClipMs / 2);
     player.Screenshot("store-video-en-1280x720");
@@ -268,6 +278,7 @@ TEST_F(ServicesJourney, TheMenusCornerOpensTheLeaderboardAndTheCommunityPages) {
 }
 
 TEST_F(ServicesJourney, TheSmallWindowsAndTheConsentDialogInEveryLanguageAndSize) {
+    MyFramework::MyPlayerPrefs::EngineStore().DeleteKey(vantrel::MyGDPR::kStatusKey);
     vantrel::Cloud::SetService(std::make_shared<platform::LocalGamesService>());
     int answers = 0;
     auto shoot = [&](const std::string& tag) {

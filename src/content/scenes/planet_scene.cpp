@@ -28,6 +28,7 @@
 #include "storage/prefs/player_prefs.h"
 #include "storage/saves/creature_store.h"
 #include "storage/saves/settings_record.h"
+#include "ui/hud/stats_panel.h"
 #include "ui/settings/settings.h"
 #include "world/background/fon_move.h"
 #include "world/camera/game_camera.h"
@@ -38,6 +39,7 @@
 #include "world/universe/planet_sphere.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace vantrel::content {
@@ -104,6 +106,55 @@ void AddEditorButton(engine::Object& canvas) {
                       .At(-theme::kSpacing, -(2.0f * theme::kSpacing + 64.0f));
     auto& leave = button.Object().AddComponent<LeaveToEditor>();
     button.OnPress(leave, &LeaveToEditor::ToEditor);
+}
+
+/// Under the editor and training buttons: the creature's statistics, a panel that slides down
+/// from above the screen to the left side and goes back up at the next tap on the water.
+void AddStatistics(engine::Object& canvas) {
+    auto holder = Widget(canvas, "Stats").Fill();
+    auto& slide = holder.Object().AddComponent<stats>();
+    auto& figures = holder.Object().AddComponent<CreatureFigures>();
+    slide.figures = engine::Ref<CreatureFigures>(figures);
+    constexpr float kWidth = 380.0f;
+    constexpr float kUnderPause = 188.0f;  // left, below the status panel and the pause button
+    constexpr float kRowHeight = 40.0f;
+    auto panel = Panel(holder, "StatsPanel")
+                     .Size(kWidth, 96.0f + kRowHeight * float(CreatureFigures::kRows))
+                     .Colour(theme::kPanelOverPlay)
+                     .Anchor({0.0f, 1.0f})
+                     .Pivot({0.0f, 1.0f})
+                     .At(theme::kSpacing, -kUnderPause);
+    Label(panel, MyFramework::LocalizedText("Статистика"), "Title")
+        .Style(theme::kTitle)
+        .Bold()
+        .Align(engine::TextAlignment::Centre)
+        .Valign(engine::ui::VerticalAlignment::Middle)
+        .Row(48.0f, 20.0f)
+        .Top(18.0f);
+    const char* const keys[CreatureFigures::kRows] = {"Уровень", "ДНК", "Пловец", "Травоядное", "Плотоядное", "Смерти"};
+    for (int row = 0; row < CreatureFigures::kRows; ++row) {
+        auto line = Widget(panel, "Row" + std::to_string(row)).Row(kRowHeight, 24.0f).Top(78.0f + kRowHeight * float(row));
+        Label(line, MyFramework::LocalizedText(keys[row]), "Name")
+            .Style(theme::kBody)
+            .Colour(theme::kTextMuted)
+            .Valign(engine::ui::VerticalAlignment::Middle)
+            .Size(kWidth - 150.0f, kRowHeight)
+            .Left(0.0f);
+        auto value = Label(line, "0", "Value")
+                         .Style(theme::kBody)
+                         .Bold()
+                         .Align(engine::TextAlignment::Right)
+                         .Valign(engine::ui::VerticalAlignment::Middle)
+                         .Size(90.0f, kRowHeight)
+                         .Right(0.0f);
+        figures.values[std::size_t(row)] = engine::Ref<engine::ui::Text>(value.Text());
+    }
+    IconButton(canvas, "star", MyFramework::LocalizedText("Статистика"), "StatsButton")
+        .Size(kEditorButtonWidth, theme::kControlHeight)
+        .Anchor({1.0f, 1.0f})
+        .Pivot({1.0f, 1.0f})
+        .At(-theme::kSpacing, -(4.0f * theme::kSpacing + 64.0f + 2.0f * theme::kControlHeight))
+        .OnPress(slide, &stats::on);
 }
 
 /// A quiet button: a raised dark face with light text and icon, beside the bright main choice.
@@ -224,6 +275,7 @@ void BuildPlanetScene(engine::World& world) {
     if (creature)
         if (auto spawn = creature->GetComponent<NewSpawn>()) spawn->im = engine::Ref<engine::ui::RawImage>(&picture);
     AddEditorButton(hud);
+    AddStatistics(hud);
     if (auto respaun = spawner.GetComponent<Respaun>()) {
         respaun->bunusButt = AddBonusPanel(hud, *respaun).SelfRef();
         respaun->offerScreenOrder = kMessageBoxOrder - 1;

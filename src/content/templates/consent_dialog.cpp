@@ -18,7 +18,7 @@ std::string Text(std::string_view key) { return MyFramework::XmlIO::ReadString("
 /// A modal box: what personalised ads are, the consent toggle (on), the privacy page and the
 /// button that takes the answer.
 engine::Object& BuildConsentDialog(engine::World& world) {
-    auto canvas = ScreenCanvas(world, std::string(MyGDPR::kTemplate)).Order(kServiceWindowOrder);
+    auto canvas = ScreenCanvas(world, std::string(MyGDPR::kTemplate)).Order(kConsentDialogOrder);
     auto& gdpr = canvas.Object().AddComponent<MyGDPR>();
     const engine::Ref<MyGDPR> dialog(gdpr);
     Shade(canvas);

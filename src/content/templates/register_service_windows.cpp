@@ -22,6 +22,7 @@ void RegisterServiceWindows() {
     ScreenTemplates::Register(std::string(MyGDPR::kTemplate), BuildConsentDialog);
     ScreenTemplates::Register(std::string(AppRating::kSheetTemplate), BuildReviewSheet);
     ScreenTemplates::Register("Leaderboard", BuildLeaderboard);
+    ScreenTemplates::Register("Credits", BuildCreditsPage);
 }
 
 }  // namespace vantrel::content

@@ -26,12 +26,16 @@ ButtonBuilder& Quiet(ButtonBuilder& button);
 /// Sort orders: below the message box (which the store's waiting notice uses), above the menus.
 inline constexpr int kServiceWindowOrder = 90;
 inline constexpr int kReviewSheetOrder = 112;
+/// The consent question comes up over the window that asked for a video (the store, the offer).
+inline constexpr int kConsentDialogOrder = 105;
 
 engine::Object& BuildStoreWindow(engine::World& world);
 engine::Object& BuildConsentDialog(engine::World& world);
 engine::Object& BuildReviewSheet(engine::World& world);
 engine::Object& BuildLeaderboard(engine::World& world);
-/// Registers the four templates above under their names.
+/// The About ring's credits page ("Credits"), scrolled by its slider "SliderPos".
+engine::Object& BuildCreditsPage(engine::World& world);
+/// Registers the five templates above under their names.
 void RegisterServiceWindows();
 
 /// The end-of-match offer ("Adv") on a match's screen canvas, hidden until a match is left: the

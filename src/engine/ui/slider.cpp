@@ -41,10 +41,11 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 bool Slider::OnMoveKey(glm::ivec2 step) {
-    if (step.x == 0 || !Interactable()) return Selectable::OnMoveKey(step);
+    const int along = vertical ? step.y : step.x;
+    if (along == 0 || !Interactable()) return Selectable::OnMoveKey(step);
     float amount = std::fabs(maxValue - minValue) * keyStep;
     if (wholeNumbers) amount = std::max(1.0f, std::round(amount));
-    const float direction = (maxValue >= minValue ? 1.0f : -1.0f) * static_cast<float>(step.x > 0 ? 1 : -1);
+    const float direction = (maxValue >= minValue ? 1.0f : -1.0f) * static_cast<float>(along > 0 ? 1 : -1);
     SetValue(value + direction * amount);
     return true;
 }
@@ -53,19 +54,22 @@ void Slider::SetFromPointer(const PointerEvent& event) {
     auto rect = GetObject().GetComponent<RectTransform>();
     if (!rect) return;
     UiRect area = rect->CanvasRect();
-    if (area.size.x <= 0.0f) return;
-    float t = std::clamp((event.position.x - area.min.x) / area.size.x, 0.0f, 1.0f);
+    const int axis = vertical ? 1 : 0;
+    if (area.size[axis] <= 0.0f) return;
+    float t = std::clamp((event.position[axis] - area.min[axis]) / area.size[axis], 0.0f, 1.0f);
+    if (vertical) t = 1.0f - t;  // canvas y grows downwards; the vertical slider's top is its end
     SetValue(minValue + (maxValue - minValue) * t);
 }
 
 void Slider::ShowState() {
     Selectable::ShowState();
     float t = NormalisedValue();
+    const int axis = vertical ? 1 : 0;
     if (RectTransform* fill = fillRect.TryGet()) {
-        fill->anchorMin.x = 0.0f;
-        fill->anchorMax.x = t;
+        fill->anchorMin[axis] = 0.0f;
+        fill->anchorMax[axis] = t;
     }
-    if (RectTransform* handle = handleRect.TryGet()) handle->anchorMin.x = handle->anchorMax.x = t;
+    if (RectTransform* handle = handleRect.TryGet()) handle->anchorMin[axis] = handle->anchorMax[axis] = t;
 }
 
 }  // namespace engine::ui

@@ -19,6 +19,8 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
+    /// Runs bottom (minValue) to top (maxValue) instead of left to right.
+    bool vertical = false;
     /// The share of the range one arrow key moves the value.
     float keyStep = 0.05f;
 

@@ -40,6 +40,7 @@ ScrollListPlacement LayOutScrollList(const ScrollListSettings& settings, std::sp
     out.sizeObject = settings.sizeObject;
     out.columns = settings.columns;
     out.positions.assign(sizes.size(), std::nullopt);
+    out.cells.assign(sizes.size(), std::nullopt);
     if (sizes.empty()) return out;
 
     if (out.sizeObject.x == 0.0f || out.sizeObject.y == 0.0f) out.sizeObject = FirstSize(sizes).value_or(FloatPoint{});
@@ -69,18 +70,14 @@ ScrollListPlacement LayOutScrollList(const ScrollListSettings& settings, std::sp
     const float kAlong = direct ? -1.0f : 1.0f;   // y grows down, or from the bottom
     const float kx = kAcross;
     const float ky = kAlong;
-    int acrossIndex = 0;
-    int alongIndex = 0;
+    Point cell;  // x counts across the scroll axis, y along it
     float running = 0.0f;
     const int count = static_cast<int>(sizes.size());
     for (int step = 0; step < count; ++step) {
         const int i = settings.reverseOrder ? count - 1 - step : step;
         if (!sizes[i]) {
             const bool atEnd = i == 0 || i == count - 1;
-            if (!atEnd && acrossIndex != 0) {
-                acrossIndex = 0;
-                ++alongIndex;
-            }
+            if (!atEnd && cell.x != 0) cell = Point(0, static_cast<short>(cell.y + 1));
             continue;
         }
         const float w = out.sizeObject.x, h = out.sizeObject.y;
@@ -88,28 +85,30 @@ ScrollListPlacement LayOutScrollList(const ScrollListSettings& settings, std::sp
         const float ax = out.advSpace.x, ay = out.advSpace.y;
         FloatPoint p;
         if (vertical) {
-            p.x = kx * ((w + sx) * (static_cast<float>(acrossIndex) - n / 2.0f + 0.5f) + ax);
+            p.x = kx * ((w + sx) * (static_cast<float>(cell.x) - n / 2.0f + 0.5f) + ax);
             if (settings.differentSizesOfObjects) {
                 const float own = sizes[i]->y;
                 p.y = ky * (running + ay + own / 2.0f);
                 running += own + sy;
             } else {
-                p.y = ky * (ay + (h + sy) * (static_cast<float>(alongIndex) + 0.5f) - sy / 2.0f);
+                p.y = ky * (ay + (h + sy) * (static_cast<float>(cell.y) + 0.5f) - sy / 2.0f);
             }
         } else {
-            p.y = ky * ((h + sy) * (static_cast<float>(acrossIndex) - n / 2.0f + 0.5f) + ay);
+            p.y = ky * ((h + sy) * (static_cast<float>(cell.x) - n / 2.0f + 0.5f) + ay);
             if (settings.differentSizesOfObjects) {
                 const float own = sizes[i]->x;
                 p.x = kx * (running + ax + own / 2.0f);
                 running += own + sx;
             } else {
-                p.x = kx * (ax + (w + sx) * (static_cast<float>(alongIndex) + 0.5f) - sx / 2.0f);
+                p.x = kx * (ax + (w + sx) * (static_cast<float>(cell.y) + 0.5f) - sx / 2.0f);
             }
         }
         out.positions[i] = p;
-        if (++acrossIndex >= out.columns) {
-            acrossIndex = 0;
-            ++alongIndex;
+        out.cells[i] = cell;
+        if (cell.x + 1 >= out.columns) {
+            cell = Point(0, static_cast<short>(cell.y + 1));
+        } else {
+            cell.x = static_cast<std::int16_t>(cell.x + 1);
         }
     }
     return out;

@@ -5,8 +5,11 @@
 /// Units are the canvas's; positions are relative to the content's pivot (the edge the list
 /// fills from). Any thread.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace MyFramework {
@@ -16,6 +19,26 @@ struct FloatPoint {
     float x = 0;
     float y = 0;
     bool operator==(const FloatPoint&) const = default;
+};
+
+/// A cell of a grid: `x` is the column, `y` the row.
+class Point {
+public:
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+
+    Point() = default;
+    Point(short x, short y) : x(x), y(y) {}
+
+    bool operator==(const Point&) const = default;
+    /// x + y x 10000: distinct for every cell of a grid under 10000 columns wide.
+    std::size_t Hash() const { return static_cast<std::size_t>(x + y * 10000); }
+    /// "x, y".
+    std::string ToString() const { return std::to_string(x) + ", " + std::to_string(y); }
+};
+
+struct PointHash {
+    std::size_t operator()(const Point& p) const { return p.Hash(); }
 };
 
 enum class DirectionScroll { Horizontal = 0, Vertical = 1 };
@@ -46,6 +69,8 @@ struct ScrollListPlacement {
     float contentLength = 0;
     /// One per entry, in list order; none for a row break.
     std::vector<std::optional<FloatPoint>> positions;
+    /// The grid cell of each entry, in list order; none for a row break.
+    std::vector<std::optional<Point>> cells;
     /// The content's pivot for this axis and filling direction.
     FloatPoint pivot;
 };

@@ -18,6 +18,7 @@
 #include "framework/scenes/scenes.h"
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
+#include "framework/ui-effects/screen_templates.h"
 #include "storage/cloud/cloud.h"
 #include "storage/saves/creature_store.h"
 #include "ui/menus/hex_button.h"
@@ -133,7 +134,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Actions() {
          [] {
              if (ChastiTelaScene* catalogue = ChastiTelaScene::chasti.TryGet()) catalogue->ViewLanguagePanel();
          }},
-        {"AutorsMusic", [] { MyFramework::ScreenMessage::Message("Музыкальное сопровождение", "Назад", {}); }},
+        {"AutorsMusic", [] { MyFramework::ScreenTemplates::Instantiate("Credits"); }},
     };
     return actions;
 }

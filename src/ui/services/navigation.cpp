@@ -12,6 +12,7 @@
 #include "framework/text/localization.h"
 #include "platform/log/log_sink.h"
 #include "storage/saves/creature_store.h"
+#include "ui/services/consented_video.h"
 #include "world/spawn/respaun.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ void Adv::View() {
     engine::Ref<Adv> self(*this);
     MyFramework::MyCorutine::AddActionInMainThread(
         [self] {
-            MyFramework::AdsManager::ShowRewardedVideo(
+            ConsentedVideo::ShowRewardedVideo(
                 kPlacement,
                 [self] {
                     if (Adv* offer = self.TryGet()) offer->Action();

@@ -20,6 +20,7 @@
 #include "framework/ui-effects/screen_templates.h"
 #include "platform/log/log_sink.h"
 #include "platform/services/analytics.h"
+#include "ui/services/consented_video.h"
 
 namespace vantrel {
 namespace {
@@ -81,7 +82,7 @@ void StoreDNA::FreeDNA() {
     if (videoPending) return;  // one request per video
     videoPending = true;
     const engine::Ref<StoreDNA> self(this);
-    MyFramework::AdsManager::ShowRewardedVideo(
+    ConsentedVideo::ShowRewardedVideo(
         MyFramework::Placements::FreePoints,
         [self] {
             // The window may have gone while the video played: the grant counts all the same.

@@ -16,6 +16,7 @@
 #include "framework/text/xml_io.h"
 #include "framework/ui-effects/message_box.h"
 #include "storage/saves/creature_store.h"
+#include "ui/services/consented_video.h"
 #include "world/spawn/respaun.h"
 
 #include <string>
@@ -84,7 +85,7 @@ void Respaun::GetBonus() {
 void Respaun::RedBonus() {
     MyFramework::GameConstants::PlayPressButtonSound();
     engine::Ref<Respaun> self(this);
-    MyFramework::AdsManager::ShowRewardedVideo(
+    ConsentedVideo::ShowRewardedVideo(
         MyFramework::Placements::DoublePoints,
         [self] {
             if (Respaun* spawner = self.TryGet()) spawner->RedBonusYes();

@@ -50,6 +50,18 @@ TEST(ScrollListGeometry, RowBreaksStartANewRowOnlyInsideARow) {
     EXPECT_FLOAT_EQ(out.positions[3]->y, -157.5f);
     EXPECT_FLOAT_EQ(out.positions[7]->x, -102.5f);
     EXPECT_FLOAT_EQ(out.positions[7]->y, -262.5f);
+    EXPECT_FALSE(out.cells[2].has_value());
+    EXPECT_EQ(out.cells[1], Point(1, 0));
+    EXPECT_EQ(out.cells[5], Point(2, 1));
+    EXPECT_EQ(out.cells[7], Point(0, 2));
+}
+
+TEST(ScrollListGeometry, CellsHashAsColumnPlusTenThousandRowsAndPrintAsAPair) {
+    EXPECT_EQ(Point(3, 2).Hash(), 20003u);
+    EXPECT_EQ(Point(-4, 7).ToString(), "-4, 7");
+    EXPECT_EQ(Point(1, 2), Point(1, 2));
+    EXPECT_NE(Point(1, 2), Point(2, 1));
+    EXPECT_NE(PointHash{}(Point(1, 2)), PointHash{}(Point(2, 1)));
 }
 
 TEST(ScrollListGeometry, ColumnsFitTheContentAndASingleColumnDropsTheCrossSpacing) {

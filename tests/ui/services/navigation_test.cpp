@@ -15,6 +15,7 @@
 #include "platform/services/local_ads_service.h"
 #include "storage/scratch_store.h"
 #include "support/bare_message_box.h"
+#include "ui/services/consent_dialog.h"
 #include "world/spawn/respaun.h"
 
 #include <chrono>
@@ -47,6 +48,7 @@ protected:
         MyFramework::MediationAdsView::ResetForTests();
         MyFramework::MediationAdsView::SetService(std::make_shared<platform::LocalAdsService>(ads));
         MyFramework::AdsManager::init = false;
+        MyGDPR::SetStatus(true);  // consent answered: videos start at once
         engine::Object& panel = world().CreateObject("Adv");
         panel.SetActive(false);
         offer = &panel.AddComponent<Adv>();

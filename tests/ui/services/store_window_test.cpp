@@ -7,6 +7,7 @@
 #include "framework/core/my_time.h"
 #include "framework/ui-effects/message_box.h"
 #include "platform/services/analytics.h"
+#include "ui/services/consent_dialog.h"
 #include "ui/services/service_fixture.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,7 @@ protected:
         MyFramework::AdsManager::init = false;
         MyFramework::AdsManager::HideBunner();  // starts the service
         ads->FromWorker(ads->events.initializationCompleted);
+        MyGDPR::SetStatus(true);  // consent answered: videos start at once
         // The run starts now on the test's local clock.
         MyFramework::MyTime::SetSource(std::make_shared<WallOnTestClock>(clock));
         Frames(1);
