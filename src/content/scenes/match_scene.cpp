@@ -20,6 +20,7 @@
 #include "creature/parts/net_move.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -155,8 +156,11 @@ void AddPingLine(engine::Object& hud) {
 engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::Object& water) {
     InstallMatchWorld();
     BuildMapSprites(world, nullptr);
-    // The field's floor lies under the room where it is; the water's own pass draws it.
+    // The field's floor lies under the room where it is; the water's own pass draws it, shaded at
+    // a planet's share of the screen.
     DrawFixedFloorInWater(AddGameFloor(world), water, camera);
+    if (auto backdrop = water.GetComponent<engine::BackdropRenderer>(); backdrop && backdrop->material)
+        backdrop->material->resolution = kWaterResolution;
     AddGamePartCatalogue(world);
     engine::Object& cursor = BuildTapCursor(world);
     auto& follow = camera.AddComponent<CamContrl>();

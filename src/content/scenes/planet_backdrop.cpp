@@ -24,10 +24,6 @@ namespace {
 constexpr float kPhotoSpan = 2.2f;
 /// How much of the far creature shows through the water.
 constexpr float kFarOpacity = 0.45f;
-/// The water, with the photograph and the floor in it, changes slowly across the screen: it is
-/// shaded at this share of the screen's width and height and stretched over it, at a quarter of
-/// the cost of every pixel.
-constexpr float kWaterResolution = 0.5f;
 /// The floor's mesh: half its side in its own units (scaled by its object).
 constexpr float kFloorHalf = 10.0f;
 

@@ -16,6 +16,12 @@
 
 namespace vantrel::content {
 
+/// The water, with the photograph and the floor in it, changes slowly across the screen: it is
+/// shaded at this share of the screen's width and height and stretched over it, at a quarter of
+/// the cost of every pixel. Its finest detail is several pixels wide, so the picture is the same
+/// to the eye. A room's water, with its field's floor in it, is shaded so too.
+inline constexpr float kWaterResolution = 0.5f;
+
 struct PlanetBackdropSetup {
     engine::Ref<engine::Object> camera;         ///< the main camera, which carries the controller
     engine::Ref<engine::Object> creature;       ///< the player's creature

@@ -1,5 +1,6 @@
 #include "creature/combat/health_bar.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "framework/text/localization.h"
 
@@ -50,8 +51,21 @@ void HpS::OnLateFrame() {
     const engine::Object* creature = GetObject().Parent();
     if (!creature || !Shown()) return;
     const float scale = creature->transform.LossyScale().x;
-    GetObject().transform.SetPosition(creature->transform.Position() + offset * scale);
+    // Another player's display is read from afar: sized for the view, it grows from its bottom
+    // edge, so it never sinks into its creature.
+    const float size = Remote() ? ReadableScale(std::abs(scale)) : std::abs(scale);
+    if (std::abs(scale) > 0.0f) GetObject().transform.SetLocalScale(glm::vec3(size / std::abs(scale)));
+    const glm::vec3 lift{0.0f, (size - std::abs(scale)) * kHalfHeight, 0.0f};
+    GetObject().transform.SetPosition(creature->transform.Position() + offset * scale + lift);
     GetObject().transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+float HpS::ReadableScale(float creatureScale) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || !camera->orthographic || !(camera->orthographicSize > 0.0f)) return creatureScale;
+    const float viewHeight = 2.0f * camera->orthographicSize;
+    const float line = std::clamp(kNameLine * kGrowth * creatureScale, kSmallestLine * viewHeight, kLargestLine * viewHeight);
+    return line / kNameLine;
 }
 
 void HpS::On() {

@@ -48,6 +48,20 @@ public:
     /// with it, never turned); taken from its place under the creature when it starts.
     glm::vec3 offset{0.0f};
 
+    /// Another player's display is sized so its name reads at every screen size: its name's line
+    /// (`kNameLine` of the display's own units) grows with the creature, `kGrowth` times the
+    /// creature's scale, but never below `kSmallestLine` nor above `kLargestLine` of the main
+    /// camera's view height. The display's own set follows its creature's scale.
+    static constexpr float kNameLine = 0.3f;
+    static constexpr float kGrowth = 1.6f;
+    static constexpr float kSmallestLine = 0.036f;
+    static constexpr float kLargestLine = 0.06f;
+    /// Half the display's bar height, in its own units: it grows upwards from the bar's bottom.
+    static constexpr float kHalfHeight = 0.125f;
+    /// The display's world scale for another player's creature of scale `creatureScale` (its
+    /// creature's scale where no orthographic main camera sees it).
+    static float ReadableScale(float creatureScale);
+
     void OnStart() override;
     /// Takes its place above the creature, unturned, after the creature has moved this frame.
     void OnLateFrame() override;

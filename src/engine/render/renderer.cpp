@@ -138,19 +138,6 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     if (w <= 0 || h <= 0) return;
     bound = {target, surfaceWidth, surfaceHeight, viewport};
     glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    if (range.clear && camera.clear != ClearFlags::Nothing) {
-        glDepthMask(GL_TRUE);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (camera.clear == ClearFlags::Colour) {
-            glm::vec4 c = camera.backgroundColour;
-            glClearColor(c.r, c.g, c.b, c.a);
-            bits |= GL_COLOR_BUFFER_BIT;
-        }
-        glClear(bits);
-    }
-    glDisable(GL_SCISSOR_TEST);
 
     float aspect = float(w) / float(h);
     const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
@@ -159,6 +146,10 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     // while the next is planned.
     FramePlanner planner(list, camera, aspect, float(h), &atlas, range.firstItem);
     const DrawPlan first = planner.First();
+    if (range.clear && camera.clear != ClearFlags::Nothing) {
+        const bool colour = camera.clear == ClearFlags::Colour && (first.batches.empty() || !CopiedOverView(first.batches[0]));
+        Clear(colour, camera.backgroundColour);
+    }
     lastMaterial = nullptr;
     lastProgram = nullptr;
     DrawPlanned(first, streams[0], viewProjection, camera.Position(), glm::vec2(w, h));
@@ -169,6 +160,46 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     if (!pictures.batches.empty()) glFlush();
     DrawPlanned(planner.SeeThrough(), streams[2], viewProjection, camera.Position(), glm::vec2(w, h));
     glBindVertexArray(0);
+}
+
+void Renderer::Clear(bool colour, glm::vec4 background) {
+    const glm::ivec4 view = bound.viewport;
+    // The window's depth is cleared when a draw first needs it: a camera that only lays flat
+    // things over the frame (the UI's) never has it cleared at all.
+    const bool deferDepth = bound.target == nullptr;
+    if (deferDepth && pendingDepth.due && pendingDepth.viewport != view) ClearPendingDepth();
+    GLbitfield bits = deferDepth ? 0 : GL_DEPTH_BUFFER_BIT;
+    if (colour) {
+        glClearColor(background.r, background.g, background.b, background.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (deferDepth) pendingDepth = {true, view};
+    if (bits == 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.x, view.y, view.z, view.w);
+    glDepthMask(GL_TRUE);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+    lastMaterial = nullptr;  // the depth mask changed under it
+    lastProgram = nullptr;
+}
+
+void Renderer::ClearPendingDepth() {
+    if (!pendingDepth.due) return;
+    pendingDepth.due = false;
+    const glm::ivec4 view = pendingDepth.viewport;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.x, view.y, view.z, view.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    lastMaterial = nullptr;  // the depth mask changed under it
+    lastProgram = nullptr;
+}
+
+bool Renderer::CopiedOverView(const struct DrawBatch& batch) const {
+    return batch.kind == BatchKind::Mesh && Reduced(*batch.material) && stretch && bound.viewport.z > 0 &&
+           stretch->GetShader()->Variant(stretch->Keywords()) != nullptr;
 }
 
 void Renderer::DrawPlanned(const DrawPlan& plan, Streams& set, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size) {
@@ -291,6 +322,7 @@ void Renderer::DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewPro
         DrawReduced(batch, viewProjection, eye);
         return;
     }
+    if (bound.target == nullptr && (batch.material->depthTest || batch.material->depthWrite)) ClearPendingDepth();
     const char* variant = batch.kind == BatchKind::Pictures ? "IMPOSTOR" : nullptr;
     if (!UseMaterial(*batch.material, batch.objectToWorld, viewProjection, eye, size, variant)) return;
     if (batch.kind == BatchKind::Pictures) {

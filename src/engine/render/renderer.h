@@ -27,6 +27,10 @@
 /// driver wait. More flushes than these cost more than they gain: each one makes the rasteriser
 /// load and store the tiles it touches again.
 ///
+/// Clears. A camera's colour is not cleared where its first draw is a backdrop copied over its
+/// whole view (below), and the window surface's depth is cleared only when a draw first tests or
+/// writes it, so a camera that lays only flat things over the frame (the UI's) clears nothing.
+///
 /// Backdrops of a material with `resolution` below 1 are shaded into a smaller texture of the
 /// renderer's and stretched over the view with smooth filtering: the water covers every pixel of
 /// the frame, and its soft look shaded at half the width and height costs a quarter. A backdrop
@@ -91,6 +95,13 @@ public:
 
 private:
     void DrawBatch(const struct DrawBatch& batch, const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 size);
+    /// Clears the bound view as a camera asks: the colour if `colour`, and the depth, which on the
+    /// window's surface waits for the first draw that tests or writes it (`pendingDepth`).
+    void Clear(bool colour, glm::vec4 background);
+    void ClearPendingDepth();
+    /// True when `batch` is a backdrop whose copy covers the whole view opaquely, so clearing the
+    /// colour under it is wasted work.
+    bool CopiedOverView(const struct DrawBatch& batch) const;
     /// `variant`: a keyword added to the material's own (BAKE, IMPOSTOR), or null.
     bool UseMaterial(const Material& material, const glm::mat4& objectToWorld, const glm::mat4& viewProjection,
                      glm::vec3 eye, glm::vec2 size, const char* variant = nullptr);
@@ -141,6 +152,13 @@ private:
         std::uint64_t frame = 0;
     };
     HeldBackdrop held;
+    /// A depth clear of the window's surface asked for and not done yet: done, on that view, before
+    /// the surface's next draw that tests or writes depth, so it reads as cleared as it would have.
+    struct PendingDepthClear {
+        bool due = false;
+        glm::ivec4 viewport{0};
+    };
+    PendingDepthClear pendingDepth;
     std::uint64_t frame = 0;  ///< frames begun
     float time = 0.0f;
     int drawCalls = 0;

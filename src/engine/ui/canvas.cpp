@@ -138,6 +138,9 @@ void Canvas::GatherObject(Object& object, const RectTransform& parentRect) {
     auto rect = object.GetComponent<RectTransform>();
     if (!rect) return;  // not a widget (a 3D model hung under one): drawn by its own renderers
     rect->Resolve(parentRect.Rect(), parentRect.Placement());
+    // Shrunk to almost nothing is a way of hiding a widget: it would show as a speck.
+    const glm::vec2 shrink = glm::abs(rect->Placement().scale);
+    if (shrink.x < kSmallestShownScale || shrink.y < kSmallestShownScale) return;
     UiRect area = rect->CanvasRect();
     UiDrawContext context{quads, ScaleFactor(), rect->Placement().scale.y};
     for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {

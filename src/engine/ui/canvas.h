@@ -16,6 +16,10 @@
 /// chosen between fitting the reference width (`matchWidthOrHeight` 0) and height (1), on a
 /// logarithmic scale (or, with `expand`, fitting both); with a reference of (0, 0), `constantScale` pixels a unit.
 ///
+/// A widget scaled (with its parents) below `kSmallestShownScale` of its size is hidden: neither
+/// it nor its children draw or take presses. Shrinking a panel to a hundredth is a way of hiding
+/// it while it keeps running, and would otherwise leave a speck of it on the screen.
+///
 /// The size of the window in pixels is process-wide (`SetScreenSize`): the window code sets it
 /// on every resize and screenshots set the size they draw at. Main thread only.
 
@@ -43,6 +47,9 @@ struct HitTarget {
 
 class Canvas : public RendererComponent {
 public:
+    /// Below this scale a widget is hidden (see above).
+    static constexpr float kSmallestShownScale = 0.02f;
+
     CanvasMode mode = CanvasMode::ScreenOverlay;
     Ref<Camera> camera;           ///< CameraSpace: the camera whose view it fills
     float planeDistance = 10.0f;  ///< CameraSpace: world units in front of the camera

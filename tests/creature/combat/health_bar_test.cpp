@@ -4,6 +4,7 @@
 #include "content/look/materials.h"
 #include "content/meshes/lathe.h"
 #include "content/scenes/water_stage.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_check.h"
@@ -127,6 +128,45 @@ TEST_F(HealthBar, WhileItShowsItStaysUprightAboveItsCreatureHoweverTheCreatureTu
         EXPECT_NEAR(shown.Position().y, expected.y, 1e-4f) << "above the creature, at its size";
         EXPECT_NEAR(shown.Right().x, 1.0f, 1e-4f) << "the bar reads across";
         EXPECT_NEAR(shown.Up().y, 1.0f, 1e-4f);
+    }
+}
+
+// Another player's name reads at every view: its display grows with the creature between a
+// smallest and a largest share of the view's height, from the bar's bottom edge; your own display
+// keeps its creature's size.
+TEST_F(HealthBar, AnotherPlayersDisplayIsSizedForTheViewAndGrowsFromItsBottomEdge) {
+    engine::Object& creature = *bar.GetObject().Parent();
+    const glm::vec3 offset = bar.GetObject().transform.LocalPosition();
+    auto& camera = world().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    Frames(1);
+    struct Case {
+        bool isLocal;
+        float viewHalfHeight, creatureScale;
+        float displayScale;  // the display's world scale
+    };
+    const Case cases[] = {
+        {false, 5.0f, 1.0f, HpS::kGrowth},                                  // grows with the creature
+        {false, 5.0f, 1.2f, HpS::kGrowth * 1.2f},                           // a larger one, larger
+        {false, 20.0f, 1.0f, HpS::kSmallestLine * 40.0f / HpS::kNameLine},  // far out: still readable
+        {false, 2.0f, 1.0f, HpS::kLargestLine * 4.0f / HpS::kNameLine},     // close up: no larger
+        {true, 20.0f, 1.0f, 1.0f},                                          // your own: the creature's
+    };
+    bar.multiplayer = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "local " << c.isLocal << ", view " << c.viewHalfHeight << ", scale "
+                                        << c.creatureScale);
+        bar.isLocal = c.isLocal;
+        if (c.isLocal) bar.On();
+        else bar.Off();
+        camera.orthographicSize = c.viewHalfHeight;
+        creature.transform.SetLocalPosition({1.0f, 2.0f, 0.0f});
+        creature.transform.SetLocalScale(glm::vec3(c.creatureScale));
+        Frames(1);
+        const engine::Transform& shown = bar.GetObject().transform;
+        EXPECT_NEAR(shown.LossyScale().x, c.displayScale, 1e-4f);
+        const float bottom = shown.Position().y - HpS::kHalfHeight * c.displayScale;
+        EXPECT_NEAR(bottom, 2.0f + (offset.y - HpS::kHalfHeight) * c.creatureScale, 1e-4f) << "the bar's bottom stays put";
     }
 }
 

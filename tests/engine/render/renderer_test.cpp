@@ -316,6 +316,40 @@ TEST(Renderer, AHeldBackdropIsShadedEveryFewFramesAndCopiedInBetween) {
     ExpectRegionColour(again, corner, {0, 0, 0, 1}, 1.5f / 255.0f);  // shaded anew: blue tinted green is black
 }
 
+// The window's depth is cleared only once a draw needs it, yet every draw sees it as cleared: a
+// camera that clears the depth and lays only flat things over the frame leaves a later camera,
+// which clears nothing, a cleared depth to draw into.
+TEST(Renderer, AWindowsDepthClearedLateStillReadsAsClearedByTheDrawsAfterIt) {
+    OffscreenWindow();
+    Renderer renderer;
+    constexpr int kWidth = 320, kHeight = 180;
+    auto opaque = Unlit(BlendMode::Opaque, kQueueGeometry);
+    auto flat = Unlit(BlendMode::Alpha, kQueueOverlay);
+    flat->depthTest = false;
+    auto behind = Unlit(BlendMode::Opaque, kQueueGeometry);
+    Mesh nearSquare(Quad({-0.5f, -0.5f}, {0.5f, 0.5f}, {1, 0, 0, 1}, 0.0f), {0, 1, 2, 0, 2, 3});
+    Mesh farSquare(Quad({-0.5f, -0.5f}, {0.5f, 0.5f}, {0, 1, 0, 1}, 5.0f), {0, 1, 2, 0, 2, 3});
+    DrawList scene, overlay, later;
+    scene.AddMesh(nearSquare, *opaque, {});
+    overlay.AddQuads(Quad({-1.7f, 0.6f}, {-1.2f, 0.9f}, {1, 1, 1, 0.5f}), *flat, 0);
+    later.AddMesh(farSquare, *behind, {});
+
+    CameraView first = OrthographicCamera();
+    CameraView depthOnly = OrthographicCamera();
+    depthOnly.clear = ClearFlags::DepthOnly;
+    CameraView nothing = OrthographicCamera();
+    nothing.clear = ClearFlags::Nothing;
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        renderer.Render(first, scene, nullptr, kWidth, kHeight);
+        renderer.Render(depthOnly, overlay, nullptr, kWidth, kHeight);
+        renderer.Render(nothing, later, nullptr, kWidth, kHeight);
+        const platform::Image image = ReadPixels(nullptr, kWidth, kHeight);
+        testing_render::ExpectRegionColour(image, {0.45f, 0.45f, 0.1f, 0.1f}, {0, 1, 0, 1}, 1.5f / 255.0f);
+        testing_render::ExpectRegionColour(image, {0.9f, 0.9f, 0.08f, 0.08f}, {0, 0, 0, 1}, 1.5f / 255.0f);
+    }
+}
+
 TEST(Renderer, PerspectiveCameraLooksAlongPlusZWithYUp) {
     OffscreenWindow();
     Renderer renderer;

@@ -22,6 +22,23 @@ protected:
     }
 };
 
+// A panel shrunk to a hundredth to hide it (a match's hidden scoreboard) leaves no speck and
+// takes no press, nor do its children; shrunk by half it still shows.
+TEST_F(CanvasTest, AWidgetShrunkToAlmostNothingIsHiddenWithItsChildren) {
+    Object& root = world().CreateObject("Canvas");
+    auto& canvas = root.AddComponent<Canvas>();
+    Object& panel = RedSquare(root, {0.5f, 0.5f});
+    RedSquare(panel, {0.5f, 0.5f});
+    for (float scale : {1.0f, 0.5f, 0.01f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        panel.transform.SetLocalScale(glm::vec3(scale));
+        canvas.Refresh();
+        const bool shown = scale >= Canvas::kSmallestShownScale;
+        EXPECT_EQ(canvas.Quads().QuadCount(), shown ? 2u : 0u);
+        EXPECT_EQ(canvas.HitTargets().size(), shown ? 2u : 0u);
+    }
+}
+
 TEST_F(CanvasTest, OverlayAndCameraSpaceCanvasesDrawWhereTheirLayoutSaysOverTheWorld) {
     testing_render::OffscreenWindow();
     Canvas::SetScreenSize({320, 180});

@@ -110,7 +110,7 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     engine::Object& display = world.CreateObject("HpS", parent);
     display.transform.SetLocalPosition({0, height, -3.0f});
     auto& bar = display.AddComponent<HpS>();
-    const glm::vec2 panelSize{1.25f, 0.25f}, fillSize{1.1f, 0.16f};
+    const glm::vec2 panelSize{1.25f, 2.0f * HpS::kHalfHeight}, fillSize{1.1f, 0.16f};
     const float left = -fillSize.x * 0.5f;
 
     // The main set: your own creature or a hurt mob.
@@ -134,7 +134,7 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     bar.levelText = engine::Ref<HealthBarLabel>(&level);  // its text comes with the creature's level
     bar.textsInvers.emplace_back(&level);
     bar.textsMInvers.emplace_back(level.renderer.TryGet());
-    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, 0.3f);
+    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, HpS::kNameLine);
     bar.nameText = engine::Ref<HealthBarLabel>(&name);
 
     bar.damage = DamageBadges();
