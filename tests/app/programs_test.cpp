@@ -98,20 +98,22 @@ TEST(Game, RunsHeadlessUntilSigterm) {
 TEST(Game, WithoutADisplayItSaysSoInOneLine) {
     // A desktop video driver with no display to talk to, and no driver named at all (SDL would
     // fall back on drawing nowhere); with the desktop's runtime folder, as on any desktop, and
-    // without one, as on a bare machine, where a Wayland probe would print a line of its own.
+    // without one, as on a bare machine, where a Wayland probe would print a line of its own; a
+    // Wayland display named by an empty value is no display either.
     test_support::ScratchDir runtime;
     for (const std::string& folder : {"XDG_RUNTIME_DIR=" + runtime.Path(), std::string("XDG_RUNTIME_DIR")})
-        for (const char* driver : {"SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER"}) {
-            SCOPED_TRACE(std::string(driver) + ", " + folder);
-            test_support::ScratchDir data;
-            ChildProcess game(Game(), {"--data-dir", data.Path()}, {driver, "DISPLAY", "WAYLAND_DISPLAY", folder});
-            auto code = game.Wait(kStopTimeout);
-            ASSERT_TRUE(code);
-            EXPECT_EQ(*code, 1);
-            std::string errors = game.Errors();
-            EXPECT_EQ(LineCount(errors), 1) << errors;
-            EXPECT_EQ(errors.rfind("vantrel: ", 0), 0u) << errors;
-        }
+        for (const char* driver : {"SDL_VIDEODRIVER=x11", "SDL_VIDEODRIVER"})
+            for (const char* wayland : {"WAYLAND_DISPLAY", "WAYLAND_DISPLAY="}) {
+                SCOPED_TRACE(std::string(driver) + ", " + folder + ", " + wayland);
+                test_support::ScratchDir data;
+                ChildProcess game(Game(), {"--data-dir", data.Path()}, {driver, "DISPLAY", wayland, folder});
+                auto code = game.Wait(kStopTimeout);
+                ASSERT_TRUE(code);
+                EXPECT_EQ(*code, 1);
+                std::string errors = game.Errors();
+                EXPECT_EQ(LineCount(errors), 1) << errors;
+                EXPECT_EQ(errors.rfind("vantrel: ", 0), 0u) << errors;
+            }
 }
 
 /// The cmake that configured this build, as its cache names it.

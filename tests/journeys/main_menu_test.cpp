@@ -465,6 +465,65 @@ TEST_P(MenuLanguages, EveryRingFitsTheScreen) {
     }
 }
 
+/// The widget `name` lies whole on the screen, and its texts fit it.
+void ExpectWholeAndFitting(Player& player, std::string_view name) {
+    engine::Object* object = player.Find(name);
+    ASSERT_TRUE(object && object->ActiveInHierarchy()) << name;
+    const auto rect = object->GetComponent<engine::ui::RectTransform>();
+    const auto canvas = object->GetComponentInParent<engine::ui::Canvas>();
+    ASSERT_TRUE(rect && canvas) << name;
+    const glm::vec2 low = canvas->CanvasToScreen(rect->CanvasRect().min);
+    const glm::vec2 high = canvas->CanvasToScreen(rect->CanvasRect().Max());
+    constexpr float kPixel = 1.5f;
+    EXPECT_GE(std::min(low.x, low.y), -kPixel) << name;
+    EXPECT_LE(high.x, float(player.Size().width) + kPixel) << name;
+    EXPECT_LE(high.y, float(player.Size().height) + kPixel) << name;
+    ExpectTextsFit(player, name, Texts::Shown);
+}
+
+/// The key-binding box, the volume panel and the online box's "not reachable" answer: their words
+/// fit their boxes, and the boxes sit whole on the screen.
+TEST_P(MenuLanguages, TheKeyBoxTheVolumePanelAndTheOnlineBoxFitTheScreen) {
+    ASSERT_TRUE(TapBubble("Settings"));
+    Settle();
+    ASSERT_TRUE(TapBubble("Keys"));
+    Settle();
+    ASSERT_TRUE(TapBubble("KeyA"));
+    player.Seconds(0.5);
+    ASSERT_TRUE(MyFramework::ScreenMessage::obj) << "the box asks for a key";
+    ExpectWholeAndFitting(player, "ScreenMessage/Box");
+    player.Screenshot("menu-key-box-" + Size());
+    player.PressKey(SDLK_k);
+    player.Seconds(0.5);
+    EXPECT_FALSE(MyFramework::ScreenMessage::obj);
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    ASSERT_TRUE(TapBubble("Volume"));
+    player.Seconds(0.6);
+    ASSERT_TRUE(player.VisiblePoint("VolumeSlider"));
+    ExpectWholeAndFitting(player, "VolumePanel");
+    player.Screenshot("menu-volume-" + Size());
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    player.PressKey(SDLK_ESCAPE);
+    Settle();
+    vantrel::SavesManager::SetTypeGame(vantrel::SavesManager::MultiplayerSave);
+    vantrel::Creature creature = vantrel::Creature::GetSimpleCreature(1, true);
+    vantrel::SavesManager::SaveCreatue(creature, 1);
+    vantrel::SavesManager::SetPlanet0101(1);
+    player.Seconds(1.0);
+    ASSERT_TRUE(TapBubble("Play"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiPlayer"));
+    Settle();
+    ASSERT_TRUE(TapBubble("MultiplayerGame"));
+    player.Seconds(0.5);
+    ASSERT_TRUE(MyFramework::ScreenMessage::obj) << "one clear box";
+    ExpectWholeAndFitting(player, "ScreenMessage/Box");
+    EXPECT_TRUE(player.VisiblePoint("ScreenMessage/Box/Button1"));
+    player.Screenshot("menu-online-box-" + Size());
+}
+
 /// The first ring's bubbles on a screen of each shape: whole on the screen and clear of the title
 /// while they float, after one is flung at a corner, and after a long wait.
 class MenuBubbleBounds : public MenuJourney, public testing::WithParamInterface<ScreenSize> {

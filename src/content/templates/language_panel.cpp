@@ -19,6 +19,9 @@ namespace {
 constexpr int kLanguageOrder = 90;
 constexpr int kColumns = 3;
 constexpr float kCellGap = 16.0f;
+/// The gold rim round the language spoken now, as the settings rings ring their chosen option.
+constexpr glm::vec4 kChosenRim{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr float kRimWidth = 5.0f;
 
 /// Each language under its own name, as its speakers look for it.
 constexpr std::array<std::pair<const char*, const char*>, 9> kLanguages{{
@@ -43,7 +46,8 @@ void LanguagePanelClose::Close() {
     engine::Destroy(GetObject());
 }
 
-/// A modal panel with the nine languages in a three-by-three grid and a close button.
+/// A modal panel with the nine languages in a three-by-three grid, the one spoken now in a gold
+/// rim, and a close button.
 engine::Object& BuildLanguagePanel(engine::World& world) {
     auto canvas = ScreenCanvas(world, "Language").Order(kLanguageOrder);
     auto& close = canvas.Object().AddComponent<LanguagePanelClose>();
@@ -51,15 +55,24 @@ engine::Object& BuildLanguagePanel(engine::World& world) {
     const float cellWidth = theme::kButtonWidth;
     const float width = kColumns * cellWidth + (kColumns + 1) * kCellGap;
     auto panel = Panel(canvas, "Panel").Size(width, 420);
+    const std::string current = Settings().language();
     auto title = Label(panel, "", "Title").Style(theme::kTitle).Align(engine::TextAlignment::Centre).Top(20).Size(width - 40, 44);
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const auto [code, name] = kLanguages[i];
         const float column = static_cast<float>(i % kColumns) - 1.0f;
         const std::size_t rowIndex = i / kColumns;
         const float row = static_cast<float>(rowIndex);
-        auto button = TextButton(panel, name, std::string("Language-") + code)
-                          .Size(cellWidth, theme::kControlHeight)
-                          .At(column * (cellWidth + kCellGap), 70.0f - row * (theme::kControlHeight + kCellGap));
+        const glm::vec2 at{column * (cellWidth + kCellGap), 70.0f - row * (theme::kControlHeight + kCellGap)};
+        if (current == code) {
+            // Behind the button, so that only its rim shows.
+            auto rim = Panel(panel, "Chosen")
+                           .Colour(kChosenRim)
+                           .Size(cellWidth + 2.0f * kRimWidth, theme::kControlHeight + 2.0f * kRimWidth)
+                           .At(at.x, at.y);
+            rim.Image().raycastTarget = false;
+        }
+        auto button =
+            TextButton(panel, name, std::string("Language-") + code).Size(cellWidth, theme::kControlHeight).At(at.x, at.y);
         auto& choice = button.Object().AddComponent<LanguageChoice>();
         choice.code = code;
         button.OnPress(choice, &LanguageChoice::Choose);

@@ -25,10 +25,20 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+/// Korean letters: the jamo and the syllables. Korean puts spaces between its words, so its lines
+/// break at the spaces, as Latin ones do.
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+/// Chinese and Japanese characters, between any two of which a line may break.
+bool BreaksAround(char32_t c) { return IsCjk(c) && !IsHangul(c); }
+
 /// Whether a line may break between characters i - 1 and i.
 bool MayBreakBefore(const std::vector<char32_t>& text, size_t i) {
     if (i == 0 || i >= text.size()) return false;
-    return IsSpace(text[i - 1]) || IsCjk(text[i]) || IsCjk(text[i - 1]) || text[i - 1] == '-';
+    return IsSpace(text[i - 1]) || BreaksAround(text[i]) || BreaksAround(text[i - 1]) || text[i - 1] == '-';
 }
 
 int PixelSize(const TextStyle& style) { return std::max(1, static_cast<int>(std::lround(style.size))); }

@@ -1,8 +1,8 @@
 #pragma once
 /// Lays text out into positioned glyph quads: plain or rich (see rich_text_markup.h), shaped with
-/// HarfBuzz run by run over a font stack, wrapped to a width at spaces and between CJK
-/// characters, aligned per line. The quads are plain data for the renderer to draw from the atlas
-/// pages. Pixels; origin at the box's top-left, y grows downwards. Main thread only.
+/// HarfBuzz run by run over a font stack, wrapped to a width at spaces (Korean too) and between
+/// Chinese or Japanese characters, aligned per line. The quads are plain data for the renderer to
+/// draw from the atlas pages. Pixels; origin at the box's top-left, y grows downwards. Main thread only.
 
 #include <string_view>
 #include <vector>

@@ -26,12 +26,19 @@ void RequestGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 
+/// Whether the environment variable `name` holds a value; an empty one says nothing.
+bool HasValue(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
 /// Without a Wayland session to reach (no WAYLAND_DISPLAY, and no XDG_RUNTIME_DIR where its socket
-/// would be), SDL's Wayland probe only prints a stray line of its own library on the way to
-/// failing; it is left out of the drivers tried, unless a driver was asked for by name.
+/// would be; an empty value counts as none), SDL's Wayland probe only prints a stray line of its
+/// own library on the way to failing; it is left out of the drivers tried, unless a driver was
+/// asked for by name.
 void SkipUnreachableWayland() {
     const bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (asked || SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr) return;
+    if (asked || HasValue("WAYLAND_DISPLAY") || HasValue("XDG_RUNTIME_DIR")) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
 }
 

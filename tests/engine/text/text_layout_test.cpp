@@ -44,6 +44,34 @@ TEST_F(TextLayoutTest, ANarrowBoxBreaksAWordThatDoesNotFitAndWiderBoxesGiveFewer
     EXPECT_EQ(LayoutText("one\ntwo\n", settings, *fonts, atlas).lines.size(), 3u);
 }
 
+TEST_F(TextLayoutTest, KoreanBreaksAtSpacesAndChineseAndJapaneseBetweenAnyCharacters) {
+    // The box holds `room` exactly; the first line is what fits of the text up to a break.
+    struct Case {
+        const char* text;
+        const char* room;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"헤엄치고 자라세요 먹이를 먹어요", "헤엄치고 자라세요 먹이", "헤엄치고 자라세요"},
+        {"游泳和成长 吃掉植物和肉", "游泳和成长 吃掉", "游泳和成长 吃掉"},
+        {"泳いで 大きくなる", "泳いで 大き", "泳いで 大き"},
+    };
+    TextSettings settings;
+    settings.style.size = 24;
+    const auto width = [&](const char* text) {
+        TextSettings oneLine = settings;
+        oneLine.wrapWidth = 0;
+        return LayoutText(text, oneLine, *fonts, atlas).width;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        settings.wrapWidth = width(c.room) + 1.0f;
+        const TextLayoutResult layout = LayoutText(c.text, settings, *fonts, atlas);
+        ASSERT_GE(layout.lines.size(), 2u);
+        EXPECT_NEAR(layout.lines[0].width, width(c.firstLine), 1.0f);
+    }
+}
+
 TEST_F(TextLayoutTest, RichTagsChangeColourSizeAndWeight) {
     TextSettings settings;
     settings.rich = true;
