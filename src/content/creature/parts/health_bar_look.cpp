@@ -130,11 +130,13 @@ HpS& BuildHealthBar(engine::World& world, engine::Object* parent, float height) 
     bar.spritesInvers.emplace_back(&otherFill);
     bar.hpInvers = engine::Ref<engine::SpriteRenderer>(&otherFill);
     bar.hpInversScale0 = fillSize.x;
-    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.4f, 0, -0.02f}, 0.26f);
+    // The name above the bar and the level's two lines beside it are read at the distance of the
+    // match camera, which shows a wide stretch of water: drawn large enough to read there.
+    HealthBarLabel& level = AddLabel(world, other, "Level", {-panelSize.x * 0.5f - 0.5f, -0.12f, -0.02f}, 0.32f);
     bar.levelText = engine::Ref<HealthBarLabel>(&level);  // its text comes with the creature's level
     bar.textsInvers.emplace_back(&level);
     bar.textsMInvers.emplace_back(level.renderer.TryGet());
-    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.36f, -0.02f}, 0.3f);
+    HealthBarLabel& name = AddLabel(world, display, "Name", {0, 0.46f, -0.02f}, 0.42f);
     bar.nameText = engine::Ref<HealthBarLabel>(&name);
 
     bar.damage = DamageBadges();
