@@ -122,10 +122,7 @@ std::vector<json> EventsOf(const Log& log, int id, const char* kind) {
     return found;
 }
 
-// Not in the regular run yet: in about one run in ten on a loaded machine the scripted chase pushes
-// its prey along without a bite (the default creature's mouth sits to its side), and the run waits
-// out its time. Run it by hand with --gtest_also_run_disabled_tests.
-TEST(MatchProcesses, DISABLED_AHuntsBDownBothSeeTheSameFallsAndTheFallenReturnsAfterTwoSeconds) {
+TEST(MatchProcesses, AHuntsBDownBothSeeTheSameFallsAndTheFallenReturnsAfterTwoSeconds) {
     test_support::ScratchDir serverData, dataA, dataB;
     const int port = test_support::FreeUdpPort();
     const int rooms = test_support::FreeUdpPort();

@@ -96,10 +96,18 @@ private:
         std::lock_guard guard(lock_);
         clients_.push_back(std::move(client));
         if (!pump_.joinable()) {
+            // The list is read under the lock and the clients pumped outside it: a pump that held
+            // the lock throughout would take it back at once, again and again, and a player being
+            // added could wait for it so long that the room dropped him for silence.
             pump_ = std::thread([this] {
+                std::vector<WireClient*> pumped;
                 while (!stop_) {
-                    std::lock_guard guard(lock_);
-                    for (auto& each : clients_) each->Pump(std::chrono::milliseconds(2));
+                    {
+                        std::lock_guard guard(lock_);
+                        pumped.clear();
+                        for (auto& each : clients_) pumped.push_back(each.get());
+                    }
+                    for (WireClient* each : pumped) each->Pump(std::chrono::milliseconds(2));
                 }
             });
         }

@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 
 #include "creature/combat/specifications.h"
+#include "creature/parts/mouth_biting.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -123,23 +125,7 @@ void MatchBot::Step(float dt) {
         left_ -= dt;
         const Command& running = script[next_ - 1];
         if (running.verb == "chase") {
-            // Towards the nearest other player's creature.
-            NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
-            const glm::vec2 from{own->GetObject().transform.Position()};
-            const NewMonstrControl* prey = nullptr;
-            float nearest = -1;
-            if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
-                for (const auto& player : room->players) {
-                    const NewMonstrControl* other = player.TryGet();
-                    if (other == nullptr || other == own) continue;
-                    const float distance = glm::length(glm::vec2(other->GetObject().transform.Position()) - from);
-                    if (nearest < 0 || distance < nearest) {
-                        nearest = distance;
-                        prey = other;
-                    }
-                }
-            }
-            Pursue(prey != nullptr ? glm::vec2(prey->GetObject().transform.Position()) - from : glm::vec2(0), dt);
+            Chase(*NewMonstrControl::localObj.TryGet(), dt);
         } else if (running.verb == "hunt") {
             // Towards the nearest living bot; with none about, towards the nearest meat.
             NewMonstrControl* own = NewMonstrControl::localObj.TryGet();
@@ -185,11 +171,71 @@ void MatchBot::Step(float dt) {
     }
 }
 
-void MatchBot::Pursue(glm::vec2 way, float dt) {
+std::optional<glm::vec2> MatchBot::BitePoint(const NewMonstrControl& own, glm::vec2 prey) {
+    std::optional<glm::vec2> nearest;
+    for (const auto& mouth : own.GetObject().GetComponentsInChildren<vantrel::RotActive>()) {
+        const engine::Collider2D* zone = mouth->enterCol2.TryGet();
+        if (zone == nullptr) continue;
+        const glm::vec2 at{zone->GetObject().transform.Position()};
+        if (!nearest || glm::length(prey - at) < glm::length(prey - *nearest)) nearest = at;
+    }
+    return nearest;
+}
+
+void MatchBot::Chase(NewMonstrControl& own, float dt) {
+    const glm::vec2 from{own.GetObject().transform.Position()};
+    const NewMonstrControl* prey = nullptr;
+    float nearest = -1;
+    if (const NetworkPregraga* room = NetworkPregraga::networkPregraga.TryGet()) {
+        for (const auto& player : room->players) {
+            const NewMonstrControl* other = player.TryGet();
+            if (other == nullptr || other == &own) continue;
+            const float distance = glm::length(glm::vec2(other->GetObject().transform.Position()) - from);
+            if (nearest < 0 || distance < nearest) {
+                nearest = distance;
+                prey = other;
+            }
+        }
+    }
+    if (prey == nullptr) {
+        Pursue(glm::vec2(0), dt);
+        return;
+    }
+    const glm::vec2 at{prey->GetObject().transform.Position()};
+    // A fall of the prey's health is a bite landed: the wait for the next starts again.
+    const float hp = prey->spec ? prey->spec->hp : 0.0f;
+    if (prey->id != preyId_ || hp < preyHp_ || nearest > kNear) biteWait_ = 0;
+    else biteWait_ += dt;
+    preyId_ = prey->id;
+    preyHp_ = hp;
+    // Close by, the creature turns its biting mouth to the prey, wherever on the body that mouth
+    // sits: the line to the prey turned back by the mouth's angle off the heading. Pressed
+    // against the prey it barely swims, so that it turns in place rather than pushing on.
+    glm::vec2 way = at - from;
+    float strength = 1.0f;
+    if (nearest <= kNear) {
+        float angle = 0;
+        if (const auto mouth = BitePoint(own, at); mouth && glm::length(*mouth - from) > 0.05f) {
+            const float turn = own.GetObject().transform.LocalEulerAngles().z * 3.14159265f / 180.0f;
+            const glm::vec2 m = *mouth - from;
+            angle = std::atan2(m.y, m.x) - std::atan2(std::cos(turn), -std::sin(turn));
+        }
+        if (biteWait_ > kBiteWaitSeconds) {
+            // Still no bite: the mouth sweeps across the prey, one way and then the other.
+            const int phase = int((biteWait_ - kBiteWaitSeconds) / kSweepSeconds);
+            angle += glm::radians(kSweepDegrees) * (phase % 2 == 0 ? 1.0f : -1.0f);
+        }
+        way = glm::vec2(way.x * std::cos(angle) + way.y * std::sin(angle), -way.x * std::sin(angle) + way.y * std::cos(angle));
+        if (nearest < kPressed) strength = kTurnStrength;
+    }
+    Pursue(way, dt, strength);
+}
+
+void MatchBot::Pursue(glm::vec2 way, float dt, float strength) {
     const float distance = glm::length(way);
     if (distance <= 0.01f) {
         lastDistance_ = -1;
-        Steer(way);
+        Steer(way, strength);
         return;
     }
     if (detour_ > 0) {
@@ -197,7 +243,7 @@ void MatchBot::Pursue(glm::vec2 way, float dt) {
         Steer(side_ * glm::vec2(-way.y, way.x));
         return;
     }
-    Steer(way);
+    Steer(way, strength);
     checkIn_ -= dt;
     if (checkIn_ > 0) return;
     checkIn_ = kProgressSeconds;
@@ -212,9 +258,9 @@ void MatchBot::Pursue(glm::vec2 way, float dt) {
     lastDistance_ = distance;
 }
 
-void MatchBot::Steer(glm::vec2 way) {
+void MatchBot::Steer(glm::vec2 way, float strength) {
     const float length = glm::length(way);
-    if (length > 0.01f) Joy::scriptedCommand = JoyParameters(1.0f, way.y / length, way.x / length, true, 100.0f);
+    if (length > 0.01f) Joy::scriptedCommand = JoyParameters(strength, way.y / length, way.x / length, true, 100.0f);
     else Joy::scriptedCommand = JoyParameters::ResetValue();
 }
 

@@ -14,7 +14,10 @@
 /// The script is a text file of one command a line, run in order (`#` starts a comment):
 ///   wait SECONDS              do nothing
 ///   swim SECONDS SIN COS      stick towards (COS, SIN) at full strength
-///   chase SECONDS             swim towards the nearest other player's creature
+///   chase SECONDS             swim towards the nearest other player's creature; close by, turn
+///                             the biting mouth to it wherever on the body it sits, swim gently
+///                             while pressed against it, and sweep the mouth across it, one way
+///                             and then the other, while no bite lands
 ///   hunt SECONDS              swim towards the nearest living bot, or without one the nearest meat
 /// A chase or hunt that comes no nearer for a while (a rock in the way) swims across the line to
 /// its target for a moment, longer each time it stays held, to one side and after three tries to
@@ -29,12 +32,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
+
+namespace vantrel::multiplayer {
+class NewMonstrControl;
+}
 
 namespace app {
 
@@ -59,9 +67,14 @@ private:
     void Report();
     /// One line for each change seen since the last frame.
     void Events();
-    void Steer(glm::vec2 way);
+    /// The stick towards `way` at `strength` (0..1).
+    void Steer(glm::vec2 way, float strength = 1.0f);
+    /// Swims for the nearest other player's creature and bites it.
+    void Chase(vantrel::multiplayer::NewMonstrControl& own, float dt);
+    /// Where the bite of `own`'s biting mouth nearest to `prey` lands; none without a biting mouth.
+    static std::optional<glm::vec2> BitePoint(const vantrel::multiplayer::NewMonstrControl& own, glm::vec2 prey);
     /// Steers for a target `way` off, round whatever holds the creature back.
-    void Pursue(glm::vec2 way, float dt);
+    void Pursue(glm::vec2 way, float dt, float strength = 1.0f);
 
     struct Seen {
         float hp = 0;
@@ -75,6 +88,11 @@ private:
     /// A pursuit checks its progress this often; one that gained less than `kProgress` units
     /// while farther than `kNear` swims across for `kDetourSeconds`.
     static constexpr float kProgressSeconds = 1.5f, kProgress = 0.5f, kNear = 4.0f, kDetourSeconds = 2.0f;
+    /// A chase nearer than `kNear` to its prey that has not bitten for `kBiteWaitSeconds` turns
+    /// `kSweepDegrees` off its line to one side and then the other, `kSweepSeconds` each.
+    static constexpr float kBiteWaitSeconds = 2.0f, kSweepSeconds = 1.0f, kSweepDegrees = 70.0f;
+    /// Nearer than this to its prey a chase swims at `kTurnStrength` of its full strength.
+    static constexpr float kPressed = 2.2f, kTurnStrength = 0.25f;
 
     bool joined_ = false;
     float joinedAt_ = 0;
@@ -87,6 +105,10 @@ private:
     float detour_ = 0;
     float side_ = 1;
     int stuck_ = 0;
+    /// The prey of the chase as last seen, and how long the chase has been on it without a bite.
+    std::int16_t preyId_ = 0;
+    float preyHp_ = 0;
+    float biteWait_ = 0;
 };
 
 /// Adds the bot to the multiplayer scene of `world` with the script in `file`; false with `error`

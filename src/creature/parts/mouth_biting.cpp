@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/input/joy.h"
+#include "world/food/food.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ bool RotActive::WeakEnough(const Specifications& creature) const {
 void RotActive::SetEda(Eda& food) {
     Rot::SetEda(food);
     AnimationSpeed(kWorkingSpeed);  // the jaw closes on it
+    BiteWhileHidden();              // unseen, no clip shuts it: the routine does
 }
 
 void RotActive::ActionOnDead() {
@@ -125,6 +127,11 @@ void RotActive::SetObj2(Specifications& creature) {
 void RotActive::BiteWhileHidden() {
     const Specifications* owner = Owner();
     if (!owner || !owner->multiplayer || owner->visible || corRun || !HasTarget()) return;
+    if (eat) {
+        corRun = true;
+        damageCorut = StartTask(damageCor());
+        return;
+    }
     if (!targetSpecifications && enter1) {
         FastRemoveNullsSpecifications(enterCr1);
         if (enterCr1.count > 0) targetSpecifications = enterCr1[0];
@@ -251,6 +258,14 @@ engine::Task RotActive::damageCor() {
     };
     while (HasTarget() && ownerHidden()) {
         co_await engine::Seconds(kOffScreenBiteSeconds);
+        if (eat && enter2) {
+            // The jaw has shut on the food it holds: eaten, and the next target taken. Match food
+            // leaves the zones only when the server's word hides it, so it is struck off here,
+            // lest the mouth take the same piece again.
+            if (eda) enterEda.RemoveAll(eda);
+            EndAction();
+            continue;
+        }
         const float now = float(GetWorld().Time().Time());
         if (now > time && HasTarget() && targetSpecifications) {
             Ukus();

@@ -9,8 +9,10 @@
 /// "StartAction" fires with the jaw fully open and holds it there (speed 0) while the prey is
 /// only in the outer zone, "EndAction" fires once the jaw has shut and does the bite or the meal.
 /// An `EndAction` that did not run to its end is noticed by the next one; after five in a row the
-/// mouth forgets its targets and searches again. A creature off screen in a match bites once a
-/// second from a task instead of the clip. Main thread only.
+/// mouth forgets its targets and searches again. A creature off screen in a match (every creature
+/// on the room server) has no clip running: a task bites once a second instead, and eats the food
+/// the mouth holds a second after taking it, so that the mouth is free for the next target. Main
+/// thread only.
 
 #include "creature/parts/animation_action.h"
 #include "creature/parts/mouth.h"
@@ -73,8 +75,9 @@ public:
     /// Drops the current creature target and searches again.
     void RemoveNowTarget();
     /// A match creature that nobody sees has no jaw clip to bite with: while it holds a target,
-    /// a routine bites once a second. Started when a target comes and when the owner goes out
-    /// of view with a target already held (a creature starts in view until its first frame).
+    /// a routine bites once a second, or eats the held food a second after it was taken. Started
+    /// when a target or food comes and when the owner goes out of view with a target already held
+    /// (a creature starts in view until its first frame).
     void BiteWhileHidden();
 
     /// Whether the zones take `creature` as prey: alive, not the owner, and of no team or

@@ -51,6 +51,15 @@ int RoomPool::TemplateOf(const Room& room) {
     return -1;
 }
 
+bool RoomPool::IsStanding(const RoomData& room) { return room.roomType != RoomType::Simple && !room.partyRoom; }
+
+std::size_t RoomPool::MaxStandingRooms() const {
+    if (options_.lastPort < options_.firstPort) return 0;
+    const std::size_t held = std::min(std::size_t(options_.lastPort - options_.firstPort) + 1, kMaxPoolRooms);
+    const std::size_t kept = std::max(kMinAskedRooms, held / kAskedRoomsShare);
+    return held > kept ? held - kept : 0;
+}
+
 void RoomPool::Announce(const Room& room) {
     if (announce_) announce_(room);
 }
@@ -221,8 +230,13 @@ bool RoomPool::CreateNewRoomController() {
     }
 
     if (rooms.size() >= kMaxPoolRooms) return false;
+    // Standing rooms leave ports free for the rooms players ask for.
+    const auto standing = static_cast<std::size_t>(
+        std::count_if(rooms.begin(), rooms.end(), [](const Room& room) { return IsStanding(room.roomData); }));
+    const bool standingFull = standing >= MaxStandingRooms();
     for (std::size_t i = 0; i < maps.size(); ++i) {
         if (!need[i] || (maps[i].partyRoom && !needCreatePartyRoom)) continue;
+        if (standingFull && IsStanding(maps[i])) continue;
         RoomData copy = maps[i];
         if (copy.partyRoom) copy.roomName = partyName;
         return NewRoom(copy);

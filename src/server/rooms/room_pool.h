@@ -47,6 +47,10 @@ public:
     static constexpr std::uint32_t kIdleMilliseconds = 300000;
     /// A room supplies its template while it holds fewer than this share of its capacity.
     static constexpr float kSupplyShare = 0.75f;
+    /// Of the rooms the port range can hold, the standing rooms (the kinds the pool keeps open
+    /// by itself) leave a quarter, and at least two, to the rooms players ask for and to party rooms.
+    static constexpr std::size_t kAskedRoomsShare = 4;
+    static constexpr std::size_t kMinAskedRooms = 2;
 
     struct Options {
         std::uint16_t firstPort = 20100;  ///< the range room servers bind in
@@ -110,6 +114,9 @@ public:
     std::vector<Room> RoomsPastList();
     /// Players in all rooms.
     int PlayerCount();
+    /// The most standing rooms the pool opens with its port range: what the range holds (at most
+    /// `kMaxPoolRooms`) less the share kept for asked rooms.
+    std::size_t MaxStandingRooms() const;
 
     void OnFrame() override;
 
@@ -120,6 +127,8 @@ private:
     void Close(Room& room);
     /// The first template `room` matches, or -1.
     static int TemplateOf(const Room& room);
+    /// A room of a kind the pool keeps open by itself: neither asked by a player nor a party's.
+    static bool IsStanding(const RoomData& room);
 
     /// Opens a room with the next free number; that number, or none when it failed.
     std::optional<std::uint8_t> OpenRoom(RoomData roomData);

@@ -153,6 +153,30 @@ TEST_F(MouthTest, ACreatureOffScreenEatsTheMomentFoodReachesItsZone) {
     EXPECT_FALSE(trunk.Enabled());  // nothing left to do
 }
 
+// Every creature of a room server is out of view, so no jaw clip shuts on what its mouth holds: the
+// mouth eats the food a second after taking it, and is free to bite the prey that comes next.
+TEST_F(MouthTest, AMatchCreatureOffScreenEatsWhatItsJawTookAndThenBites) {
+    Specifications& owner = Creature(5, false);
+    owner.multiplayer = true;
+    owner.visible = false;
+    int meals = 0;
+    owner.awardOnServer = [&meals](std::int32_t, Specifications::EdaType) { ++meals; };
+    auto& jaw = AddMouth<ChelustVseyadnaya>(owner);
+    Eda& grass = Food({0, 1, 0});
+    jaw.AddEda(grass);
+    ASSERT_TRUE(jaw.enter2 && jaw.eat);
+    Specifications& prey = Creature(5, false);
+    jaw.AddObject1(prey);  // in reach while the jaw is full: noted, not taken yet
+    Frames(70);
+    EXPECT_EQ(meals, 1) << "the held grass is eaten";
+    EXPECT_FALSE(jaw.eat);
+    EXPECT_TRUE(jaw.enter1) << "the prey in reach is the next target";
+    const float before = prey.hp;
+    Frames(70);
+    EXPECT_LT(prey.hp, before) << "and is bitten";
+    EXPECT_EQ(meals, 1) << "the grass eaten is not eaten again";
+}
+
 TEST_F(MouthTest, AFeedingTrunkSucksFoodInAndSwallowsItOnceSmall) {
     Specifications& mob = Creature(2, false);
     auto& trunk = AddMouth<Hobotok3>(mob);

@@ -40,6 +40,15 @@ public:
         pool->SetAnnounce([this](const Room& room) { announced.push_back({room.port, room.state, room.count}); });
     }
 
+    /// The pool's port range.
+    void Ports(std::uint16_t first, std::uint16_t last) {
+        RoomPool::Options options;
+        options.clock = &netClock;
+        options.firstPort = first;
+        options.lastPort = last;
+        pool->Configure(options);
+    }
+
     /// A room of template `index` with `count` players, in the list as it is.
     Room& Add(std::size_t index, std::uint8_t count = 0) {
         Room room;
@@ -174,6 +183,33 @@ TEST(RoomPool, TheControllersEdgeCases) {
         std::vector<std::uint16_t> expectedClosed;
         for (auto position : c.closedRooms) expectedClosed.push_back(portsBefore.at(position));
         EXPECT_EQ(f.closed, expectedClosed) << c.what;
+    }
+}
+
+// The pool keeps thirteen kinds of room open by itself; a small port range must still leave ports
+// for the rooms players ask for and for a party's room.
+TEST(RoomPool, StandingRoomsLeaveAQuarterOfThePortsAndAtLeastTwoToAskedRooms) {
+    struct Case {
+        std::uint16_t ports;
+        std::size_t most;      // standing rooms the range allows
+        std::size_t standing;  // standing rooms opened (twelve kinds at most)
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{3, 1, 1}, Case{10, 8, 8}, Case{20, 15, 12}, Case{100, 38, 12}}) {
+        PoolFixture f;
+        f.Ports(30000, static_cast<std::uint16_t>(30000 + c.ports - 1));
+        EXPECT_EQ(f.pool->MaxStandingRooms(), c.most) << c.ports << " ports";
+        for (int pass = 0; pass < 40 && f.pool->CreateNewRoomController(); ++pass) {
+        }
+        EXPECT_EQ(f.opened.size(), c.standing) << c.ports << " ports";
+        if (c.ports < 3) continue;
+        EXPECT_TRUE(f.pool->NeedRoom(1, 3, 0)) << c.ports << " ports";
+        f.pool->needCreatePartyRoom = true;
+        f.pool->partyName = "Весна";
+        EXPECT_TRUE(f.pool->CreateNewRoomController())
+            << "a party's room opens beside the standing ones, " << c.ports << " ports";
+        ASSERT_EQ(f.opened.size(), c.standing + 2) << c.ports << " ports";
+        EXPECT_EQ(f.opened[c.standing].roomType, RoomType::Simple) << c.ports << " ports";
+        EXPECT_TRUE(f.opened.back().partyRoom) << c.ports << " ports";
     }
 }
 
