@@ -158,8 +158,9 @@ TEST_F(LobbyJourney, TheLobbyScreensInEveryLanguageAndAtEveryScreenSize) {
         // The reloaded scene first: the last one's lobby would otherwise answer, and the new
         // one's excess box come later, over the room list.
         ASSERT_TRUE(Until([] { return !MyFramework::Scenes::Loading(); })) << "the scene reloads";
-        ASSERT_TRUE(Until(
-            [&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr && !MyFramework::ScreenMessage::obj; }));
+        // The excess box may come in the same frame as the lobby on a slow machine: the lobby is
+        // waited for, then its box, never a frame with the one and without the other.
+        ASSERT_TRUE(Until([&] { return Shown("LobbyTitle") && LobbyManager::lobbyManager != nullptr; })) << "the lobby";
         ASSERT_TRUE(Until([] { return MyFramework::ScreenMessage::obj.TryGet() != nullptr; })) << "the excess box";
         player.Seconds(0.5);
     };
