@@ -177,4 +177,17 @@ int FreeUdpPort() {
     return ntohs(address.sin_port);
 }
 
+SilentUdpPort::SilentUdpPort() : descriptor_(socket(AF_INET, SOCK_DGRAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (descriptor_ < 0 || bind(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    socklen_t length = sizeof address;
+    if (getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &length) == 0) port_ = ntohs(address.sin_port);
+}
+
+SilentUdpPort::~SilentUdpPort() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
 }  // namespace test_support

@@ -60,4 +60,19 @@ private:
 /// A UDP port on the loopback address that was free a moment ago.
 int FreeUdpPort();
 
+/// A loopback UDP port held bound and never read while it lives: an address where no server
+/// answers, which no other test's server can take meanwhile (as it can a port that was free).
+class SilentUdpPort {
+public:
+    SilentUdpPort();
+    ~SilentUdpPort();
+    SilentUdpPort(const SilentUdpPort&) = delete;
+    SilentUdpPort& operator=(const SilentUdpPort&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int descriptor_ = -1;
+    int port_ = 0;
+};
+
 }  // namespace test_support

@@ -254,7 +254,9 @@ TEST_F(OnlineFlow, AFullRoomTurnsThePlayerBackToTheLobby) {
 }
 
 TEST_F(OnlineFlow, NoServerEndsInTheMessageOfItsCode) {
-    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(test_support::FreeUdpPort())));
+    const test_support::SilentUdpPort nobody;
+    ASSERT_GT(nobody.Port(), 0);
+    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(nobody.Port())));
     NetworkGameController::ConnectClientToLobby(false);
     ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }, 60000));
     EXPECT_EQ(lobbies, 0);
