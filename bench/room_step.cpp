@@ -94,7 +94,7 @@ public:
         MyFramework::MyTime::Init();
         runtime.Time().SetFrameCap(1.0 / runtime.Time().FixedStep());
         vantrel::content::ApplyGameLayers(physics);
-        app::AddFrameworkManager(runtime.GetWorld());
+        app::AddServerFrameworkManager(runtime.GetWorld());
         vantrel::content::SetUpMatchServerWorld(runtime.GetWorld());
         auto& object = runtime.GetWorld().CreateObject("Room");
         session = &object.AddComponent<vantrel::server::RoomSession>();

@@ -236,7 +236,7 @@ int Run(int argc, char** argv) {
     engine::Physics2DWorld physics(runtime);
     vantrel::content::ApplyGameLayers(physics);
     if (host.rooms) {
-        app::AddFrameworkManager(runtime.GetWorld());
+        app::AddServerFrameworkManager(runtime.GetWorld());
         vantrel::content::SetUpMatchServerWorld(runtime.GetWorld());
         // The framework's manager makes the game's debug log the sink as it starts; a server keeps
         // writing to its own file.

@@ -199,8 +199,12 @@ void SetUpGameServices(const CommonOptions& common, const StorageOptions& storag
 
 void InstallGameLooks() { vantrel::content::InstallCreatureLook(true); }
 
-void AddFrameworkManager(engine::World& world) {
+void AddServerFrameworkManager(engine::World& world) {
     world.CreateObject("MyFrameworksManager").AddComponent<MyFramework::MyFrameworksManager>();
+}
+
+void AddFrameworkManager(engine::World& world) {
+    AddServerFrameworkManager(world);
     // From the first scene on, the system's fonts join the main font's fallbacks (once a run);
     // monospaced families would look out of place in running text.
     world.CreateObject("FontLoad").AddComponent<MyFramework::FontLoadRunner>().loader.blackList = {"Mono"};

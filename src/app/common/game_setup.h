@@ -46,5 +46,7 @@ void InstallGameLooks();
 /// Adds the framework manager object, which every scene carries, to a scene being built, and the
 /// font loader, which runs in whichever scene comes first.
 void AddFrameworkManager(engine::World& world);
+/// The framework manager alone, for a server: it draws no text, so it loads no fonts.
+void AddServerFrameworkManager(engine::World& world);
 
 }  // namespace app

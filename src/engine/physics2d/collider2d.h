@@ -82,6 +82,8 @@ private:
         int layer = -1;
         bool placed = false;       ///< fixtures were built at least once
         bool shapeDirty = true;
+        bool inComposite = false;                 ///< merged into a composite when last built
+        const Object* compositeParent = nullptr;  ///< the object's parent then
     };
 
     bool isTrigger_ = false;

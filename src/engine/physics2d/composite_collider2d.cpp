@@ -45,6 +45,18 @@ void CompositeCollider2D::OnEnable() {
     Collider2D::OnEnable();
     // Parts that started before the composite are taken in now.
     if (generation_ == CompositeGeneration2D::Synchronous) GenerateGeometry();
+    PartsRebuild();
+}
+
+void CompositeCollider2D::OnDisable() {
+    Collider2D::OnDisable();
+    PartsRebuild();
+}
+
+void CompositeCollider2D::PartsRebuild() {
+    // Whether a part makes shapes of its own depends on a composite above it running.
+    for (const Ref<Collider2D>& part : GetObject().GetComponentsInChildren<Collider2D>())
+        if (part.TryGet() != this && part->UsedByComposite()) part->link_->shapeDirty = true;
 }
 
 void CompositeCollider2D::PartChanged() {

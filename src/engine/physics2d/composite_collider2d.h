@@ -36,10 +36,13 @@ public:
 
     void BuildShapes(const PlanarAffine& toSpace, PlanarShapes& out) const override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class Collider2D;
     void PartChanged();
+    /// Has every part below build its shapes again at the next sync.
+    void PartsRebuild();
 
     CompositeGeneration2D generation_ = CompositeGeneration2D::Synchronous;
     float offsetDistance_ = 0.0005f;

@@ -62,10 +62,34 @@ b2BodyType ToB2(BodyType2D type) {
 /// Farther than this from its body's origin (world units), a solid shape is taken as not yet placed.
 constexpr float kFarFromItsBody = 100.0f;
 
+/// The weight of a piece reaching `reach` from its body's origin. The body's mass is set
+/// explicitly and spread like its solid shapes; trigger zones (a creature's sight, its jaws'
+/// reach) weigh nothing, or a wide zone would make it hard to turn.
+///
+/// A shape far from its body's origin (a part enabled before it is moved onto the creature it
+/// belongs to) would make the body's turning weight cancel out in single precision, which the
+/// physics library aborts on: such a shape weighs nothing until the part is placed and its
+/// shapes are built again.
+float Density(const Collider2D& collider, const b2Body& body, float reach) {
+    return collider.IsTrigger() || (body.GetType() == b2_dynamicBody && reach > kFarFromItsBody) ? 0.0f : 1.0f;
+}
+
 bool UsableCorners(const Outline& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (glm::distance(corners[i], corners[(i + 1) % corners.size()]) < kShortestEdge) return false;
     return corners.size() >= 3 && corners.size() <= PlanarShapes::kMaxCorners;
+}
+
+/// Puts `corners` into `shape`; returns how far the farthest corner lies from the body's origin.
+float SetCorners(b2PolygonShape& shape, const Outline& corners) {
+    b2Vec2 points[PlanarShapes::kMaxCorners];
+    float reach = 0.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        points[i] = ToB2(corners[i]);
+        reach = std::max(reach, glm::length(corners[i]));
+    }
+    shape.Set(points, static_cast<int32>(corners.size()));
+    return reach;
 }
 
 bool InComposite(const Collider2D& collider) {
@@ -215,7 +239,9 @@ void Physics2DWorld::AddBody(Rigidbody2D& body) {
     link.written = link.previous = link.current = pose;
     bodies_.push_back(&body);
     ApplyBodySettings(body);
-    rehomeAll_ = true;
+    // Only the colliders at or below the new body can belong to it now.
+    for (const Ref<Collider2D>& collider : body.GetObject().GetComponentsInChildren<Collider2D>())
+        if (collider->link_->world == this) rehome_.push_back(collider.TryGet());
 }
 
 void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
@@ -229,11 +255,11 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
         collider->link_->fixtures.clear();
         collider->link_->body = nullptr;
         collider->link_->shapeDirty = true;
+        rehome_.push_back(collider);
     }
     b2world_->DestroyBody(link.body);
     std::erase(bodies_, &body);
     link = {};
-    rehomeAll_ = true;
 }
 
 void Physics2DWorld::ApplyBodySettings(Rigidbody2D& body) {
@@ -267,6 +293,7 @@ void Physics2DWorld::RemoveCollider(Collider2D& collider) {
     DropFixtures(collider);
     byId_.erase(link.id);
     std::erase(colliders_, &collider);
+    std::erase(rehome_, &collider);
     link = {};
 }
 
@@ -285,8 +312,7 @@ void Physics2DWorld::RemoveEffector(AreaEffector2D& effector) {
 // --- 3. Keeping Box2D in step with the scene ----------------------------------------------
 
 Rigidbody2D* Physics2DWorld::NearestBody(const Collider2D& collider) const {
-    // Every collider is asked again whenever a body comes or goes (a dart each step in a busy
-    // room): an object's one body, the usual case, is answered without collecting a list.
+    // An object's one body, the usual case, is answered without collecting a list.
     for (const Object* object = &collider.GetObject(); object != nullptr; object = object->Parent()) {
         Ref<Rigidbody2D> first = object->GetComponent<Rigidbody2D>();
         if (!first) continue;
@@ -341,31 +367,30 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     // Game code may have moved the body's object since the last sync: shapes are placed against
     // the body where it is going, or they would stay behind by the whole move.
     if (link.body != nullptr) SyncBody(*link.body);
-    for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
-    link.fixtures.clear();
+    // The same collider moved against its body (a swimming creature's jaws and sight): its
+    // pieces are refitted in place, which keeps their contacts and broad-phase entries.
+    const bool refit = link.placed && !link.shapeDirty && link.layer == collider.GetObject().Layer() && !link.fixtures.empty();
 
     const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
     link.toBody = PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
     link.layer = collider.GetObject().Layer();
     link.placed = true;
     link.shapeDirty = false;
-    if (InComposite(collider)) return;  // its outline lives in the composite
+    link.inComposite = InComposite(collider);
+    link.compositeParent = collider.GetObject().Parent();
 
     PlanarShapes shapes;
-    collider.BuildShapes(link.toBody, shapes);
+    if (!link.inComposite) collider.BuildShapes(link.toBody, shapes);
+    if (refit && RefitFixtures(collider, shapes)) return;
+    for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
+    link.fixtures.clear();
+    if (link.inComposite) return;  // its outline lives in the composite
+
     b2FixtureDef def;
     def.isSensor = collider.isTrigger_;
     def.friction = collider.friction_;
     def.restitution = collider.bounciness_;
-    // The body's mass is set explicitly afterwards and spread like its solid shapes; trigger zones
-    // (a creature's sight, its jaws' reach) weigh nothing, or a wide zone would make it hard to turn.
-    //
-    // A shape far from its body's origin (a part enabled before it is moved onto the creature it
-    // belongs to) would make the body's turning weight cancel out in single precision, which the
-    // physics library aborts on: such a shape weighs nothing until the part is placed and its
-    // shapes are built again.
-    const bool dynamic = body->GetType() == b2_dynamicBody;
-    const auto density = [&](float reach) { return collider.isTrigger_ || (dynamic && reach > kFarFromItsBody) ? 0.0f : 1.0f; };
+    const auto density = [&](float reach) { return Density(collider, *body, reach); };
     def.filter.categoryBits = static_cast<std::uint16_t>(link.layer);
     def.userData.pointer = link.id;
     for (const PlanarShapes::Circle& circle : shapes.circles) {
@@ -378,19 +403,60 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     }
     for (const Outline& corners : shapes.polygons) {
         if (!UsableCorners(corners)) continue;
-        b2Vec2 points[PlanarShapes::kMaxCorners];
-        float reach = 0.0f;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            points[i] = ToB2(corners[i]);
-            reach = std::max(reach, glm::length(corners[i]));
-        }
         b2PolygonShape shape;
-        shape.Set(points, static_cast<int32>(corners.size()));
+        const float reach = SetCorners(shape, corners);
         def.shape = &shape;
         def.density = density(reach);
         link.fixtures.push_back(body->CreateFixture(&def));
     }
     if (link.body != nullptr) RemassBody(*link.body);
+}
+
+bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& shapes) {
+    auto& link = collider.link_.value;
+    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    // The pieces must match one for one, circles first, as they were made.
+    std::size_t pieces = shapes.circles.size();
+    for (const Outline& corners : shapes.polygons)
+        if (UsableCorners(corners)) ++pieces;
+    if (pieces != link.fixtures.size()) return false;
+    for (std::size_t i = 0; i < pieces; ++i) {
+        const b2Shape::Type wanted = i < shapes.circles.size() ? b2Shape::e_circle : b2Shape::e_polygon;
+        if (link.fixtures[i]->GetType() != wanted) return false;
+    }
+
+    bool weighed = false;  // a piece with weight changed: the body's mass is spread again
+    bool escaped = false;  // a piece left the bounds the broad phase keeps for it
+    const auto refit = [&](b2Fixture* fixture, float reach) {
+        const float density = Density(collider, *body, reach);
+        weighed = weighed || density > 0.0f || fixture->GetDensity() > 0.0f;
+        fixture->SetDensity(density);
+        // The broad phase keeps each piece in a box a margin wider than its bounds at its last
+        // move; a piece still inside half that margin needs no new entry.
+        b2AABB now;
+        fixture->GetShape()->ComputeAABB(&now, body->GetTransform(), 0);
+        b2AABB kept = fixture->GetAABB(0);
+        const b2Vec2 margin(0.5f * b2_aabbExtension, 0.5f * b2_aabbExtension);
+        kept.lowerBound -= margin;
+        kept.upperBound += margin;
+        escaped = escaped || !kept.Contains(now);
+    };
+    std::size_t i = 0;
+    for (const PlanarShapes::Circle& circle : shapes.circles) {
+        b2Fixture* fixture = link.fixtures[i++];
+        auto* shape = static_cast<b2CircleShape*>(fixture->GetShape());
+        shape->m_p = ToB2(circle.center);
+        shape->m_radius = circle.radius;
+        refit(fixture, glm::length(circle.center) + circle.radius);
+    }
+    for (const Outline& corners : shapes.polygons) {
+        if (!UsableCorners(corners)) continue;
+        b2Fixture* fixture = link.fixtures[i++];
+        refit(fixture, SetCorners(*static_cast<b2PolygonShape*>(fixture->GetShape()), corners));
+    }
+    if (escaped && std::find(refitted_.begin(), refitted_.end(), body) == refitted_.end()) refitted_.push_back(body);
+    if (weighed && link.body != nullptr) RemassBody(*link.body);
+    return true;
 }
 
 void Physics2DWorld::RemassBody(Rigidbody2D& body) {
@@ -411,13 +477,24 @@ void Physics2DWorld::RemassBody(Rigidbody2D& body) {
 }
 
 void Physics2DWorld::SyncTransforms() {
-    if (rehomeAll_) {
-        rehomeAll_ = false;
-        const std::vector<Collider2D*> colliders = colliders_;
-        for (Collider2D* collider : colliders) Rehome(*collider);
+    if (world_.Reparentings() != seenReparentings_) {
+        // An object moved under another parent: any collider may belong to another body now.
+        seenReparentings_ = world_.Reparentings();
+        rehome_ = colliders_;
+    }
+    if (!rehome_.empty()) {
+        std::vector<Collider2D*> colliders = std::move(rehome_);
+        rehome_.clear();
+        std::sort(colliders.begin(), colliders.end());
+        colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+        for (Collider2D* collider : colliders)
+            if (collider->link_->world == this) Rehome(*collider);
     }
     for (Rigidbody2D* body : bodies_) SyncBody(*body);
     for (Collider2D* collider : colliders_) SyncCollider(*collider);
+    // Shapes refitted in place beyond their broad-phase bounds: their bodies' pieces take new ones.
+    for (b2Body* body : refitted_) body->SetTransform(body->GetPosition(), body->GetAngle());
+    refitted_.clear();
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {
@@ -446,10 +523,14 @@ void Physics2DWorld::SyncCollider(Collider2D& collider) {
     }
     b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
     if (body == nullptr) return;
+    if (link.shapeDirty || collider.GetObject().Layer() != link.layer) return BuildFixtures(collider);
+    // A composite's part has no shapes of its own: where it moves changes nothing until the
+    // composite makes its union again.
+    if (link.inComposite && collider.GetObject().Parent() == link.compositeParent) return;
     const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
     const PlanarAffine toBody =
         PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
-    if (link.shapeDirty || !toBody.Near(link.toBody) || collider.GetObject().Layer() != link.layer) BuildFixtures(collider);
+    if (!toBody.Near(link.toBody) || link.inComposite) BuildFixtures(collider);
 }
 
 // --- 4. One game step -----------------------------------------------------------------------
@@ -554,13 +635,18 @@ void Physics2DWorld::AddNonDynamicPairs(std::vector<ContactPair>& pairs) {
         b2Body* mover = body->link_->body;
         if (mover->GetType() != b2_kinematicBody || !mover->IsEnabled()) continue;
         for (b2Fixture* piece = mover->GetFixtureList(); piece != nullptr; piece = piece->GetNext()) {
-            QueryAabb(*b2world_, piece->GetAABB(0), [&](b2Fixture* other) {
+            // Its bounds now: a piece refitted in place keeps its broad-phase entry, and with it
+            // the bounds it had when it last moved.
+            b2AABB bounds;
+            piece->GetShape()->ComputeAABB(&bounds, mover->GetTransform(), 0);
+            QueryAabb(*b2world_, bounds, [&](b2Fixture* other) {
                 b2Body* otherBody = other->GetBody();
                 if (otherBody == mover || otherBody->GetType() == b2_dynamicBody) return true;
                 // Two kinematic bodies: the pair is found from the one that comes first.
                 if (otherBody->GetType() == b2_kinematicBody && std::less<const b2Body*>{}(otherBody, mover)) return true;
                 if (!layers_.Collides(LayerOf(piece), LayerOf(other))) return true;
-                if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, mover->GetTransform(), otherBody->GetTransform())) return true;
+                if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, mover->GetTransform(), otherBody->GetTransform()))
+                    return true;
                 ContactPair pair{IdOf(piece), IdOf(other), piece->IsSensor() || other->IsSensor(), {}};
                 pair.details.relativeVelocity = FromB2(otherBody->GetLinearVelocity() - mover->GetLinearVelocity());
                 if (pair.first != 0 && pair.second != 0) pairs.push_back(pair);

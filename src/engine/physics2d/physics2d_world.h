@@ -138,6 +138,8 @@ private:
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void BuildFixtures(Collider2D& collider);
+    /// Moves the collider's pieces to `shapes` in place; false when they no longer match one for one.
+    bool RefitFixtures(Collider2D& collider, const PlanarShapes& shapes);
     void RemassBody(Rigidbody2D& body);
 
     // One game step.
@@ -160,7 +162,11 @@ private:
     std::vector<AreaEffector2D*> effectors_;
     std::unordered_map<ColliderId, Collider2D*> byId_;
     ColliderId nextId_ = 1;
-    bool rehomeAll_ = false;
+    /// Colliders whose body may have changed (one came or went above them), placed at the next sync.
+    std::vector<Collider2D*> rehome_;
+    std::uint64_t seenReparentings_ = 0;
+    /// Bodies whose pieces were refitted during a sync, brought into the broad phase at its end.
+    std::vector<b2Body*> refitted_;
     bool queriesHitTriggers_ = true;
     bool stepping_ = false;
     int lastSubsteps_ = 0;

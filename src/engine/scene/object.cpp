@@ -59,6 +59,7 @@ bool Object::SetParent(Object* parent, bool keepWorldPose) {
     glm::vec3 scale = transform.LossyScale();
     world_.Unlink(*this);
     world_.Link(*this, parent);
+    ++world_.reparentings_;
     if (keepWorldPose) transform.SetWorldPose(position, rotation, scale);
     world_.UpdateActiveInHierarchy(*this);
     return true;

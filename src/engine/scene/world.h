@@ -8,6 +8,7 @@
 #include "engine/tasks/task_scheduler.h"
 #include "engine/time/frame_time.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     Ref<Object> Find(std::string_view nameOrPath) const;
     std::span<Object* const> Roots() const { return roots_; }
     std::size_t ObjectCount() const { return objects_.size(); }
+    /// How many times an object was moved under another parent so far: a change tells the
+    /// systems that hang things on the nearest ancestor of some kind to look again.
+    std::uint64_t Reparentings() const { return reparentings_; }
     /// How many components the frame phase visits (those that override OnFrame and run).
     std::size_t FrameVisitCount() const { return frame_.items.size() - frame_.holes; }
 
@@ -98,6 +102,7 @@ private:
     Object& CloneTree(const Object& original, Object* parent, CloneContext& clone);
 
     FrameTime& time_;
+    std::uint64_t reparentings_ = 0;
     TaskScheduler tasks_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;

@@ -538,5 +538,55 @@ TEST_F(Physics2DScene, AShapeAddedRightAfterAMoveIsPlacedWhereTheBodyGoes) {
     EXPECT_NEAR(At(creature).x, 1000.0f, 1e-3f);
 }
 
+// A swimming creature's jaws swing on their body every step: their shape follows at once (a
+// query straight after a long swing finds it there), a touch begins and ends once however
+// often the jaws twitch inside it, and a solid part that swings moves the body's weight.
+TEST_F(Physics2DScene, APartSwingingOnItsBodyIsWhereItIsNowAndKeepsItsTouch) {
+    engine::Object& creature = Place("Creature", {0, 0});
+    Body(creature, BodyType2D::Kinematic);
+    engine::Object& jaw = Place("Jaw", {1, 0}, &creature);
+    Circle(jaw, 0.3f, true);
+    ContactLog& jawLog = Log(jaw);
+    engine::Object& food = Place("Food", {3, 0});
+    Circle(food, 0.3f);
+    Steps(1);
+    EXPECT_EQ(jawLog.triggerEnters, 0);
+
+    jaw.transform.SetLocalPosition({5, 5, 0});
+    EXPECT_EQ(physics.OverlapPoint({5.1f, 5}).TryGet(), jaw.GetComponent<engine::CircleCollider2D>().TryGet());
+    EXPECT_FALSE(physics.OverlapPoint({1, 0}));
+
+    jaw.transform.SetLocalPosition({2.6f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(physics.OverlapPoint({2.4f, 0}).TryGet(), jaw.GetComponent<engine::CircleCollider2D>().TryGet());
+    for (int i = 0; i < 6; ++i) {
+        jaw.transform.SetLocalPosition({2.6f + 0.01f * float(i % 3), 0.01f * float(i), 0});
+        Steps(1);
+    }
+    EXPECT_EQ(jawLog.triggerEnters, 1);
+    EXPECT_EQ(jawLog.triggerExits, 0);
+    jaw.transform.SetLocalPosition({1, 0, 0});
+    Steps(1);
+    EXPECT_EQ(jawLog.triggerExits, 1);
+
+    // A solid tail swung far out makes the body harder to turn.
+    const auto spinWithTailAt = [this](float reach, float x) {
+        engine::Object& swimmer = Place("Swimmer", {x, 50});
+        auto& body = Body(swimmer, BodyType2D::Dynamic);
+        body.SetMass(1);
+        Circle(swimmer, 0.5f);
+        engine::Object& tail = Place("Tail", {0.5f, 0}, &swimmer);
+        Circle(tail, 0.2f);
+        Steps(1);
+        tail.transform.SetLocalPosition({reach, 0, 0});
+        Steps(1);
+        body.SetAngularVelocity(0.0f);
+        body.AddTorque(1.0f);
+        Steps(1);
+        return body.AngularVelocity();
+    };
+    EXPECT_LT(spinWithTailAt(3.0f, 0), 0.5f * spinWithTailAt(0.5f, 100));
+}
+
 }  // namespace
 }  // namespace physics2d_test
