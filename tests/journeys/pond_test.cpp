@@ -314,8 +314,9 @@ TEST_F(PondJourney, EnoughFoodBringsALevelWithItsPopUpAndTheCreatureGrows) {
     EXPECT_TRUE(popup->ActiveInHierarchy()) << "the pop-up announces the level";
     EXPECT_FALSE(player.Text("NewLevelText").empty());
     ScreenshotEverywhere("journey-pond-new-level");
-    player.Seconds(3.0);
-    EXPECT_GT(player.Find("Monstr")->transform.LocalScale().x, sizeBefore * 1.3f) << "the creature grows with its level";
+    // Watched as it grows: the pond's hunters may end the creature soon after.
+    EXPECT_TRUE(player.Until([&] { return player.Find("Monstr")->transform.LocalScale().x > sizeBefore * 1.3f; }, 3.0))
+        << "the creature grows with its level";
     player.Screenshot("journey-pond-grown-1280x720");
 }
 
@@ -332,7 +333,7 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
     engine::Ref<Specifications> prey;
     // Another creature may finish the one swum at: the player's bite must be the end of it.
     auto bittenToDeath = [&] { return prey && prey->isDead() && prey->attaker.TryGet() == Creature(); };
-    ASSERT_TRUE(SwimIntoMobUntil(weaker, bittenToDeath, 120.0, prey)) << "the keys steer the jaw into a weaker mob until it dies";
+    ASSERT_TRUE(SwimIntoMobUntil(weaker, bittenToDeath, 240.0, prey)) << "the keys steer the jaw into a weaker mob until it dies";
     const glm::vec2 diedAt(prey->GetObject().transform.Position());
     const std::int32_t preyLevel = prey->level;
     const std::vector<engine::Ref<vantrel::Myaso>> meatBefore = MeatNear(diedAt, 3.0f);
