@@ -96,13 +96,15 @@ protected:
 
     /// How a player chases something that moves with the arrow keys: the eight ways of the keys,
     /// holding the way pressed until the chased drifts more than about a third of a right angle
-    /// off it, as fingers do not jump between keys every moment.
+    /// off it, as fingers do not jump between keys every moment; close by, the nearest way at
+    /// every moment, to keep the mouth on it.
     glm::vec2 KeysChasing(glm::vec2 towards) {
         constexpr float kHoldWithin = 0.82f;  // the cosine of about 35 degrees
+        constexpr float kClose = 5.0f;        // world units: a few body lengths
         const float length = glm::length(towards);
         if (length < 1e-3f) return held_;
         const glm::vec2 way = towards / length;
-        if (held_ != glm::vec2(0.0f) && glm::dot(glm::normalize(held_), way) > kHoldWithin) return held_;
+        if (length > kClose && held_ != glm::vec2(0.0f) && glm::dot(glm::normalize(held_), way) > kHoldWithin) return held_;
         const float octant = std::round(std::atan2(way.y, way.x) / glm::radians(45.0f));
         const float angle = octant * glm::radians(45.0f);
         auto key = [](float v) { return std::abs(v) < 0.3f ? 0.0f : (v > 0.0f ? 1.0f : -1.0f); };

@@ -22,6 +22,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -84,6 +85,8 @@ private:
         bool shapeDirty = true;
         bool inComposite = false;                 ///< merged into a composite when last built
         const Object* compositeParent = nullptr;  ///< the object's parent then
+        std::uint64_t worldStamp = 0;             ///< its object's world stamp at the last sync
+        PlanarPose bodyPose;                      ///< its body's pose then
     };
 
     bool isTrigger_ = false;

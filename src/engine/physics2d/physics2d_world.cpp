@@ -379,7 +379,10 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     link.inComposite = InComposite(collider);
     link.compositeParent = collider.GetObject().Parent();
 
-    PlanarShapes shapes;
+    // Made into one kept list, so that a refit allocates nothing.
+    PlanarShapes& shapes = shapes_;
+    shapes.circles.clear();
+    shapes.polygons.clear();
     if (!link.inComposite) collider.BuildShapes(link.toBody, shapes);
     if (refit && RefitFixtures(collider, shapes)) return;
     for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
@@ -514,8 +517,15 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
 
 void Physics2DWorld::SyncCollider(Collider2D& collider) {
     auto& link = collider.link_.value;
-    if (link.ownBody != nullptr) {
-        const PlanarPose pose = ProjectPose(collider.GetObject().transform);
+    const Object& object = collider.GetObject();
+    const bool rebuild = link.shapeDirty || object.Layer() != link.layer;
+    // A composite's part has no shapes of its own: where it moves changes nothing until the
+    // composite makes its union again.
+    if (!rebuild && link.inComposite && object.Parent() == link.compositeParent) return;
+    const std::uint64_t stamp = object.transform.WorldStamp();
+    const bool moved = stamp != link.worldStamp;
+    if (link.ownBody != nullptr && moved) {
+        const PlanarPose pose = ProjectPose(object.transform);
         if (!pose.Near(link.ownPose) && Finite(pose)) {
             link.ownPose = pose;
             link.ownBody->SetTransform(ToB2(pose.position), pose.angle);
@@ -523,13 +533,14 @@ void Physics2DWorld::SyncCollider(Collider2D& collider) {
     }
     b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
     if (body == nullptr) return;
-    if (link.shapeDirty || collider.GetObject().Layer() != link.layer) return BuildFixtures(collider);
-    // A composite's part has no shapes of its own: where it moves changes nothing until the
-    // composite makes its union again.
-    if (link.inComposite && collider.GetObject().Parent() == link.compositeParent) return;
+    if (rebuild) return BuildFixtures(collider);
     const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
+    // Neither the collider nor its body moved (food, decor, a resting creature): nothing to do.
+    if (!moved && bodyPose.position == link.bodyPose.position && bodyPose.angle == link.bodyPose.angle) return;
+    link.worldStamp = stamp;
+    link.bodyPose = bodyPose;
     const PlanarAffine toBody =
-        PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
+        PlanarAffine::FromMatrix(object.transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
     if (!toBody.Near(link.toBody) || link.inComposite) BuildFixtures(collider);
 }
 

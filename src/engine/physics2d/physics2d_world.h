@@ -167,6 +167,7 @@ private:
     std::uint64_t seenReparentings_ = 0;
     /// Bodies whose pieces were refitted during a sync, brought into the broad phase at its end.
     std::vector<b2Body*> refitted_;
+    PlanarShapes shapes_;  ///< the shapes of the collider being built
     bool queriesHitTriggers_ = true;
     bool stepping_ = false;
     int lastSubsteps_ = 0;

@@ -71,6 +71,12 @@ public:
     void WorldChanged();
     /// How many changes any transform has had: while it stays the same, nothing has moved.
     static std::uint64_t ChangeCount();
+    /// A stamp of the world matrix: while it stays the same, this transform has not moved in
+    /// the world (a parent's move changes it too).
+    std::uint64_t WorldStamp() const {
+        KeptLocalToWorld();
+        return keptAt_;
+    }
 
 private:
     const Transform* ParentTransform() const;

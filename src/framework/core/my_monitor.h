@@ -35,10 +35,10 @@ public:
     void CloseInMainThread() { closed.store(true); }
     void CloseInOtherThread() { closed.store(true); }
     bool IsClosed() const { return closed.load(); }
-
-private:
+    /// Whether the two sides still take turns (not closed, and the process not quitting).
     bool Open() const;
 
+private:
     std::atomic<bool> closed{false};
     std::mutex lockObj;
     bool waitInOther = true;  // guarded by lockObj

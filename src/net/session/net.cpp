@@ -3,6 +3,8 @@
 #include "net/session/net.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/physics2d/physics2d_world.h"
@@ -463,6 +465,9 @@ void Net::SenderLoop() {
             break;
         }
         myMonitor->UnblockInOtherThread();
+        // Once the sides no longer take turns (the game is quitting), the loop paces itself until
+        // the session is turned off, instead of spinning on a core.
+        if (!myMonitor->Open()) std::this_thread::sleep_for(std::chrono::milliseconds(MyMonitor::kSleepTimeMs));
     }
     myMonitor->UnblockInOtherThread();
     myMonitor->CloseInOtherThread();
