@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_outline.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
@@ -98,6 +99,18 @@ std::shared_ptr<engine::Texture> Picture(const DistanceField& shape, const Shape
                                              engine::MipReading::NearestLevel);
 }
 
+/// A sprite of the whole picture, drawn only over the outline of what it shows: the bubbles
+/// and cells are large, blended and mostly round, and the clear corners of their squares would
+/// cost as much to draw as what shows.
+engine::Sprite Outlined(const std::shared_ptr<engine::Texture>& texture, glm::vec2 size) {
+    static std::map<const engine::Texture*, std::vector<glm::vec2>> outlines;  // the pictures live as long
+    auto found = outlines.find(texture.get());
+    if (found == outlines.end()) found = outlines.emplace(texture.get(), engine::VisibleOutline(texture->Pixels())).first;
+    engine::Sprite sprite{texture, {0.0f, 0.0f, 1.0f, 1.0f}, size};
+    sprite.outline = found->second;
+    return sprite;
+}
+
 /// Gives a sprite of the menu's front (the bubbles and the tooltip) a material that skips the
 /// depth test. They stand nearer the camera than anything the depth buffer holds (the demo
 /// creatures and the walking creature pass behind them) and are sorted back to front among
@@ -117,14 +130,14 @@ void InFront(engine::SpriteRenderer& renderer) {
 engine::Sprite BubbleFace(float size) {
     static const auto texture = Picture(RoundedHexagon(0.94f, 0.22f),
                                         {{1.0f, 1.0f, 1.0f, 0.28f}, {1.0f, 1.0f, 1.0f, 0.95f}, 0.05f, 0.7f, 0.04f});
-    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+    return Outlined(texture, glm::vec2(size));
 }
 
 /// The coloured cell inside a bubble, tinted by its sprite's colour.
 engine::Sprite BubbleCell(float size) {
     static const auto texture = Picture(Circle({0.0f, 0.0f}, 0.9f),
                                         {{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.05f, 0.0f, 0.06f});
-    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+    return Outlined(texture, glm::vec2(size));
 }
 
 /// A soft cluster of round cells for the screen's corners.
@@ -135,14 +148,14 @@ engine::Sprite CornerCells(float size) {
         cluster = SmoothUnion(cluster, Circle({0.25f, 0.2f}, 0.18f), 0.15f);
         return Picture(cluster, {{1.0f, 1.0f, 1.0f, 0.35f}, {1.0f, 1.0f, 1.0f, 0.8f}, 0.04f, 0.5f, 0.05f});
     }();
-    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(size)};
+    return Outlined(texture, glm::vec2(size));
 }
 
 /// The tooltip's backing: a dark translucent rounded plate.
 engine::Sprite TooltipPlate(glm::vec2 size) {
     static const auto texture = Picture(RoundedBox({0.0f, 0.0f}, {0.95f, 0.95f}, 0.45f),
                                         {{0.04f, 0.13f, 0.18f, 0.86f}, {0.36f, 0.84f, 0.86f, 0.6f}, 0.04f, 0.0f, 0.0f});
-    return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, size};
+    return Outlined(texture, size);
 }
 
 // --- Bubbles -------------------------------------------------------------------------------------

@@ -27,6 +27,25 @@ std::uint64_t HoldFrames(const Material& material) {
     return frames >= 2.0f ? std::uint64_t(frames) : 1u;
 }
 
+/// Triangles a part of the plan holds (a quad counts two). Backdrops count their mesh: one view.
+std::size_t TrianglesOf(const DrawPlan& plan) {
+    std::size_t triangles = 0;
+    for (const DrawBatch& batch : plan.batches) {
+        if (batch.kind == BatchKind::Mesh) triangles += batch.mesh->IndexCount() / 3;
+        else if (batch.kind == BatchKind::MergedMeshes) triangles += batch.indexCount / 3;
+        else triangles += batch.vertexCount / 2;
+    }
+    return triangles;
+}
+
+/// A part of the frame is handed to the driver on its own only when it holds this many
+/// triangles: then the rasteriser shades it while the rest is planned, and a crowded frame is
+/// done sooner. Each hand-over costs the rasteriser's threads another pass over the frame's tiles,
+/// so a light part (the menu's few creatures) waits for the rest and goes with it.
+constexpr std::size_t kHandOverTriangles = 1000;
+
+bool WorthHandingOver(const DrawPlan& plan) { return TrianglesOf(plan) >= kHandOverTriangles; }
+
 bool Reduced(const Material& material) {
     return (material.resolution < 1.0f || HoldFrames(material) > 1) && material.renderQueue < kQueueGeometry;
 }
@@ -153,11 +172,11 @@ void Renderer::Render(const CameraView& camera, const DrawList& list, const Rend
     lastMaterial = nullptr;
     lastProgram = nullptr;
     DrawPlanned(first, streams[0], viewProjection, camera.Position(), glm::vec2(w, h));
-    if (!first.batches.empty()) glFlush();
+    if (WorthHandingOver(first)) glFlush();
     const DrawPlan pictures = planner.Pictures();
     BakePictures(target, surfaceWidth, surfaceHeight, x, y, w, h);
     DrawPlanned(pictures, streams[1], viewProjection, camera.Position(), glm::vec2(w, h));
-    if (!pictures.batches.empty()) glFlush();
+    if (WorthHandingOver(pictures)) glFlush();
     DrawPlanned(planner.SeeThrough(), streams[2], viewProjection, camera.Position(), glm::vec2(w, h));
     glBindVertexArray(0);
 }

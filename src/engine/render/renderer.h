@@ -25,7 +25,9 @@
 /// threads shade what was sent while the rest of the frame is set up. Each step uploads into
 /// buffers of its own: writing into buffers an earlier step's draws still read would make the
 /// driver wait. More flushes than these cost more than they gain: each one makes the rasteriser
-/// load and store the tiles it touches again.
+/// load and store the tiles it touches again. For the same reason the opaque part and the
+/// pictures are handed over on their own only when they hold enough triangles to keep the
+/// rasteriser busy (`kHandOverTriangles` in the source); a light frame goes in one piece.
 ///
 /// Clears. A camera's colour is not cleared where its first draw is a backdrop copied over its
 /// whole view (below), and the window surface's depth is cleared only when a draw first tests or

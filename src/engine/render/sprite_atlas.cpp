@@ -52,6 +52,25 @@ SpriteCorners CornersOf(const Sprite& sprite, glm::bvec2 flip) {
     return corners;
 }
 
+std::vector<SpriteCorners> QuadsOf(const Sprite& sprite, glm::bvec2 flip) {
+    const std::vector<glm::vec2>& outline = sprite.outline;
+    if (outline.size() < 4 || outline.size() % 2 != 0) return {CornersOf(sprite, flip)};
+    const glm::vec2 low = -sprite.pivot * sprite.size;
+    const float left = sprite.uvRect.x, top = sprite.uvRect.y, right = sprite.uvRect.z, bottom = sprite.uvRect.w;
+    // A point of the outline lies on the picture where it is; a flip moves it, not its texel.
+    auto place = [&](glm::vec2 share, glm::vec2& position, glm::vec2& uv) {
+        uv = {left + (right - left) * share.x, bottom + (top - bottom) * share.y};
+        position = low + glm::vec2(flip.x ? 1.0f - share.x : share.x, flip.y ? 1.0f - share.y : share.y) * sprite.size;
+    };
+    std::vector<SpriteCorners> quads;
+    for (std::size_t corner = 1; corner + 2 < outline.size(); corner += 2) {
+        SpriteCorners& quad = quads.emplace_back();
+        const std::size_t fan[4] = {0, corner, corner + 1, corner + 2};
+        for (int i = 0; i < 4; ++i) place(outline[fan[i]], quad.position[i], quad.uv[i]);
+    }
+    return quads;
+}
+
 SpriteAtlas::SpriteAtlas(std::vector<Entry> entries) {
     std::vector<stbrp_rect> rects;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -32,17 +32,26 @@ void SpriteRenderer::AppendDraws(DrawList& list) {
     if (!sprite.texture) return;
     if (!material) material = DefaultSpriteMaterial(sprite.texture);
     if (colour.a <= 0.0f && DrawsNothingClear(*material)) return;
-    SpriteCorners corners = CornersOf(sprite, flip);
-    glm::mat4 toWorld = GetObject().transform.LocalToWorld();
-    glm::vec3 normal = glm::normalize(glm::vec3(toWorld * glm::vec4(0, 0, -1, 0)));
-    Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        quad[i].position = glm::vec3(toWorld * glm::vec4(corners.position[i], 0.0f, 1.0f));
-        quad[i].normal = normal;
-        quad[i].colour = colour;
-        quad[i].uv = corners.uv[i];
+    const glm::mat4 toWorld = GetObject().transform.LocalToWorld();
+    const glm::vec3 normal = glm::normalize(glm::vec3(toWorld * glm::vec4(0, 0, -1, 0)));
+    auto fill = [&](const SpriteCorners& corners, Vertex* quad) {
+        for (int i = 0; i < 4; ++i) {
+            quad[i].position = glm::vec3(toWorld * glm::vec4(corners.position[i], 0.0f, 1.0f));
+            quad[i].normal = normal;
+            quad[i].colour = colour;
+            quad[i].uv = corners.uv[i];
+        }
+    };
+    if (sprite.outline.empty()) {
+        Vertex quad[4];
+        fill(CornersOf(sprite, flip), quad);
+        list.AddQuads(quad, *material, GetObject().Layer(), sortingOrder);
+        return;
     }
-    list.AddQuads(quad, *material, GetObject().Layer(), sortingOrder);
+    const std::vector<SpriteCorners> quads = QuadsOf(sprite, flip);
+    std::vector<Vertex> vertices(quads.size() * 4);
+    for (std::size_t q = 0; q < quads.size(); ++q) fill(quads[q], &vertices[q * 4]);
+    list.AddQuads(vertices, *material, GetObject().Layer(), sortingOrder);
 }
 
 Sphere SpriteRenderer::WorldSphere() const {

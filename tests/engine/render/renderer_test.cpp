@@ -2,7 +2,10 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/screen_check.h"
+#include "engine/render/sprite_outline.h"
+#include "engine/render/sprite_renderer.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -88,6 +91,43 @@ TEST(Renderer, MergedMeshesDrawTheSamePictureInOneDraw) {
     EXPECT_EQ(draws[0], 2);
     EXPECT_EQ(draws[1], 1);
     EXPECT_GT(testing_render::BrightnessOf(pictures[1], {0, 0, 1, 1}), 0.05f);
+    int differing = 0;
+    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
+        differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(Renderer, ASpriteDrawnOverItsOutlineLooksAsOverItsWholeRectangle) {
+    OffscreenWindow();
+    Renderer renderer;
+    auto target = std::make_shared<RenderTexture>(96, 96);
+    // A soft disc off the picture's middle, drawn a little larger than its size, over grey.
+    platform::Image disc(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float distance = glm::length(glm::vec2(float(x) - 36.0f, float(y) - 28.0f));
+            disc.Set(x, y, {0.9f, 0.4f, 0.2f, std::clamp((22.0f - distance) / 3.0f, 0.0f, 1.0f)});
+        }
+    Sprite sprite{std::make_shared<Texture>(disc), {0.0f, 0.0f, 1.0f, 1.0f}, glm::vec2(1.6f)};
+    sprite.outline = VisibleOutline(disc);
+    ASSERT_FALSE(sprite.outline.empty());
+    auto material = DefaultSpriteMaterial(sprite.texture);
+    auto opaque = Unlit(BlendMode::Opaque, kQueueGeometry);
+    platform::Image pictures[2];
+    for (int outlined = 0; outlined < 2; ++outlined) {
+        std::vector<Vertex> vertices;
+        const std::vector<SpriteCorners> quads = outlined ? QuadsOf(sprite, {true, false})
+                                                          : std::vector{CornersOf(sprite, {true, false})};
+        for (const SpriteCorners& quad : quads)
+            for (int i = 0; i < 4; ++i)
+                vertices.push_back(Vertex{{quad.position[i], 0.0f}, {0, 0, -1}, {1, 1, 1, 1}, quad.uv[i]});
+        DrawList list;
+        list.AddQuads(Quad({-1, -1}, {1, 1}, {0.3f, 0.3f, 0.3f, 1}, 1.0f), *opaque, 0);
+        list.AddQuads(vertices, *material, 0);
+        renderer.Render(OrthographicCamera(), list, target.get(), 0, 0);
+        pictures[outlined] = ReadPixels(target.get(), 0, 0);
+    }
+    EXPECT_GT(testing_render::BrightnessOf(pictures[1], {0.3f, 0.3f, 0.4f, 0.4f}), 0.35f);  // the disc shows
     int differing = 0;
     for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
         differing += std::abs(int(pictures[0].rgba[i]) - int(pictures[1].rgba[i])) > 2;
