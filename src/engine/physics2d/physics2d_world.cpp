@@ -435,7 +435,9 @@ bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& sha
         weighed = weighed || density > 0.0f || fixture->GetDensity() > 0.0f;
         fixture->SetDensity(density);
         // The broad phase keeps each piece in a box a margin wider than its bounds at its last
-        // move; a piece still inside half that margin needs no new entry.
+        // move; a piece still inside half that margin needs no new entry. A body out of the
+        // simulation has no entries: they are made anew when it comes back.
+        if (!body->IsEnabled()) return;
         b2AABB now;
         fixture->GetShape()->ComputeAABB(&now, body->GetTransform(), 0);
         b2AABB kept = fixture->GetAABB(0);

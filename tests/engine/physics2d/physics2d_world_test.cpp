@@ -569,6 +569,16 @@ TEST_F(Physics2DScene, APartSwingingOnItsBodyIsWhereItIsNowAndKeepsItsTouch) {
     Steps(1);
     EXPECT_EQ(jawLog.triggerExits, 1);
 
+    // A body out of the simulation has no broad-phase entries: its swinging parts wait, and are
+    // found where they are once it is back.
+    auto& creatureBody = *creature.GetComponent<engine::Rigidbody2D>();
+    creatureBody.SetSimulated(false);
+    jaw.transform.SetLocalPosition({-4, 0, 0});
+    Steps(1);
+    EXPECT_FALSE(physics.OverlapPoint({-4, 0}));
+    creatureBody.SetSimulated(true);
+    EXPECT_EQ(physics.OverlapPoint({-4, 0}).TryGet(), jaw.GetComponent<engine::CircleCollider2D>().TryGet());
+
     // A solid tail swung far out makes the body harder to turn.
     const auto spinWithTailAt = [this](float reach, float x) {
         engine::Object& swimmer = Place("Swimmer", {x, 50});
