@@ -106,7 +106,14 @@ glm::vec2 ExtrapolationVector2::GetValue() {
         return now_;
     }
     const float seconds = static_cast<float>(time_.milliseconds() - timeLastUpdate_) / 1000.0f;
-    if (seconds > maxTimeDelta) return now_;
+    if (seconds > maxTimeDelta) {
+        // The server sends a point only when it changes: silence means the object stopped at the
+        // last sample, not where the last speed would have carried it.
+        teleport_ = false;
+        speed_ = glm::vec2(0);
+        now_ += (value_ - now_) * Smooth(time_);
+        return now_;
+    }
     if (teleport_) {
         now_ = value_;
         teleport_ = false;

@@ -5,7 +5,8 @@
 /// sample to `NextValue` and asks `GetValue` once a frame. Each measures the speed between the last
 /// two samples, moves the shown value toward the last sample plus that speed times the time since,
 /// smooths the move by 8 x the frame time, snaps on a jump, and stops predicting when no sample has
-/// come for 2 s. `Reset` makes the next sample show at once. Main thread; no allocation.
+/// come for 2 s: the value then rests on the last sample (the server sends only changes, so silence
+/// means the object stopped there). `Reset` makes the next sample show at once. Main thread; no allocation.
 
 #include <cstdint>
 #include <functional>

@@ -27,7 +27,7 @@ TEST(ExtrapolationValue, PredictsFromTheLastSpeedSnapsOnJumpsAndRestsAfterTwoSec
     EXPECT_FLOAT_EQ(value.GetValue(), 1.07f);
 }
 
-TEST(ExtrapolationVector2, JumpsAreMeasuredFromTheShownPointAndItStaysPutAfterSilence) {
+TEST(ExtrapolationVector2, JumpsAreMeasuredFromTheShownPointAndSilenceSettlesOnTheLastSample) {
     FakeTime clock;
     ExtrapolationVector2 point(clock.time);
     point.NextValue({0, 0});
@@ -37,8 +37,12 @@ TEST(ExtrapolationVector2, JumpsAreMeasuredFromTheShownPointAndItStaysPutAfterSi
     clock.milliseconds += 500;
     EXPECT_NEAR(point.GetValue().x, 2.0f, 1e-4);
     clock.milliseconds += 2500;
+    EXPECT_EQ(point.GetValue(), glm::vec2(1, 0)) << "after 2 s without a sample the point is where the last one put it";
+    clock.delta = 0.05f;  // a smoothing factor of 0.4
+    point.NextValue({4, 0});
+    clock.milliseconds += 2500;
+    EXPECT_NEAR(point.GetValue().x, 1 + 3 * 0.4f, 1e-4) << "it eases there, from where it was shown";
     const glm::vec2 shown = point.GetValue();
-    EXPECT_EQ(point.GetValue(), shown) << "after 2 s the point stays where it is shown";
     point.NextValue({shown.x + 6, 0});
     EXPECT_FLOAT_EQ(point.GetValue().x, shown.x + 6) << "more than 5 units from the shown point is a jump";
 
