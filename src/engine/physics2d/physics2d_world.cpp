@@ -344,9 +344,14 @@ void Physics2DWorld::Rehome(Collider2D& collider) {
     BuildFixtures(collider);
 }
 
+b2Body* Physics2DWorld::B2BodyOf(const Collider2D& collider) {
+    const auto& link = collider.link_.value;
+    return link.body != nullptr ? link.body->link_->body : link.ownBody;
+}
+
 void Physics2DWorld::DropFixtures(Collider2D& collider) {
     auto& link = collider.link_.value;
-    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    b2Body* body = B2BodyOf(collider);
     if (body != nullptr)
         for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
     link.fixtures.clear();
@@ -362,7 +367,7 @@ void Physics2DWorld::DropFixtures(Collider2D& collider) {
 
 void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     auto& link = collider.link_.value;
-    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    b2Body* body = B2BodyOf(collider);
     if (body == nullptr) return;
     // Game code may have moved the body's object since the last sync: shapes are placed against
     // the body where it is going, or they would stay behind by the whole move.
@@ -417,7 +422,7 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
 
 bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& shapes) {
     auto& link = collider.link_.value;
-    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    b2Body* body = B2BodyOf(collider);
     // The pieces must match one for one, circles first, as they were made.
     std::size_t pieces = shapes.circles.size();
     for (const Outline& corners : shapes.polygons)
@@ -533,7 +538,7 @@ void Physics2DWorld::SyncCollider(Collider2D& collider) {
             link.ownBody->SetTransform(ToB2(pose.position), pose.angle);
         }
     }
-    b2Body* body = link.body != nullptr ? link.body->link_->body : link.ownBody;
+    b2Body* body = B2BodyOf(collider);
     if (body == nullptr) return;
     if (rebuild) return BuildFixtures(collider);
     const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;

@@ -134,6 +134,8 @@ private:
     // Keeping Box2D in step with the scene.
     Rigidbody2D* NearestBody(const Collider2D& collider) const;
     void Rehome(Collider2D& collider);
+    /// The Box2D body a collider's pieces hang on: its rigidbody's, or its own static one.
+    static b2Body* B2BodyOf(const Collider2D& collider);
     void DropFixtures(Collider2D& collider);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);

@@ -193,24 +193,20 @@ void Renderer::Clear(bool colour, glm::vec4 background) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     if (deferDepth) pendingDepth = {true, view};
-    if (bits == 0) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(view.x, view.y, view.z, view.w);
-    glDepthMask(GL_TRUE);
-    glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
-    lastMaterial = nullptr;  // the depth mask changed under it
-    lastProgram = nullptr;
+    if (bits != 0) ClearView(view, bits);
 }
 
 void Renderer::ClearPendingDepth() {
     if (!pendingDepth.due) return;
     pendingDepth.due = false;
-    const glm::ivec4 view = pendingDepth.viewport;
+    ClearView(pendingDepth.viewport, GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::ClearView(glm::ivec4 view, unsigned bits) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.x, view.y, view.z, view.w);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(bits);
     glDisable(GL_SCISSOR_TEST);
     lastMaterial = nullptr;  // the depth mask changed under it
     lastProgram = nullptr;

@@ -101,6 +101,8 @@ private:
     /// window's surface waits for the first draw that tests or writes it (`pendingDepth`).
     void Clear(bool colour, glm::vec4 background);
     void ClearPendingDepth();
+    /// Clears `bits` (GL buffer bits) inside `view` alone.
+    void ClearView(glm::ivec4 view, unsigned bits);
     /// True when `batch` is a backdrop whose copy covers the whole view opaquely, so clearing the
     /// colour under it is wasted work.
     bool CopiedOverView(const struct DrawBatch& batch) const;
