@@ -76,8 +76,9 @@ TEST(MatchProcesses, TwoGamesMeetInARoomAndSeeEachOther) {
     ASSERT_TRUE(listening && listening->find("listening") != std::string::npos) << (listening ? *listening : "no line");
 
     const std::string lobby = "127.0.0.1:" + std::to_string(port);
-    const std::string scriptA = Script(dataA, "a.txt", "wait 8\nswim 4 1 0\nwait 20\nquit\n");
-    const std::string scriptB = Script(dataB, "b.txt", "wait 60\nquit\n");
+    // Each plays until the test ends it: a slow machine may take long to bring B in.
+    const std::string scriptA = Script(dataA, "a.txt", "wait 8\nswim 4 1 0\nwait 300\nquit\n");
+    const std::string scriptB = Script(dataB, "b.txt", "wait 300\nquit\n");
     ChildProcess a(Program("vantrel"), {"--data-dir", dataA.Path(), "--server", lobby, "--bot", scriptA});
     Log logA, logB;
     // B comes once A plays, so that the room list shows it the room A is in.
@@ -86,20 +87,6 @@ TEST(MatchProcesses, TwoGamesMeetInARoomAndSeeEachOther) {
     ASSERT_TRUE(logA.OwnId()) << "A joined a room and built its creature";
     std::this_thread::sleep_for(3s);  // the lobby hears of the room's new player
     ChildProcess b(Program("vantrel"), {"--data-dir", dataB.Path(), "--server", lobby, "--bot", scriptB});
-
-    const auto until = std::chrono::steady_clock::now() + 180s;
-    bool quit = false;
-    while (!quit && std::chrono::steady_clock::now() < until) {
-        Take(a, logA);
-        Take(b, logB);
-        for (const json& line : logA.lines) quit = quit || line.contains("quit");
-    }
-    a.Signal(SIGTERM);
-    b.Signal(SIGTERM);
-    server.Signal(SIGTERM);
-    const auto idA = logA.OwnId();
-    const auto idB = logB.OwnId();
-    ASSERT_TRUE(idB) << "B joined a room and built its creature";
 
     // Each saw the other's creature in its room.
     auto sees = [](const Log& log, int other) {
@@ -110,6 +97,21 @@ TEST(MatchProcesses, TwoGamesMeetInARoomAndSeeEachOther) {
         }
         return false;
     };
+    const auto idA = logA.OwnId();
+    auto met = [&] {
+        const auto idB = logB.OwnId();
+        return idB && sees(logA, *idB) && sees(logB, *idA);
+    };
+    const auto until = std::chrono::steady_clock::now() + 180s;
+    while (!met() && std::chrono::steady_clock::now() < until) {
+        Take(a, logA);
+        Take(b, logB);
+    }
+    a.Signal(SIGTERM);
+    b.Signal(SIGTERM);
+    server.Signal(SIGTERM);
+    const auto idB = logB.OwnId();
+    ASSERT_TRUE(idB) << "B joined a room and built its creature";
     EXPECT_TRUE(sees(logA, *idB)) << "A saw B";
     EXPECT_TRUE(sees(logB, *idA)) << "B saw A";
 }
