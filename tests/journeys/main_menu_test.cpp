@@ -345,11 +345,16 @@ TEST_F(MenuJourney, TheVolumePanelStoresTheLevelItIsSetTo) {
     EXPECT_LT(vantrel::Settings().soundLevel(), 0.05f);
     ASSERT_TRUE(vantrel::FonMusic::fonMusic);
     EXPECT_LT(vantrel::FonMusic::fonMusic->source->volume, 0.05f);
+    // Escape goes back one step at a time: the panel first, then its ring.
+    player.PressKey(SDLK_ESCAPE);
+    player.Seconds(0.6);
+    EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf()) << "the panel closed";
+    EXPECT_TRUE(Shown("Volume")) << "its ring stays";
     player.PressKey(SDLK_ESCAPE);
     Settle();
     player.Seconds(0.5);
     EXPECT_FALSE(Shown("Volume"));
-    EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf()) << "the panel went with its ring";
+    EXPECT_FALSE(player.Find("VolumePanel")->ActiveSelf());
 }
 
 struct MenuScreen {

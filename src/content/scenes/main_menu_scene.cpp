@@ -454,19 +454,20 @@ engine::Object& AddScreen(engine::World& world, menus::MainMenu& menu, menus::Me
                        .At(-theme::kSpacing, theme::kSpacing);
     menu.version = engine::Ref<engine::ui::Text>(version.Text());
 
-    // Opaque: it opens over the settings ring's top bubble, whose caption would show through.
+    // In the title's place, above the settings ring's top bubble and clear of it; opaque, in case
+    // a bubble floats up under it.
     auto panel = Panel(canvas, "VolumePanel")
                      .Colour(theme::kPopup)
-                     .Size(420.0f, 130.0f)
+                     .Size(420.0f, 112.0f)
                      .Anchor({0.5f, 1.0f})
                      .Pivot({0.5f, 1.0f})
-                     .At(0.0f, -theme::kSpacing * 2.0f);
+                     .At(0.0f, -theme::kSpacing);
     Label(panel, MyFramework::LocalizedText("Громкость"), "VolumeLabel")
         .Style(theme::kBody)
         .Align(engine::TextAlignment::Centre)
         .Row(34.0f, theme::kSpacing)
-        .Top(theme::kSpacing * 1.5f);
-    auto slider = Slider(panel, "VolumeSlider").Range(0.0f, 1.0f).Size(340.0f, 36.0f).Bottom(theme::kSpacing * 2.0f);
+        .Top(theme::kSpacing);
+    auto slider = Slider(panel, "VolumeSlider").Range(0.0f, 1.0f).Size(340.0f, 36.0f).Bottom(theme::kSpacing * 1.5f);
     auto& volume = panel.Object().AddComponent<menus::VolumeSlider>();
     volume.slider = engine::Ref<engine::ui::Slider>(slider.Slider());
     slider.OnChange(engine::Ref<menus::VolumeSlider>(volume), &menus::VolumeSlider::Changed);

@@ -244,6 +244,11 @@ void MainMenu::Escape() {
     // A box's own way out may have taken this Escape already: one step back a press.
     if (boxShown) return;
     if (MainMenuObject::block) return;
+    // The volume panel is a step of its own, closed before the ring it opened from.
+    if (MenuPanels* panels = MenuPanels::panels.TryGet(); panels && panels->VolumeOpen()) {
+        panels->VolumeOff();
+        return;
+    }
     const ButtonsControl* driver = ButtonsControl::buttonsControl.TryGet();
     ButtonGex* back = driver ? driver->CurrentBackButton() : nullptr;
     if (!back) return;

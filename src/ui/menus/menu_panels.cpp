@@ -141,12 +141,16 @@ void MenuPanels::SetVolumeAlpha(float alpha) {
 }
 
 void MenuPanels::VolumeOn() {
+    volumeOpen = true;
     if (engine::Object* panel = volume.TryGet()) panel->SetActive(true);
     SetVolumeAlpha(0.0f);
     running.push_back(StartTask(FadeVolume(true)));
 }
 
-void MenuPanels::VolumeOff() { running.push_back(StartTask(FadeVolume(false))); }
+void MenuPanels::VolumeOff() {
+    volumeOpen = false;
+    running.push_back(StartTask(FadeVolume(false)));
+}
 
 engine::Task MenuPanels::FadeVolume(bool in) {
     engine::Object* panel = volume.TryGet();

@@ -40,9 +40,9 @@ public:
     /// What the still shows of the live menu behind it (the water): not drawn while the still
     /// covers it whole, which spares a full-screen pass each frame.
     engine::Ref<engine::Component> behindStill;
-    engine::Ref<engine::Object> volume;
+    engine::Ref<engine::Object> volume;  ///< the volume panel (widgets)
     /// The title, which makes way for the top of an open ring as the still fades in.
-    engine::Ref<engine::ui::Graphic> title;  ///< the volume panel (widgets)
+    engine::Ref<engine::ui::Graphic> title;
 
     void OnEnable() override;
     void OnDestroyed() override;
@@ -51,6 +51,8 @@ public:
     void ClosePanel();
     void VolumeOn();
     void VolumeOff();
+    /// The volume panel is open or opening (not closing): Escape closes it before its ring.
+    bool VolumeOpen() const { return volumeOpen; }
     /// The menu bots swim while the menu is on its bubbles and hold still while a ring is open.
     static void BotsAlfa();
     /// The volume panel's alpha (0..1) times each widget's own.
@@ -71,6 +73,7 @@ private:
     };
     std::vector<GraphicAlpha> volumeGraphics;
     float volumeAlpha = 0.0f;
+    bool volumeOpen = false;
 };
 
 }  // namespace vantrel::menus
