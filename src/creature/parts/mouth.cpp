@@ -47,6 +47,11 @@ bool Rot::InMultiplayer() const {
     return owner && owner->multiplayer;
 }
 
+bool Rot::OnRoomServer() const {
+    const Specifications* owner = Owner();
+    return owner && owner->multiplayer && owner->onRoomServer;
+}
+
 float Rot::PartValue() const {
     // Eating achievements make mouths stronger: the bonus comes from the creature's main record.
     float koef = 1.0f;
@@ -87,7 +92,7 @@ void Rot::OnFrame() {
     }
     if (enter2 && eda && eat) {
         // In a match the server moves and removes food; the client only shows the mouth.
-        if (!InMultiplayer()) UpdateEda();
+        if (!InMultiplayer() || (FeedsOnRoomServer() && OnRoomServer())) UpdateEda();
     } else if (lowLeveleat && Owner()->isMonstr) {
         UpdateEda();
     }
@@ -160,10 +165,10 @@ void Rot::Eat() {
     enter1 = enter2 = eat = false;
     Specifications* owner = Owner();
     Eda* food = eda.TryGet();
-    if (!InMultiplayer()) {
-        if (food) enterEda.Remove(eda);
+    // Eaten food leaves the list where eating is decided: in a single game, and on the room server.
+    if (food && (!InMultiplayer() || OnRoomServer())) enterEda.Remove(eda);
+    if (!InMultiplayer())
         if (AudioManager* sound = audioManager.TryGet()) sound->PlayEda();
-    }
     if (owner && food) {
         if (owner->multiplayer) {
             owner->Exper(food->score, food->meat ? Specifications::EdaType::Мясо : Specifications::EdaType::Трава);

@@ -96,11 +96,16 @@ protected:
     virtual void NoEda() {}
     /// Runs after every search.
     virtual void DeleteEdaAction() {}
+    /// True for a mouth whose meal the room server plays out frame by frame in a match (a trunk,
+    /// which has no bite to end it); a biting mouth's bite ends its meal there.
+    virtual bool FeedsOnRoomServer() const { return false; }
 
     /// The owner of this mouth; null while it has none.
     Specifications* Owner() const;
     bool OwnerAlive() const;
     bool InMultiplayer() const;
+    /// The owner is a match creature on the room server, which decides what is eaten.
+    bool OnRoomServer() const;
     /// The part's value (merged copies and the owner's achievement bonus included), halved for
     /// the mirror copy of a mirrored pair.
     float PartValue() const;

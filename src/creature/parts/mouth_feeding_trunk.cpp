@@ -3,6 +3,7 @@
 #include "creature/combat/specifications.h"
 #include "creature/materials/creature_animation_controller.h"
 #include "engine/scene/object.h"
+#include "world/food/food.h"
 
 namespace vantrel {
 namespace {
@@ -24,14 +25,22 @@ void Hobotok::RotBonus() {
     NoEda();
 }
 
+void Hobotok::SetEda(Eda& food) {
+    sc = food.GetObject().transform.LocalScale();
+    Rot::SetEda(food);
+}
+
 void Hobotok::UpdateEda() {
     engine::Object* food = celTransform.TryGet();
     if (!food) return;
+    // The room server leaves the food's own size alone: it is what the players are sent, and what
+    // the food grows back from.
+    const bool ownSize = !OnRoomServer();
     um = FrameSeconds() * kShrinkPerSecond;
-    sc = food->transform.LocalScale();
+    if (ownSize) sc = food->transform.LocalScale();
     sc.x -= um;
     sc.y -= um;
-    food->transform.SetLocalScale(sc);
+    if (ownSize) food->transform.SetLocalScale(sc);
     CelTarget();
     if (sc.x < kSwallowScale) Eat();
 }

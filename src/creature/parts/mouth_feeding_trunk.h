@@ -1,8 +1,9 @@
 #pragma once
 /// Hobotok ("trunk"): the feeding trunk. It adds its value to its owner's health when the
 /// creature starts (single game), and sucks food in: held food shrinks while it is pulled to the
-/// tip and is eaten once it is small. `Hobotok3` also pulses its sucker, fast while it feeds.
-/// Main thread only.
+/// tip and is eaten once it is small. In a match the room server sucks it in the same way, counting
+/// the shrink on its own (the food's size there is what its players are sent). `Hobotok3` also
+/// pulses its sucker, fast while it feeds. Main thread only.
 
 #include "creature/parts/animation_action.h"
 #include "creature/parts/mouth.h"
@@ -24,10 +25,12 @@ public:
     glm::vec3 sc{1.0f};
     float um = 0;
 
+    void SetEda(Eda& food) override;
     void UpdateEda() override;
 
 protected:
     void RotBonus() override;
+    bool FeedsOnRoomServer() const override { return true; }
 };
 
 /// Hobotok3 ("trunk 3"): a feeding trunk whose sucker pulses, quickly while there is food in it.

@@ -192,6 +192,29 @@ TEST_F(MouthTest, AFeedingTrunkSucksFoodInAndSwallowsItOnceSmall) {
     EXPECT_FLOAT_EQ(trunk.animationController->Speed(), Hobotok3::kIdleSpeed);
 }
 
+// A trunk has no bite to end its meal: on a room server it sucks the food in as it would in a
+// single game, and the meal is the server's award; the food keeps the size its players are sent.
+TEST_F(MouthTest, AMatchTrunkOnTheRoomServerSucksFoodInAndEatsIt) {
+    Specifications& owner = Creature(2, false);
+    owner.multiplayer = true;
+    owner.onRoomServer = true;
+    owner.visible = false;
+    int meals = 0;
+    owner.awardOnServer = [&meals](std::int32_t, Specifications::EdaType) { ++meals; };
+    auto& trunk = AddMouth<Hobotok3>(owner);
+    Eda& grass = Food({0, 3, 0});
+    trunk.AddEda(grass);
+    Frames(274);
+    EXPECT_EQ(meals, 0) << "still being sucked in";
+    EXPECT_NEAR(glm::length(grass.GetObject().transform.Position() - trunk.pointTransform->transform.Position()), 0, 0.01f);
+    EXPECT_FLOAT_EQ(grass.GetObject().transform.LocalScale().x, 1.0f);
+    Frames(10);
+    EXPECT_EQ(meals, 1) << "swallowed once small";
+    EXPECT_FALSE(trunk.eda);
+    Frames(60);
+    EXPECT_EQ(meals, 1) << "and eaten once";
+}
+
 TEST_F(MouthTest, AFeedingTrunkAddsItsValueToItsOwnersHealth) {
     Specifications& mob = Creature(2, false);
     AddMouth<Hobotok>(mob, 6);
