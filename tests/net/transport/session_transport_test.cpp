@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "net/transport/transport_test_support.h"
 
@@ -42,6 +48,27 @@ std::size_t CountEntries(const char* folder) {
     while (dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
     closedir(dir);
     return count;
+}
+
+/// The process's threads and open files now: each thread's id and each descriptor with what it
+/// is open on. Ids and socket inodes are not reused while something still holds them, so anything
+/// not in an earlier set was made since; what the runtime itself closed meanwhile is no leak.
+std::set<std::string> ThreadsAndFiles() {
+    std::set<std::string> found;
+    for (const char* folder : {"/proc/self/task", "/proc/self/fd"}) {
+        DIR* dir = opendir(folder);
+        const int listing = dirfd(dir);
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            const std::string path = std::string(folder) + "/" + entry->d_name;
+            char target[256] = {};
+            const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+            if (length > 0 && std::atoi(entry->d_name) == listing) continue;  // the listing's own
+            found.insert(path + (length > 0 ? " -> " + std::string(target, std::size_t(length)) : ""));
+        }
+        closedir(dir);
+    }
+    return found;
 }
 
 bool Connect(RecordingEndpoint& client, RecordingEndpoint& server) {
@@ -296,16 +323,16 @@ TEST(SessionTransport, MalformedDatagramsAreDroppedOrEndOnlyTheirConnection) {
 
 TEST(SessionTransport, NoThreadOrSocketOutlivesAThousandConnectAndCloseCycles) {
     RecordingEndpoint server(true);
-    const std::size_t threadsBefore = CountEntries("/proc/self/task");
-    const std::size_t filesBefore = CountEntries("/proc/self/fd");
+    const std::set<std::string> before = ThreadsAndFiles();
     for (int cycle = 0; cycle < 1000; ++cycle) {
         RecordingEndpoint client(false);
         client.transport->ConnectTo(server.Address(), {1}, false);
         ASSERT_TRUE(WaitFor([&] { return client.ConnectionCount() == 1; })) << "cycle " << cycle;
         client.transport->Close();
     }
-    EXPECT_EQ(CountEntries("/proc/self/task"), threadsBefore);
-    EXPECT_EQ(CountEntries("/proc/self/fd"), filesBefore);
+    std::vector<std::string> outlived;
+    std::ranges::set_difference(ThreadsAndFiles(), before, std::back_inserter(outlived));
+    EXPECT_TRUE(outlived.empty()) << ::testing::PrintToString(outlived);
     EXPECT_TRUE(WaitFor([&] { return server.transport->Connections().empty(); }));
 }
 
