@@ -30,15 +30,20 @@ engine::Object* PullObjects::Get() {
 engine::Object* PullObjects::TakeFree() {
     // A parked member may have been destroyed with its scene: such entries are dropped.
     std::erase_if(freeObjects, [](const Free& f) { return !f.object; });
-    // The members that may go out now.
+    // Of the members that may go out now, the last one back, or one at random.
     const std::uint64_t now = Frame();
-    std::vector<std::size_t> ready;
-    for (std::size_t i = 0; i < freeObjects.size(); ++i)
-        if (freeObjects[i].outFrom <= now) ready.push_back(i);
-    if (ready.empty()) return nullptr;
-    std::size_t pick = ready.size() - 1;
-    if (random) pick = std::size_t(MyFramework::PlatformRandom::Range(0, std::int32_t(ready.size())));
-    const std::size_t at = ready[pick];
+    auto ready = [now](const Free& f) { return f.outFrom <= now; };
+    const auto readyCount = static_cast<std::int32_t>(std::count_if(freeObjects.begin(), freeObjects.end(), ready));
+    if (readyCount == 0) return nullptr;
+    std::int32_t pick = random ? MyFramework::PlatformRandom::Range(0, readyCount) : readyCount - 1;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < freeObjects.size(); ++i) {
+        if (!ready(freeObjects[i])) continue;
+        if (pick-- == 0) {
+            at = i;
+            break;
+        }
+    }
     engine::Object* member = freeObjects[at].object.TryGet();
     freeObjects[at] = freeObjects.back();
     freeObjects.pop_back();
