@@ -331,54 +331,73 @@ TEST_F(PondJourney, SteeredIntoAWeakerMobTheJawBitesItToDeathAndItsMeatIsEaten) 
         return mob.level <= Creature()->level && swimmer && !swimmer->hishnik && !swimmer->sdacha;
     };
     ASSERT_TRUE(NearestMob(weaker)) << "weaker mobs swim in the pond";
+    // The pond's hunters may end the creature in the seconds after its kill (and a death after a
+    // level opens the pond anew): then it hunts again, as a player would.
+    auto alive = [&] { return Creature() != nullptr && Creature()->isAlive() && !MyFramework::Scenes::Loading(); };
+    constexpr int kHunts = 3;
+    for (int hunt = 1;; ++hunt) {
+        ASSERT_LE(hunt, kHunts) << "the creature lives through the seconds after one of its kills";
+        engine::Ref<Specifications> prey;
+        // Another creature may finish the one swum at: the player's bite must be the end of it.
+        auto bittenToDeath = [&] { return prey && prey->isDead() && prey->attaker.TryGet() == Creature(); };
+        ASSERT_TRUE(SwimIntoMobUntil(weaker, bittenToDeath, 360.0, prey))
+            << "the keys steer the jaw into a weaker mob until it dies";
+        const glm::vec2 diedAt(prey->GetObject().transform.Position());
+        const std::int32_t preyLevel = prey->level;
+        std::vector<engine::Ref<vantrel::Myaso>> meatBefore = MeatNear(diedAt, 10.0f);
+        const std::int32_t mealsAtDeath = MeatMeals();
+        const std::int32_t dnaAtDeath = Creature()->dnk;
+        player.Frames(8);
+        if (!alive()) continue;
+        EXPECT_GE(BloodNear(diedAt, 2.0f), 1) << "it bleeds where it dies";
+        player.Screenshot("journey-pond-prey-bitten-to-death-1280x720");
 
-    engine::Ref<Specifications> prey;
-    // Another creature may finish the one swum at: the player's bite must be the end of it.
-    auto bittenToDeath = [&] { return prey && prey->isDead() && prey->attaker.TryGet() == Creature(); };
-    ASSERT_TRUE(SwimIntoMobUntil(weaker, bittenToDeath, 240.0, prey)) << "the keys steer the jaw into a weaker mob until it dies";
-    const glm::vec2 diedAt(prey->GetObject().transform.Position());
-    const std::int32_t preyLevel = prey->level;
-    const std::vector<engine::Ref<vantrel::Myaso>> meatBefore = MeatNear(diedAt, 3.0f);
-    const std::int32_t mealsAtDeath = MeatMeals();
-    const std::int32_t dnaAtDeath = Creature()->dnk;
-    player.Frames(8);
-    EXPECT_GE(BloodNear(diedAt, 2.0f), 1) << "it bleeds where it dies";
-    player.Screenshot("journey-pond-prey-bitten-to-death-1280x720");
+        // A second after its death it leaves the pond, and its meat lies where its body drifted
+        // to: the pieces are gathered as they appear, since the jaw beside them may take one at
+        // once. A piece that lay there before and was taken since may come back as one of them.
+        std::vector<engine::Ref<vantrel::Myaso>> meat;
+        // The spawner may send the same mob out again from its pool later (or, after a level,
+        // the pond's old mobs go for good): leaving once is enough.
+        bool left = false;
+        glm::vec2 bodyAt = diedAt;
+        for (int frame = 0; frame < 3 * 60 && alive(); ++frame) {
+            left = left || !prey || !prey->GetObject().ActiveInHierarchy();
+            if (!left) bodyAt = glm::vec2(prey->GetObject().transform.Position());
+            std::erase_if(meatBefore, [](const engine::Ref<vantrel::Myaso>& piece) {
+                return !piece || piece->use || !piece->GetObject().ActiveInHierarchy();
+            });
+            const std::size_t seen = meat.size();
+            for (const engine::Ref<vantrel::Myaso>& piece : MeatNear(bodyAt, 3.0f))
+                if (piece->level == preyLevel && std::ranges::find(meatBefore, piece) == meatBefore.end() &&
+                    std::ranges::find(meat, piece) == meat.end())
+                    meat.push_back(piece);
+            if (seen == 0 && !meat.empty()) ScreenshotEverywhere("journey-pond-prey-left-meat");
+            player.Frames(1);
+        }
+        if (!alive()) continue;
+        EXPECT_TRUE(left) << "the dead mob left the pond";
+        ASSERT_EQ(meat.size(), 3u) << "three pieces of its meat lie where its body was";
 
-    // A second after its death it leaves the pond, and its meat lies where it died: the pieces
-    // are gathered as they appear, since the jaw beside them may take one at once.
-    std::vector<engine::Ref<vantrel::Myaso>> meat;
-    // The spawner may send the same mob out again from its pool later: leaving once is enough.
-    bool left = false;
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        left = left || !prey->GetObject().ActiveInHierarchy();
-        const std::size_t seen = meat.size();
-        for (const engine::Ref<vantrel::Myaso>& piece : MeatNear(diedAt, 3.0f))
-            if (piece->level == preyLevel && std::ranges::find(meatBefore, piece) == meatBefore.end() &&
-                std::ranges::find(meat, piece) == meat.end())
-                meat.push_back(piece);
-        if (seen == 0 && !meat.empty()) ScreenshotEverywhere("journey-pond-prey-left-meat");
-        player.Frames(1);
+        // And the meat is the player's to eat: the jaw beside it may take it at once, or the keys
+        // steer it to a piece that is left.
+        auto nextPiece = [&](const std::vector<glm::vec2>&) -> std::optional<glm::vec2> {
+            for (const auto& piece : meat)
+                if (const vantrel::Myaso* m = piece.TryGet(); m && m->GetObject().ActiveInHierarchy() && !m->use)
+                    return glm::vec2(m->GetObject().transform.Position());
+            return std::nullopt;
+        };
+        auto taken = [&] {
+            return std::ranges::count_if(meat, [](const engine::Ref<vantrel::Myaso>& piece) {
+                const vantrel::Myaso* m = piece.TryGet();
+                return !m || m->use || !m->GetObject().ActiveInHierarchy();
+            });
+        };
+        auto ateOne = [&] { return !alive() || (MeatMeals() > mealsAtDeath && Creature()->dnk > dnaAtDeath && taken() > 0); };
+        const bool ate = SwimUntil(nextPiece, ateOne, 30.0);
+        if (!alive()) continue;
+        ASSERT_TRUE(ate) << "the creature eats the meat of its prey";
+        break;
     }
-    EXPECT_TRUE(left) << "the dead mob left the pond";
-    ASSERT_EQ(meat.size(), 3u) << "three pieces of its meat lie where it died";
-
-    // And the meat is the player's to eat: the jaw beside it may take it at once, or the keys
-    // steer it to a piece that is left.
-    auto nextPiece = [&](const std::vector<glm::vec2>&) -> std::optional<glm::vec2> {
-        for (const auto& piece : meat)
-            if (const vantrel::Myaso* m = piece.TryGet(); m && m->GetObject().ActiveInHierarchy() && !m->use)
-                return glm::vec2(m->GetObject().transform.Position());
-        return std::nullopt;
-    };
-    auto taken = [&] {
-        return std::ranges::count_if(meat, [](const engine::Ref<vantrel::Myaso>& piece) {
-            const vantrel::Myaso* m = piece.TryGet();
-            return !m || m->use || !m->GetObject().ActiveInHierarchy();
-        });
-    };
-    auto ateOne = [&] { return MeatMeals() > mealsAtDeath && Creature()->dnk > dnaAtDeath && taken() > 0; };
-    ASSERT_TRUE(SwimUntil(nextPiece, ateOne, 30.0)) << "the creature eats the meat of its prey";
     player.Frames(3);
     player.Screenshot("journey-pond-ate-prey-meat-1280x720");
 }

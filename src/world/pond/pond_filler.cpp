@@ -94,9 +94,16 @@ std::int32_t PondFiller::SendBackLeftBehind() {
 }
 
 void PondFiller::OnFrame() {
+    // What went back rests in its pool for this frame: the pond is scattered anew on the next,
+    // from the members left behind rather than from new copies.
+    if (scatterNext_) {
+        scatterNext_ = false;
+        Scatter();
+    }
     if (Jumped()) {
         SendBackLeftBehind();
-        Scatter();
+        scatterNext_ = true;
+        return;
     }
     const float now = float(GetWorld().Time().Time());
     if (now < nextTopUp_) return;

@@ -6,7 +6,8 @@
 /// gets one more object, which the spawner places ahead of the swimming creature. Eaten food,
 /// dead mobs and whatever falls far behind go back to their pools by themselves, which is what
 /// makes a stock short again. When the creature comes back far from where it was (a respawn),
-/// what was left behind goes back to the pools at once and the pond is scattered anew around it.
+/// what was left behind goes back to the pools at once and the pond is scattered anew around it
+/// on the next frame.
 /// World units; main thread only.
 
 #include "engine/scene/component.h"
@@ -70,6 +71,7 @@ private:
 
     float nextTopUp_ = 0.0f;
     bool placed_ = false;
+    bool scatterNext_ = false;
     glm::vec2 lastAt_{0.0f};
 };
 

@@ -29,15 +29,28 @@ engine::Object* PullObjects::Get() {
 
 engine::Object* PullObjects::TakeFree() {
     // A parked member may have been destroyed with its scene: such entries are dropped.
-    std::erase_if(freeObjects, [](const engine::Ref<engine::Object>& o) { return !o; });
-    if (freeObjects.empty()) return nullptr;
-    std::size_t at = freeObjects.size() - 1;
-    if (random) at = std::size_t(MyFramework::PlatformRandom::Range(0, std::int32_t(freeObjects.size())));
-    engine::Object* member = freeObjects[at].TryGet();
+    std::erase_if(freeObjects, [](const Free& f) { return !f.object; });
+    // Of the members that may go out now, the last one back, or one at random.
+    const std::uint64_t now = Frame();
+    auto ready = [now](const Free& f) { return f.outFrom <= now; };
+    const auto readyCount = static_cast<std::int32_t>(std::count_if(freeObjects.begin(), freeObjects.end(), ready));
+    if (readyCount == 0) return nullptr;
+    std::int32_t pick = random ? MyFramework::PlatformRandom::Range(0, readyCount) : readyCount - 1;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < freeObjects.size(); ++i) {
+        if (!ready(freeObjects[i])) continue;
+        if (pick-- == 0) {
+            at = i;
+            break;
+        }
+    }
+    engine::Object* member = freeObjects[at].object.TryGet();
     freeObjects[at] = freeObjects.back();
     freeObjects.pop_back();
     return member;
 }
+
+std::uint64_t PullObjects::Frame() const { return GetWorld().Time().FrameCount(); }
 
 engine::Object* PullObjects::MakeNew() {
     std::vector<engine::Object*> templates;
@@ -61,8 +74,12 @@ void PullObjects::Claim(engine::Object& member) {
 }
 
 bool PullObjects::IsFree(const engine::Object& o) const {
-    return std::any_of(freeObjects.begin(), freeObjects.end(),
-                       [&o](const engine::Ref<engine::Object>& f) { return f.TryGet() == &o; });
+    return std::any_of(freeObjects.begin(), freeObjects.end(), [&o](const Free& f) { return f.object.TryGet() == &o; });
+}
+
+bool PullObjects::CameFromHere(const engine::Object& o) const {
+    auto pooled = o.GetComponent<ControllPosition>();
+    return pooled && pooled->pullObject.TryGet() == this;
 }
 
 void PullObjects::Put(engine::Object& o) {
@@ -74,12 +91,14 @@ void PullObjects::Put(engine::Object& o) {
     if (IsFree(o)) return;
     count = std::max(count - 1, 0);
     o.SetActive(false);
-    freeObjects.push_back(o.SelfRef());
+    // One that comes back from the water rests a frame; a new member is free at once.
+    const std::uint64_t outFrom = CameFromHere(o) ? Frame() + 1 : 0;
+    freeObjects.push_back({o.SelfRef(), outFrom});
 }
 
 void PullObjects::Forget(engine::Object& o) {
     if (IsFree(o)) {
-        std::erase_if(freeObjects, [&o](const engine::Ref<engine::Object>& f) { return f.TryGet() == &o; });
+        std::erase_if(freeObjects, [&o](const Free& f) { return f.object.TryGet() == &o; });
         return;
     }
     count = std::max(count - 1, 0);
@@ -88,7 +107,7 @@ void PullObjects::Forget(engine::Object& o) {
 void PullObjects::Destroy() {
     wasDestroy = true;
     for (auto& member : freeObjects)
-        if (member) GetWorld().Destroy(*member);
+        if (member.object) GetWorld().Destroy(*member.object);
     freeObjects.clear();
 }
 

@@ -3,8 +3,11 @@
 /// rocks, bubbles, ...). An object is either free (inactive, kept here) or out (active, counted
 /// in `count`). A template pool makes a copy of one of its templates when it runs dry; a
 /// random-pick pool (mobs) holds only what was put into it, hands out a member at random and
-/// never makes one. Once the pool is torn down (`Destroy`, or its holder object goes with its
-/// scene), objects that come back are destroyed instead of kept. Main thread only.
+/// never makes one. A member that comes back (one this pool handed out) rests until the next
+/// frame: a creature that died, a piece that was eaten, leaves the water for at least a frame
+/// before it can come out again as a new one, so nothing holding it sees it jump somewhere else
+/// unharmed. Once the pool is torn down (`Destroy`, or its holder object goes with its scene),
+/// objects that come back are destroyed instead of kept. Main thread only.
 
 #include "creature/parts/controll_position.h"
 #include "engine/scene/component.h"
@@ -38,11 +41,13 @@ public:
     static PullObjects& Create(engine::World& world, engine::Object* parent, const char* name,
                                std::vector<engine::Ref<engine::Object>> templates);
 
-    /// A member, activated, its pooled components pointing here; null when a random-pick pool
-    /// has nothing free or a template pool has no template.
+    /// A member, activated, its pooled components pointing here; never one that came back in
+    /// this frame: a template pool makes a new one instead, a random-pick pool gives nothing.
+    /// Null when a random-pick pool has nothing free or a template pool has no template.
     engine::Object* Get();
-    /// Takes `o` back: deactivated and kept; destroyed once the pool is torn down. Giving back
-    /// an object that is already free changes nothing.
+    /// Takes `o` back: deactivated and kept (resting until the next frame when it came from
+    /// here); destroyed once the pool is torn down. Giving back an object that is already free
+    /// changes nothing.
     void Put(engine::Object& o) override;
     /// An object handed out leaves for good (destroyed by its caller): no longer counted out.
     void Forget(engine::Object& o);
@@ -50,6 +55,7 @@ public:
     /// when they come back.
     void Destroy();
     bool WasDestroyed() const override { return wasDestroy; }
+    /// Free members, resting ones included.
     std::int32_t FreeCount() const { return static_cast<std::int32_t>(freeObjects.size()); }
     void OnDestroyed() override;
 
@@ -57,9 +63,17 @@ private:
     engine::Object* TakeFree();
     engine::Object* MakeNew();
     bool IsFree(const engine::Object& o) const;
+    /// Handed out by this pool: its own pooled component points here.
+    bool CameFromHere(const engine::Object& o) const;
     void Claim(engine::Object& member);
 
-    std::vector<engine::Ref<engine::Object>> freeObjects;
+    struct Free {
+        engine::Ref<engine::Object> object;
+        /// The first frame it may go out again.
+        std::uint64_t outFrom = 0;
+    };
+    std::uint64_t Frame() const;
+    std::vector<Free> freeObjects;
 };
 
 }  // namespace vantrel

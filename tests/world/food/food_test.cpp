@@ -130,6 +130,7 @@ TEST_F(FoodTest, FoodCulledWhileFadingComesBackWholeAndIsHandedBackOnce) {
     Frames(6);  // part way through the fade
     food.PositionFar();
     ASSERT_EQ(pool.count, 0);
+    Frames(1);
     engine::Object& again = *pool.Get();
     ASSERT_EQ(&again, &food.GetObject());
     again.transform.SetLocalScale(glm::vec3(0.3f));

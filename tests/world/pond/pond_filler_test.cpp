@@ -92,7 +92,8 @@ TEST_F(PondFillerTest, ACreatureThatComesBackFarAwayFindsThePondStockedAroundItA
     Frames(2);
     const glm::vec2 before(player->transform.Position());
     player->transform.SetLocalPosition({before.x + 60.0f, before.y - 55.0f, 0.0f});  // a respawn
-    Frames(1);
+    Frames(2);
+    EXPECT_EQ(grass->FreeCount() + grass->count, 12) << "scattered from what went back, without new copies";
     const glm::vec2 now(player->transform.Position());
     EXPECT_EQ(grass->count, 12);
     EXPECT_EQ(meat->count, 3);

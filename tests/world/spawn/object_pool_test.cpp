@@ -36,7 +36,33 @@ TEST_F(PoolTest, MembersAreReusedCountedActivatedAndPointBackAtTheirPool) {
     pool.Put(*first);
     EXPECT_FALSE(first->ActiveSelf());
     EXPECT_EQ(pool.count, 1);
+    Frames(1);
     EXPECT_EQ(pool.Get(), first) << "the last one back goes out first";
+}
+
+TEST_F(PoolTest, AMemberThatCameBackRestsUntilTheNextFrame) {
+    // A template pool makes a new one meanwhile; a random-pick pool gives nothing.
+    engine::Object* member = pool.Get();
+    Frames(1);
+    pool.Put(*member);
+    engine::Object* meanwhile = pool.Get();
+    ASSERT_NE(meanwhile, nullptr);
+    EXPECT_NE(meanwhile, member) << "a body that just left is not the next one out";
+    EXPECT_FALSE(member->ActiveSelf());
+    EXPECT_EQ(pool.FreeCount(), 1);
+    Frames(1);
+    EXPECT_EQ(pool.Get(), member);
+
+    PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
+    mobs.random = true;
+    mobs.Put(world().Instantiate(*pool.prefab));
+    engine::Object* mob = mobs.Get();
+    ASSERT_NE(mob, nullptr) << "a new member is free at once";
+    mobs.Put(*mob);
+    EXPECT_EQ(mobs.Get(), nullptr);
+    EXPECT_EQ(mobs.count, 0);
+    Frames(1);
+    EXPECT_EQ(mobs.Get(), mob);
 }
 
 TEST_F(PoolTest, GivingBackTwiceCountsOnceAndKeepsOneFreeEntry) {
@@ -46,6 +72,7 @@ TEST_F(PoolTest, GivingBackTwiceCountsOnceAndKeepsOneFreeEntry) {
     pool.Put(*member);  // a bubble touched twice, a mob culled as it dies
     EXPECT_EQ(pool.count, 1) << "the other is still out";
     EXPECT_EQ(pool.FreeCount(), 1);
+    Frames(1);
     EXPECT_EQ(pool.Get(), member);
     EXPECT_NE(pool.Get(), member) << "handed out once, not twice";
     pool.Put(*other);

@@ -16,6 +16,7 @@
 #include "world/camera/game_camera.h"
 #include "world/mobs/bot_move.h"
 #include "world/objects/rock.h"
+#include "world/pond/pond_filler.h"
 #include "world/spawn/object_pool.h"
 
 #include <glm/geometric.hpp>
@@ -250,6 +251,7 @@ TEST_F(MobSpawnTest, AMobThreeLevelsDownWeighsFiveTimesItsSizeOnEverySpawnWithou
         EXPECT_TRUE(weak.getMeat);
         EXPECT_EQ(Queue().botMove.Count(), 1);
         spawner.AddBot(weak);
+        Frames(1);
     }
     weak.level = 8;  // the same mob within the player's reach again: its plain weight
     Steps(1);
@@ -465,6 +467,7 @@ TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAnd
     life->hp = 0.0f;
     life->getMeat = false;
     mobs.Put(dead);
+    Frames(1);
 
     engine::Object* mob = Respaun::MobFromPull(mobs, 0.75f, glm::vec2(4.0f, -3.0f));
     ASSERT_EQ(mob, &dead) << "the pool's member is used again";
@@ -479,6 +482,56 @@ TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAnd
     EXPECT_EQ(glm::vec2(mob->transform.Position()), glm::vec2(4.0f, -3.0f));
     EXPECT_EQ(glm::vec2(own->xMove, own->yMove), glm::vec2(4.0f, -3.0f)) << "it heads for where it is, not where it was";
     EXPECT_EQ(MyFramework::Ochered::ochered->botMove.Count(), 1) << "decides with the mobs";
+}
+
+TEST_F(SpawnTest, AMobThatDiesLeavesTheWaterEvenWhenItsStockIsToppedUpInThatFrameAndComesBackLaterWhole) {
+    engine::Object& prefab = world().CreateObject("Mob");
+    prefab.SetActive(false);
+    auto& statistics = prefab.AddComponent<Specifications>();
+    auto& body = prefab.AddComponent<engine::Rigidbody2D>();
+    auto& swimmer = prefab.AddComponent<BotMove>();
+    statistics.trans = prefab.SelfRef();
+    statistics.rig = engine::Ref<engine::Rigidbody2D>(&body);
+    statistics.move = engine::Ref<MoveBase>(&swimmer);
+    statistics.level = gamer.level;
+    statistics.maxHp = 12.0f;
+    swimmer.spec = engine::Ref<Specifications>(&statistics);
+    PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
+    mobs.prefab = prefab.SelfRef();
+    engine::Object& mob = *Respaun::MobFromPull(mobs, 1.0f, glm::vec2(5.0f, 0.0f));
+    Specifications& life = *mob.GetComponent<Specifications>();
+    life.getMeat = false;  // no meat pool here
+
+    // The pond keeps one mob of this stock out and looks for a gap every frame.
+    auto& filler = world().CreateObject("Filler").AddComponent<PondFiller>();
+    filler.player = player.SelfRef();
+    filler.interval = 0.0f;
+    filler.stocks.push_back({engine::Ref<PullObjects>(&mobs), 1, 1.0f, 0.0f, false, true});
+    Frames(1);
+    ASSERT_TRUE(mob.ActiveSelf());
+
+    life.forceDestroy = true;
+    life.Damage(100.0f, engine::Ref<Specifications>(&gamer), false, false);
+    ASSERT_TRUE(life.isDead());
+    bool left = false;
+    for (int frame = 0; frame < 3 * 60 && !left; ++frame) {
+        Frames(1);
+        left = !mob.ActiveSelf();
+    }
+    ASSERT_TRUE(left) << "the body that died is out of the water at the end of a frame";
+    EXPECT_EQ(mobs.count, 1) << "the stock is full again all the same, with another body";
+    engine::Object* other = nullptr;
+    for (engine::Object* root : world().Roots())
+        if (root != &mob && root->ActiveSelf() && root->GetComponent<BotMove>()) other = root;
+    ASSERT_NE(other, nullptr);
+
+    // Once the other one is gone for good, the stock is short and the rested body comes out.
+    mobs.Forget(*other);
+    world().Destroy(*other);
+    Frames(1);
+    EXPECT_TRUE(mob.ActiveSelf());
+    EXPECT_EQ(life.hp, life.maxHp) << "as a fresh mob";
+    EXPECT_EQ(mobs.count, 1);
 }
 
 }  // namespace
