@@ -12,8 +12,10 @@
 namespace vantrel {
 namespace {
 
-/// Each piece's size relative to the creature's.
-constexpr float kPieceScale = 0.33f;
+/// Each piece's scale against the creature's: a piece of the meat model at this scale is about a
+/// third of the creature's length, and a prey of the player's level leaves pieces the size of the
+/// pond's own meat.
+constexpr float kPieceScale = 1.4f;
 /// How far the two side pieces lie from the centre, per unit of the creature's size.
 constexpr float kSpread = 0.9f;
 
@@ -31,8 +33,11 @@ void Specifications::LeaveMeat() {
     const glm::vec3 s = GetObject().transform.LocalScale();
     const std::array<glm::vec3, 3> places{glm::vec3(p.x - kSpread * s.x, p.y - kSpread * s.y, p.z),
                                           glm::vec3(p.x + kSpread * s.x, p.y - kSpread * s.y, p.z), p};
+    // The pool sizes what it sends out by the player's scale, which the creature's own size holds
+    // already.
+    const float size = s.x * kPieceScale / (playerScale > 0.0f ? playerScale : 1.0f);
     for (const glm::vec3& place : places) {
-        engine::Object* piece = Respaun::RespFromPull(*pool, 0.0f, s.x * kPieceScale, false, false, nullptr, true, true, true);
+        engine::Object* piece = Respaun::RespFromPull(*pool, 0.0f, size, false, false, nullptr, true, true, true);
         if (!piece) continue;
         piece->transform.SetPosition(place);
         if (auto food = piece->GetComponent<Eda>()) food->level = level;

@@ -14,6 +14,7 @@
 #include "framework/input/joy.h"
 #include "support/runtime_fixture.h"
 #include "world/camera/game_camera.h"
+#include "world/food/food.h"
 #include "world/mobs/bot_move.h"
 #include "world/objects/rock.h"
 #include "world/pond/pond_filler.h"
@@ -482,6 +483,40 @@ TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAnd
     EXPECT_EQ(glm::vec2(mob->transform.Position()), glm::vec2(4.0f, -3.0f));
     EXPECT_EQ(glm::vec2(own->xMove, own->yMove), glm::vec2(4.0f, -3.0f)) << "it heads for where it is, not where it was";
     EXPECT_EQ(MyFramework::Ochered::ochered->botMove.Count(), 1) << "decides with the mobs";
+}
+
+// A dead mob's three pieces are sized by the mob alone: the player's scale, which the mob's size
+// holds already, is not counted twice.
+TEST_F(SpawnTest, ADeadMobsMeatIsSizedByTheMobWhateverThePlayersScale) {
+    PullObjects& meat = world().CreateObject("MeatPool").AddComponent<PullObjects>();
+    meat.prefab = Template<Myaso>("Meat").SelfRef();
+    Respaun::myasoPull = engine::Ref<PullObjects>(&meat);
+    for (const float scale : {1.0f, 0.35f}) {
+        SCOPED_TRACE(scale);
+        ControllPosition::playerScale = scale;
+        engine::Object& mob = world().CreateObject("Mob");
+        auto& life = mob.AddComponent<Specifications>();
+        life.level = 3;
+        life.maxHp = life.hp = 10.0f;
+        Frames(1);
+        mob.transform.SetLocalScale(glm::vec3(0.8f * scale));
+        life.forceDestroy = true;
+        life.Damage(100.0f, engine::Ref<Specifications>(&gamer), false, false);
+        ASSERT_TRUE(life.isDead());
+        Frames(90);  // the death sequence leaves the meat after a second
+        int pieces = 0;
+        for (engine::Object* root : world().Roots()) {
+            auto food = root->GetComponent<Myaso>();
+            if (!food || !root->ActiveSelf()) continue;
+            ++pieces;
+            EXPECT_EQ(food->level, 3);
+            EXPECT_NEAR(root->transform.LocalScale().x, 0.8f * scale * 1.4f, 1e-4f);
+            meat.Put(*root);
+        }
+        EXPECT_EQ(pieces, 3);
+        world().Destroy(mob);
+    }
+    Respaun::myasoPull = {};
 }
 
 TEST_F(SpawnTest, AMobThatDiesLeavesTheWaterEvenWhenItsStockIsToppedUpInThatFrameAndComesBackLaterWhole) {
