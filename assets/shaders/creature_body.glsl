@@ -68,7 +68,10 @@ void main() {
 #else
     float clear = mark;
 #endif
-    float alpha = clamp(1.0 - _Alpha * clear, 0.0, 1.0);
+    // A see-through skin still shows its body: faintly across it and firmly at its outline, as
+    // glass does, so a clear creature never reads as loose eyes and parts.
+    float outline = pow(1.0 - facing, 2.0);
+    float alpha = clamp(max(1.0 - _Alpha * clear, 0.22 + 0.7 * outline), 0.0, 1.0);
     fragColour = vec4(colour, alpha);
 }
 #endif
