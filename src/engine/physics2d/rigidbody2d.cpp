@@ -110,7 +110,10 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (Refused(torque, "torque") || link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) link_->body->ApplyAngularImpulse(torque, true);
-    else link_->body->ApplyTorque(torque, true);
+    else {
+        link_->body->ApplyTorque(torque, true);
+        link_->stepTorque += torque;
+    }
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {

@@ -88,7 +88,8 @@ private:
         PlanarPose written;   ///< the pose last written to (or read from) the transform
         PlanarPose previous;  ///< the pose after the step before the last
         PlanarPose current;   ///< the pose after the last step
-        glm::vec2 stepForce{0.0f};
+        glm::vec2 stepForce{0.0f};  ///< the forces added for this step, summed as Box2D sums them
+        float stepTorque = 0.0f;
         bool hasMoveTarget = false;
         bool hasRotationTarget = false;
         PlanarPose moveTarget;
