@@ -18,6 +18,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
@@ -803,11 +804,12 @@ void Physics2DWorld::AddNonDynamicPairs(std::vector<ContactPair>& pairs) {
 
 namespace {
 
-// The objects that hear of a collider's contacts: its own, and its body's when that is another.
-std::vector<Ref<Object>> Receivers(const Collider2D& collider) {
-    std::vector<Ref<Object>> receivers{collider.GetObject().SelfRef()};
+// The objects that hear of a collider's contacts: its own, and its body's when that is another
+// (then the second is set). Kept in place, as every reported pair asks for them twice.
+std::array<Ref<Object>, 2> Receivers(const Collider2D& collider) {
+    std::array<Ref<Object>, 2> receivers{collider.GetObject().SelfRef(), Ref<Object>()};
     if (auto body = collider.AttachedRigidbody(); body && &body->GetObject() != &collider.GetObject())
-        receivers.push_back(body->GetObject().SelfRef());
+        receivers[1] = body->GetObject().SelfRef();
     return receivers;
 }
 
