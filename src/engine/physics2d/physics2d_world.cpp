@@ -510,8 +510,14 @@ void Physics2DWorld::SyncTransforms() {
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     auto& link = body.link_.value;
-    const PlanarPose pose = ProjectPose(body.GetObject().transform);
-    if (pose.Near(link.written)) return;
+    const Transform& transform = body.GetObject().transform;
+    const std::uint64_t stamp = transform.WorldStamp();
+    if (stamp == link.writtenStamp) return;  // untouched since the physics wrote or read it
+    const PlanarPose pose = ProjectPose(transform);
+    if (pose.Near(link.written)) {
+        link.writtenStamp = stamp;
+        return;
+    }
     if (!Finite(pose)) {
         platform::LogWarning("physics2d", "an object with a body was moved to a position that is not a number; it goes back to its body");
         body.WritePose(PoseOf(*link.body));
@@ -521,6 +527,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     link.body->SetTransform(ToB2(pose.position), pose.angle);
     link.body->SetAwake(true);
     link.written = link.previous = link.current = pose;
+    link.writtenStamp = stamp;
 }
 
 void Physics2DWorld::SyncCollider(Collider2D& collider) {
