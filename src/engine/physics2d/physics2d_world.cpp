@@ -18,6 +18,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
@@ -509,8 +510,14 @@ void Physics2DWorld::SyncTransforms() {
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     auto& link = body.link_.value;
-    const PlanarPose pose = ProjectPose(body.GetObject().transform);
-    if (pose.Near(link.written)) return;
+    const Transform& transform = body.GetObject().transform;
+    const std::uint64_t stamp = transform.WorldStamp();
+    if (stamp == link.writtenStamp) return;  // untouched since the physics wrote or read it
+    const PlanarPose pose = ProjectPose(transform);
+    if (pose.Near(link.written)) {
+        link.writtenStamp = stamp;
+        return;
+    }
     if (!Finite(pose)) {
         platform::LogWarning("physics2d", "an object with a body was moved to a position that is not a number; it goes back to its body");
         body.WritePose(PoseOf(*link.body));
@@ -520,6 +527,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     link.body->SetTransform(ToB2(pose.position), pose.angle);
     link.body->SetAwake(true);
     link.written = link.previous = link.current = pose;
+    link.writtenStamp = stamp;
 }
 
 void Physics2DWorld::SyncCollider(Collider2D& collider) {
@@ -558,15 +566,18 @@ void Physics2DWorld::Step(float seconds) {
     SyncTransforms();
     ApplyEffectors();
     PrepareKinematicMoves(seconds);
-    const int substeps = SubstepsFor(seconds);
+    const int substeps = PlanSubsteps(seconds);
     lastSubsteps_ = substeps;
     recorder_->began.clear();
+    FlyApart(seconds);
     for (int i = 0; i < substeps; ++i)
         b2world_->Step(seconds / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
+    LandFlyers();
     b2world_->ClearForces();
     for (Rigidbody2D* body : bodies_) {
         auto& link = body->link_.value;
         link.stepForce = glm::vec2(0.0f);
+        link.stepTorque = 0.0f;
         if (link.hasMoveTarget || link.hasRotationTarget) {
             // A kinematic move ends where it was asked to, and stops there.
             const PlanarPose at = PoseOf(*link.body);
@@ -586,22 +597,145 @@ void Physics2DWorld::Step(float seconds) {
     for (const ContactPair& pair : changes.began) Report(pair, true);
 }
 
-int Physics2DWorld::SubstepsFor(float seconds) const {
-    const float gravity = glm::length(Gravity());
-    float travel = 0.0f;
-    float turn = 0.0f;
-    for (const Rigidbody2D* body : bodies_) {
-        const b2Body* b = body->link_->body;
-        if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
-        float speed = b->GetLinearVelocity().Length();
-        if (b->GetType() == b2_dynamicBody)
-            speed += (glm::length(body->link_->stepForce) / body->mass_ + gravity * std::fabs(body->gravityScale_)) * seconds;
-        travel = std::max(travel, speed * seconds);
-        turn = std::max(turn, std::fabs(b->GetAngularVelocity()) * seconds);
+float Physics2DWorld::SubstepNeed(const Rigidbody2D& body, float seconds) const {
+    const b2Body* b = body.link_->body;
+    if (!b->IsEnabled() || b->GetType() == b2_staticBody) return 0.0f;
+    float speed = b->GetLinearVelocity().Length();
+    if (b->GetType() == b2_dynamicBody)
+        speed += (glm::length(body.link_->stepForce) / body.mass_ + glm::length(Gravity()) * std::fabs(body.gravityScale_)) *
+                 seconds;
+    const float travel = speed * seconds;
+    const float turn = std::fabs(b->GetAngularVelocity()) * seconds;
+    return std::max(travel / (kSubstepMargin * b2_maxTranslation), turn / (kSubstepMargin * b2_maxRotation));
+}
+
+namespace {
+
+int RoundedSubsteps(float needed) {
+    if (!std::isfinite(needed)) return Physics2DWorld::kMaxSubsteps;
+    return std::clamp(static_cast<int>(std::ceil(needed)), 1, Physics2DWorld::kMaxSubsteps);
+}
+
+/// A dynamic body whose pieces are all triggers: nothing pushes it and it pushes nothing, so
+/// Box2D does no more for it than integrate its motion and find what its pieces overlap.
+bool TriggersAlone(const b2Body& body) {
+    if (body.GetType() != b2_dynamicBody || !body.IsEnabled() || !body.IsAwake() || body.GetFixtureList() == nullptr)
+        return false;
+    if (body.GetJointList() != nullptr) return false;
+    for (const b2Fixture* piece = body.GetFixtureList(); piece != nullptr; piece = piece->GetNext())
+        if (!piece->IsSensor()) return false;
+    return true;
+}
+
+}  // namespace
+
+int Physics2DWorld::PlanSubsteps(float seconds) {
+    // The bodies of triggers alone that need more sub-steps than the rest fly apart: the rest
+    // take only as many as they need.
+    flyers_.clear();
+    float rest = 0.0f;
+    for (Rigidbody2D* body : bodies_) {
+        const float needed = SubstepNeed(*body, seconds);
+        if (TriggersAlone(*body->link_->body)) {
+            if (RoundedSubsteps(needed) > 1) flyers_.push_back({body, body->link_->body, RoundedSubsteps(needed)});
+            continue;
+        }
+        rest = std::max(rest, needed);
     }
-    const float needed = std::max(travel / (kSubstepMargin * b2_maxTranslation), turn / (kSubstepMargin * b2_maxRotation));
-    if (!std::isfinite(needed)) return kMaxSubsteps;
-    return std::clamp(static_cast<int>(std::ceil(needed)), 1, kMaxSubsteps);
+    const int substeps = RoundedSubsteps(rest);
+    std::erase_if(flyers_, [&](const Flyer& flyer) { return flyer.substeps <= substeps; });
+    std::sort(flyers_.begin(), flyers_.end(),
+              [](const Flyer& a, const Flyer& b) { return std::less<const b2Body*>{}(a.b2, b.b2); });
+    return substeps;
+}
+
+// A flyer goes through its sub-steps as Box2D's island solver would take a body that nothing
+// touches: forces and gravity, then drag, then the cap on one sub-step's move, then the move.
+// At the start of each sub-step its pieces are tested against the world where the world stands
+// at the start of the game step, as Box2D tests its contacts at the start of each of its own.
+void Physics2DWorld::FlyApart(float seconds) {
+    flyerPairs_.clear();
+    landings_.clear();
+    if (flyers_.empty()) return;
+    const b2Vec2 gravity = b2world_->GetGravity();
+    for (const Flyer& flyer : flyers_) {
+        b2Body& b = *flyer.b2;
+        const auto& link = flyer.body->link_.value;
+        const float h = seconds / static_cast<float>(flyer.substeps);
+        const float mass = b.GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        const b2Vec2 localCentre = b.GetLocalCenter();
+        const float centreInertia = b.GetInertia() - mass * b2Dot(localCentre, localCentre);
+        const float invInertia = b.IsFixedRotation() || !(centreInertia > 0.0f) ? 0.0f : 1.0f / centreInertia;
+        const b2Vec2 force = ToB2(link.stepForce);
+        b2Vec2 c = b.GetWorldCenter();
+        float a = b.GetAngle();
+        b2Vec2 v = b.GetLinearVelocity();
+        float w = b.GetAngularVelocity();
+        for (int k = 0; k < flyer.substeps; ++k) {
+            b2Transform at;
+            at.q.Set(a);
+            at.p = c - b2Mul(at.q, localCentre);
+            flyerTest_.clear();
+            TestFlyer(flyer, at, k == 0, flyerTest_);
+            // What it meets before its last sub-step counts if it begins there: a pair already
+            // touching and left before the end has ended.
+            const bool last = k + 1 == flyer.substeps;
+            for (const ContactPair& pair : flyerTest_)
+                if (last || !pairs_.Touching(pair.first, pair.second)) flyerPairs_.push_back(pair);
+
+            v += h * invMass * (b.GetGravityScale() * mass * gravity + force);
+            w += h * invInertia * link.stepTorque;
+            v *= 1.0f / (1.0f + h * b.GetLinearDamping());
+            w *= 1.0f / (1.0f + h * b.GetAngularDamping());
+            const b2Vec2 translation = h * v;
+            if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+            const float rotation = h * w;
+            if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+            c += h * v;
+            a += h * w;
+        }
+        const b2Rot turned(a);
+        landings_.push_back({FromB2(c - b2Mul(turned, localCentre)), a, FromB2(v), w});
+    }
+    // Out of Box2D's world for its step: it neither moves them again nor pairs them.
+    for (const Flyer& flyer : flyers_) flyer.b2->SetEnabled(false);
+}
+
+void Physics2DWorld::TestFlyer(const Flyer& flyer, const b2Transform& at, bool first, std::vector<ContactPair>& found) {
+    const auto isFlyer = [&](const b2Body* body) {
+        const auto found = std::lower_bound(flyers_.begin(), flyers_.end(), body, [](const Flyer& one, const b2Body* key) {
+            return std::less<const b2Body*>{}(one.b2, key);
+        });
+        return found != flyers_.end() && found->b2 == body;
+    };
+    for (b2Fixture* piece = flyer.b2->GetFixtureList(); piece != nullptr; piece = piece->GetNext()) {
+        if (IdOf(piece) == 0) continue;
+        b2AABB bounds;
+        piece->GetShape()->ComputeAABB(&bounds, at, 0);
+        QueryAabb(*b2world_, bounds, [&](b2Fixture* other) {
+            b2Body* otherBody = other->GetBody();
+            if (otherBody == flyer.b2 || IdOf(other) == 0) return true;
+            // Two flyers meet where the step found them, each pair once, and that stands for the step.
+            const bool flyerPair = isFlyer(otherBody);
+            if (flyerPair && (!first || !std::less<const b2Body*>{}(flyer.b2, otherBody))) return true;
+            if (!layers_.Collides(LayerOf(piece), LayerOf(other))) return true;
+            if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, at, otherBody->GetTransform())) return true;
+            (flyerPair ? flyerPairs_ : found).push_back({IdOf(piece), IdOf(other), true, {}});
+            return true;
+        });
+    }
+}
+
+void Physics2DWorld::LandFlyers() {
+    for (std::size_t i = 0; i < flyers_.size(); ++i) {
+        b2Body& b = *flyers_[i].b2;
+        const Landing& landing = landings_[i];
+        b.SetTransform(ToB2(landing.position), landing.angle);
+        b.SetEnabled(true);
+        b.SetLinearVelocity(ToB2(landing.velocity));
+        b.SetAngularVelocity(landing.turning);
+    }
 }
 
 void Physics2DWorld::ApplyEffectors() {
@@ -635,6 +769,7 @@ void Physics2DWorld::WriteBackPoses() {
 std::vector<ContactPair> Physics2DWorld::TouchingPairs() {
     std::vector<ContactPair> pairs = std::move(recorder_->began);
     recorder_->began.clear();
+    pairs.insert(pairs.end(), flyerPairs_.begin(), flyerPairs_.end());
     for (b2Contact* contact = b2world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         const b2Fixture* a = contact->GetFixtureA();
@@ -676,11 +811,12 @@ void Physics2DWorld::AddNonDynamicPairs(std::vector<ContactPair>& pairs) {
 
 namespace {
 
-// The objects that hear of a collider's contacts: its own, and its body's when that is another.
-std::vector<Ref<Object>> Receivers(const Collider2D& collider) {
-    std::vector<Ref<Object>> receivers{collider.GetObject().SelfRef()};
+// The objects that hear of a collider's contacts: its own, and its body's when that is another
+// (then the second is set). Kept in place, as every reported pair asks for them twice.
+std::array<Ref<Object>, 2> Receivers(const Collider2D& collider) {
+    std::array<Ref<Object>, 2> receivers{collider.GetObject().SelfRef(), Ref<Object>()};
     if (auto body = collider.AttachedRigidbody(); body && &body->GetObject() != &collider.GetObject())
-        receivers.push_back(body->GetObject().SelfRef());
+        receivers[1] = body->GetObject().SelfRef();
     return receivers;
 }
 

@@ -8,7 +8,9 @@
 /// What it adds to Box2D:
 /// - one game step may be several sub-steps, as many as keep every body below Box2D's limit of
 ///   2 units and 90 degrees a sub-step, so fast darts still hit thin walls; forces last the
-///   whole game step;
+///   whole game step. A fast body of triggers alone (a flying dart) takes its own sub-steps
+///   outside Box2D's world, with Box2D's own integration, and meets what it overlaps at the
+///   start of each of them, so one such body does not make the whole world take more;
 /// - pairs of non-dynamic bodies (every body of a networked client is kinematic) are found by
 ///   overlap, so their triggers and contacts are reported too;
 /// - begin and end come once for each pair of colliders, after the step, and at once when a
@@ -37,6 +39,7 @@
 
 class b2World;
 class b2Body;
+struct b2Transform;
 
 namespace engine {
 
@@ -108,8 +111,10 @@ public:
     void SyncTransforms();
     /// How far the drawn frame lies between the last two steps, 0 to 1.
     float InterpolationFactor() const;
-    /// Sub-steps of the last game step.
+    /// Box2D sub-steps of the last game step (bodies of triggers alone that flew apart not counted).
     int LastSubstepCount() const { return lastSubsteps_; }
+    /// Bodies of triggers alone that took their own sub-steps in the last game step.
+    int LastFlyerCount() const { return static_cast<int>(flyers_.size()); }
     /// The collider that Box2D pieces or a contact name by id, or nullptr.
     Collider2D* ColliderById(ColliderId id) const;
     /// The colliders touching `collider` after the last step.
@@ -145,7 +150,21 @@ private:
     void RemassBody(Rigidbody2D& body);
 
     // One game step.
-    int SubstepsFor(float seconds) const;
+    /// A body flown apart this step: a fast body of triggers alone.
+    struct Flyer {
+        Rigidbody2D* body;
+        b2Body* b2;
+        int substeps;
+    };
+    /// How many sub-steps keep `body` inside Box2D's limits (not rounded, at least 0).
+    float SubstepNeed(const Rigidbody2D& body, float seconds) const;
+    /// Box2D's sub-steps for this step; the bodies that fly apart go to `flyers_`.
+    int PlanSubsteps(float seconds);
+    /// Moves each flyer through its own sub-steps and takes it out of Box2D's world for the step.
+    void FlyApart(float seconds);
+    void TestFlyer(const Flyer& flyer, const b2Transform& at, bool first, std::vector<ContactPair>& found);
+    /// Puts the flyers back into Box2D's world where their flight ended.
+    void LandFlyers();
     void ApplyEffectors();
     void PrepareKinematicMoves(float seconds);
     void WriteBackPoses();
@@ -169,6 +188,17 @@ private:
     std::uint64_t seenReparentings_ = 0;
     /// Bodies whose pieces were refitted during a sync, brought into the broad phase at its end.
     std::vector<b2Body*> refitted_;
+    std::vector<Flyer> flyers_;  ///< sorted by their Box2D body
+    /// Where each flyer ends (position, angle, speeds), in the order of `flyers_`.
+    struct Landing {
+        glm::vec2 position;
+        float angle;
+        glm::vec2 velocity;
+        float turning;
+    };
+    std::vector<Landing> landings_;
+    std::vector<ContactPair> flyerPairs_;  ///< what the flyers met in the step
+    std::vector<ContactPair> flyerTest_;
     PlanarShapes shapes_;  ///< the shapes of the collider being built
     bool queriesHitTriggers_ = true;
     bool stepping_ = false;

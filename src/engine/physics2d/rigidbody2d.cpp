@@ -110,7 +110,10 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (Refused(torque, "torque") || link_->body == nullptr || bodyType_ != BodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) link_->body->ApplyAngularImpulse(torque, true);
-    else link_->body->ApplyTorque(torque, true);
+    else {
+        link_->body->ApplyTorque(torque, true);
+        link_->stepTorque += torque;
+    }
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {
@@ -137,13 +140,15 @@ void Rigidbody2D::OnLateFrame() {
     if (interpolation_ != Interpolation2D::Interpolate || link_->world == nullptr) return;
     // Game code moved the object since the physics last wrote it: that move wins, and the
     // next step takes the body there.
-    if (!ProjectPose(GetObject().transform).Near(link_->written)) return;
+    const Transform& transform = GetObject().transform;
+    if (transform.WorldStamp() != link_->writtenStamp && !ProjectPose(transform).Near(link_->written)) return;
     WritePose(Blend(link_->previous, link_->current, link_->world->InterpolationFactor()));
 }
 
 void Rigidbody2D::WritePose(const PlanarPose& pose) {
     ApplyPose(GetObject().transform, pose);
     link_->written = ProjectPose(GetObject().transform);
+    link_->writtenStamp = GetObject().transform.WorldStamp();
 }
 
 PlanarPose Rigidbody2D::Blend(const PlanarPose& from, const PlanarPose& to, float alpha) {

@@ -16,6 +16,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -86,9 +87,13 @@ private:
         Physics2DWorld* world = nullptr;
         b2Body* body = nullptr;
         PlanarPose written;   ///< the pose last written to (or read from) the transform
+        /// The transform's world stamp when it last read as `written`: while it holds, the
+        /// object has not moved and its pose need not be projected again.
+        std::uint64_t writtenStamp = 0;
         PlanarPose previous;  ///< the pose after the step before the last
         PlanarPose current;   ///< the pose after the last step
-        glm::vec2 stepForce{0.0f};
+        glm::vec2 stepForce{0.0f};  ///< the forces added for this step, summed as Box2D sums them
+        float stepTorque = 0.0f;
         bool hasMoveTarget = false;
         bool hasRotationTarget = false;
         PlanarPose moveTarget;

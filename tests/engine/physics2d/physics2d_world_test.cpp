@@ -195,6 +195,134 @@ INSTANTIATE_TEST_SUITE_P(Physics2D, Help,
 
 TEST_P(Help, Holds) { GetParam().run(*this); }
 
+// A fast body of triggers alone (a flying dart) takes its own sub-steps apart from the world.
+struct Flight {
+    glm::vec2 position;
+    float angle;
+    glm::vec2 velocity;
+    float turning;
+};
+
+std::vector<Flight> FlyDart(Physics2DScene& t, bool trigger, int& substeps, int& flyers) {
+    engine::Object& dart = t.Place(trigger ? "TriggerDart" : "SolidDart", {0, 0});
+    auto& body = t.Body(dart, BodyType2D::Dynamic);
+    body.SetGravityScale(0);
+    body.SetMass(0.5f);
+    body.SetLinearDrag(2);
+    body.SetAngularDrag(1);
+    body.SetVelocity({30, 45});
+    body.SetAngularVelocity(200);
+    t.Circle(dart, 0.1f, trigger);
+    body.AddForce({-40, 10});
+    std::vector<Flight> flight;
+    for (int step = 0; step < 4; ++step) {
+        t.Steps(1);
+        if (step == 0) {
+            substeps = t.physics.LastSubstepCount();
+            flyers = t.physics.LastFlyerCount();
+        }
+        flight.push_back({body.Position(), body.Rotation(), body.Velocity(), body.AngularVelocity()});
+    }
+    engine::DestroyImmediate(dart);
+    return flight;
+}
+
+TEST_F(Physics2DScene, AFastBodyOfTriggersAloneFliesAsBox2DFliesASolidOneWithoutSubSteppingTheWorld) {
+    int solidSubsteps = 0, solidFlyers = 0, triggerSubsteps = 0, triggerFlyers = 0;
+    const std::vector<Flight> solid = FlyDart(*this, false, solidSubsteps, solidFlyers);
+    const std::vector<Flight> trigger = FlyDart(*this, true, triggerSubsteps, triggerFlyers);
+    EXPECT_GT(solidSubsteps, 2);
+    EXPECT_EQ(solidFlyers, 0);
+    EXPECT_EQ(triggerSubsteps, 1);
+    EXPECT_EQ(triggerFlyers, 1);
+    ASSERT_EQ(solid.size(), trigger.size());
+    for (std::size_t i = 0; i < solid.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(trigger[i].position.x, solid[i].position.x, 1e-4f);
+        EXPECT_NEAR(trigger[i].position.y, solid[i].position.y, 1e-4f);
+        EXPECT_NEAR(std::remainder(trigger[i].angle - solid[i].angle, 360.0f), 0.0f, 1e-3f);
+        EXPECT_NEAR(trigger[i].velocity.x, solid[i].velocity.x, 1e-4f);
+        EXPECT_NEAR(trigger[i].velocity.y, solid[i].velocity.y, 1e-4f);
+        EXPECT_NEAR(trigger[i].turning, solid[i].turning, 1e-3f);
+    }
+}
+
+// The dart's sub-steps start at x = 0, 4/3 and 8/3: a wall around 4/3 is met in the middle one only.
+class FlyerMeetsWall : public Physics2DScene, public testing::WithParamInterface<BodyType2D> {};
+
+TEST_P(FlyerMeetsWall, InItsMiddleSubStepOnceAndLeavesIt) {
+    engine::Object& dart = Place("Dart", {0, 0});
+    auto& body = Body(dart, BodyType2D::Dynamic);
+    body.SetGravityScale(0);
+    body.SetVelocity({40, 0});
+    Circle(dart, 0.1f, true);
+    ContactLog& dartLog = Log(dart);
+    engine::Object& wall = Place("Wall", {4.0f / 3.0f, 0});
+    Body(wall, GetParam()).SetGravityScale(0);
+    Box(wall, {0.4f, 4});
+    ContactLog& wallLog = Log(wall);
+
+    Steps(1);
+    EXPECT_EQ(physics.LastFlyerCount(), 1);
+    EXPECT_EQ(dartLog.triggerEnters, 1);
+    EXPECT_EQ(wallLog.triggerEnters, 1);
+    EXPECT_NEAR(At(dart).x, 4.0f, 1e-4f);
+    Steps(1);
+    EXPECT_EQ(dartLog.triggerExits, 1);
+    EXPECT_EQ(wallLog.triggerExits, 1);
+    EXPECT_EQ(dartLog.triggerEnters, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics2D, FlyerMeetsWall,
+                         testing::Values(BodyType2D::Static, BodyType2D::Kinematic, BodyType2D::Dynamic),
+                         [](const testing::TestParamInfo<BodyType2D>& info) {
+                             return std::string(info.param == BodyType2D::Static      ? "Static"
+                                                : info.param == BodyType2D::Kinematic ? "Kinematic"
+                                                                                      : "Dynamic");
+                         });
+
+TEST_F(Physics2DScene, TwoDartsFlyingSideBySideMeetOnceAndStayTogether) {
+    ContactLog* logs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        engine::Object& dart = Place("Dart", {0, 0.1f * float(i)});
+        auto& body = Body(dart, BodyType2D::Dynamic);
+        body.SetGravityScale(0);
+        body.SetVelocity({40, 0});
+        Circle(dart, 0.2f, true);
+        logs[i] = &Log(dart);
+    }
+    for (int step = 0; step < 3; ++step) {
+        Steps(1);
+        EXPECT_EQ(physics.LastFlyerCount(), 2);
+    }
+    for (ContactLog* log : logs) {
+        EXPECT_EQ(log->triggerEnters, 1);
+        EXPECT_EQ(log->triggerExits, 0);
+    }
+}
+
+TEST_F(Physics2DScene, ADartSlowingDownGoesBackToTheWorldWithoutLeavingTheZoneItFliesIn) {
+    engine::Object& zone = Place("Zone", {0, 0});
+    Box(zone, {200, 200}, true);
+    ContactLog& zoneLog = Log(zone);
+    engine::Object& dart = Place("Dart", {0, 0});
+    auto& body = Body(dart, BodyType2D::Dynamic);
+    body.SetGravityScale(0);
+    body.SetLinearDrag(5);
+    body.SetVelocity({40, 0});
+    Circle(dart, 0.1f, true);
+    ContactLog& dartLog = Log(dart);
+    Steps(1);
+    EXPECT_EQ(physics.LastFlyerCount(), 1);
+    Steps(5);
+    EXPECT_EQ(physics.LastFlyerCount(), 0);
+    EXPECT_EQ(zoneLog.triggerEnters, 1);
+    EXPECT_EQ(dartLog.triggerEnters, 1);
+    EXPECT_EQ(zoneLog.triggerExits, 0);
+    EXPECT_EQ(dartLog.triggerExits, 0);
+    EXPECT_TRUE(physics.OverlapPoint(At(dart), 1u << dart.Layer()));  // back in the world's queries
+}
+
 // A pair ends at once when either side stops running, in each way that can happen.
 struct EndCase {
     const char* name;
