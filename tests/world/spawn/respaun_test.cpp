@@ -495,6 +495,7 @@ TEST_F(SpawnTest, ADeadMobsMeatIsSizedByTheMobWhateverThePlayersScale) {
         SCOPED_TRACE(scale);
         ControllPosition::playerScale = scale;
         engine::Object& mob = world().CreateObject("Mob");
+        const engine::Ref<engine::Object> held = mob.SelfRef();  // the spawner may take it at its death
         auto& life = mob.AddComponent<Specifications>();
         life.level = 3;
         life.maxHp = life.hp = 10.0f;
@@ -514,7 +515,7 @@ TEST_F(SpawnTest, ADeadMobsMeatIsSizedByTheMobWhateverThePlayersScale) {
             meat.Put(*root);
         }
         EXPECT_EQ(pieces, 3);
-        world().Destroy(mob);
+        if (engine::Object* still = held.TryGet()) world().Destroy(*still);
     }
     Respaun::myasoPull = {};
 }
