@@ -65,6 +65,23 @@ protected:
         for (int i = 0; i < count; ++i) spawner.Update();
     }
     MyFramework::Ochered& Queue() { return *MyFramework::Ochered::ochered; }
+    /// A pool of mobs of 12 health from one template, its statistics, body and swimmer wired to
+    /// each other as a generated mob's are.
+    PullObjects& MobPool() {
+        engine::Object& prefab = world().CreateObject("Mob");
+        prefab.SetActive(false);
+        auto& statistics = prefab.AddComponent<Specifications>();
+        auto& body = prefab.AddComponent<engine::Rigidbody2D>();
+        auto& swimmer = prefab.AddComponent<BotMove>();
+        statistics.trans = prefab.SelfRef();
+        statistics.rig = engine::Ref<engine::Rigidbody2D>(&body);
+        statistics.move = engine::Ref<MoveBase>(&swimmer);
+        statistics.maxHp = 12.0f;
+        swimmer.spec = engine::Ref<Specifications>(&statistics);
+        PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
+        mobs.prefab = prefab.SelfRef();
+        return mobs;
+    }
 
     engine::Object& camera = world().CreateObject("Main Camera");
     engine::Object& player = world().CreateObject("Monstr");
@@ -449,18 +466,7 @@ TEST_F(PlanetSpawnTest, ARockWithCrystalsAlwaysFillsPointZeroAndTheyAllGoBackTog
 TEST_F(SpawnTest, AMobThatDiedComesOutOfItsPoolWholeSizedThroughItsStatisticsAndSwimming) {
     ControllPosition::playerScale = 2.0f;
     gamer.level = 1;
-    engine::Object& prefab = world().CreateObject("Mob");
-    prefab.SetActive(false);
-    auto& statistics = prefab.AddComponent<Specifications>();
-    auto& body = prefab.AddComponent<engine::Rigidbody2D>();
-    auto& swimmer = prefab.AddComponent<BotMove>();
-    statistics.trans = prefab.SelfRef();
-    statistics.rig = engine::Ref<engine::Rigidbody2D>(&body);
-    statistics.move = engine::Ref<MoveBase>(&swimmer);
-    swimmer.spec = engine::Ref<Specifications>(&statistics);
-    statistics.maxHp = 12.0f;
-    PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
-    mobs.prefab = prefab.SelfRef();
+    PullObjects& mobs = MobPool();
 
     // One that died and went back to the pool, as the death sequence leaves it.
     engine::Object& dead = *mobs.Get();
@@ -521,19 +527,8 @@ TEST_F(SpawnTest, ADeadMobsMeatIsSizedByTheMobWhateverThePlayersScale) {
 }
 
 TEST_F(SpawnTest, AMobThatDiesLeavesTheWaterEvenWhenItsStockIsToppedUpInThatFrameAndComesBackLaterWhole) {
-    engine::Object& prefab = world().CreateObject("Mob");
-    prefab.SetActive(false);
-    auto& statistics = prefab.AddComponent<Specifications>();
-    auto& body = prefab.AddComponent<engine::Rigidbody2D>();
-    auto& swimmer = prefab.AddComponent<BotMove>();
-    statistics.trans = prefab.SelfRef();
-    statistics.rig = engine::Ref<engine::Rigidbody2D>(&body);
-    statistics.move = engine::Ref<MoveBase>(&swimmer);
-    statistics.level = gamer.level;
-    statistics.maxHp = 12.0f;
-    swimmer.spec = engine::Ref<Specifications>(&statistics);
-    PullObjects& mobs = world().CreateObject("Mobs").AddComponent<PullObjects>();
-    mobs.prefab = prefab.SelfRef();
+    PullObjects& mobs = MobPool();
+    mobs.prefab->GetComponent<Specifications>()->level = gamer.level;
     engine::Object& mob = *Respaun::MobFromPull(mobs, 1.0f, glm::vec2(5.0f, 0.0f));
     Specifications& life = *mob.GetComponent<Specifications>();
     life.getMeat = false;  // no meat pool here
