@@ -167,6 +167,12 @@ void Rot::Eat() {
     Eda* food = eda.TryGet();
     // Eaten food leaves the list where eating is decided: in a single game, and on the room server.
     if (food && (!InMultiplayer() || OnRoomServer())) enterEda.Remove(eda);
+    // A room server's mouths hold food without claiming it, so two can hold one piece: the first
+    // to eat it has it, and the other lets it go without a meal.
+    if (food && OnRoomServer()) {
+        if (food->use) food = nullptr;
+        else food->use = true;
+    }
     if (!InMultiplayer())
         if (AudioManager* sound = audioManager.TryGet()) sound->PlayEda();
     if (owner && food) {

@@ -215,6 +215,26 @@ TEST_F(MouthTest, AMatchTrunkOnTheRoomServerSucksFoodInAndEatsIt) {
     EXPECT_EQ(meals, 1) << "and eaten once";
 }
 
+// Two trunks on a room server can hold one piece of grass (the server claims no food while it is
+// pulled): it makes one meal, for the one that swallows it first.
+TEST_F(MouthTest, TwoTrunksOnTheRoomServerHoldingOnePieceMakeOneMeal) {
+    int meals = 0;
+    std::vector<Hobotok3*> trunks;
+    for (float x : {-0.5f, 0.5f}) {
+        Specifications& owner = Creature(2, false);
+        owner.multiplayer = owner.onRoomServer = true;
+        owner.visible = false;
+        owner.awardOnServer = [&meals](std::int32_t, Specifications::EdaType) { ++meals; };
+        owner.GetObject().transform.SetPosition({x, 0, 0});
+        trunks.push_back(&AddMouth<Hobotok3>(owner));
+    }
+    Eda& grass = Food({0, 3, 0});
+    for (Hobotok3* trunk : trunks) trunk->AddEda(grass);
+    Frames(400);
+    EXPECT_EQ(meals, 1);
+    for (Hobotok3* trunk : trunks) EXPECT_FALSE(trunk->eda) << "both mouths are free again";
+}
+
 TEST_F(MouthTest, AFeedingTrunkAddsItsValueToItsOwnersHealth) {
     Specifications& mob = Creature(2, false);
     AddMouth<Hobotok>(mob, 6);
