@@ -139,8 +139,8 @@ TEST(Game, JoinsTheLobbyOfItsConfigsServersThatAnswers) {
 
     test_support::ScratchDir data;
     const std::string config = data.Path() + "/vantrel.toml";
-    std::ofstream(config) << "lobby-servers = [\"127.0.0.1:" << test_support::FreeUdpPort() << "\", \"127.0.0.1:" << port
-                          << "\"]\n";
+    const test_support::SilentUdpPort nobody;
+    std::ofstream(config) << "lobby-servers = [\"127.0.0.1:" << nobody.Port() << "\", \"127.0.0.1:" << port << "\"]\n";
     ChildProcess game(Game(), {"--headless", "--scene", "online", "--data-dir", data.Path(), "--config", config});
     const auto log = std::filesystem::path(serverData.Path()) / "vantrel-server.log";
     bool joined = false;

@@ -359,7 +359,8 @@ TEST_F(OnlineJourney, ARoomThatFillsWhileThePlayerChoosesItSendsThePlayerBackToT
 }
 
 TEST_F(OnlineJourney, WithoutAServerThePlayerIsToldAndMayGoBack) {
-    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(test_support::FreeUdpPort())));
+    const test_support::SilentUdpPort nobody;
+    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(nobody.Port())));
     GoOnline();
     ASSERT_TRUE(Until([] { return MyFramework::Scenes::SceneNow() == Scene::Multiplayer; }));
     player.Seconds(0.5);

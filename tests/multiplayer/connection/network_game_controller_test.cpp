@@ -197,7 +197,8 @@ TEST_F(OnlineFlow, TheInstallReachesTheLobbyWithItsIdAndSecret) {
 }
 
 TEST_F(OnlineFlow, TheLobbyIsTheServerOfTheListThatAnswersThePing) {
-    const std::string silent = "127.0.0.1:" + std::to_string(test_support::FreeUdpPort());
+    const test_support::SilentUdpPort nobody;
+    const std::string silent = "127.0.0.1:" + std::to_string(nobody.Port());
     const std::string lobby = "127.0.0.1:" + std::to_string(StartServer());
     ASSERT_TRUE(NetworkGameController::SetLobbyServers({silent, lobby}));
     NetworkGameController::Reconnect();
@@ -227,7 +228,8 @@ TEST_F(OnlineFlow, CancellingTheSearchLeavesThePlayerOutOfTheLobby) {
 }
 
 TEST_F(OnlineFlow, WhenNoServerOfTheListAnswersThePlayerIsToldOfATimeOut) {
-    ASSERT_TRUE(NetworkGameController::SetLobbyServers({"127.0.0.1:" + std::to_string(test_support::FreeUdpPort())}));
+    const test_support::SilentUdpPort nobody;
+    ASSERT_TRUE(NetworkGameController::SetLobbyServers({"127.0.0.1:" + std::to_string(nobody.Port())}));
     NetworkGameController::Reconnect();
     ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }, 60000));
     EXPECT_EQ(lobbies, 0);
@@ -244,7 +246,8 @@ TEST_F(OnlineFlow, AFullRoomTurnsThePlayerBackToTheLobby) {
     first.StartConnect("127.0.0.1", room.Port());
     ASSERT_TRUE(FramesUntil([&] { return room.ClientCount() == 1; }));
 
-    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(test_support::FreeUdpPort())));
+    const test_support::SilentUdpPort nobody;
+    ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(nobody.Port())));
     NetworkGameController::ConnectClientToGame(room.Port());
     ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].keys, std::vector<std::string>{"Комната заполнена"});
