@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -35,9 +36,24 @@ bool IsHangul(char32_t c) {
 /// Chinese and Japanese characters, between any two of which a line may break.
 bool BreaksAround(char32_t c) { return IsCjk(c) && !IsHangul(c); }
 
+/// Chinese and Japanese closing marks, which never begin a line: stops, commas, closing brackets,
+/// the small kana and the long-vowel mark stay with the character before them.
+bool NeverBeginsALine(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"。、，．：；！？）」』】〕〉》〙〗］｝・ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+/// Opening brackets, which never end a line: they stay with the character after them.
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖［｛";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 /// Whether a line may break between characters i - 1 and i.
 bool MayBreakBefore(const std::vector<char32_t>& text, size_t i) {
     if (i == 0 || i >= text.size()) return false;
+    if (NeverBeginsALine(text[i]) || NeverEndsALine(text[i - 1])) return false;
     return IsSpace(text[i - 1]) || BreaksAround(text[i]) || BreaksAround(text[i - 1]) || text[i - 1] == '-';
 }
 

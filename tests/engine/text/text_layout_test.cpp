@@ -44,7 +44,7 @@ TEST_F(TextLayoutTest, ANarrowBoxBreaksAWordThatDoesNotFitAndWiderBoxesGiveFewer
     EXPECT_EQ(LayoutText("one\ntwo\n", settings, *fonts, atlas).lines.size(), 3u);
 }
 
-TEST_F(TextLayoutTest, KoreanBreaksAtSpacesAndChineseAndJapaneseBetweenAnyCharacters) {
+TEST_F(TextLayoutTest, KoreanBreaksAtSpacesAndChineseAndJapaneseBetweenAnyCharactersButTheirMarks) {
     // The box holds `room` exactly; the first line is what fits of the text up to a break.
     struct Case {
         const char* text;
@@ -55,6 +55,11 @@ TEST_F(TextLayoutTest, KoreanBreaksAtSpacesAndChineseAndJapaneseBetweenAnyCharac
         {"헤엄치고 자라세요 먹이를 먹어요", "헤엄치고 자라세요 먹이", "헤엄치고 자라세요"},
         {"游泳和成长 吃掉植物和肉", "游泳和成长 吃掉", "游泳和成长 吃掉"},
         {"泳いで 大きくなる", "泳いで 大き", "泳いで 大き"},
+        // A stop never begins a line and an opening bracket never ends one: each takes a
+        // character with it.
+        {"吃掉植物。游泳", "吃掉植物", "吃掉植"},
+        {"吃掉「植物」", "吃掉「", "吃掉"},
+        {"待ってちょうだい", "待ってち", "待って"},
     };
     TextSettings settings;
     settings.style.size = 24;
