@@ -17,6 +17,7 @@
 #include "framework/input/joy.h"
 #include "framework/scenes/scenes.h"
 #include "framework/ui-effects/message_box.h"
+#include "framework/ui-effects/scroll_pos.h"
 #include "menu_rings.h"
 #include "platform/services/open_url.h"
 #include "player.h"
@@ -242,6 +243,14 @@ TEST_F(MenuJourney, TheAboutRingOpensTheSetPagesAndTellsOfTheMusic) {
     player.Frames(2);
     EXPECT_NEAR(pageY(), overflow, 0.5f);
     player.Screenshot("menu-credits-end-en-1280x720");
+    // The wheel over the page scrolls it back up a step at a time, and no further than its top.
+    ASSERT_TRUE(player.Wheel("Credits/Box/View", 1));
+    player.Frames(1);
+    EXPECT_NEAR(pageY(), overflow - MyFramework::ScrollPos::kWheelStep, 0.5f);
+    ASSERT_TRUE(player.Wheel("Credits/Box/View", 100));
+    player.Frames(1);
+    EXPECT_FLOAT_EQ(pageY(), 0.0f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the slider follows";
     player.PressKey(SDLK_ESCAPE);
     player.Seconds(0.5);
     EXPECT_EQ(player.VisibleCount("Credits"), 0) << "Escape closes the page first";

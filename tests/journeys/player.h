@@ -220,6 +220,21 @@ public:
         return true;
     }
 
+    /// Turns the mouse wheel over the middle of a widget by `steps` (positive away from the user).
+    bool Wheel(std::string_view name, int steps) {
+        auto point = VisiblePoint(name);
+        if (!point) return false;
+        Mouse(SDL_MOUSEMOTION, *point);
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = steps;
+        event.wheel.preciseY = float(steps);
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&event);
+        Frames(1);
+        return true;
+    }
+
     void Type(std::string_view text) {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;

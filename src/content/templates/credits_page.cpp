@@ -1,6 +1,6 @@
 // The About ring's credits page ("Credits"): the music and the open-source libraries the game is
-// built with, on a page that scrolls by the slider "SliderPos" beside it when it is longer than
-// its panel.
+// built with, on a page that scrolls by the slider "SliderPos" beside it, or by the mouse wheel
+// over it, when it is longer than its panel.
 
 #include "content/templates/service_windows.h"
 
@@ -78,6 +78,7 @@ engine::Object& BuildCreditsPage(engine::World& world) {
                     .FitHeight();
     page.Rect().sizeDelta.y += theme::kBody;  // room for a line that wraps differently at another screen size
     page.Object().AddComponent<MyFramework::ScrollPos>();
+    page.Text().raycastTarget = true;  // the wheel over the page scrolls it
 
     // The slider runs from the page's top (at its top end) to its bottom; only a page longer
     // than its panel has one.

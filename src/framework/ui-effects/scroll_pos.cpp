@@ -22,4 +22,17 @@ void ScrollPos::OnFrame() {
     rect->anchoredPosition = pos;
 }
 
+bool ScrollPos::TakesScroll() const {
+    const engine::ui::Slider* slider = scroll.TryGet();
+    return slider && slider->GetObject().ActiveInHierarchy();
+}
+
+void ScrollPos::OnScroll(glm::vec2 steps) {
+    engine::ui::Slider* slider = scroll.TryGet();
+    if (!slider) return;
+    // The slider's top end (its maxValue) shows the page's top, whichever way its range runs.
+    const float towardsTop = slider->maxValue >= slider->minValue ? 1.0f : -1.0f;
+    slider->SetValue(slider->Value() + towardsTop * steps.y * kWheelStep);
+}
+
 }  // namespace MyFramework
