@@ -10,6 +10,8 @@
 namespace engine {
 
 void Collider2D::SetTrigger(bool trigger) {
+    // A trigger on a dynamic body is kept out of Box2D's world: a change either way is rebuilt.
+    if (trigger != isTrigger_ && link_->body != nullptr) link_->shapeDirty = true;
     isTrigger_ = trigger;
     for (b2Fixture* fixture : link_->fixtures) fixture->SetSensor(trigger);
     if (usedByComposite_) ShapeChanged();
@@ -41,7 +43,7 @@ void Collider2D::SetBounciness(float bounciness) {
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const { return Ref<Rigidbody2D>(link_->body); }
 
-bool Collider2D::InSimulation() const { return link_->world != nullptr && !link_->fixtures.empty(); }
+bool Collider2D::InSimulation() const { return link_->world != nullptr && (!link_->fixtures.empty() || !link_->zones.empty()); }
 
 void Collider2D::AppendOutlines(const PlanarAffine& toSpace, std::vector<Outline>& out) const {
     PlanarShapes shapes;

@@ -33,6 +33,7 @@ namespace engine {
 class CompositeCollider2D;
 class Physics2DWorld;
 class Rigidbody2D;
+struct ZonePiece;
 
 class Collider2D : public Component {
 public:
@@ -79,6 +80,7 @@ private:
         b2Body* ownBody = nullptr;    ///< the still body of a collider without one
         PlanarPose ownPose;           ///< where the own body was put
         std::vector<b2Fixture*> fixtures;
+        std::vector<ZonePiece*> zones;  ///< its pieces kept out of Box2D's world (a trigger on a dynamic body)
         PlanarAffine toBody;
         int layer = -1;
         bool placed = false;       ///< fixtures were built at least once

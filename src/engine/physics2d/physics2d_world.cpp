@@ -11,6 +11,7 @@
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/composite_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics2d/trigger_zones.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "platform/log/log_sink.h"
@@ -150,7 +151,10 @@ private:
 // --- 1. The registry of worlds, making and ending one -------------------------------------
 
 Physics2DWorld::Physics2DWorld(World& world)
-    : world_(world), b2world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), recorder_(std::make_unique<ContactRecorder>(layers_)) {
+    : world_(world),
+      b2world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      recorder_(std::make_unique<ContactRecorder>(layers_)),
+      zones_(std::make_unique<TriggerZones>()) {
     b2world_->SetContactListener(recorder_.get());
     b2world_->SetContactFilter(recorder_.get());
     // Forces are cleared once per game step, not once per sub-step.
@@ -253,6 +257,7 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
     // Its colliders move to the next body up (or stand still) at the next sync; their pairs
     // stay, since they have not gone anywhere.
     for (Collider2D* collider : link.colliders) {
+        DropZones(*collider);
         collider->link_->fixtures.clear();
         collider->link_->body = nullptr;
         collider->link_->shapeDirty = true;
@@ -266,6 +271,9 @@ void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
 void Physics2DWorld::ApplyBodySettings(Rigidbody2D& body) {
     b2Body* b = body.link_->body;
     if (b == nullptr) return;
+    // Which of its triggers stay out of Box2D's world depends on whether the body is dynamic.
+    if (b->GetType() != ToB2(body.bodyType_))
+        for (Collider2D* collider : body.link_->colliders) collider->link_->shapeDirty = true;
     b->SetType(ToB2(body.bodyType_));
     b->SetLinearDamping(body.linearDrag_);
     b->SetAngularDamping(body.angularDrag_);
@@ -356,6 +364,7 @@ void Physics2DWorld::DropFixtures(Collider2D& collider) {
     if (body != nullptr)
         for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
     link.fixtures.clear();
+    DropZones(collider);
     if (link.body != nullptr) {
         std::erase(link.body->link_->colliders, &collider);
         RemassBody(*link.body);
@@ -373,9 +382,12 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     // Game code may have moved the body's object since the last sync: shapes are placed against
     // the body where it is going, or they would stay behind by the whole move.
     if (link.body != nullptr) SyncBody(*link.body);
+    // A trigger on a dynamic body stays out of Box2D's world (see TestZones).
+    const bool keptOut = collider.isTrigger_ && link.body != nullptr && body->GetType() == b2_dynamicBody;
     // The same collider moved against its body (a swimming creature's jaws and sight): its
     // pieces are refitted in place, which keeps their contacts and broad-phase entries.
-    const bool refit = link.placed && !link.shapeDirty && link.layer == collider.GetObject().Layer() && !link.fixtures.empty();
+    const bool samePieces = keptOut ? !link.zones.empty() && link.fixtures.empty() : !link.fixtures.empty() && link.zones.empty();
+    const bool refit = link.placed && !link.shapeDirty && link.layer == collider.GetObject().Layer() && samePieces;
 
     const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
     link.toBody = PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
@@ -390,10 +402,29 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     shapes.circles.clear();
     shapes.polygons.clear();
     if (!link.inComposite) collider.BuildShapes(link.toBody, shapes);
-    if (refit && RefitFixtures(collider, shapes)) return;
+    if (refit && (keptOut ? RefitZones(collider, shapes) : RefitFixtures(collider, shapes))) return;
     for (b2Fixture* fixture : link.fixtures) body->DestroyFixture(fixture);
     link.fixtures.clear();
+    DropZones(collider);
     if (link.inComposite) return;  // its outline lives in the composite
+
+    if (keptOut) {
+        // Pieces of no weight: the body's mass is spread again only for the pieces it lost.
+        for (const PlanarShapes::Circle& circle : shapes.circles) {
+            b2CircleShape shape;
+            shape.m_p = ToB2(circle.center);
+            shape.m_radius = circle.radius;
+            link.zones.push_back(zones_->Add(link.id, link.layer, *body, shape));
+        }
+        for (const Outline& corners : shapes.polygons) {
+            if (!UsableCorners(corners)) continue;
+            b2PolygonShape shape;
+            SetCorners(shape, corners);
+            link.zones.push_back(zones_->Add(link.id, link.layer, *body, shape));
+        }
+        RemassBody(*link.body);
+        return;
+    }
 
     b2FixtureDef def;
     def.isSensor = collider.isTrigger_;
@@ -470,6 +501,33 @@ bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& sha
     return true;
 }
 
+bool Physics2DWorld::RefitZones(Collider2D& collider, const PlanarShapes& shapes) {
+    auto& link = collider.link_.value;
+    // The pieces must match one for one, circles first, as they were made.
+    std::size_t pieces = shapes.circles.size();
+    for (const Outline& corners : shapes.polygons)
+        if (UsableCorners(corners)) ++pieces;
+    if (pieces != link.zones.size()) return false;
+    for (std::size_t i = 0; i < pieces; ++i)
+        if (link.zones[i]->round != (i < shapes.circles.size())) return false;
+    std::size_t i = 0;
+    for (const PlanarShapes::Circle& circle : shapes.circles) {
+        ZonePiece& piece = *link.zones[i++];
+        piece.circle.m_p = ToB2(circle.center);
+        piece.circle.m_radius = circle.radius;
+    }
+    for (const Outline& corners : shapes.polygons)
+        if (UsableCorners(corners)) SetCorners(link.zones[i++]->polygon, corners);
+    zonesStale_ = true;
+    return true;
+}
+
+void Physics2DWorld::DropZones(Collider2D& collider) {
+    auto& link = collider.link_.value;
+    for (ZonePiece* piece : link.zones) zones_->Remove(piece);
+    link.zones.clear();
+}
+
 void Physics2DWorld::RemassBody(Rigidbody2D& body) {
     b2Body* b = body.link_->body;
     if (b == nullptr || b->GetType() != b2_dynamicBody) return;
@@ -506,6 +564,8 @@ void Physics2DWorld::SyncTransforms() {
     // Shapes refitted in place beyond their broad-phase bounds: their bodies' pieces take new ones.
     for (b2Body* body : refitted_) body->SetTransform(body->GetPosition(), body->GetAngle());
     refitted_.clear();
+    if (zonesStale_) zones_->Refresh();
+    zonesStale_ = false;
 }
 
 void Physics2DWorld::SyncBody(Rigidbody2D& body) {
@@ -525,6 +585,7 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     }
     // Game code moved the object: the body follows it there.
     link.body->SetTransform(ToB2(pose.position), pose.angle);
+    zonesStale_ = true;
     link.body->SetAwake(true);
     link.written = link.previous = link.current = pose;
     link.writtenStamp = stamp;
@@ -570,9 +631,13 @@ void Physics2DWorld::Step(float seconds) {
     lastSubsteps_ = substeps;
     recorder_->began.clear();
     FlyApart(seconds);
-    for (int i = 0; i < substeps; ++i)
+    zonePairs_.clear();
+    for (int i = 0; i < substeps; ++i) {
+        TestZones(i == 0, i + 1 == substeps);
         b2world_->Step(seconds / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
+    }
     LandFlyers();
+    zonesStale_ = true;
     b2world_->ClearForces();
     for (Rigidbody2D* body : bodies_) {
         auto& link = body->link_.value;
@@ -616,18 +681,19 @@ int RoundedSubsteps(float needed) {
     return std::clamp(static_cast<int>(std::ceil(needed)), 1, Physics2DWorld::kMaxSubsteps);
 }
 
-/// A dynamic body whose pieces are all triggers: nothing pushes it and it pushes nothing, so
-/// Box2D does no more for it than integrate its motion and find what its pieces overlap.
-bool TriggersAlone(const b2Body& body) {
-    if (body.GetType() != b2_dynamicBody || !body.IsEnabled() || !body.IsAwake() || body.GetFixtureList() == nullptr)
-        return false;
-    if (body.GetJointList() != nullptr) return false;
-    for (const b2Fixture* piece = body.GetFixtureList(); piece != nullptr; piece = piece->GetNext())
-        if (!piece->IsSensor()) return false;
-    return true;
-}
-
 }  // namespace
+
+// A dynamic body whose pieces are all triggers: nothing pushes it and it pushes nothing, so
+// Box2D does no more for it than integrate its motion. Its triggers are kept out of Box2D's
+// world, so it has no Box2D pieces at all.
+bool Physics2DWorld::TriggersAlone(const Rigidbody2D& body) {
+    const b2Body& b = *body.link_->body;
+    if (b.GetType() != b2_dynamicBody || !b.IsEnabled() || !b.IsAwake() || b.GetFixtureList() != nullptr) return false;
+    if (b.GetJointList() != nullptr) return false;
+    for (const Collider2D* collider : body.link_->colliders)
+        if (!collider->link_->zones.empty()) return true;
+    return false;
+}
 
 int Physics2DWorld::PlanSubsteps(float seconds) {
     // The bodies of triggers alone that need more sub-steps than the rest fly apart: the rest
@@ -636,7 +702,7 @@ int Physics2DWorld::PlanSubsteps(float seconds) {
     float rest = 0.0f;
     for (Rigidbody2D* body : bodies_) {
         const float needed = SubstepNeed(*body, seconds);
-        if (TriggersAlone(*body->link_->body)) {
+        if (TriggersAlone(*body)) {
             if (RoundedSubsteps(needed) > 1) flyers_.push_back({body, body->link_->body, RoundedSubsteps(needed)});
             continue;
         }
@@ -709,22 +775,79 @@ void Physics2DWorld::TestFlyer(const Flyer& flyer, const b2Transform& at, bool f
         });
         return found != flyers_.end() && found->b2 == body;
     };
-    for (b2Fixture* piece = flyer.b2->GetFixtureList(); piece != nullptr; piece = piece->GetNext()) {
-        if (IdOf(piece) == 0) continue;
-        b2AABB bounds;
-        piece->GetShape()->ComputeAABB(&bounds, at, 0);
-        QueryAabb(*b2world_, bounds, [&](b2Fixture* other) {
-            b2Body* otherBody = other->GetBody();
-            if (otherBody == flyer.b2 || IdOf(other) == 0) return true;
-            // Two flyers meet where the step found them, each pair once, and that stands for the step.
-            const bool flyerPair = isFlyer(otherBody);
-            if (flyerPair && (!first || !std::less<const b2Body*>{}(flyer.b2, otherBody))) return true;
-            if (!layers_.Collides(LayerOf(piece), LayerOf(other))) return true;
-            if (!b2TestOverlap(piece->GetShape(), 0, other->GetShape(), 0, at, otherBody->GetTransform())) return true;
-            (flyerPair ? flyerPairs_ : found).push_back({IdOf(piece), IdOf(other), true, {}});
-            return true;
-        });
+    // Its pieces are all kept out of Box2D's world; what they meet is in it or out of it too.
+    for (const Collider2D* collider : flyer.body->link_->colliders) {
+        for (const ZonePiece* piece : collider->link_->zones) {
+            b2AABB bounds;
+            piece->Shape().ComputeAABB(&bounds, at, 0);
+            QueryAabb(*b2world_, bounds, [&](b2Fixture* other) {
+                b2Body* otherBody = other->GetBody();
+                if (otherBody == flyer.b2 || IdOf(other) == 0) return true;
+                if (!layers_.Collides(piece->layer, LayerOf(other))) return true;
+                if (!b2TestOverlap(&piece->Shape(), 0, other->GetShape(), 0, at, otherBody->GetTransform())) return true;
+                found.push_back({piece->id, IdOf(other), true, {}});
+                return true;
+            });
+            zones_->Query(bounds, [&](const ZonePiece& other) {
+                b2Body* otherBody = other.body;
+                if (otherBody == flyer.b2 || !other.Active()) return true;
+                // Two flyers meet where the step found them, each pair once, and that stands for the step.
+                const bool flyerPair = isFlyer(otherBody);
+                if (flyerPair && (!first || !std::less<const b2Body*>{}(flyer.b2, otherBody))) return true;
+                if (!TriggerZones::BoundsMeet(other, bounds)) return true;
+                if (!layers_.Collides(piece->layer, other.layer)) return true;
+                if (!b2TestOverlap(&piece->Shape(), 0, &other.Shape(), 0, at, otherBody->GetTransform())) return true;
+                (flyerPair ? flyerPairs_ : found).push_back({piece->id, other.id, true, {}});
+                return true;
+            });
+        }
     }
+}
+
+void Physics2DWorld::TestZones(bool firstSubstep, bool lastSubstep) {
+    // After the first sub-step the bodies stand where Box2D moved them.
+    if (!firstSubstep) zones_->Refresh();
+    zoneTest_.clear();
+    if (zones_->Pieces().empty()) return;
+    // One sweep along x over the pieces kept out and Box2D's own, by their bounds now: a pair
+    // whose bounds meet and that holds a piece kept out is tested as Box2D tests a sensor's.
+    sweep_.clear();
+    for (const auto& owned : zones_->Pieces()) {
+        const ZonePiece& piece = *owned;
+        // Out of the simulation, or a flyer, whose flight met what it met already.
+        if (!piece.Active()) continue;
+        sweep_.push_back({FromB2(piece.bounds.lowerBound), FromB2(piece.bounds.upperBound), &piece.Shape(), piece.body, piece.id,
+                          piece.layer, true});
+    }
+    for (b2Body* body = b2world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        const bool still = body->GetType() == b2_staticBody;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            if (IdOf(fixture) == 0) continue;
+            // A still piece's broad-phase box is only a margin wider than its bounds.
+            b2AABB bounds = fixture->GetAABB(0);
+            if (!still) fixture->GetShape()->ComputeAABB(&bounds, body->GetTransform(), 0);
+            sweep_.push_back({FromB2(bounds.lowerBound), FromB2(bounds.upperBound), fixture->GetShape(), body, IdOf(fixture),
+                              LayerOf(fixture), false});
+        }
+    }
+    std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.lower.x < b.lower.x; });
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const SweepEntry& a = sweep_[i];
+        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].lower.x <= a.upper.x; ++j) {
+            const SweepEntry& b = sweep_[j];
+            // Box2D pairs no two pieces of one body.
+            if (!(a.keptOut || b.keptOut) || a.body == b.body) continue;
+            if (a.upper.y < b.lower.y || b.upper.y < a.lower.y) continue;
+            if (!layers_.Collides(a.layer, b.layer)) continue;
+            if (!b2TestOverlap(a.shape, 0, b.shape, 0, a.body->GetTransform(), b.body->GetTransform())) continue;
+            zoneTest_.push_back({a.id, b.id, true, {}});
+        }
+    }
+    // As Box2D hears it: a pair met at the start of a sub-step before the last counts if it
+    // begins there; one already touching that is gone by the last has ended.
+    for (const ContactPair& pair : zoneTest_)
+        if (lastSubstep || !pairs_.Touching(pair.first, pair.second)) zonePairs_.push_back(pair);
 }
 
 void Physics2DWorld::LandFlyers() {
@@ -770,6 +893,7 @@ std::vector<ContactPair> Physics2DWorld::TouchingPairs() {
     std::vector<ContactPair> pairs = std::move(recorder_->began);
     recorder_->began.clear();
     pairs.insert(pairs.end(), flyerPairs_.begin(), flyerPairs_.end());
+    pairs.insert(pairs.end(), zonePairs_.begin(), zonePairs_.end());
     for (b2Contact* contact = b2world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         const b2Fixture* a = contact->GetFixtureA();
@@ -862,10 +986,18 @@ void Physics2DWorld::Report(const ContactPair& pair, bool began) {
 
 namespace {
 
-bool Accepts(const b2Fixture* fixture, LayerMask mask, bool hitTriggers) {
-    if (IdOf(fixture) == 0 || (fixture->IsSensor() && !hitTriggers)) return false;
-    const int layer = LayerOf(fixture);
+bool Accepts(ColliderId id, int layer, bool sensor, LayerMask mask, bool hitTriggers) {
+    if (id == 0 || (sensor && !hitTriggers)) return false;
     return layer >= 0 && layer < 32 && (mask >> layer & 1u) != 0;
+}
+
+bool Accepts(const b2Fixture* fixture, LayerMask mask, bool hitTriggers) {
+    return Accepts(IdOf(fixture), LayerOf(fixture), fixture->IsSensor(), mask, hitTriggers);
+}
+
+/// A piece kept out of Box2D's world that a query may see: a trigger in the simulation.
+bool Accepts(const ZonePiece& piece, LayerMask mask, bool hitTriggers) {
+    return piece.Active() && Accepts(piece.id, piece.layer, true, mask, hitTriggers);
 }
 
 void AddOnce(std::vector<Ref<Collider2D>>& found, Collider2D* collider) {
@@ -874,8 +1006,9 @@ void AddOnce(std::vector<Ref<Collider2D>>& found, Collider2D* collider) {
     if (std::find(found.begin(), found.end(), ref) == found.end()) found.push_back(ref);
 }
 
-std::vector<Ref<Collider2D>> OverlapShape(b2World& world, const Physics2DWorld& physics, const b2Shape& shape, const b2Transform& at,
-                                          LayerMask mask, bool hitTriggers, bool firstOnly) {
+std::vector<Ref<Collider2D>> OverlapShape(b2World& world, const TriggerZones& zones, const Physics2DWorld& physics,
+                                          const b2Shape& shape, const b2Transform& at, LayerMask mask, bool hitTriggers,
+                                          bool firstOnly) {
     std::vector<Ref<Collider2D>> found;
     b2AABB box;
     shape.ComputeAABB(&box, at, 0);
@@ -883,6 +1016,13 @@ std::vector<Ref<Collider2D>> OverlapShape(b2World& world, const Physics2DWorld& 
         if (!Accepts(fixture, mask, hitTriggers)) return true;
         if (!b2TestOverlap(&shape, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) return true;
         AddOnce(found, physics.ColliderById(IdOf(fixture)));
+        return !firstOnly;
+    });
+    if (firstOnly && !found.empty()) return found;
+    zones.Query(box, [&](const ZonePiece& piece) {
+        if (!Accepts(piece, mask, hitTriggers)) return true;
+        if (!b2TestOverlap(&shape, 0, &piece.Shape(), 0, at, piece.body->GetTransform())) return true;
+        AddOnce(found, physics.ColliderById(piece.id));
         return !firstOnly;
     });
     return found;
@@ -902,15 +1042,35 @@ public:
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Accepts(fixture, mask_, hitTriggers_)) return -1.0f;  // look past it
-        if (nearestOnly_) {
-            hits.assign(1, {IdOf(fixture), point, normal, fraction});
-            return fraction;  // only nearer hits from now on
-        }
-        hits.push_back({IdOf(fixture), point, normal, fraction});
-        return 1.0f;
+        return Take(IdOf(fixture), point, normal, fraction);
+    }
+
+    /// Casts the ray from `from` to `to` through the pieces kept out of Box2D's world too.
+    void CastThrough(const TriggerZones& zones, b2Vec2 from, b2Vec2 to) {
+        if (!hitTriggers_) return;
+        b2RayCastInput input;
+        input.p1 = from;
+        input.p2 = to;
+        input.maxFraction = nearestOnly_ && !hits.empty() ? hits.front().fraction : 1.0f;
+        zones.RayCast(input, [&](const b2RayCastInput& cut, const ZonePiece& piece) {
+            if (!Accepts(piece, mask_, hitTriggers_)) return cut.maxFraction;
+            b2RayCastOutput output;
+            if (!piece.Shape().RayCast(&output, cut, piece.body->GetTransform(), 0)) return cut.maxFraction;
+            const float fraction = output.fraction;
+            return Take(piece.id, (1.0f - fraction) * from + fraction * to, output.normal, fraction);
+        });
     }
 
 private:
+    float Take(ColliderId id, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        if (nearestOnly_) {
+            hits.assign(1, {id, point, normal, fraction});
+            return fraction;  // only nearer hits from now on
+        }
+        hits.push_back({id, point, normal, fraction});
+        return 1.0f;
+    }
+
     LayerMask mask_;
     bool hitTriggers_;
     bool nearestOnly_;
@@ -928,6 +1088,12 @@ Ref<Collider2D> Physics2DWorld::OverlapPoint(glm::vec2 point, LayerMask mask) {
         found = Ref<Collider2D>(ColliderById(IdOf(fixture)));
         return false;
     });
+    if (found) return found;
+    zones_->Query(box, [&](const ZonePiece& piece) {
+        if (!Accepts(piece, mask, queriesHitTriggers_) || !piece.Shape().TestPoint(piece.body->GetTransform(), p)) return true;
+        found = Ref<Collider2D>(ColliderById(piece.id));
+        return false;
+    });
     return found;
 }
 
@@ -935,7 +1101,8 @@ Ref<Collider2D> Physics2DWorld::OverlapCircle(glm::vec2 centre, float radius, La
     SyncTransforms();
     b2CircleShape shape;
     shape.m_radius = std::max(radius, 0.0f);
-    auto found = OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_, true);
+    auto found = OverlapShape(*b2world_, *zones_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_,
+                              true);
     return found.empty() ? Ref<Collider2D>() : found.front();
 }
 
@@ -943,7 +1110,8 @@ std::vector<Ref<Collider2D>> Physics2DWorld::OverlapCircleAll(glm::vec2 centre, 
     SyncTransforms();
     b2CircleShape shape;
     shape.m_radius = std::max(radius, 0.0f);
-    return OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_, false);
+    return OverlapShape(*b2world_, *zones_, *this, shape, b2Transform(ToB2(centre), b2Rot(0.0f)), mask, queriesHitTriggers_,
+                        false);
 }
 
 std::size_t Physics2DWorld::OverlapCircleSolidInto(glm::vec2 centre, float radius, std::span<Ref<Collider2D>> results,
@@ -979,8 +1147,8 @@ std::vector<Ref<Collider2D>> Physics2DWorld::OverlapBoxAll(glm::vec2 centre, glm
     const glm::vec2 half = glm::max(size * 0.5f, glm::vec2(kShortestEdge));
     b2PolygonShape shape;
     shape.SetAsBox(half.x, half.y);
-    return OverlapShape(*b2world_, *this, shape, b2Transform(ToB2(centre), b2Rot(glm::radians(degrees))), mask, queriesHitTriggers_,
-                        false);
+    return OverlapShape(*b2world_, *zones_, *this, shape, b2Transform(ToB2(centre), b2Rot(glm::radians(degrees))), mask,
+                        queriesHitTriggers_, false);
 }
 
 RaycastHit2D Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
@@ -992,6 +1160,7 @@ RaycastHit2D Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, floa
     const glm::vec2 end = origin + direction / length * reach;
     RayCollector collector(mask, queriesHitTriggers_, true);
     b2world_->RayCast(&collector, ToB2(origin), ToB2(end));
+    collector.CastThrough(*zones_, ToB2(origin), ToB2(end));
     if (collector.hits.empty()) return {};
     const auto& hit = collector.hits.front();
     return {Ref<Collider2D>(ColliderById(hit.id)), FromB2(hit.point), FromB2(hit.normal), hit.fraction * reach};
@@ -1006,6 +1175,7 @@ std::vector<RaycastHit2D> Physics2DWorld::RaycastAll(glm::vec2 origin, glm::vec2
     const glm::vec2 end = origin + direction / length * reach;
     RayCollector collector(mask, queriesHitTriggers_, false);
     b2world_->RayCast(&collector, ToB2(origin), ToB2(end));
+    collector.CastThrough(*zones_, ToB2(origin), ToB2(end));
     std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::vector<ColliderId> seen;
     for (const auto& hit : collector.hits) {

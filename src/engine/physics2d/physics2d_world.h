@@ -11,6 +11,10 @@
 ///   whole game step. A fast body of triggers alone (a flying dart) takes its own sub-steps
 ///   outside Box2D's world, with Box2D's own integration, and meets what it overlaps at the
 ///   start of each of them, so one such body does not make the whole world take more;
+/// - the triggers of dynamic bodies (a creature's parts and zones, a dart) stay out of Box2D's
+///   world, which would move each of them in its broad phase at every step of a swimming
+///   creature: the world tests them itself at the start of each sub-step, as Box2D tests its
+///   contacts, and queries find them as they find Box2D's pieces;
 /// - pairs of non-dynamic bodies (every body of a networked client is kinematic) are found by
 ///   overlap, so their triggers and contacts are reported too;
 /// - begin and end come once for each pair of colliders, after the step, and at once when a
@@ -39,6 +43,7 @@
 
 class b2World;
 class b2Body;
+class b2Shape;
 struct b2Transform;
 
 namespace engine {
@@ -46,6 +51,7 @@ namespace engine {
 class AreaEffector2D;
 class Rigidbody2D;
 class Runtime;
+class TriggerZones;
 class World;
 
 /// Bit n stands for layer n.
@@ -142,11 +148,15 @@ private:
     /// The Box2D body a collider's pieces hang on: its rigidbody's, or its own static one.
     static b2Body* B2BodyOf(const Collider2D& collider);
     void DropFixtures(Collider2D& collider);
+    /// Takes the collider's pieces kept out of Box2D's world away.
+    void DropZones(Collider2D& collider);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void BuildFixtures(Collider2D& collider);
     /// Moves the collider's pieces to `shapes` in place; false when they no longer match one for one.
     bool RefitFixtures(Collider2D& collider, const PlanarShapes& shapes);
+    /// Moves the collider's pieces kept out of Box2D's world to `shapes`; false when they no longer match.
+    bool RefitZones(Collider2D& collider, const PlanarShapes& shapes);
     void RemassBody(Rigidbody2D& body);
 
     // One game step.
@@ -158,6 +168,8 @@ private:
     };
     /// How many sub-steps keep `body` inside Box2D's limits (not rounded, at least 0).
     float SubstepNeed(const Rigidbody2D& body, float seconds) const;
+    /// A fast body whose pieces are all triggers, which may fly apart.
+    static bool TriggersAlone(const Rigidbody2D& body);
     /// Box2D's sub-steps for this step; the bodies that fly apart go to `flyers_`.
     int PlanSubsteps(float seconds);
     /// Moves each flyer through its own sub-steps and takes it out of Box2D's world for the step.
@@ -165,6 +177,9 @@ private:
     void TestFlyer(const Flyer& flyer, const b2Transform& at, bool first, std::vector<ContactPair>& found);
     /// Puts the flyers back into Box2D's world where their flight ended.
     void LandFlyers();
+    /// Tests the pieces kept out of Box2D's world against everything, where it stands at the start
+    /// of a Box2D sub-step, into `zonePairs_`.
+    void TestZones(bool firstSubstep, bool lastSubstep);
     void ApplyEffectors();
     void PrepareKinematicMoves(float seconds);
     void WriteBackPoses();
@@ -199,6 +214,22 @@ private:
     std::vector<Landing> landings_;
     std::vector<ContactPair> flyerPairs_;  ///< what the flyers met in the step
     std::vector<ContactPair> flyerTest_;
+    std::unique_ptr<TriggerZones> zones_;
+    /// A body with pieces kept out of Box2D's world may have moved since they were refreshed.
+    bool zonesStale_ = false;
+    std::vector<ContactPair> zonePairs_;  ///< what they met in the step
+    std::vector<ContactPair> zoneTest_;
+    /// A piece in the sweep that pairs the pieces kept out of Box2D's world.
+    struct SweepEntry {
+        glm::vec2 lower;  ///< its bounds now
+        glm::vec2 upper;
+        const b2Shape* shape;
+        const b2Body* body;
+        ColliderId id;
+        int layer;
+        bool keptOut;
+    };
+    std::vector<SweepEntry> sweep_;
     PlanarShapes shapes_;  ///< the shapes of the collider being built
     bool queriesHitTriggers_ = true;
     bool stepping_ = false;

@@ -728,3 +728,130 @@ TEST_F(Physics2DScene, APartSwingingOnItsBodyIsWhereItIsNowAndKeepsItsTouch) {
 
 }  // namespace
 }  // namespace physics2d_test
+
+namespace physics2d_test {
+namespace {
+
+// A trigger riding a dynamic body (a creature's part) is tested by the world itself, not in
+// Box2D's broad phase: it meets each kind of collider at the start of a Box2D sub-step, as a
+// Box2D sensor does, in a world that takes one sub-step a step and in one that takes two.
+struct RiderCase {
+    const char* name;
+    std::function<void(Physics2DScene&, engine::Object& other)> make;
+};
+
+void PrintTo(const RiderCase& riderCase, std::ostream* out) { *out << riderCase.name; }
+
+class RidingTrigger : public Physics2DScene, public testing::WithParamInterface<std::tuple<RiderCase, int>> {};
+
+TEST_P(RidingTrigger, EntersStaysAndExitsWhereBox2DWould) {
+    const auto& [other, substeps] = GetParam();
+    if (substeps == 2) {
+        // A fast solid body far away makes the world cut each step in two.
+        engine::Object& fast = Place("Fast", {0, 50});
+        Body(fast, BodyType2D::Dynamic).SetVelocity({30, 0});
+        Circle(fast, 0.2f);
+    }
+    engine::Object& swimmer = Place("Swimmer", {-3.25f, 0});
+    Body(swimmer, BodyType2D::Dynamic).SetVelocity({10, 0});
+    engine::Object& part = Place("Part", {0, 0}, &swimmer);
+    Circle(part, 0.5f, true);
+    ContactLog& partLog = Log(part);
+    engine::Object& thing = Place("Thing", {0, 0});
+    other.make(*this, thing);
+    ContactLog& thingLog = Log(thing);
+
+    // It overlaps the thing from x = -1 to 1 and starts its sub-steps at -3.25 + 1 / substeps * k.
+    const int enterAfter = substeps == 1 ? 4 : 3;
+    const int exitAfter = substeps == 1 ? 6 : 5;
+    for (int step = 1; step <= exitAfter; ++step) {
+        Steps(1);
+        SCOPED_TRACE(step);
+        EXPECT_EQ(physics.LastSubstepCount(), substeps);
+        EXPECT_EQ(partLog.triggerEnters, step >= enterAfter ? 1 : 0);
+        EXPECT_EQ(thingLog.triggerEnters, step >= enterAfter ? 1 : 0);
+        EXPECT_EQ(partLog.triggerExits, step >= exitAfter ? 1 : 0);
+        EXPECT_EQ(thingLog.triggerExits, step >= exitAfter ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics2D, RidingTrigger,
+    testing::Combine(testing::Values(RiderCase{"StillSolid", [](Physics2DScene& t, engine::Object& o) { t.Box(o, {1, 1}); }},
+                                     RiderCase{"StillTrigger", [](Physics2DScene& t, engine::Object& o) { t.Box(o, {1, 1}, true); }},
+                                     RiderCase{"KinematicSolid",
+                                               [](Physics2DScene& t, engine::Object& o) {
+                                                   t.Body(o, BodyType2D::Kinematic);
+                                                   t.Box(o, {1, 1});
+                                               }},
+                                     RiderCase{"DynamicSolid",
+                                               [](Physics2DScene& t, engine::Object& o) {
+                                                   t.Body(o, BodyType2D::Dynamic);
+                                                   t.Box(o, {1, 1});
+                                               }},
+                                     RiderCase{"TriggerOfAnotherSwimmer",
+                                               [](Physics2DScene& t, engine::Object& o) {
+                                                   t.Body(o, BodyType2D::Dynamic);
+                                                   t.Box(o, {1, 1}, true);
+                                               }}),
+                     testing::Values(1, 2)),
+    [](const testing::TestParamInfo<std::tuple<RiderCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 1 ? "OneSubStep" : "TwoSubSteps");
+    });
+
+TEST_F(Physics2DScene, QueriesFindATriggerRidingADynamicBodyWhereItIsNow) {
+    engine::Object& swimmer = Place("Swimmer", {5, 5});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    body.SetVelocity({10, 0});
+    engine::Object& part = Place("Part", {0, 0}, &swimmer);
+    const engine::Ref<engine::Collider2D> zone(&Circle(part, 0.5f, true));
+    Steps(1);
+    const glm::vec2 at = At(part);
+    EXPECT_NEAR(at.x, 6.0f, 1e-4f);
+    const engine::LayerMask layer = 1u << part.Layer();
+    EXPECT_EQ(physics.OverlapPoint(at, layer), zone);
+    EXPECT_EQ(physics.OverlapCircle(at + glm::vec2(0.8f, 0), 0.4f), zone);
+    EXPECT_EQ(physics.OverlapBoxAll(at, {0.2f, 0.2f}, 30).size(), 1u);
+    const engine::RaycastHit2D hit = physics.Raycast(at - glm::vec2(0, 3), {0, 1}, 5);
+    EXPECT_EQ(hit.collider, zone);
+    EXPECT_NEAR(hit.point.y, at.y - 0.5f, 1e-3f);
+    EXPECT_EQ(physics.RaycastAll(at - glm::vec2(0, 3), {0, 1}).size(), 1u);
+    EXPECT_FALSE(physics.Raycast(at - glm::vec2(0, 3), {0, 1}, 2));  // stops short of it
+    EXPECT_FALSE(physics.OverlapPoint(at, ~layer));
+
+    // Moved by game code, it is found at once where it went, and nowhere else.
+    swimmer.transform.SetLocalPosition({-20, 0, 0});
+    EXPECT_FALSE(physics.OverlapPoint(at));
+    EXPECT_EQ(physics.OverlapPoint({-20, 0}), zone);
+
+    physics.SetQueriesHitTriggers(false);
+    EXPECT_FALSE(physics.OverlapPoint({-20, 0}));
+    EXPECT_FALSE(physics.Raycast({-20, -3}, {0, 1}));
+    physics.SetQueriesHitTriggers(true);
+    body.SetSimulated(false);
+    EXPECT_FALSE(physics.OverlapPoint({-20, 0}));
+}
+
+TEST_F(Physics2DScene, ATriggerKeepsItsTouchWhenItsBodyTurnsKinematicAndBackAndPushesOnceSolid) {
+    engine::Object& post = Place("Post", {0, 0});
+    Box(post, {1, 1});
+    ContactLog& postLog = Log(post);
+    engine::Object& swimmer = Place("Swimmer", {0.25f, 0});
+    auto& body = Body(swimmer, BodyType2D::Dynamic);
+    auto& zone = Circle(swimmer, 0.5f, true);
+    Steps(1);
+    EXPECT_EQ(postLog.triggerEnters, 1);
+    body.SetBodyType(BodyType2D::Kinematic);
+    Steps(1);
+    body.SetBodyType(BodyType2D::Dynamic);
+    Steps(1);
+    EXPECT_EQ(postLog.triggerEnters, 1);
+    EXPECT_EQ(postLog.triggerExits, 0);
+    EXPECT_TRUE(zone.InSimulation());
+    zone.SetTrigger(false);  // a solid part now: the post pushes it out
+    Steps(1);
+    EXPECT_GT(At(swimmer).x, 0.25f);
+}
+
+}  // namespace
+}  // namespace physics2d_test
