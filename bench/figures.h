@@ -21,6 +21,11 @@ struct FigureRegistration {
 /// The value of a figure measured earlier in this run (measured now if it has not run yet).
 double Figure(const std::string& name);
 
+/// One batch of `frame_ms_reference`'s frame, in milliseconds a frame, drawn in the benchmark's
+/// offscreen window (0 without one). A figure that draws its own frames measures them in turn with
+/// these batches, so that both see the machine under the same load.
+double ReferenceBatchMilliseconds();
+
 /// Milliseconds per call of `step`, over `count` calls in a row.
 template <class Step>
 double MillisecondsPerCall(int count, Step&& step) {

@@ -3,8 +3,11 @@
 // that play by themselves chase and fire in the room, and this process is the real online scene:
 // it finds the lobby, joins the room the others are in by the lobby's flow, and plays there with
 // its creature while the room's bots, food, decor and the other players swim about it.
-// match_frame_ratio is its ratio to frame_ms_reference, measured in the same run; the goal is at
-// most 1.3.
+// The room fills over the first seconds (the server's bots and food come in one by one), so the
+// frames are measured only once what the client holds has stopped growing.
+// match_frame_ratio is its ratio to frame_ms_reference's frame, measured in batches taken in turn
+// with the match's own (the best of each), so both see the machine under the same load; the goal
+// is at most 1.3.
 #include "figures.h"
 
 #include "app/common/game_setup.h"
@@ -14,6 +17,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_component.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
@@ -49,6 +53,10 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kOtherPlayers = 3;
 constexpr int kSettleFrames = 240;
+/// The room counts as filled once the client's count of drawn things has not grown for this long.
+constexpr auto kFilledAfter = std::chrono::seconds(3);
+/// The longest wait for the room to fill.
+constexpr auto kFillingAtMost = std::chrono::seconds(40);
 constexpr int kBatches = 12;
 constexpr int kFramesPerBatch = 20;
 /// The most frames the join may take; the checked builds are slow to build the room's world.
@@ -138,6 +146,7 @@ public:
         runtime.LoadScene(int(MyFramework::Scene::Multiplayer));
         joined = Join();
         for (int i = 0; joined && i < kSettleFrames; ++i) Draw();
+        if (joined) WaitUntilFilled();
     }
     ~MatchFrame() {
         runtime.Quit();
@@ -174,6 +183,22 @@ public:
         return false;
     }
 
+    /// Plays on until the count of the client's renderers has not grown for a while: the room's
+    /// bots, food and decor have all arrived.
+    void WaitUntilFilled() {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto grown = start;
+        std::size_t most = engine::RendererComponent::All().size();
+        while (Clock::now() - grown < kFilledAfter && Clock::now() - start < kFillingAtMost) {
+            Draw();
+            if (const std::size_t count = engine::RendererComponent::All().size(); count > most) {
+                most = count;
+                grown = Clock::now();
+            }
+        }
+    }
+
     void Draw() {
         runtime.RunFrame();
         engine::RenderSystem::RenderFrame(renderer, kWidth, kHeight, float(runtime.Time().Time()));
@@ -193,22 +218,35 @@ private:
     engine::Renderer renderer;
 };
 
-}  // namespace
+struct MatchCosts {
+    double match = 0.0;
+    double reference = 0.0;  ///< the reference frame's, measured in turn with the match's
+};
 
-VANTREL_FIGURE(frame_ms_match) {
-    // The reference figure opens the offscreen window whose context this frame draws with.
-    if (bench::Figure("frame_ms_reference") <= 0.0) return 0.0;
-    MatchFrame match;
-    if (!match.joined) return 0.0;
-    // The best batch, as the reference is measured: on a shared machine the other batches
-    // measure the machine's load as much as the frame.
-    double best = 1e9;
-    for (int batch = 0; batch < kBatches; ++batch)
-        best = std::min(best, bench::MillisecondsPerCall(kFramesPerBatch, [&] { match.Draw(); }));
-    return best;
+const MatchCosts& MeasuredMatchCosts() {
+    static const MatchCosts costs = [] {
+        MatchCosts result;
+        // The reference figure opens the offscreen window whose context this frame draws with.
+        if (bench::Figure("frame_ms_reference") <= 0.0) return result;
+        MatchFrame match;
+        if (!match.joined) return result;
+        // The best batch of each, as the reference is measured: on a shared machine the other
+        // batches measure the machine's load as much as the frame.
+        result.match = result.reference = 1e9;
+        for (int batch = 0; batch < kBatches; ++batch) {
+            result.match = std::min(result.match, bench::MillisecondsPerCall(kFramesPerBatch, [&] { match.Draw(); }));
+            result.reference = std::min(result.reference, bench::ReferenceBatchMilliseconds());
+        }
+        return result;
+    }();
+    return costs;
 }
 
+}  // namespace
+
+VANTREL_FIGURE(frame_ms_match) { return MeasuredMatchCosts().match; }
+
 VANTREL_FIGURE(match_frame_ratio) {
-    double reference = bench::Figure("frame_ms_reference");
-    return reference > 0.0 ? bench::Figure("frame_ms_match") / reference : 0.0;
+    const MatchCosts& costs = MeasuredMatchCosts();
+    return costs.reference > 0.0 ? costs.match / costs.reference : 0.0;
 }

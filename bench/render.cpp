@@ -181,6 +181,22 @@ const FrameCosts& MeasuredFrameCosts() {
 
 }  // namespace
 
+double bench::ReferenceBatchMilliseconds() {
+    if (!BenchWindow()) return 0.0;
+    // Made after the window, so gone before it.
+    static engine::Renderer renderer;
+    static ReferenceFrame reference;
+    static const bool warm = [] {
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            reference.Draw(renderer);
+            FinishFrame();
+        }
+        return true;
+    }();
+    (void)warm;
+    return BatchMilliseconds([] { reference.Draw(renderer); });
+}
+
 VANTREL_FIGURE(frame_ms_reference) { return MeasuredFrameCosts().reference; }
 
 VANTREL_FIGURE(frame_ms_water) { return MeasuredFrameCosts().water; }

@@ -59,11 +59,7 @@ public:
     }
 };
 
-PanelBuilder BoardPanel(engine::Object& parent, std::string name) {
-    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
-    Panel(frame, "Inside").Fill(kRim).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
-    return frame;
-}
+PanelBuilder BoardPanel(engine::Object& parent, std::string name) { return RimmedPanel(parent, std::move(name), kRim); }
 
 engine::Ref<Image> Disc(engine::Object& parent, const char* name, std::string_view sprite, float size, glm::vec4 colour) {
     auto widget = Widget(parent, name).Size(size, size);

@@ -45,6 +45,7 @@ using MyFramework::Network::SendFunctionType;
 
 constexpr const char* kHudName = "MatchHud";
 constexpr float kFactorButton = 52.0f;
+constexpr float kFactorsRim = 4.0f;
 constexpr std::array<int, 4> kFactors{1, 2, 4, 8};
 constexpr float kBoostersButtonWidth = 320.0f;
 constexpr float kBoostersButtonHeight = 48.0f;
@@ -73,12 +74,6 @@ public:
             own->SendFunction(NewMonstrControl::kKick, SendFunctionType::Send, {std::vector<std::uint8_t>{}});
     }
 };
-
-PanelBuilder HudPanel(engine::Object& parent, std::string name) {
-    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
-    Panel(frame, "Inside").Fill(4.0f).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
-    return frame;
-}
 
 /// A row of the four factor buttons with its marker, under `label`'s icon; answers the marker.
 engine::ui::RectTransform& AddFactorRow(engine::Object& parent, const std::string& name, std::string_view icon, bool damage,
@@ -182,7 +177,7 @@ engine::Object& AddMatch(engine::World& world, engine::Object& camera, engine::O
     engine::Ref<AbilityInput> abilities = hud.GetComponent<AbilityInput>();
 
     // The factor selector, bottom left.
-    auto selector = HudPanel(hud, "Factors")
+    auto selector = RimmedPanel(hud, "Factors", kFactorsRim)
                         .Size(5.0f * (kFactorButton + theme::kSpacing) + theme::kSpacing,
                               2.0f * kFactorButton + 3.0f * theme::kSpacing)
                         .Anchor({0.0f, 0.0f})

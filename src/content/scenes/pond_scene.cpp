@@ -231,13 +231,8 @@ constexpr float kAnnouncementWidth = 700.0f;
 /// The ability button's disc under its sweep: near opaque, so the pond does not show through.
 constexpr glm::vec4 kAbilityDisc{0.03f, 0.10f, 0.14f, 0.94f};
 
-/// A HUD panel: near opaque with a thin light rim, so it reads cleanly over grass and creatures.
-/// Its content goes on the rim's inside ("Inside" fills it, inset by the rim).
-PanelBuilder HudPanel(engine::Object& parent, std::string name) {
-    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
-    Panel(frame, "Inside").Fill(kHudRim).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
-    return frame;
-}
+/// A HUD panel with the pond's rim.
+PanelBuilder HudPanel(engine::Object& parent, std::string name) { return RimmedPanel(parent, std::move(name), kHudRim); }
 
 /// A rounded track with a plain fill that grows from the left ("ImHp", "ExpH"), after an icon in
 /// the fill's colour that says what it measures.

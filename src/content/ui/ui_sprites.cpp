@@ -227,7 +227,10 @@ std::vector<engine::SpriteAtlas::Entry> Entries() {
 }  // namespace
 
 const engine::SpriteAtlas& UiSprites() {
-    static const engine::SpriteAtlas atlas(Entries());
+    // The interface is drawn at about its pictures' own size, or larger: read from the nearest mip
+    // level it looks the same, and a software rasteriser reads half the texels (over a busy
+    // match's HUD, about a twelfth of the frame).
+    static const engine::SpriteAtlas atlas(Entries(), engine::MipReading::NearestLevel);
     return atlas;
 }
 

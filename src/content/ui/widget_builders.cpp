@@ -69,6 +69,13 @@ PanelBuilder Panel(engine::Object& parent, std::string name) {
     return PanelBuilder(object);
 }
 
+PanelBuilder RimmedPanel(engine::Object& parent, std::string name, float rim) {
+    auto frame = Panel(parent, std::move(name)).Colour(theme::kFrame);
+    frame.Image().fillCentre = false;
+    Panel(frame, "Inside").Fill(rim).Colour(theme::kPanelOverPlay).Image().raycastTarget = false;
+    return frame;
+}
+
 PanelBuilder Shade(engine::Object& parent) {
     engine::Object& object = MakeWidget(parent, "Shade", {0, 0});
     object.GetComponent<RectTransform>()->Fill();

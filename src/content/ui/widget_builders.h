@@ -115,6 +115,11 @@ public:
     PanelBuilder& Colour(glm::vec4 colour) { return Do([&] { Image().colour = colour; }); }
 };
 PanelBuilder Panel(engine::Object& parent, std::string name = "Panel");
+/// A HUD panel over the play: near opaque, with a thin light rim so it reads cleanly over grass
+/// and creatures. Its content goes on the rim's inside ("Inside", which fills it inset by `rim`).
+/// The rim is drawn as a ring round the inside: a software rasteriser pays for every layer of a
+/// pixel, and the inside hides the rim's middle anyway.
+PanelBuilder RimmedPanel(engine::Object& parent, std::string name, float rim);
 /// A full-screen shade that also catches pointers, behind a modal box.
 PanelBuilder Shade(engine::Object& parent);
 

@@ -71,7 +71,7 @@ std::vector<SpriteCorners> QuadsOf(const Sprite& sprite, glm::bvec2 flip) {
     return quads;
 }
 
-SpriteAtlas::SpriteAtlas(std::vector<Entry> entries) {
+SpriteAtlas::SpriteAtlas(std::vector<Entry> entries, MipReading reading) {
     std::vector<stbrp_rect> rects;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         stbrp_rect rect{};
@@ -101,7 +101,7 @@ SpriteAtlas::SpriteAtlas(std::vector<Entry> entries) {
         sprite.size = glm::vec2(entry.image.width, entry.image.height) / entry.pixelsPerUnit;
         sprites[entry.name] = sprite;
     }
-    texture = std::make_shared<Texture>(std::move(atlas));
+    texture = std::make_shared<Texture>(std::move(atlas), TextureWrap::Clamp, true, reading);
     for (auto& [name, sprite] : sprites) sprite.texture = texture;
 }
 

@@ -21,8 +21,9 @@ public:
     };
 
     /// Packs the pictures into the smallest square power-of-two texture up to 4096 that holds
-    /// them. Pictures that do not fit are logged and left out.
-    explicit SpriteAtlas(std::vector<Entry> entries);
+    /// them. Pictures that do not fit are logged and left out. `reading`: how the texture is read
+    /// where it is drawn smaller than it is.
+    explicit SpriteAtlas(std::vector<Entry> entries, MipReading reading = MipReading::Blended);
 
     /// The sprite of that name; a sprite with no texture (and a log line) if there is none.
     Sprite Get(std::string_view name) const;
