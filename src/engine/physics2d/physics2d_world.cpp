@@ -375,7 +375,7 @@ void Physics2DWorld::DropFixtures(Collider2D& collider) {
     link.placed = false;
 }
 
-void Physics2DWorld::BuildFixtures(Collider2D& collider) {
+void Physics2DWorld::BuildFixtures(Collider2D& collider, const PlanarAffine* toBody) {
     auto& link = collider.link_.value;
     b2Body* body = B2BodyOf(collider);
     if (body == nullptr) return;
@@ -389,8 +389,13 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider) {
     const bool samePieces = keptOut ? !link.zones.empty() && link.fixtures.empty() : !link.fixtures.empty() && link.zones.empty();
     const bool refit = link.placed && !link.shapeDirty && link.layer == collider.GetObject().Layer() && samePieces;
 
-    const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
-    link.toBody = PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
+    if (toBody != nullptr) {
+        link.toBody = *toBody;
+    } else {
+        const PlanarPose bodyPose = link.body != nullptr ? PoseOf(*body) : link.ownPose;
+        link.toBody = PlanarAffine::FromMatrix(collider.GetObject().transform.LocalToWorld())
+                          .Then(PlanarAffine::FromPose(bodyPose).Inverse());
+    }
     link.layer = collider.GetObject().Layer();
     link.placed = true;
     link.shapeDirty = false;
@@ -546,6 +551,8 @@ void Physics2DWorld::RemassBody(Rigidbody2D& body) {
 }
 
 void Physics2DWorld::SyncTransforms() {
+    const bool objectsChanged = world_.Reparentings() != seenReparentings_ || world_.LayerChanges() != seenLayerChanges_;
+    seenLayerChanges_ = world_.LayerChanges();
     if (world_.Reparentings() != seenReparentings_) {
         // An object moved under another parent: any collider may belong to another body now.
         seenReparentings_ = world_.Reparentings();
@@ -560,7 +567,7 @@ void Physics2DWorld::SyncTransforms() {
             if (collider->link_->world == this) Rehome(*collider);
     }
     for (Rigidbody2D* body : bodies_) SyncBody(*body);
-    for (Collider2D* collider : colliders_) SyncCollider(*collider);
+    for (Collider2D* collider : colliders_) SyncCollider(*collider, objectsChanged);
     // Shapes refitted in place beyond their broad-phase bounds: their bodies' pieces take new ones.
     for (b2Body* body : refitted_) body->SetTransform(body->GetPosition(), body->GetAngle());
     refitted_.clear();
@@ -591,8 +598,11 @@ void Physics2DWorld::SyncBody(Rigidbody2D& body) {
     link.writtenStamp = stamp;
 }
 
-void Physics2DWorld::SyncCollider(Collider2D& collider) {
+void Physics2DWorld::SyncCollider(Collider2D& collider, bool objectsChanged) {
     auto& link = collider.link_.value;
+    // A composite's part has no shapes of its own: while its object keeps its layer and parent,
+    // nothing is to be done, and its object is not even looked at (a room has hundreds).
+    if (!objectsChanged && !link.shapeDirty && link.inComposite) return;
     const Object& object = collider.GetObject();
     const bool rebuild = link.shapeDirty || object.Layer() != link.layer;
     // A composite's part has no shapes of its own: where it moves changes nothing until the
@@ -617,7 +627,7 @@ void Physics2DWorld::SyncCollider(Collider2D& collider) {
     link.bodyPose = bodyPose;
     const PlanarAffine toBody =
         PlanarAffine::FromMatrix(object.transform.LocalToWorld()).Then(PlanarAffine::FromPose(bodyPose).Inverse());
-    if (!toBody.Near(link.toBody) || link.inComposite) BuildFixtures(collider);
+    if (!toBody.Near(link.toBody) || link.inComposite) BuildFixtures(collider, &toBody);
 }
 
 // --- 4. One game step -----------------------------------------------------------------------

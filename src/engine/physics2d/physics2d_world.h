@@ -151,8 +151,10 @@ private:
     /// Takes the collider's pieces kept out of Box2D's world away.
     void DropZones(Collider2D& collider);
     void SyncBody(Rigidbody2D& body);
-    void SyncCollider(Collider2D& collider);
-    void BuildFixtures(Collider2D& collider);
+    /// `objectsChanged`: an object took another layer or parent since the last sync.
+    void SyncCollider(Collider2D& collider, bool objectsChanged);
+    /// `toBody`, when given: the collider's plane in its body's frame, just worked out by the sync.
+    void BuildFixtures(Collider2D& collider, const PlanarAffine* toBody = nullptr);
     /// Moves the collider's pieces to `shapes` in place; false when they no longer match one for one.
     bool RefitFixtures(Collider2D& collider, const PlanarShapes& shapes);
     /// Moves the collider's pieces kept out of Box2D's world to `shapes`; false when they no longer match.
@@ -201,6 +203,7 @@ private:
     /// Colliders whose body may have changed (one came or went above them), placed at the next sync.
     std::vector<Collider2D*> rehome_;
     std::uint64_t seenReparentings_ = 0;
+    std::uint64_t seenLayerChanges_ = 0;
     /// Bodies whose pieces were refitted during a sync, brought into the broad phase at its end.
     std::vector<b2Body*> refitted_;
     std::vector<Flyer> flyers_;  ///< sorted by their Box2D body

@@ -29,6 +29,7 @@ void Object::SetLayer(int layer) {
                                          std::to_string(layer_));
         return;
     }
+    if (layer != layer_) ++world_.layerChanges_;
     layer_ = layer;
 }
 

@@ -47,6 +47,8 @@ public:
     /// How many times an object was moved under another parent so far: a change tells the
     /// systems that hang things on the nearest ancestor of some kind to look again.
     std::uint64_t Reparentings() const { return reparentings_; }
+    /// How many times an object took another layer.
+    std::uint64_t LayerChanges() const { return layerChanges_; }
     /// How many components the frame phase visits (those that override OnFrame and run).
     std::size_t FrameVisitCount() const { return frame_.items.size() - frame_.holes; }
 
@@ -103,6 +105,7 @@ private:
 
     FrameTime& time_;
     std::uint64_t reparentings_ = 0;
+    std::uint64_t layerChanges_ = 0;
     TaskScheduler tasks_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
