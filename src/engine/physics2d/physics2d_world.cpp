@@ -94,6 +94,38 @@ float SetCorners(b2PolygonShape& shape, const Outline& corners) {
     return reach;
 }
 
+/// Calls `make(shape, reach)` with each of `shapes` as a Box2D shape, circles first and then the
+/// usable polygons, the order a collider's pieces are kept in; `reach` is how far the shape goes
+/// from the body's origin.
+template <class Make>
+void ForEachB2Shape(const PlanarShapes& shapes, Make make) {
+    for (const PlanarShapes::Circle& circle : shapes.circles) {
+        b2CircleShape shape;
+        shape.m_p = ToB2(circle.center);
+        shape.m_radius = circle.radius;
+        make(shape, glm::length(circle.center) + circle.radius);
+    }
+    for (const Outline& corners : shapes.polygons) {
+        if (!UsableCorners(corners)) continue;
+        b2PolygonShape shape;
+        const float reach = SetCorners(shape, corners);
+        make(shape, reach);
+    }
+}
+
+/// Whether `count` pieces made from earlier shapes match `shapes` one for one, circles first, as
+/// they were made; `round(i)` says whether piece i is a circle.
+template <class Round>
+bool MatchesOneForOne(const PlanarShapes& shapes, std::size_t count, Round round) {
+    std::size_t pieces = shapes.circles.size();
+    for (const Outline& corners : shapes.polygons)
+        if (UsableCorners(corners)) ++pieces;
+    if (pieces != count) return false;
+    for (std::size_t i = 0; i < pieces; ++i)
+        if (round(i) != (i < shapes.circles.size())) return false;
+    return true;
+}
+
 bool InComposite(const Collider2D& collider) {
     if (!collider.UsedByComposite()) return false;
     auto composite = collider.GetObject().GetComponentInParent<CompositeCollider2D>();
@@ -415,18 +447,8 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider, const PlanarAffine* toB
 
     if (keptOut) {
         // Pieces of no weight: the body's mass is spread again only for the pieces it lost.
-        for (const PlanarShapes::Circle& circle : shapes.circles) {
-            b2CircleShape shape;
-            shape.m_p = ToB2(circle.center);
-            shape.m_radius = circle.radius;
-            link.zones.push_back(zones_->Add(link.id, link.layer, *body, shape));
-        }
-        for (const Outline& corners : shapes.polygons) {
-            if (!UsableCorners(corners)) continue;
-            b2PolygonShape shape;
-            SetCorners(shape, corners);
-            link.zones.push_back(zones_->Add(link.id, link.layer, *body, shape));
-        }
+        ForEachB2Shape(
+            shapes, [&](const b2Shape& shape, float) { link.zones.push_back(zones_->Add(link.id, link.layer, *body, shape)); });
         RemassBody(*link.body);
         return;
     }
@@ -438,37 +460,20 @@ void Physics2DWorld::BuildFixtures(Collider2D& collider, const PlanarAffine* toB
     const auto density = [&](float reach) { return Density(collider, *body, reach); };
     def.filter.categoryBits = static_cast<std::uint16_t>(link.layer);
     def.userData.pointer = link.id;
-    for (const PlanarShapes::Circle& circle : shapes.circles) {
-        b2CircleShape shape;
-        shape.m_p = ToB2(circle.center);
-        shape.m_radius = circle.radius;
-        def.shape = &shape;
-        def.density = density(glm::length(circle.center) + circle.radius);
-        link.fixtures.push_back(body->CreateFixture(&def));
-    }
-    for (const Outline& corners : shapes.polygons) {
-        if (!UsableCorners(corners)) continue;
-        b2PolygonShape shape;
-        const float reach = SetCorners(shape, corners);
+    ForEachB2Shape(shapes, [&](const b2Shape& shape, float reach) {
         def.shape = &shape;
         def.density = density(reach);
         link.fixtures.push_back(body->CreateFixture(&def));
-    }
+    });
     if (link.body != nullptr) RemassBody(*link.body);
 }
 
 bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& shapes) {
     auto& link = collider.link_.value;
     b2Body* body = B2BodyOf(collider);
-    // The pieces must match one for one, circles first, as they were made.
-    std::size_t pieces = shapes.circles.size();
-    for (const Outline& corners : shapes.polygons)
-        if (UsableCorners(corners)) ++pieces;
-    if (pieces != link.fixtures.size()) return false;
-    for (std::size_t i = 0; i < pieces; ++i) {
-        const b2Shape::Type wanted = i < shapes.circles.size() ? b2Shape::e_circle : b2Shape::e_polygon;
-        if (link.fixtures[i]->GetType() != wanted) return false;
-    }
+    if (!MatchesOneForOne(shapes, link.fixtures.size(),
+                          [&](std::size_t i) { return link.fixtures[i]->GetType() == b2Shape::e_circle; }))
+        return false;
 
     bool weighed = false;  // a piece with weight changed: the body's mass is spread again
     bool escaped = false;  // a piece left the bounds the broad phase keeps for it
@@ -508,13 +513,7 @@ bool Physics2DWorld::RefitFixtures(Collider2D& collider, const PlanarShapes& sha
 
 bool Physics2DWorld::RefitZones(Collider2D& collider, const PlanarShapes& shapes) {
     auto& link = collider.link_.value;
-    // The pieces must match one for one, circles first, as they were made.
-    std::size_t pieces = shapes.circles.size();
-    for (const Outline& corners : shapes.polygons)
-        if (UsableCorners(corners)) ++pieces;
-    if (pieces != link.zones.size()) return false;
-    for (std::size_t i = 0; i < pieces; ++i)
-        if (link.zones[i]->round != (i < shapes.circles.size())) return false;
+    if (!MatchesOneForOne(shapes, link.zones.size(), [&](std::size_t i) { return link.zones[i]->round; })) return false;
     std::size_t i = 0;
     for (const PlanarShapes::Circle& circle : shapes.circles) {
         ZonePiece& piece = *link.zones[i++];

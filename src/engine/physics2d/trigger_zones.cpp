@@ -9,6 +9,13 @@ constexpr float kBoxMargin = 0.25f;
 // times more), so a swimming creature's pieces take a new box every few steps, not every step.
 constexpr float kLookAhead = 0.1f;
 
+/// The piece's box in the tree: its bounds with the margin all round.
+b2AABB Padded(b2AABB bounds) {
+    bounds.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
+    bounds.upperBound += b2Vec2(kBoxMargin, kBoxMargin);
+    return bounds;
+}
+
 b2AABB BoundsOf(const ZonePiece& piece) {
     b2AABB bounds;
     piece.Shape().ComputeAABB(&bounds, piece.body->GetTransform(), 0);
@@ -26,10 +33,7 @@ ZonePiece* TriggerZones::Add(ColliderId id, int layer, b2Body& body, const b2Sha
     if (piece->round) piece->circle = static_cast<const b2CircleShape&>(shape);
     else piece->polygon = static_cast<const b2PolygonShape&>(shape);
     piece->bounds = BoundsOf(*piece);
-    b2AABB box = piece->bounds;
-    box.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
-    box.upperBound += b2Vec2(kBoxMargin, kBoxMargin);
-    piece->proxy = tree_.CreateProxy(box, piece.get());
+    piece->proxy = tree_.CreateProxy(Padded(piece->bounds), piece.get());
     piece->index = pieces_.size();
     pieces_.push_back(std::move(piece));
     return pieces_.back().get();
@@ -54,10 +58,7 @@ void TriggerZones::Refresh() {
 }
 
 void TriggerZones::Rebox(ZonePiece& piece) {
-    b2AABB box = piece.bounds;
-    box.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
-    box.upperBound += b2Vec2(kBoxMargin, kBoxMargin);
-    tree_.MoveProxy(piece.proxy, box, kLookAhead * piece.body->GetLinearVelocity());
+    tree_.MoveProxy(piece.proxy, Padded(piece.bounds), kLookAhead * piece.body->GetLinearVelocity());
 }
 
 }  // namespace engine
