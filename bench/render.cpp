@@ -183,18 +183,20 @@ const FrameCosts& MeasuredFrameCosts() {
 
 double bench::ReferenceBatchMilliseconds() {
     if (!BenchWindow()) return 0.0;
-    // Made after the window, so gone before it.
-    static engine::Renderer renderer;
-    static ReferenceFrame reference;
-    static const bool warm = [] {
-        for (int i = 0; i < kWarmUpFrames; ++i) {
-            reference.Draw(renderer);
-            FinishFrame();
+    // The reference frame with its own renderer, warmed up once; made after the window, so gone
+    // before it.
+    struct WarmReference {
+        WarmReference() {
+            for (int i = 0; i < kWarmUpFrames; ++i) {
+                frame.Draw(renderer);
+                FinishFrame();
+            }
         }
-        return true;
-    }();
-    (void)warm;
-    return BatchMilliseconds([] { reference.Draw(renderer); });
+        engine::Renderer renderer;
+        ReferenceFrame frame;
+    };
+    static WarmReference reference;
+    return BatchMilliseconds([] { reference.frame.Draw(reference.renderer); });
 }
 
 VANTREL_FIGURE(frame_ms_reference) { return MeasuredFrameCosts().reference; }
