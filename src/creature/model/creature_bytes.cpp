@@ -313,6 +313,17 @@ int DetectVersion(std::span<const std::uint8_t> bytes) {
     return last;
 }
 
+/// A width's byte. The reader takes a width near 1 for the plain width, so a shaped width whose
+/// byte would read back as plain is written a step further out, and a body reads back as shaped
+/// as it was written.
+std::uint8_t WidthByte(float width) {
+    const auto readsPlain = [](std::uint8_t b) { return std::fabs(Unit(b) + 0.5f - 1.0f) < TeloParameters::kWidthSnap; };
+    if (std::fabs(width - 1.0f) < TeloParameters::kWidthSnap) return ClampedUnitByte(0.5f);
+    std::uint8_t b = ClampedUnitByte(width - 0.5f);
+    while (readsPlain(b)) b = static_cast<std::uint8_t>(width < 1.0f ? b - 1 : b + 1);
+    return b;
+}
+
 }  // namespace
 
 void SetSaveCreature(SaveCreature save) { SaveSlot() = std::move(save); }
@@ -325,7 +336,7 @@ Bytes TeloToArray(const TeloParameters& telo, std::uint8_t version) {
         const float shifted = telo.dlina + (-0.2f);
         out.U8(ClampedUnitByte(shifted / 0.8f));
     }
-    for (const float w : telo.shirina) out.U8(ClampedUnitByte(w - 0.5f));
+    for (const float w : telo.shirina) out.U8(WidthByte(w));
     const auto& key = telo.material;
     out.U8(static_cast<std::uint8_t>(key.texture & 0xFF));
     WriteColour(out, key.mainColor);

@@ -12,7 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kWidthSnap = 0.05f;
 constexpr float kSmallDopPow = 5;
 
 /// The number of UTF-8 bytes of the character that starts with this byte (1 for a stray byte).

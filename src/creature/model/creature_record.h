@@ -28,8 +28,11 @@ struct TeloParameters {
     std::array<float, 6> shirina{1, 1, 1, 1, 1, 1};
     MaterialCollectionKey material;
 
+    /// How near 1 a width is taken for the plain width.
+    static constexpr float kWidthSnap = 0.05f;
+
     TeloParameters() = default;
-    /// Widths within 0.05 of 1 become exactly 1.
+    /// Widths within `kWidthSnap` of 1 become exactly 1.
     TeloParameters(MaterialCollectionKey material, float dlina, std::array<float, 6> shirina);
 
     /// The starting body: length 0.5, plain widths, green-on-green key.

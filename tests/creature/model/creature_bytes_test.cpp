@@ -210,6 +210,22 @@ std::size_t FirstDifference(const Bytes& a, const Bytes& b) {
     return i;
 }
 
+TEST(CreatureBytes, AShapedWidthNearThePlainOneReadsBackShapedAndAsWritten) {
+    // Widths just outside the band that counts as plain have bytes that would read back inside it.
+    for (const float width : {0.9490f, 0.9495f, 0.9499f, 1.0501f, 1.0505f, 1.0510f, 0.6f, 1.4f}) {
+        Creature creature = WorkedExample();
+        creature.telo = TeloParameters(creature.telo.material, creature.telo.dlina, {1, 1, 1, 1, width, 1});
+        ASSERT_NE(creature.telo.shirina[4], 1.0f) << width;
+        for (std::uint8_t version : {1, 2, 3}) {
+            const Bytes bytes = ToArray(creature, version, Catalogue());
+            Creature read = FromArray(bytes, 0, false, false, Catalogue());
+            EXPECT_NE(read.telo.shirina[4], 1.0f) << width << " version " << int(version);
+            EXPECT_NEAR(read.telo.shirina[4], width, 2.5f / 255.0f) << width << " version " << int(version);
+            EXPECT_EQ(ToArray(read, version, Catalogue()), bytes) << width << " version " << int(version);
+        }
+    }
+}
+
 TEST(CreatureBytes, RandomRecordsRoundTripBitForBitInEveryVersion) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> byte(0, 255);
