@@ -137,6 +137,16 @@ protected:
 
 }  // namespace
 
+/// Whether the widget `inner` lies wholly inside the widget `outer` on the canvas.
+bool Holds(Player& player, const std::string& outer, const std::string& inner) {
+    const auto rectOf = [&](const std::string& name) {
+        return player.Find(name)->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+    };
+    const engine::ui::UiRect box = rectOf(outer);
+    const engine::ui::UiRect content = rectOf(inner);
+    return box.Intersect(content) == content;
+}
+
 TEST_F(UniverseJourney, AStarTappedTwiceOpensItsSystemAndTheHomePlanetLeadsIntoTheEditor) {
     // The player has a creature of level 3 on the second planet of a star whose first planet is
     // uninhabitable, found on the map as the player would find it.
@@ -207,6 +217,10 @@ TEST_F(UniverseJourney, AStarTappedTwiceOpensItsSystemAndTheHomePlanetLeadsIntoT
     player.Seconds(0.5);
     EXPECT_EQ(player.Text("Level"), "Nothing can live on this planet");
     EXPECT_EQ(player.VisibleCount("MobsChar"), 0);
+    const float shortPanel = player.Find("PlanetInfo")->GetComponent<engine::ui::RectTransform>()->CanvasRect().size.y;
+    EXPECT_TRUE(Holds(player, "PlanetInfo", "Level")) << "the panel holds its line";
+    EXPECT_LT(shortPanel, 2.0f * player.Find("Level")->GetComponent<engine::ui::RectTransform>()->CanvasRect().size.y)
+        << "and stands no taller than it needs";
     ShootEverywhere(
         std::string("universe-planet-") +
         std::string(vantrel::KindName({wild->GetObject().GetComponentInChildren<vantrel::SphereTest>(true)->frost,
@@ -227,6 +241,8 @@ TEST_F(UniverseJourney, AStarTappedTwiceOpensItsSystemAndTheHomePlanetLeadsIntoT
     ASSERT_TRUE(Until([&] { return player.VisibleCount("ImageMob") == 1; }, 3.0)) << "the creature's picture";
     EXPECT_EQ(player.Text("Level"), "Level 3");
     EXPECT_EQ(player.Text("NameCreature"), "Wobbly");
+    for (const char* shown : {"Level", "ImageExp", "ImageMob", "NameCreature"})
+        EXPECT_TRUE(Holds(player, "PlanetInfo", shown)) << shown << " stands inside the panel, grown again";
     EXPECT_GT(player.Find("ImageExp")->GetComponent<engine::ui::Image>()->fillAmount, 0.0f);
     player.Seconds(0.5);
     ShootEverywhere("universe-planet-home");

@@ -380,6 +380,7 @@ void ToPlanet::ShowPlanetInfo(engine::Object& planetObject) {
     if (goButton) goButton->SetActive(habitable);
     if (deleteButton) deleteButton->SetActive(habitable && SavesManager::HasCreature(world->id));
     if (planetInfo) planetInfo->SetActive(!habitable || SavesManager::HasCreature(world->id));
+    FitPlanetInfo(habitable);
     if (!habitable) {
         if (mobsChar) mobsChar->SetActive(false);
         if (levelText) levelText->SetText(LocalizedText("Планета непригодна для жизни"));
@@ -407,6 +408,20 @@ void ToPlanet::ShowPlanetInfo(engine::Object& planetObject) {
             if (self) self->ShowPicture(std::make_shared<engine::Texture>(picture));
         },
         w, w, kPictureSize, true);
+}
+
+void ToPlanet::FitPlanetInfo(bool habitable) {
+    engine::ui::RectTransform* panel = planetInfo ? planetInfo->GetComponent<engine::ui::RectTransform>().TryGet() : nullptr;
+    if (panel == nullptr) return;
+    if (planetInfoHeight <= 0.0f) planetInfoHeight = panel->sizeDelta.y;
+    float height = planetInfoHeight;
+    engine::ui::RectTransform* line = levelText ? levelText->GetObject().GetComponent<engine::ui::RectTransform>().TryGet()
+                                                : nullptr;
+    if (!habitable && line != nullptr) {
+        const float margin = -line->anchoredPosition.y;  // the line hangs this far below the top
+        height = std::min(planetInfoHeight, margin + line->sizeDelta.y + margin);
+    }
+    panel->sizeDelta.y = height;
 }
 
 void ToPlanet::ShowPicture(std::shared_ptr<engine::Texture> picture) {

@@ -144,13 +144,17 @@ private:
     void EnterSystemFrame();
     void TowardPlanetFrame();
     void ShowPlanetInfo(engine::Object& planetObject);
+    /// Sizes the info panel: its full height for a habitable planet, and only as tall as the
+    /// line that says why nothing lives on one that is not.
+    void FitPlanetInfo(bool habitable);
     void ShowPicture(std::shared_ptr<engine::Texture> picture);
     void ClearRowChoice();
     void SetCloudDetail(engine::Object& planetObject, bool simple);
     void DeleteShownCreature();
     void PlanetTaps();
 
-    bool stopped = false;  // the editor is being opened
+    bool stopped = false;           // the editor is being opened
+    float planetInfoHeight = 0.0f;  // the info panel's full height, read on its first showing
     float frameTime = 0.0f;
 };
 
