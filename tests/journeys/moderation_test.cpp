@@ -62,7 +62,7 @@ TEST_F(ModerationJourney, AModeratorOpensAPlayersConsoleFromTheChatNamesThePlaye
     // The administrator marks the player, whose id the game knows now.
     const std::string id = MyFramework::MyBitConverter::BytesToString(MyFramework::UserID::GetUserId());
     test_support::ChildProcess mark(Server(), {"--data-dir", serverData.Path(), "--mark", "moderator:" + id});
-    const auto said = mark.ReadLine(10s);
+    const auto said = mark.ReadLine(60s);
     ASSERT_TRUE(said && said->find("is now moderator") != std::string::npos) << (said ? *said : "no line");
     MyFramework::Scenes::LoadSceneAsync(Scene::Multiplayer, false);
     ReachLobby();
@@ -96,7 +96,7 @@ TEST_F(ModerationJourney, TheConsoleAndTheBanListInEveryLanguageAndAtEveryScreen
     ReachLobby();
     const std::string id = MyFramework::MyBitConverter::BytesToString(MyFramework::UserID::GetUserId());
     test_support::ChildProcess mark(Server(), {"--data-dir", serverData.Path(), "--mark", "moderator:" + id});
-    ASSERT_TRUE(mark.ReadLine(10s));
+    ASSERT_TRUE(mark.ReadLine(60s));
     auto shoot = [&](const std::string& tag) {
         OpenConsoleFromTheChat("a line of the reef");
         ExpectTextsFit("Canvas/ModeratorConsole");

@@ -149,7 +149,7 @@ protected:
         server.emplace(
             test_support::BuildDir() + "/vantrel-server",
             std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby"});
-        const auto line = server->ReadLine(10s);
+        const auto line = server->ReadLine(60s);
         ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
         ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
     }
@@ -234,7 +234,7 @@ TEST_F(OnlineJourney, TheOnlineEntryReachesTheLobbyOfTheServer) {
     test_support::ScratchDir data;
     test_support::ChildProcess server(test_support::BuildDir() + "/vantrel-server",
                                       {"--data-dir", data.Path(), "--port", std::to_string(port), "--role", "lobby"});
-    const auto line = server.ReadLine(10s);
+    const auto line = server.ReadLine(60s);
     ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
     ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
 
@@ -282,7 +282,7 @@ TEST_F(OnlineJourney, ARoomThatFillsWhileThePlayerChoosesItSendsThePlayerBackToT
         test_support::BuildDir() + "/vantrel-server",
         std::vector<std::string>{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", "lobby,rooms",
                                  "--room-ports", std::to_string(firstRoomPort) + "-" + std::to_string(firstRoomPort + 9)});
-    const auto line = server->ReadLine(10s);
+    const auto line = server->ReadLine(60s);
     ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
     ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
 

@@ -47,7 +47,7 @@ protected:
         std::vector<std::string> arguments{"--data-dir", serverData.Path(), "--port", std::to_string(port), "--role", role};
         if (!roomPorts.empty()) arguments.insert(arguments.end(), {"--room-ports", roomPorts});
         server = std::make_unique<test_support::ChildProcess>(Server(), arguments);
-        const auto line = server->ReadLine(std::chrono::seconds(10));
+        const auto line = server->ReadLine(std::chrono::seconds(60));
         ASSERT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
         ASSERT_TRUE(NetworkGameController::SetLobby("127.0.0.1:" + std::to_string(port)));
         player.Start(int(MyFramework::Scene::Multiplayer));

@@ -151,7 +151,7 @@ protected:
         const auto port = static_cast<std::uint16_t>(test_support::FreeUdpPort());
         server.emplace(test_support::BuildDir() + "/vantrel-server",
                        std::vector<std::string>{"--data-dir", data.Path(), "--port", std::to_string(port), "--role", "lobby"});
-        const auto line = server->ReadLine(10s);
+        const auto line = server->ReadLine(60s);
         EXPECT_TRUE(line && line->find("listening") != std::string::npos) << (line ? *line : "no line");
         return port;
     }

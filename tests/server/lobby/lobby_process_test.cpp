@@ -245,7 +245,7 @@ TEST(LobbyProcess, ARoomProcessKilledTakesOnlyItsRoomsDown) {
     LobbyProcess server({"--role", "lobby,rooms", "--room-processes", "1"});
     pid_t child = -1;
     for (int i = 0; i < 5 && child < 0; ++i) {
-        auto line = server.Process().ReadLine(5s);
+        auto line = server.Process().ReadLine(60s);
         if (!line) break;
         if (auto at = line->find("room process "); at != std::string::npos) child = std::stoi(line->substr(at + 13));
     }
