@@ -44,6 +44,9 @@ std::uint8_t ClampedUnitByte(float value) { return UnitByte(std::clamp(value, 0.
 
 float Unit(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 
+/// A body section's width from its byte: 0.5 to 1.5.
+float Width(std::uint8_t b) { return Unit(b) + 0.5f; }
+
 /// 2 x (b/255 x limit) - limit: a symmetric range around 0.
 float Symmetric(std::uint8_t b, float limit) {
     const float part = Unit(b) * limit;
@@ -135,7 +138,7 @@ TeloParameters ReadTelo(ByteReader& in, int version) {
         dlina = stretched + 0.2f;
     }
     std::array<float, 6> widths{};
-    for (float& w : widths) w = Unit(in.U8()) + 0.5f;
+    for (float& w : widths) w = Width(in.U8());
     MaterialCollectionKey key;
     key.texture = in.U8();
     key.mainColor = ReadColour(in);
@@ -317,10 +320,9 @@ int DetectVersion(std::span<const std::uint8_t> bytes) {
 /// byte would read back as plain is written a step further out, and a body reads back as shaped
 /// as it was written.
 std::uint8_t WidthByte(float width) {
-    const auto readsPlain = [](std::uint8_t b) { return std::fabs(Unit(b) + 0.5f - 1.0f) < TeloParameters::kWidthSnap; };
-    if (std::fabs(width - 1.0f) < TeloParameters::kWidthSnap) return ClampedUnitByte(0.5f);
+    if (TeloParameters::IsPlain(width)) return ClampedUnitByte(0.5f);
     std::uint8_t b = ClampedUnitByte(width - 0.5f);
-    while (readsPlain(b)) b = static_cast<std::uint8_t>(width < 1.0f ? b - 1 : b + 1);
+    while (TeloParameters::IsPlain(Width(b))) b = static_cast<std::uint8_t>(width < 1.0f ? b - 1 : b + 1);
     return b;
 }
 

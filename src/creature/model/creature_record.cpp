@@ -63,7 +63,7 @@ std::string CutToUtf16Units(std::string_view text, std::size_t maxUnits) {
 TeloParameters::TeloParameters(MaterialCollectionKey material0, float dlina0, std::array<float, 6> shirina0)
     : dlina(dlina0), shirina(shirina0), material(material0) {
     for (float& width : shirina) {
-        if (std::fabs(width - 1.0f) < kWidthSnap) width = 1;
+        if (IsPlain(width)) width = 1;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "creature/model/material_collection_key.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct TeloParameters {
 
     /// How near 1 a width is taken for the plain width.
     static constexpr float kWidthSnap = 0.05f;
+    /// Whether `width` is taken for the plain width.
+    static bool IsPlain(float width) { return std::fabs(width - 1.0f) < kWidthSnap; }
 
     TeloParameters() = default;
     /// Widths within `kWidthSnap` of 1 become exactly 1.

@@ -2,6 +2,7 @@
 
 #include "creature/materials/creature_animation_controller.h"
 #include "creature/materials/creature_materials.h"
+#include "creature/model/creature_record.h"
 #include "creature/scene/part_catalogue_scene.h"
 #include "editor/menus/menu_category.h"
 #include "editor/menus/shown_model.h"
@@ -40,7 +41,6 @@ constexpr float kLengthRate = 300000.3f;
 constexpr float kWidthRate = 1000000.25f;
 /// `teloChange` stays set this many frames (counted before the increment) after the last change.
 constexpr std::int32_t kSettleFrames = 5;
-constexpr float kWidthSnap = 0.05f;
 constexpr float kSliderEpsilon = 0.0001f;
 constexpr Colour kHandleColour{1, 1, 1, 0.5f};
 constexpr Colour kSelectedHandleColour{1, 1, 1, 0.95f};
@@ -302,7 +302,7 @@ void MonstrChange::Shirina(float value) {
     const float w = static_cast<float>(SliderByte(value)) / 255.0f + 0.5f;
     const auto k = static_cast<std::size_t>(std::clamp(numSk, 0, kSegments - 1));
     r[k] = w;
-    if (std::fabs(w - 1) < kWidthSnap) {
+    if (TeloParameters::IsPlain(w)) {
         r[k] = 1;
         CubeC* controller = CubeC::cubeC.TryGet();
         engine::ui::Slider* slider = controller ? controller->sliderShirinaCreature.TryGet() : nullptr;

@@ -49,7 +49,7 @@ public:
     /// Brings every piece's bounds, and its entry in the tree where it left its box, to where
     /// its body stands now.
     void Refresh();
-    /// Whether two pieces' bounds overlap (both refreshed).
+    /// Whether a piece's bounds (as last refreshed) meet the box `b`.
     static bool BoundsMeet(const ZonePiece& a, const b2AABB& b) { return b2TestOverlap(a.bounds, b); }
 
     const std::vector<std::unique_ptr<ZonePiece>>& Pieces() const { return pieces_; }
